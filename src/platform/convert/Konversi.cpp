@@ -1,0 +1,441 @@
+// Locale-free number and date conversions: every text goes through std::to_chars/from_chars.
+#include "platform/convert/Konversi.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace wp::convert {
+
+namespace {
+
+bool digitAscii(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+double bacaAscii(const std::string &s) {
+    double hasil = 0;
+    auto [ujung, galat] = std::from_chars(s.data(), s.data() + s.size(), hasil);
+    if (galat == std::errc::result_out_of_range) {
+        // Denormal underflow reads as zero; anything else that far out is an overflow.
+        bool kecil = s.find('.') != std::string::npos && s.find_first_of("123456789") > s.find('.');
+        hasil = kecil ? 0.0 : HUGE_VAL;
+        if (!s.empty() && s[0] == '-')
+            hasil = -hasil;
+    }
+    (void)ujung;
+    return hasil;
+}
+
+// A finite value as at most 15 significant digits: nilai = 0.digit × 10^titik, digits without trailing
+// zeros ("" for zero).
+struct Desimal {
+    bool negatif = false;
+    std::string digit;
+    int titik = 0;
+};
+
+Desimal urai15(double nilai) {
+    Desimal d;
+    if (nilai == 0 || !std::isfinite(nilai))
+        return d;
+    char buf[64];
+    auto hasil = std::to_chars(buf, buf + sizeof buf, nilai, std::chars_format::scientific, 14);
+    std::string s(buf, hasil.ptr);
+    std::size_t i = 0;
+    if (s[i] == '-') {
+        d.negatif = true;
+        ++i;
+    }
+    std::size_t e = s.find('e');
+    for (std::size_t j = i; j < e; ++j)
+        if (s[j] != '.')
+            d.digit += s[j];
+    d.titik = std::stoi(s.substr(e + 1)) + 1;
+    while (!d.digit.empty() && d.digit.back() == '0')
+        d.digit.pop_back();
+    return d;
+}
+
+// Plain digits of a decomposed value: integer part and the fraction (at least minPecahan digits).
+void tulisBiasa(const Desimal &d, std::string &bulat, std::string &pecahan, int minPecahan) {
+    bulat.clear();
+    pecahan.clear();
+    const int n = int(d.digit.size());
+    if (d.titik <= 0) {
+        bulat = "0";
+        pecahan.assign(std::size_t(-d.titik), '0');
+        pecahan += d.digit;
+    } else if (d.titik >= n) {
+        bulat = d.digit + std::string(std::size_t(d.titik - n), '0');
+    } else {
+        bulat = d.digit.substr(0, std::size_t(d.titik));
+        pecahan = d.digit.substr(std::size_t(d.titik));
+    }
+    if (bulat.empty())
+        bulat = "0";
+    if (int(pecahan.size()) < minPecahan)
+        pecahan.append(std::size_t(minPecahan - int(pecahan.size())), '0');
+}
+
+const char *const kBulan[] = {"January", "February", "March",     "April",   "May",      "June",
+                              "July",    "August",   "September", "October", "November", "December"};
+
+} // namespace
+
+double Val(const QString &teks) {
+    int i = 0;
+    const int n = teks.size();
+    while (i < n && (teks[i] == QLatin1Char(' ') || teks[i] == QLatin1Char('\t') ||
+                     teks[i] == QLatin1Char('\n') || teks[i] == QLatin1Char('\r')))
+        ++i;
+    std::string s;
+    if (i < n && (teks[i] == QLatin1Char('-') || teks[i] == QLatin1Char('+'))) {
+        if (teks[i] == QLatin1Char('-'))
+            s += '-';
+        ++i;
+    }
+    bool adaDigit = false, adaTitik = false;
+    for (; i < n; ++i) {
+        QChar c = teks[i];
+        if (digitAscii(c)) {
+            s += char(c.unicode());
+            adaDigit = true;
+        } else if (c == QLatin1Char('.') && !adaTitik) {
+            s += '.';
+            adaTitik = true;
+        } else {
+            break;
+        }
+    }
+    if (!adaDigit)
+        return 0;
+    return bacaAscii(s) + 0.0; // "-0" reads as 0
+}
+
+QString teksAngka(double nilai) {
+    // Never an exponent: Val, which reads these texts back, stops at an "E".
+    Desimal d = urai15(nilai);
+    if (d.digit.empty())
+        return QStringLiteral("0");
+    std::string bulat, pecahan;
+    tulisBiasa(d, bulat, pecahan, 0);
+    std::string s = d.negatif ? "-" : "";
+    s += bulat;
+    if (!pecahan.empty())
+        s += "." + pecahan;
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+double Round(double nilai, int desimal) {
+    // to_chars rounds the exact binary value, ties to even: 2.5 -> 2 and 0.125 -> 0.12, while 2.675
+    // (really 2.67499...) goes down as the runtime's Round does.
+    if (!std::isfinite(nilai))
+        return nilai;
+    desimal = std::clamp(desimal, 0, 400);
+    std::string buf(std::size_t(340 + desimal), '\0');
+    auto hasil = std::to_chars(buf.data(), buf.data() + buf.size(), nilai, std::chars_format::fixed, desimal);
+    return bacaAscii(std::string(buf.data(), hasil.ptr)) + 0.0;
+}
+
+double bulatkanJauhNol(double nilai, int desimal) {
+    // Format rounds the 15-digit decimal it shows, not the binary value: 2.675 -> 2.68, 0.285 -> 0.29.
+    if (!std::isfinite(nilai))
+        return nilai;
+    desimal = std::clamp(desimal, 0, 400);
+    Desimal d = urai15(nilai);
+    const int simpan = d.titik + desimal; // digits that stay
+    if (d.digit.empty() || simpan >= int(d.digit.size()))
+        return nilai + 0.0;
+    if (simpan < 0)
+        return 0.0;
+    std::string digit = d.digit.substr(0, std::size_t(simpan));
+    int titik = d.titik;
+    if (d.digit[std::size_t(simpan)] >= '5') {
+        int j = simpan - 1;
+        while (j >= 0 && digit[std::size_t(j)] == '9')
+            digit[std::size_t(j--)] = '0';
+        if (j >= 0) {
+            ++digit[std::size_t(j)];
+        } else {
+            digit.insert(digit.begin(), '1');
+            ++titik;
+        }
+    }
+    if (digit.empty() || digit.find_first_not_of('0') == std::string::npos)
+        return 0.0;
+    std::string s = d.negatif ? "-0." : "0.";
+    s += digit + "e" + std::to_string(titik);
+    return bacaAscii(s);
+}
+
+QString formatRibuan(double nilai, int desimal) {
+    desimal = std::clamp(desimal, 0, 30);
+    const double r = bulatkanJauhNol(nilai, desimal);
+    Desimal d = urai15(r);
+    std::string bulat, pecahan;
+    tulisBiasa(d, bulat, pecahan, desimal);
+    pecahan.resize(std::size_t(desimal), '0');
+    std::string s;
+    if (d.negatif && !d.digit.empty())
+        s += '-';
+    const int n = int(bulat.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            s += ',';
+        s += bulat[std::size_t(i)];
+    }
+    if (desimal > 0)
+        s += "." + pecahan;
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+QString namaBulan(int bulan) {
+    if (bulan < 1 || bulan > 12)
+        return QString();
+    return QString::fromLatin1(kBulan[bulan - 1]);
+}
+
+QString namaHari(int hariQt) {
+    static const char *const hari[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                       "Friday", "Saturday", "Sunday"};
+    if (hariQt < 1 || hariQt > 7)
+        return QString();
+    return QString::fromLatin1(hari[hariQt - 1]);
+}
+
+QString formatTanggal(const QDateTime &waktu, const QString &pola) {
+    if (!waktu.isValid())
+        return QString();
+    const QDate t = waktu.date();
+    const QTime j = waktu.time();
+    const bool duaBelas =
+        pola.contains(QLatin1String("tt")) || pola.contains(QLatin1String("am/pm"), Qt::CaseInsensitive);
+    auto dua = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    auto jam = [&](bool duaBelasJam) {
+        int h = j.hour();
+        if (duaBelasJam) {
+            h %= 12;
+            if (h == 0)
+                h = 12;
+        }
+        return h;
+    };
+
+    QString hasil;
+    bool sesudahJam = false; // the last token was an hour, so "m"/"mm" mean minutes
+    const int n = pola.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = pola[i];
+        if (pola.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+            const bool besar = pola[i].isUpper();
+            QString ampm = j.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+            hasil += besar ? ampm : ampm.toLower();
+            i += 5;
+            continue;
+        }
+        if (c == QLatin1Char('\\') && i + 1 < n) {
+            hasil += pola[i + 1];
+            i += 2;
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            int tutup = pola.indexOf(QLatin1Char('"'), i + 1);
+            if (tutup < 0)
+                tutup = n;
+            hasil += pola.mid(i + 1, tutup - i - 1);
+            i = tutup + 1;
+            continue;
+        }
+        int run = 1;
+        while (i + run < n && pola[i + run] == c)
+            ++run;
+        const char k = c.unicode() < 128 ? char(c.unicode()) : '\0';
+        int pakai = 0;
+        switch (k) {
+        case 'd':
+            pakai = std::min(run, 4);
+            hasil += pakai == 1   ? QString::number(t.day())
+                     : pakai == 2 ? dua(t.day())
+                     : pakai == 3 ? namaHari(t.dayOfWeek()).left(3)
+                                  : namaHari(t.dayOfWeek());
+            sesudahJam = false;
+            break;
+        case 'm':
+            if (sesudahJam) {
+                pakai = std::min(run, 2);
+                hasil += pakai == 1 ? QString::number(j.minute()) : dua(j.minute());
+                sesudahJam = false;
+                break;
+            }
+            [[fallthrough]];
+        case 'M':
+            pakai = std::min(run, 4);
+            hasil += pakai == 1   ? QString::number(t.month())
+                     : pakai == 2 ? dua(t.month())
+                     : pakai == 3 ? namaBulan(t.month()).left(3)
+                                  : namaBulan(t.month());
+            sesudahJam = false;
+            break;
+        case 'y':
+            pakai = run >= 4 ? 4 : run >= 2 ? 2 : 1;
+            hasil += pakai == 4   ? QStringLiteral("%1").arg(t.year(), 4, 10, QLatin1Char('0'))
+                     : pakai == 2 ? dua(t.year() % 100)
+                                  : QString::number(t.dayOfYear());
+            sesudahJam = false;
+            break;
+        case 'h':
+        case 'H':
+            pakai = std::min(run, 2);
+            hasil += pakai == 1 ? QString::number(jam(k == 'h' && duaBelas)) : dua(jam(k == 'h' && duaBelas));
+            sesudahJam = true;
+            break;
+        case 'n':
+            pakai = std::min(run, 2);
+            hasil += pakai == 1 ? QString::number(j.minute()) : dua(j.minute());
+            sesudahJam = false;
+            break;
+        case 's':
+            pakai = std::min(run, 2);
+            hasil += pakai == 1 ? QString::number(j.second()) : dua(j.second());
+            sesudahJam = false;
+            break;
+        case 't':
+            if (run >= 2) {
+                pakai = 2;
+                hasil += j.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+                break;
+            }
+            [[fallthrough]];
+        default:
+            pakai = 1;
+            hasil += c;
+            break;
+        }
+        i += pakai;
+    }
+    return hasil;
+}
+
+QString formatTanggal(const QDate &tanggal, const QString &pola) {
+    return formatTanggal(QDateTime(tanggal, QTime(0, 0)), pola);
+}
+
+namespace {
+
+int bulanDariNama(const QString &nama) {
+    for (int b = 1; b <= 12; ++b) {
+        const QString penuh = namaBulan(b);
+        if (nama.compare(penuh, Qt::CaseInsensitive) == 0 ||
+            nama.compare(penuh.left(3), Qt::CaseInsensitive) == 0)
+            return b;
+    }
+    return 0;
+}
+
+bool semuaDigit(const QString &s, int minPanjang, int maksPanjang) {
+    if (s.size() < minPanjang || s.size() > maksPanjang)
+        return false;
+    for (QChar c : s)
+        if (!digitAscii(c))
+            return false;
+    return true;
+}
+
+std::optional<QDate> jadiTanggal(int tahun, int bulan, int hari) {
+    QDate d(tahun, bulan, hari);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+// A trailing time of day ("10:20" or "10:20:30") is allowed after a date and then ignored.
+bool waktuSah(const QString &s) {
+    const QStringList b = s.split(QLatin1Char(':'));
+    if (b.size() < 2 || b.size() > 3)
+        return false;
+    for (const QString &x : b)
+        if (!semuaDigit(x, 1, 2))
+            return false;
+    return b[0].toInt() < 24 && b[1].toInt() < 60 && (b.size() < 3 || b[2].toInt() < 60);
+}
+
+} // namespace
+
+std::optional<QDate> bacaTanggal(const QString &teks) {
+    QString s = teks.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+
+    // Names: "15 Jan 2010", "01 January 2010", "15-Jan-2010".
+    {
+        QStringList b = s.split(QRegularExpression(QStringLiteral("[ \\-]+")), Qt::SkipEmptyParts);
+        if (b.size() == 4 && waktuSah(b[3]))
+            b.removeLast();
+        if (b.size() == 3 && semuaDigit(b[0], 1, 2) && semuaDigit(b[2], 4, 4)) {
+            if (int bulan = bulanDariNama(b[1]))
+                return jadiTanggal(b[2].toInt(), bulan, b[0].toInt());
+        }
+    }
+
+    QString tanggal = s;
+    const int spasi = s.indexOf(QLatin1Char(' '));
+    if (spasi > 0) {
+        if (!waktuSah(s.mid(spasi + 1).trimmed()))
+            return std::nullopt;
+        tanggal = s.left(spasi);
+    }
+    for (QChar pemisah : {QLatin1Char('/'), QLatin1Char('-')}) {
+        const QStringList b = tanggal.split(pemisah);
+        if (b.size() != 3)
+            continue;
+        if (semuaDigit(b[0], 4, 4) && semuaDigit(b[1], 1, 2) && semuaDigit(b[2], 1, 2))
+            return jadiTanggal(b[0].toInt(), b[1].toInt(), b[2].toInt());
+        if (semuaDigit(b[0], 1, 2) && semuaDigit(b[1], 1, 2) && semuaDigit(b[2], 4, 4)) {
+            // "/" is the US short date (month first); "-" is the shop's own day-first form.
+            if (pemisah == QLatin1Char('/'))
+                return jadiTanggal(b[2].toInt(), b[0].toInt(), b[1].toInt());
+            return jadiTanggal(b[2].toInt(), b[1].toInt(), b[0].toInt());
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> angkaKetat(const QString &teks, bool bolehNegatif) {
+    const QString s = teks.trimmed();
+    int i = 0;
+    std::string ascii;
+    if (i < s.size() && s[i] == QLatin1Char('-')) {
+        if (!bolehNegatif)
+            return std::nullopt;
+        ascii += '-';
+        ++i;
+    }
+    int digitSebelum = 0, digitSesudah = 0;
+    bool adaTitik = false;
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (digitAscii(c)) {
+            (adaTitik ? digitSesudah : digitSebelum)++;
+            ascii += char(c.unicode());
+        } else if (c == QLatin1Char('.') && !adaTitik) {
+            adaTitik = true;
+            ascii += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitSebelum + digitSesudah == 0)
+        return std::nullopt;
+    double nilai = 0;
+    auto [ujung, galat] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), nilai);
+    if (galat != std::errc() || ujung != ascii.data() + ascii.size() || !std::isfinite(nilai))
+        return std::nullopt;
+    return nilai + 0.0;
+}
+
+} // namespace wp::convert

@@ -1,0 +1,54 @@
+// Numbers, dates and texts as the program reads, stores, shows and prints them.
+// Nothing here depends on the system locale.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace wp::convert {
+
+// The leading number of a stored text: blanks skipped, optional sign, digits with one ".", reading
+// stops at the first other character ("1,500" reads 1); empty or no number reads 0.
+double Val(const QString& teks);
+
+// The plain number text written to the database and to cells: at most 15 significant digits, "." as
+// decimal point, no grouping, no trailing zeros, "-" for negatives ("1500", "2.5", "-0.25", "0").
+QString teksAngka(double nilai);
+
+// Half to even, to a whole number or to the given number of decimals (the forms runtime's Round).
+double Round(double nilai, int desimal = 0);
+
+// Half away from zero (what Format does when it drops decimals).
+double bulatkanJauhNol(double nilai, int desimal = 0);
+
+// Format with the pattern "#,##0" (decimals = 0) or "#,##0.00" (decimals = 2): "," groups, "."
+// decimals, rounded half away from zero, "-" in front of a negative amount that is not zero once rounded.
+QString formatRibuan(double nilai, int desimal = 0);
+
+// Formats a moment with the forms runtime's date patterns, English names:
+//   d dd ddd dddd   day, two-digit day, "Mon", "Monday"
+//   m mm mmm mmmm   month (as minutes right after h/hh), "Jan", "January"
+//   M MM MMM MMMM   month as .NET-style patterns write it ("M/d/yyyy", "dd-MMM-yyyy")
+//   yy yyyy         year;  h hh H HH  hour (24 h);  n nn  minutes;  s ss  seconds
+//   tt AM/PM am/pm  "AM"/"PM" (lower case for am/pm); with one of them in the pattern h hh are 12-hour
+//   \x copies x, "..." copies the quoted text; any other character is copied.
+QString formatTanggal(const QDateTime& waktu, const QString& pola);
+QString formatTanggal(const QDate& tanggal, const QString& pola);
+
+// English month and day names (January..December, Sunday..Saturday); 1-based month, Qt day of week.
+QString namaBulan(int bulan);
+QString namaHari(int hariQt);
+
+// Reads a date text such as "01 January 2010", "1/15/2010", "2010-01-15", "15-01-2010" (day first
+// when separated by "-") or "15 Jan 2010"; nullopt when it is not a date.
+std::optional<QDate> bacaTanggal(const QString& teks);
+
+// Strict reading of a typed number that feeds a posting or a stored amount: blanks around are
+// allowed, an optional "-" only when bolehNegatif, digits, at most one "." with digits around or
+// after it; anything else (letters, ",", "1.2.3", "", "-") gives nullopt.
+std::optional<double> angkaKetat(const QString& teks, bool bolehNegatif = false);
+
+}  // namespace wp::convert

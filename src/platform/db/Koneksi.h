@@ -1,0 +1,188 @@
+// One interface over the two database engines (the SQLCipher file and the MariaDB server).
+// Every value reaches the engine as a bound parameter; rows come back materialised in memory.
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace wp::db {
+
+// What kind of failure an engine reported; windows choose their message by it.
+enum class JenisGalat {
+    Lain,
+    KunciGanda,          // duplicate primary key
+    TidakAdaTabelKolom,  // no such table or column
+    Sibuk,               // busy, lock time-out or deadlock: the whole posting may be retried
+    BukanDatabase,       // not a database, or the wrong key
+    TerlaluPanjang,      // a text longer than its column allows
+    KoneksiPutus,        // not open, cannot connect, connection lost
+};
+
+class DbError : public std::runtime_error {
+public:
+    DbError(JenisGalat jenis, int kode, const QString& pesan)
+        : std::runtime_error(pesan.toStdString()), jenis_(jenis), kode_(kode), pesan_(pesan) {}
+    JenisGalat jenis() const { return jenis_; }
+    int kode() const { return kode_; }           // the engine's own error number
+    const QString& pesan() const { return pesan_; }  // the engine's message
+
+private:
+    JenisGalat jenis_;
+    int kode_;
+    QString pesan_;
+};
+
+enum class Dialek { Sqlite, MariaDb };
+
+// A NULL value is an invalid QVariant; "" is a valid empty QString.
+inline QVariant Null() { return QVariant(); }
+inline bool adalahNull(const QVariant& v) { return !v.isValid() || v.typeId() == QMetaType::Nullptr; }
+
+class Rows;
+
+// One row of a result; fields by column name without regard to case.
+class Baris {
+public:
+    Baris(const Rows* rows, int index) : rows_(rows), index_(index) {}
+    QVariant nilai(const QString& kolom) const;  // throws DbError(TidakAdaTabelKolom) for an unknown column
+    QVariant nilai(int kolom) const;
+    bool isNull(const QString& kolom) const { return adalahNull(nilai(kolom)); }
+    QString teks(const QString& kolom) const;    // NULL reads as ""
+    QDateTime waktu(const QString& kolom) const; // NULL or unreadable gives an invalid QDateTime
+    bool ada(const QString& kolom) const;
+
+private:
+    const Rows* rows_;
+    int index_;
+};
+
+class Rows {
+public:
+    Rows() = default;
+    Rows(QStringList kolom, std::vector<QVariantList> data);
+
+    const QStringList& kolom() const { return kolom_; }
+    int indexKolom(const QString& nama) const;  // -1 when absent
+    int size() const { return static_cast<int>(data_.size()); }
+    bool empty() const { return data_.empty(); }
+    Baris at(int i) const { return Baris(this, i); }
+    Baris operator[](int i) const { return at(i); }
+    const QVariantList& mentah(int i) const { return data_[static_cast<size_t>(i)]; }
+
+    class Iter {
+    public:
+        Iter(const Rows* r, int i) : r_(r), i_(i) {}
+        Baris operator*() const { return r_->at(i_); }
+        Iter& operator++() { ++i_; return *this; }
+        bool operator!=(const Iter& o) const { return i_ != o.i_; }
+    private:
+        const Rows* r_;
+        int i_;
+    };
+    Iter begin() const { return Iter(this, 0); }
+    Iter end() const { return Iter(this, size()); }
+
+private:
+    QStringList kolom_;
+    QHash<QString, int> index_;  // lower-cased name -> position
+    std::vector<QVariantList> data_;
+};
+
+// Parameters are bound positionally to the "?" marks of the statement. Accepted values: QString,
+// integers, double, bool, QDate (stored at midnight), QDateTime, QByteArray and Null().
+class Koneksi {
+public:
+    virtual ~Koneksi() = default;
+
+    virtual bool isOpen() const = 0;
+    virtual void close() = 0;
+    virtual Dialek dialek() const = 0;
+
+    virtual Rows query(const QString& sql, const QVariantList& params = {}) = 0;
+    virtual qint64 execute(const QString& sql, const QVariantList& params = {}) = 0;  // affected rows
+
+    virtual QString lastError() const = 0;
+
+    // Transaction primitives; use the Transaksi guard rather than these.
+    virtual void mulai() = 0;
+    virtual void simpan() = 0;
+    virtual void batal() = 0;
+
+    // The names of the tables and of one table's columns, in their stored order.
+    virtual QStringList daftarTabel() = 0;
+    virtual QStringList daftarKolom(const QString& tabel) = 0;
+
+    // Dialect helpers for the few places where SQL differs.
+    QString gabung(const QStringList& bagian) const;  // string concatenation of expressions
+    QString kunciBaris() const { return dialek() == Dialek::MariaDb ? QStringLiteral(" FOR UPDATE") : QString(); }
+
+    int kedalamanTransaksi() const { return kedalaman_; }
+
+private:
+    friend class Transaksi;
+    int kedalaman_ = 0;
+    bool hanyaBatal_ = false;  // an inner guard rolled back: the outer one may not commit
+};
+
+using KoneksiPtr = std::shared_ptr<Koneksi>;
+
+// A connection object that was never opened: every statement fails as "not connected".
+KoneksiPtr koneksiTertutup();
+
+// Opens an existing SQLite/SQLCipher file. An empty key opens a plain file; a wrong key is caught by a
+// probe right after keying. A path that names no existing file fails without creating one.
+KoneksiPtr bukaSqlite(const QString& path, const QString& kunci);
+
+// Creates a new, empty database file (refuses an existing path). An empty key makes a plain file.
+KoneksiPtr buatSqlite(const QString& path, const QString& kunci);
+
+// Changes the key of a database file (plain to encrypted, back, or to another key) by exporting into a
+// new file beside it, probing that file with the new key, then renaming it over the old one. Close every
+// other connection to the file first: they would keep writing to the replaced file.
+void gantiKunciSqlite(const QString& path, const QString& kunciLama, const QString& kunciBaru);
+
+struct ParameterMariaDb {
+    QString host = QStringLiteral("localhost");
+    unsigned port = 3306;
+    QString user = QStringLiteral("root");
+    QString password;
+    QString database;  // empty: connect to the server without a database
+    QString socket;    // a local socket path; when set it is used instead of host and port
+    int batasWaktuDetik = 10;
+};
+
+KoneksiPtr bukaMariaDb(const ParameterMariaDb& p);
+
+// RAII guard: begins (or joins the transaction already open on the connection), commit() ends it,
+// the destructor rolls back whatever was not committed, even on an early return or exception.
+// SQLite begins IMMEDIATE (writers queue on the busy timeout); MariaDB starts a transaction whose
+// writers take row locks with "SELECT ... FOR UPDATE" in a fixed order.
+class Transaksi {
+public:
+    explicit Transaksi(Koneksi& k);
+    ~Transaksi();
+    Transaksi(const Transaksi&) = delete;
+    Transaksi& operator=(const Transaksi&) = delete;
+    void commit();
+
+private:
+    Koneksi& k_;
+    bool selesai_ = false;
+};
+
+// Runs a whole posting in one transaction and retries it a few times when the engine reports a
+// deadlock or a lock time-out. Any other failure, or the last retry's, is thrown to the caller.
+template <class F>
+void dalamTransaksi(Koneksi& k, F&& body, int percobaan = 4);
+
+}  // namespace wp::db
+
+#include "platform/db/Transaksi.inl"

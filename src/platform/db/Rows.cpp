@@ -1,0 +1,84 @@
+// Materialised result rows: columns found by name without regard to case, NULL kept apart from "".
+#include "platform/db/Koneksi.h"
+#include "platform/db/TeksWaktu.h"
+
+namespace wp::db {
+
+namespace {
+const QString formatWaktu = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString formatTanggal = QStringLiteral("yyyy-MM-dd");
+}  // namespace
+
+Rows::Rows(QStringList kolom, std::vector<QVariantList> data)
+    : kolom_(std::move(kolom)), data_(std::move(data))
+{
+    // The first of two equally named columns wins, as a by-name lookup does in the engines' own APIs.
+    for (int i = 0; i < kolom_.size(); ++i) {
+        const QString kunci = kolom_[i].toLower();
+        if (!index_.contains(kunci))
+            index_.insert(kunci, i);
+    }
+}
+
+int Rows::indexKolom(const QString& nama) const
+{
+    return index_.value(nama.toLower(), -1);
+}
+
+QVariant Baris::nilai(const QString& kolom) const
+{
+    const int i = rows_->indexKolom(kolom);
+    if (i < 0)
+        throw DbError(JenisGalat::TidakAdaTabelKolom, 0, QStringLiteral("Kolom tidak ada: ") + kolom);
+    return rows_->mentah(index_).at(i);
+}
+
+QVariant Baris::nilai(int kolom) const
+{
+    const QVariantList& baris = rows_->mentah(index_);
+    if (kolom < 0 || kolom >= baris.size())
+        throw DbError(JenisGalat::TidakAdaTabelKolom, 0,
+                      QStringLiteral("Kolom tidak ada: ") + QString::number(kolom));
+    return baris.at(kolom);
+}
+
+bool Baris::ada(const QString& kolom) const
+{
+    return rows_->indexKolom(kolom) >= 0;
+}
+
+QString Baris::teks(const QString& kolom) const
+{
+    const QVariant v = nilai(kolom);
+    if (adalahNull(v))
+        return QString();
+    // Both engines hand date-times back as QDateTime; their text is the stored form, not ISO's "T".
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(formatWaktu);
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(formatTanggal);
+    return v.toString();
+}
+
+QDateTime Baris::waktu(const QString& kolom) const
+{
+    const QVariant v = nilai(kolom);
+    if (adalahNull(v))
+        return QDateTime();
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return v.toDateTime();
+    case QMetaType::QDate:
+        return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        const QString s = v.toString().trimmed();
+        const QDateTime w = detail::bacaWaktu(s);
+        return w.isValid() ? w : QDateTime::fromString(s, Qt::ISODate);
+    }
+    default:
+        return QDateTime();
+    }
+}
+
+}  // namespace wp::db

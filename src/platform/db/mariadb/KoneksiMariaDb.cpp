@@ -1,0 +1,555 @@
+// MariaDB connection: session setup, text and prepared statements, typed results, error kinds.
+#include "platform/db/mariadb/KoneksiMariaDb.h"
+
+#include "platform/db/TeksWaktu.h"
+
+#include <mysql.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <mutex>
+
+namespace wp::db {
+
+namespace {
+
+constexpr unsigned charsetBiner = 63;
+
+JenisGalat jenisDari(unsigned kode)
+{
+    switch (kode) {
+    case 1062: // ER_DUP_ENTRY
+        return JenisGalat::KunciGanda;
+    case 1146: // ER_NO_SUCH_TABLE
+    case 1054: // ER_BAD_FIELD_ERROR
+        return JenisGalat::TidakAdaTabelKolom;
+    case 1213: // ER_LOCK_DEADLOCK
+    case 1205: // ER_LOCK_WAIT_TIMEOUT
+        return JenisGalat::Sibuk;
+    case 1406: // ER_DATA_TOO_LONG
+    case 4025: // ER_CONSTRAINT_FAILED, a CHECK as the desktop file uses for text lengths
+        return JenisGalat::TerlaluPanjang;
+    case 1045: // access denied
+    case 1049: // unknown database
+    case 2002: // no local socket
+    case 2003: // cannot reach host and port
+    case 2005: // unknown host
+    case 2006: // server gone
+    case 2013: // lost during query
+    case 2055: // lost while reading
+    case 4031: // disconnected for inactivity
+        return JenisGalat::KoneksiPutus;
+    default:
+        return JenisGalat::Lain;
+    }
+}
+
+enum class Bentuk { Bulat, Pecahan, Desimal, Waktu, Teks, Biner };
+
+Bentuk bentukDari(const MYSQL_FIELD& f)
+{
+    switch (f.type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_YEAR:
+        return Bentuk::Bulat;
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE:
+        return Bentuk::Pecahan;
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL:
+        return Bentuk::Desimal;
+    case MYSQL_TYPE_DATE:
+    case MYSQL_TYPE_NEWDATE:
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP:
+        return Bentuk::Waktu;
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_BLOB:
+    case MYSQL_TYPE_STRING:
+    case MYSQL_TYPE_VAR_STRING:
+    case MYSQL_TYPE_VARCHAR:
+    case MYSQL_TYPE_BIT:
+        return f.charsetnr == charsetBiner ? Bentuk::Biner : Bentuk::Teks;
+    default:
+        return Bentuk::Teks;
+    }
+}
+
+// A DECIMAL without fractions (SUM of an integer column) reads as an integer, as SQLite gives it.
+QVariant desimal(const QByteArray& s)
+{
+    if (!s.contains('.') && !s.contains('e') && !s.contains('E')) {
+        bool ok = false;
+        const qlonglong v = s.toLongLong(&ok);
+        if (ok)
+            return QVariant(static_cast<qint64>(v));
+    }
+    return QVariant(s.toDouble());
+}
+
+QVariant dariTeks(Bentuk b, const MYSQL_FIELD& f, const char* p, unsigned long n)
+{
+    switch (b) {
+    case Bentuk::Bulat: {
+        const QByteArray s = QByteArray::fromRawData(p, static_cast<qsizetype>(n));
+        if (f.flags & UNSIGNED_FLAG) {
+            const qulonglong u = s.toULongLong();
+            if (u > static_cast<qulonglong>(std::numeric_limits<qint64>::max()))
+                return QVariant(static_cast<quint64>(u));
+            return QVariant(static_cast<qint64>(u));
+        }
+        return QVariant(static_cast<qint64>(s.toLongLong()));
+    }
+    case Bentuk::Pecahan:
+        return QVariant(QByteArray::fromRawData(p, static_cast<qsizetype>(n)).toDouble());
+    case Bentuk::Desimal:
+        return desimal(QByteArray(p, static_cast<qsizetype>(n)));
+    case Bentuk::Waktu: {
+        const QDateTime w = detail::bacaWaktu(p, static_cast<int>(n));
+        return w.isValid() ? QVariant(w) : QVariant(); // a zero date reads as no date
+    }
+    case Bentuk::Biner:
+        return QVariant(QByteArray(p, static_cast<qsizetype>(n)));
+    case Bentuk::Teks:
+        break;
+    }
+    return QVariant(QString::fromUtf8(p, static_cast<qsizetype>(n)));
+}
+
+QVariant dariWaktu(const MYSQL_TIME& t)
+{
+    const QDate d(static_cast<int>(t.year), static_cast<int>(t.month), static_cast<int>(t.day));
+    const QTime j(static_cast<int>(t.hour), static_cast<int>(t.minute), static_cast<int>(t.second));
+    if (!d.isValid() || !j.isValid())
+        return QVariant();
+    return QVariant(QDateTime(d, j));
+}
+
+struct TutupStmt {
+    MYSQL_STMT* st;
+    ~TutupStmt() { mysql_stmt_close(st); }
+};
+
+struct BebasHasil {
+    MYSQL_RES* res;
+    ~BebasHasil()
+    {
+        if (res)
+            mysql_free_result(res);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
+{
+    static std::once_flag sekali;
+    std::call_once(sekali, [] { mysql_library_init(0, nullptr, nullptr); });
+
+    std::shared_ptr<KoneksiMariaDb> k(new KoneksiMariaDb);
+    k->db_ = mysql_init(nullptr);
+    if (!k->db_)
+        throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Pustaka MariaDB tidak bisa dimulai"));
+
+    if (p.batasWaktuDetik > 0) {
+        // The read limit also bounds a row-lock wait; the session's lock wait is set below it so a
+        // waiting writer gets "lock wait timeout" (retryable) rather than a dropped connection.
+        const unsigned batas = static_cast<unsigned>(std::max(2, p.batasWaktuDetik));
+        mysql_optionsv(k->db_, MYSQL_OPT_CONNECT_TIMEOUT, &batas);
+        mysql_optionsv(k->db_, MYSQL_OPT_READ_TIMEOUT, &batas);
+        mysql_optionsv(k->db_, MYSQL_OPT_WRITE_TIMEOUT, &batas);
+    }
+    mysql_optionsv(k->db_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    const unsigned tanpaBerkasLokal = 0;
+    mysql_optionsv(k->db_, MYSQL_OPT_LOCAL_INFILE, &tanpaBerkasLokal);
+
+    const QByteArray host = p.host.toUtf8();
+    const QByteArray user = p.user.toUtf8();
+    const QByteArray password = p.password.toUtf8();
+    const QByteArray database = p.database.toUtf8();
+    const QByteArray socket = p.socket.toUtf8();
+    const bool lewatSocket = !socket.isEmpty();
+    if (!mysql_real_connect(k->db_, lewatSocket || host.isEmpty() ? nullptr : host.constData(),
+                            user.constData(), password.constData(),
+                            database.isEmpty() ? nullptr : database.constData(), lewatSocket ? 0 : p.port,
+                            lewatSocket ? socket.constData() : nullptr, CLIENT_FOUND_ROWS))
+        k->gagal();
+
+    // CLIENT_FOUND_ROWS above: an UPDATE that matches a row with equal values counts it, as SQLite does.
+    k->execute(QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'"));
+    k->execute(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_nopad_ci"));
+    if (p.batasWaktuDetik > 0)
+        k->execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = ?"),
+                   {std::max(1, p.batasWaktuDetik / 2)});
+    if (mysql_autocommit(k->db_, 1))
+        k->gagal();
+    return k;
+}
+
+KoneksiMariaDb::~KoneksiMariaDb()
+{
+    close();
+}
+
+void KoneksiMariaDb::close()
+{
+    if (db_) {
+        mysql_close(db_);
+        db_ = nullptr;
+    }
+}
+
+void KoneksiMariaDb::gagal(unsigned kode, const char* pesan)
+{
+    lastError_ = QString::fromUtf8(pesan ? pesan : "");
+    throw DbError(jenisDari(kode), static_cast<int>(kode), lastError_);
+}
+
+void KoneksiMariaDb::gagal()
+{
+    gagal(mysql_errno(db_), mysql_error(db_));
+}
+
+void KoneksiMariaDb::gagal(MYSQL_STMT* st)
+{
+    gagal(mysql_stmt_errno(st), mysql_stmt_error(st));
+}
+
+Rows KoneksiMariaDb::query(const QString& sql, const QVariantList& params)
+{
+    qint64 terpengaruh = 0;
+    return jalankan(sql, params, terpengaruh);
+}
+
+qint64 KoneksiMariaDb::execute(const QString& sql, const QVariantList& params)
+{
+    qint64 terpengaruh = 0;
+    jalankan(sql, params, terpengaruh);
+    return terpengaruh;
+}
+
+Rows KoneksiMariaDb::jalankan(const QString& sql, const QVariantList& params, qint64& terpengaruh)
+{
+    if (!db_)
+        throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
+    const QByteArray teks = sql.toUtf8();
+    return params.isEmpty() ? jalankanTeks(teks, terpengaruh) : jalankanSiap(teks, params, terpengaruh);
+}
+
+Rows KoneksiMariaDb::jalankanTeks(const QByteArray& sql, qint64& terpengaruh)
+{
+    if (mysql_real_query(db_, sql.constData(), static_cast<unsigned long>(sql.size())))
+        gagal();
+    BebasHasil hasil{mysql_store_result(db_)};
+    if (!hasil.res) {
+        if (mysql_field_count(db_) != 0)
+            gagal();
+        terpengaruh = static_cast<qint64>(mysql_affected_rows(db_));
+        return Rows();
+    }
+    terpengaruh = 0;
+    const unsigned n = mysql_num_fields(hasil.res);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(hasil.res);
+    QStringList kolom;
+    std::vector<Bentuk> bentuk;
+    for (unsigned i = 0; i < n; ++i) {
+        kolom << QString::fromUtf8(fields[i].name, fields[i].name_length);
+        bentuk.push_back(bentukDari(fields[i]));
+    }
+    std::vector<QVariantList> data;
+    data.reserve(static_cast<size_t>(mysql_num_rows(hasil.res)));
+    while (MYSQL_ROW row = mysql_fetch_row(hasil.res)) {
+        const unsigned long* panjang = mysql_fetch_lengths(hasil.res);
+        QVariantList baris;
+        baris.reserve(n);
+        for (unsigned i = 0; i < n; ++i)
+            baris << (row[i] ? dariTeks(bentuk[i], fields[i], row[i], panjang[i]) : QVariant());
+        data.push_back(std::move(baris));
+    }
+    return Rows(std::move(kolom), std::move(data));
+}
+
+Rows KoneksiMariaDb::jalankanSiap(const QByteArray& sql, const QVariantList& params, qint64& terpengaruh)
+{
+    MYSQL_STMT* st = mysql_stmt_init(db_);
+    if (!st)
+        gagal();
+    TutupStmt tutup{st};
+    if (mysql_stmt_prepare(st, sql.constData(), static_cast<unsigned long>(sql.size())))
+        gagal(st);
+
+    const int jumlah = static_cast<int>(mysql_stmt_param_count(st));
+    if (jumlah != params.size())
+        throw DbError(JenisGalat::Lain, 0,
+                      QStringLiteral("Jumlah parameter tidak cocok: perintah meminta %1, diberikan %2")
+                          .arg(jumlah)
+                          .arg(params.size()));
+
+    const size_t np = static_cast<size_t>(jumlah);
+    std::vector<MYSQL_BIND> pb(np);
+    std::vector<QByteArray> teks(np);
+    std::vector<long long> bulat(np);
+    std::vector<double> pecahan(np);
+    std::vector<MYSQL_TIME> waktu(np);
+    std::vector<unsigned long> panjang(np);
+    std::memset(pb.data(), 0, np * sizeof(MYSQL_BIND));
+    std::memset(waktu.data(), 0, np * sizeof(MYSQL_TIME));
+    for (size_t i = 0; i < np; ++i) {
+        const QVariant& v = params.at(static_cast<qsizetype>(i));
+        MYSQL_BIND& b = pb[i];
+        if (adalahNull(v)) {
+            b.buffer_type = MYSQL_TYPE_NULL;
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::QString:
+        case QMetaType::QChar:
+        case QMetaType::QByteArray:
+            teks[i] = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+            b.buffer_type = v.typeId() == QMetaType::QByteArray ? MYSQL_TYPE_BLOB : MYSQL_TYPE_STRING;
+            b.buffer = teks[i].data();
+            b.buffer_length = static_cast<unsigned long>(teks[i].size());
+            panjang[i] = b.buffer_length;
+            b.length = &panjang[i];
+            break;
+        case QMetaType::Bool:
+            bulat[i] = v.toBool() ? 1 : 0;
+            b.buffer_type = MYSQL_TYPE_LONGLONG;
+            b.buffer = &bulat[i];
+            break;
+        case QMetaType::ULongLong:
+        case QMetaType::ULong:
+            bulat[i] = static_cast<long long>(v.toULongLong());
+            b.buffer_type = MYSQL_TYPE_LONGLONG;
+            b.buffer = &bulat[i];
+            b.is_unsigned = 1;
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            bulat[i] = v.toLongLong();
+            b.buffer_type = MYSQL_TYPE_LONGLONG;
+            b.buffer = &bulat[i];
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            pecahan[i] = v.toDouble();
+            b.buffer_type = MYSQL_TYPE_DOUBLE;
+            b.buffer = &pecahan[i];
+            break;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: {
+            const QDateTime w =
+                v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            if (!w.isValid()) {
+                b.buffer_type = MYSQL_TYPE_NULL;
+                break;
+            }
+            MYSQL_TIME& t = waktu[i];
+            t.year = static_cast<unsigned>(w.date().year());
+            t.month = static_cast<unsigned>(w.date().month());
+            t.day = static_cast<unsigned>(w.date().day());
+            t.hour = static_cast<unsigned>(w.time().hour());
+            t.minute = static_cast<unsigned>(w.time().minute());
+            t.second = static_cast<unsigned>(w.time().second());
+            t.time_type = MYSQL_TIMESTAMP_DATETIME;
+            b.buffer_type = MYSQL_TYPE_DATETIME;
+            b.buffer = &t;
+            b.buffer_length = sizeof(MYSQL_TIME);
+            break;
+        }
+        default:
+            throw DbError(JenisGalat::Lain, 0,
+                          QStringLiteral("Jenis parameter tidak didukung: ") +
+                              QString::fromLatin1(v.typeName()));
+        }
+    }
+    if (mysql_stmt_bind_param(st, pb.data()))
+        gagal(st);
+    if (mysql_stmt_execute(st))
+        gagal(st);
+
+    BebasHasil meta{mysql_stmt_result_metadata(st)};
+    if (!meta.res) {
+        if (mysql_stmt_field_count(st) != 0)
+            gagal(st);
+        terpengaruh = static_cast<qint64>(mysql_stmt_affected_rows(st));
+        return Rows();
+    }
+    terpengaruh = 0;
+
+    const unsigned n = mysql_num_fields(meta.res);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(meta.res);
+    struct Sel {
+        Bentuk bentuk;
+        long long bulat;
+        double pecahan;
+        MYSQL_TIME waktu;
+        QByteArray buf;
+        unsigned long panjang;
+        my_bool kosong;
+        my_bool potong;
+    };
+    std::vector<Sel> sel(n);
+    std::vector<MYSQL_BIND> rb(n);
+    std::memset(rb.data(), 0, n * sizeof(MYSQL_BIND));
+    QStringList kolom;
+    for (unsigned i = 0; i < n; ++i) {
+        kolom << QString::fromUtf8(fields[i].name, fields[i].name_length);
+        Sel& s = sel[i];
+        s = Sel{bentukDari(fields[i]), 0, 0.0, {}, {}, 0, 0, 0};
+        MYSQL_BIND& b = rb[i];
+        b.is_null = &s.kosong;
+        b.error = &s.potong;
+        b.length = &s.panjang;
+        switch (s.bentuk) {
+        case Bentuk::Bulat:
+            b.buffer_type = MYSQL_TYPE_LONGLONG;
+            b.buffer = &s.bulat;
+            b.is_unsigned = (fields[i].flags & UNSIGNED_FLAG) ? 1 : 0;
+            break;
+        case Bentuk::Pecahan:
+            b.buffer_type = MYSQL_TYPE_DOUBLE;
+            b.buffer = &s.pecahan;
+            break;
+        case Bentuk::Waktu:
+            b.buffer_type = MYSQL_TYPE_DATETIME;
+            b.buffer = &s.waktu;
+            b.buffer_length = sizeof(MYSQL_TIME);
+            break;
+        case Bentuk::Desimal:
+        case Bentuk::Teks:
+        case Bentuk::Biner:
+            // Long texts are fetched again in full below; most columns fit this first buffer.
+            s.buf.resize(static_cast<qsizetype>(std::clamp<unsigned long>(fields[i].length + 1, 64, 1024)));
+            b.buffer_type = s.bentuk == Bentuk::Biner ? MYSQL_TYPE_BLOB : MYSQL_TYPE_STRING;
+            b.buffer = s.buf.data();
+            b.buffer_length = static_cast<unsigned long>(s.buf.size());
+            break;
+        }
+    }
+    if (mysql_stmt_bind_result(st, rb.data()))
+        gagal(st);
+    if (mysql_stmt_store_result(st))
+        gagal(st);
+
+    std::vector<QVariantList> data;
+    data.reserve(static_cast<size_t>(mysql_stmt_num_rows(st)));
+    int r;
+    while ((r = mysql_stmt_fetch(st)) == 0 || r == MYSQL_DATA_TRUNCATED) {
+        QVariantList baris;
+        baris.reserve(n);
+        for (unsigned i = 0; i < n; ++i) {
+            const Sel& s = sel[i];
+            if (s.kosong) {
+                baris << QVariant();
+                continue;
+            }
+            switch (s.bentuk) {
+            case Bentuk::Bulat:
+                if (rb[i].is_unsigned &&
+                    static_cast<unsigned long long>(s.bulat) >
+                        static_cast<unsigned long long>(std::numeric_limits<qint64>::max()))
+                    baris << QVariant(static_cast<quint64>(s.bulat));
+                else
+                    baris << QVariant(static_cast<qint64>(s.bulat));
+                break;
+            case Bentuk::Pecahan:
+                baris << QVariant(s.pecahan);
+                break;
+            case Bentuk::Waktu:
+                baris << dariWaktu(s.waktu);
+                break;
+            case Bentuk::Desimal:
+            case Bentuk::Teks:
+            case Bentuk::Biner: {
+                QByteArray isi;
+                if (s.panjang > static_cast<unsigned long>(s.buf.size())) {
+                    isi.resize(static_cast<qsizetype>(s.panjang));
+                    MYSQL_BIND besar;
+                    std::memset(&besar, 0, sizeof besar);
+                    unsigned long dapat = 0;
+                    besar.buffer_type = rb[i].buffer_type;
+                    besar.buffer = isi.data();
+                    besar.buffer_length = s.panjang;
+                    besar.length = &dapat;
+                    if (mysql_stmt_fetch_column(st, &besar, i, 0))
+                        gagal(st);
+                } else {
+                    isi = QByteArray(s.buf.constData(), static_cast<qsizetype>(s.panjang));
+                }
+                if (s.bentuk == Bentuk::Biner)
+                    baris << QVariant(isi);
+                else if (s.bentuk == Bentuk::Desimal)
+                    baris << desimal(isi);
+                else
+                    baris << QVariant(QString::fromUtf8(isi));
+                break;
+            }
+            }
+        }
+        data.push_back(std::move(baris));
+    }
+    if (r != MYSQL_NO_DATA)
+        gagal(st);
+    mysql_stmt_free_result(st);
+    return Rows(std::move(kolom), std::move(data));
+}
+
+void KoneksiMariaDb::mulai()
+{
+    execute(QStringLiteral("START TRANSACTION"));
+}
+
+void KoneksiMariaDb::simpan()
+{
+    execute(QStringLiteral("COMMIT"));
+}
+
+void KoneksiMariaDb::batal()
+{
+    execute(QStringLiteral("ROLLBACK"));
+}
+
+QStringList KoneksiMariaDb::daftarTabel()
+{
+    const Rows r = query(QStringLiteral("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'"));
+    QStringList hasil;
+    for (const Baris b : r)
+        hasil << b.nilai(0).toString();
+    hasil.sort(Qt::CaseInsensitive);
+    return hasil;
+}
+
+QStringList KoneksiMariaDb::daftarKolom(const QString& tabel)
+{
+    // INVISIBLE columns are the row ids of keyless tables: no reader or export may see them.
+    const Rows r = query(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS "
+                                        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
+                                        "AND EXTRA NOT LIKE '%INVISIBLE%' ORDER BY ORDINAL_POSITION"),
+                         {tabel});
+    QStringList hasil;
+    for (const Baris b : r)
+        hasil << b.nilai(0).toString();
+    return hasil;
+}
+
+KoneksiPtr bukaMariaDb(const ParameterMariaDb& p)
+{
+    return KoneksiMariaDb::buka(p);
+}
+
+}  // namespace wp::db

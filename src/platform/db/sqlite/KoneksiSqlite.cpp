@@ -1,0 +1,533 @@
+// SQLite/SQLCipher connection: opening and keying a file, binding values, reading typed results.
+#include "platform/db/sqlite/KoneksiSqlite.h"
+
+#include "platform/db/TeksWaktu.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <openssl/evp.h>
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
+
+namespace wp::db {
+
+namespace {
+
+constexpr int batasTungguMs = 5000;
+
+JenisGalat jenisDari(int rc, const char* pesan)
+{
+    switch (rc) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE:
+        return JenisGalat::KunciGanda;
+    case SQLITE_CONSTRAINT_CHECK: // text(250) columns carry CHECK(length(col)<=250)
+        return JenisGalat::TerlaluPanjang;
+    default:
+        break;
+    }
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return JenisGalat::Sibuk;
+    case SQLITE_NOTADB:
+        return JenisGalat::BukanDatabase;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        return JenisGalat::KoneksiPutus;
+    default:
+        break;
+    }
+    const QByteArray m(pesan ? pesan : "");
+    if (m.contains("no such table") || m.contains("no such column") || m.contains("has no column named"))
+        return JenisGalat::TidakAdaTabelKolom;
+    return JenisGalat::Lain;
+}
+
+// WAL needs shared memory that network file systems do not provide.
+bool diJaringanPath(const QString& path)
+{
+#ifdef __linux__
+    struct statfs s {};
+    if (statfs(QFile::encodeName(path).constData(), &s) != 0)
+        return false;
+    switch (static_cast<unsigned long>(s.f_type) & 0xffffffffUL) {
+    case 0x6969UL:     // NFS
+    case 0x517BUL:     // SMB
+    case 0xFF534D42UL: // CIFS
+    case 0xFE534D42UL: // SMB2
+        return true;
+    default:
+        return false;
+    }
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+void hapusFile(const QString& path)
+{
+    for (const char* akhiran : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(akhiran));
+}
+
+// An empty file is an empty database; creating it exclusively closes the race with another creator.
+void buatFileKosong(const QString& path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    if (QFileInfo::exists(path))
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("File sudah ada: ") + path);
+    throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
+                  QStringLiteral("File database tidak bisa dibuat: ") + path + QStringLiteral(" (") +
+                      f.errorString() + QLatin1Char(')'));
+}
+
+std::atomic<bool> cipherDiperiksa{false};
+
+// SQLCipher 3 derives the page key with PBKDF2-HMAC-SHA1 (64000 rounds) over the 16-byte salt that
+// opens the file, about 50 ms on every open. The key derived once per password and salt is handed back
+// as a raw key ("x'...'"), which SQLCipher uses as is; a file that does not fit still fails the probe.
+constexpr int panjangGaram = 16;
+constexpr int panjangKunci = 32;
+constexpr int putaranKdf = 64000;
+
+std::mutex kunciMutex;
+QHash<QByteArray, QByteArray> kunciTurunan;
+
+QByteArray idKunci(const QByteArray& sandi, const QByteArray& garam)
+{
+    return QCryptographicHash::hash(garam + sandi, QCryptographicHash::Sha256);
+}
+
+QByteArray kunciMentah(const QByteArray& sandi, const QByteArray& garam)
+{
+    const QByteArray id = idKunci(sandi, garam);
+    std::lock_guard<std::mutex> kunci(kunciMutex);
+    const auto ada = kunciTurunan.constFind(id);
+    if (ada != kunciTurunan.constEnd())
+        return *ada;
+    unsigned char hasil[panjangKunci];
+    if (PKCS5_PBKDF2_HMAC_SHA1(sandi.constData(), static_cast<int>(sandi.size()),
+                               reinterpret_cast<const unsigned char*>(garam.constData()), panjangGaram,
+                               putaranKdf, panjangKunci, hasil) != 1)
+        return QByteArray();
+    const QByteArray mentah =
+        "x'" + QByteArray(reinterpret_cast<const char*>(hasil), panjangKunci).toHex() + "'";
+    kunciTurunan.insert(id, mentah);
+    return mentah;
+}
+
+void lupakanKunci(const QByteArray& sandi, const QByteArray& garam)
+{
+    std::lock_guard<std::mutex> kunci(kunciMutex);
+    kunciTurunan.remove(idKunci(sandi, garam));
+}
+
+// The salt of an encrypted file; empty for a new, empty file or one with a plain SQLite header.
+QByteArray garamFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray awal = f.read(panjangGaram);
+    if (awal.size() != panjangGaram || awal == QByteArray("SQLite format 3\0", panjangGaram))
+        return QByteArray();
+    return awal;
+}
+
+}  // namespace
+
+std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QString& kunci)
+{
+    if (path.isEmpty())
+        throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN, QStringLiteral("Nama file database kosong"));
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
+                      QStringLiteral("File database tidak ditemukan: ") + path);
+
+    std::shared_ptr<KoneksiSqlite> k(new KoneksiSqlite);
+    k->path_ = path;
+    // Never SQLITE_OPEN_CREATE: a mistyped path must not leave an empty database behind.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &k->db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const DbError e(jenisDari(rc, nullptr), rc,
+                        k->db_ ? QString::fromUtf8(sqlite3_errmsg(k->db_))
+                               : QString::fromUtf8(sqlite3_errstr(rc)));
+        sqlite3_close(k->db_);
+        k->db_ = nullptr;
+        throw e;
+    }
+    sqlite3_extended_result_codes(k->db_, 1);
+    sqlite3_busy_timeout(k->db_, batasTungguMs);
+
+    const QByteArray sandi = kunci.toUtf8();
+    const QByteArray garam = sandi.isEmpty() ? QByteArray() : garamFile(path);
+    if (!sandi.isEmpty()) {
+        const QByteArray mentah = garam.isEmpty() ? QByteArray() : kunciMentah(sandi, garam);
+        const QByteArray& pakai = mentah.isEmpty() ? sandi : mentah;
+        const int rk = sqlite3_key(k->db_, pakai.constData(), static_cast<int>(pakai.size()));
+        if (rk != SQLITE_OK)
+            k->gagal(rk);
+    }
+    // sqlite3_key accepts any key; only the first read of page 1 tells a wrong one (SQLITE_NOTADB).
+    try {
+        k->query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const DbError&) {
+        if (!garam.isEmpty())
+            lupakanKunci(sandi, garam);
+        throw;
+    }
+
+    if (!cipherDiperiksa.load()) {
+        // Linking the plain libsqlite3 as well would silently win and open no encrypted file.
+        const Rows v = k->query(QStringLiteral("PRAGMA cipher_version"));
+        if (v.empty() || v.at(0).teks(v.kolom().value(0)).isEmpty())
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("Pustaka SQLCipher tidak terpasang"));
+        cipherDiperiksa = true;
+    }
+
+    k->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    k->execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    k->diJaringan_ = diJaringanPath(path);
+    const QString mauMode = k->diJaringan_ ? QStringLiteral("delete") : QStringLiteral("wal");
+    const Rows mode = k->query(QStringLiteral("PRAGMA journal_mode"));
+    if (mode.empty() || mode.at(0).teks(QStringLiteral("journal_mode")).toLower() != mauMode) {
+        try {
+            k->query(k->diJaringan_ ? QStringLiteral("PRAGMA journal_mode = DELETE")
+                                    : QStringLiteral("PRAGMA journal_mode = WAL"));
+        } catch (const DbError& e) {
+            // Another workstation holds the file: keep the mode it already has.
+            if (e.jenis() != JenisGalat::Sibuk)
+                throw;
+        }
+    }
+    return k;
+}
+
+KoneksiSqlite::~KoneksiSqlite()
+{
+    close();
+}
+
+void KoneksiSqlite::close()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void KoneksiSqlite::pastikanTerbuka() const
+{
+    if (!db_)
+        throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
+}
+
+void KoneksiSqlite::gagal(int rc)
+{
+    const char* pesan = sqlite3_errmsg(db_);
+    const int kode = db_ ? sqlite3_extended_errcode(db_) : rc;
+    lastError_ = QString::fromUtf8(pesan);
+    throw DbError(jenisDari(kode, pesan), kode, lastError_);
+}
+
+sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& params)
+{
+    pastikanTerbuka();
+    const QByteArray teks = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* sisa = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, teks.constData(), static_cast<int>(teks.size()) + 1, &st, &sisa);
+    if (rc != SQLITE_OK)
+        gagal(rc);
+    if (!st)
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("Perintah SQL kosong"));
+    // One statement per call, as on MariaDB: a second one would silently be dropped otherwise.
+    while (sisa && *sisa && QChar::isSpace(static_cast<unsigned char>(*sisa)))
+        ++sisa;
+    if (sisa && *sisa) {
+        sqlite3_stmt* lagi = nullptr;
+        sqlite3_prepare_v2(db_, sisa, -1, &lagi, nullptr);
+        if (lagi) {
+            sqlite3_finalize(lagi);
+            sqlite3_finalize(st);
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("Hanya satu perintah SQL per panggilan"));
+        }
+    }
+
+    const int jumlah = sqlite3_bind_parameter_count(st);
+    if (jumlah != params.size()) {
+        sqlite3_finalize(st);
+        throw DbError(JenisGalat::Lain, 0,
+                      QStringLiteral("Jumlah parameter tidak cocok: perintah meminta %1, diberikan %2")
+                          .arg(jumlah)
+                          .arg(params.size()));
+    }
+    for (int i = 0; i < jumlah; ++i) {
+        const QVariant& v = params.at(i);
+        const int pos = i + 1;
+        int rb = SQLITE_OK;
+        if (adalahNull(v)) {
+            rb = sqlite3_bind_null(st, pos);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::QString:
+            case QMetaType::QChar: {
+                const QByteArray u = v.toString().toUtf8();
+                rb = sqlite3_bind_text(st, pos, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::Bool:
+                rb = sqlite3_bind_int(st, pos, v.toBool() ? 1 : 0);
+                break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar:
+                rb = sqlite3_bind_int64(st, pos, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rb = sqlite3_bind_double(st, pos, v.toDouble());
+                break;
+            case QMetaType::QDate:
+            case QMetaType::QDateTime: {
+                const QDateTime w =
+                    v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+                if (!w.isValid()) {
+                    rb = sqlite3_bind_null(st, pos);
+                    break;
+                }
+                const QByteArray u = w.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+                rb = sqlite3_bind_text(st, pos, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rb = sqlite3_bind_blob(st, pos, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                sqlite3_finalize(st);
+                throw DbError(JenisGalat::Lain, 0,
+                              QStringLiteral("Jenis parameter tidak didukung: ") +
+                                  QString::fromLatin1(v.typeName()));
+            }
+        }
+        if (rb != SQLITE_OK) {
+            sqlite3_finalize(st);
+            gagal(rb);
+        }
+    }
+    return st;
+}
+
+Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
+{
+    sqlite3_stmt* st = siapkan(sql, params);
+    const int n = sqlite3_column_count(st);
+    QStringList kolom;
+    std::vector<bool> kolomWaktu(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        kolom << QString::fromUtf8(sqlite3_column_name(st, i));
+        const QByteArray jenis = QByteArray(sqlite3_column_decltype(st, i)).toUpper();
+        kolomWaktu[static_cast<size_t>(i)] = jenis == "DATETIME" || jenis == "DATE" || jenis == "TIMESTAMP";
+    }
+
+    std::vector<QVariantList> data;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QVariantList baris;
+        baris.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                baris << QVariant(static_cast<qint64>(sqlite3_column_int64(st, i)));
+                break;
+            case SQLITE_FLOAT:
+                baris << QVariant(sqlite3_column_double(st, i));
+                break;
+            case SQLITE_TEXT: {
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                const int len = sqlite3_column_bytes(st, i);
+                if (kolomWaktu[static_cast<size_t>(i)]) {
+                    const QDateTime w = detail::bacaWaktu(p, len);
+                    if (w.isValid()) {
+                        baris << QVariant(w);
+                        break;
+                    }
+                }
+                baris << QVariant(QString::fromUtf8(p, len));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const void* p = sqlite3_column_blob(st, i);
+                baris << QVariant(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, i)));
+                break;
+            }
+            default:
+                baris << QVariant();
+                break;
+            }
+        }
+        data.push_back(std::move(baris));
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        gagal(rc);
+    }
+    sqlite3_finalize(st);
+    return Rows(std::move(kolom), std::move(data));
+}
+
+qint64 KoneksiSqlite::execute(const QString& sql, const QVariantList& params)
+{
+    sqlite3_stmt* st = siapkan(sql, params);
+    const bool bacaSaja = sqlite3_stmt_readonly(st) != 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        gagal(rc);
+    }
+    sqlite3_finalize(st);
+    return bacaSaja ? 0 : sqlite3_changes(db_);
+}
+
+void KoneksiSqlite::mulai()
+{
+    // IMMEDIATE takes the write lock now, so a second writer queues on the busy timeout instead of
+    // failing half-way through its posting.
+    execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void KoneksiSqlite::simpan()
+{
+    execute(QStringLiteral("COMMIT"));
+}
+
+void KoneksiSqlite::batal()
+{
+    execute(QStringLiteral("ROLLBACK"));
+}
+
+QStringList KoneksiSqlite::daftarTabel()
+{
+    const Rows r = query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+    QStringList hasil;
+    for (const Baris b : r)
+        hasil << b.teks(QStringLiteral("name"));
+    hasil.sort(Qt::CaseInsensitive);
+    return hasil;
+}
+
+QStringList KoneksiSqlite::daftarKolom(const QString& tabel)
+{
+    const Rows t = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                        "AND name = ? COLLATE NOCASE"),
+                         {tabel});
+    if (t.empty())
+        return {};
+    // PRAGMA takes no bound parameters (and 3.15 has no pragma_table_info()); the name spliced here is
+    // the one the file itself stores, quoted as an identifier.
+    QString nama = t.at(0).teks(QStringLiteral("name"));
+    nama.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const Rows r = query(QStringLiteral("PRAGMA table_info(\"") + nama + QStringLiteral("\")"));
+    QStringList hasil;
+    for (const Baris b : r)
+        hasil << b.teks(QStringLiteral("name"));
+    return hasil;
+}
+
+KoneksiPtr bukaSqlite(const QString& path, const QString& kunci)
+{
+    return KoneksiSqlite::buka(path, kunci);
+}
+
+KoneksiPtr buatSqlite(const QString& path, const QString& kunci)
+{
+    if (path.isEmpty())
+        throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN, QStringLiteral("Nama file database kosong"));
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("File sudah ada: ") + path);
+    // Journal files without their database belong to nothing; SQLite would replay them into the new file.
+    hapusFile(path);
+    buatFileKosong(path);
+    try {
+        return KoneksiSqlite::buka(path, kunci);
+    } catch (...) {
+        hapusFile(path);
+        throw;
+    }
+}
+
+void gantiKunciSqlite(const QString& path, const QString& kunciLama, const QString& kunciBaru)
+{
+    std::shared_ptr<KoneksiSqlite> lama = KoneksiSqlite::buka(path, kunciLama);
+    if (kunciLama == kunciBaru)
+        return;
+
+    const QString baru = path + QStringLiteral(".kunci-baru");
+    hapusFile(baru);
+    try {
+        // ATTACH inherits the connection's flags, which never include CREATE: make the empty file here.
+        buatFileKosong(baru);
+        // An empty KEY attaches a plain file; without KEY the attached file would take the old key.
+        lama->execute(QStringLiteral("ATTACH DATABASE ? AS baru KEY ?"), {baru, kunciBaru});
+        lama->query(QStringLiteral("SELECT sqlcipher_export('baru')"));
+        const Rows versi = lama->query(QStringLiteral("PRAGMA main.user_version"));
+        const qint64 userVersion = versi.empty() ? 0 : versi.at(0).nilai(0).toLongLong();
+        if (userVersion != 0)
+            // PRAGMA takes no bound parameter; the value is an integer read from the file itself.
+            lama->execute(QStringLiteral("PRAGMA baru.user_version = ") + QString::number(userVersion));
+        lama->execute(QStringLiteral("DETACH DATABASE baru"));
+        lama->close();
+        lama.reset();
+        // The last connection to close removes the WAL file; one left means another connection is open,
+        // and its WAL would be replayed into the replacement.
+        if (QFileInfo::exists(path + QStringLiteral("-wal")))
+            throw DbError(JenisGalat::Lain, 0,
+                          QStringLiteral("File database masih dibuka oleh koneksi lain"));
+
+        KoneksiSqlite::buka(baru, kunciBaru)->close();
+
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(baru.toStdU16String()),
+                                std::filesystem::path(path.toStdU16String()), ec);
+        if (ec)
+            throw DbError(JenisGalat::Lain, ec.value(),
+                          QStringLiteral("File database tidak bisa diganti: ") +
+                              QString::fromStdString(ec.message()));
+    } catch (...) {
+        lama.reset();
+        hapusFile(baru);
+        throw;
+    }
+}
+
+}  // namespace wp::db

@@ -1,0 +1,41 @@
+// The window in which the user corrects the MySQL server, port, user and password.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace wp {
+
+class FrmLokasiServer : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmLokasiServer(QWidget* parent = nullptr);
+
+    void TampilkanServer();
+    void SimpanServer();
+
+    void CandyButton1_Click();
+    void CmdOk_Click();
+    void CmdCancel_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Form_Load();
+
+    QFrame* Frame1;
+    QLineEdit* TxtDatabaseServer;
+    QLineEdit* TxtDatabasePort;
+    QLineEdit* TxtDatabaseUser;
+    QLineEdit* TxtDatabasePassword;
+    bool ditutupProgram_ = false;
+};
+
+// Saves the four server settings (the password protected); each save is tried on its own.
+void SimpanServerMySQL();
+
+}  // namespace wp

@@ -1,0 +1,247 @@
+// Start-up roads and the shared connection.
+#include "startup/ModKoneksi.h"
+
+#include "platform/settings/PengaturanPengguna.h"
+#include "platform/system/Sistem.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/Pesan.h"
+#include "startup/Global.h"
+#include "startup/Skema.h"
+
+#include <QFile>
+
+#include <cstdlib>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace wp {
+
+namespace {
+
+const QString kPrefiksAccess =
+    QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=");
+const QString kEkorA = QStringLiteral(
+    ";Driver={Microsoft Access Driver (*.mdb, *.accdb)};DriverId=25;FIL=MS Access;FILEDSN=;MaxBufferSize=2048;"
+    "MaxScanRows=8;PageTimeout=5;SafeTransactions=0;Threads=3;UID=admin;UserCommitSync=Yes;");
+const QString kEkorB = QStringLiteral(
+    ";Driver={Microsoft Access Driver (*.mdb)};DriverId=25;FIL=MS Access;FILEDSN=;MaxBufferSize=2048;"
+    "MaxScanRows=8;PageTimeout=5;SafeTransactions=0;Threads=3;UID=admin;UserCommitSync=Yes;");
+const QString kPrefiksMySQL = QStringLiteral(
+    "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=Driver=MySQL ODBC 5.1 Driver;SERVER=");
+
+// Every step of a start-up road that may fail is tried on its own.
+template <class F>
+void coba(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+QStringList urutanKunciPassword(const QString& path)
+{
+    const bool mdb = path.trimmed().right(3).compare(QLatin1String("mdb"), Qt::CaseInsensitive) == 0;
+    return {mdb ? QStringLiteral("Password") : QStringLiteral("Password2"), QStringLiteral("Password"),
+            QStringLiteral("Password3")};
+}
+
+void AturKonstantaGlobal()
+{
+    NomorTema = 1;
+    coba([] { ui::muatJendela(QStringLiteral("AaaaTheme")); });
+    NamaAplikasiRegistry = QStringLiteral("Wirapasar_K7");
+    JudulDefault = QStringLiteral("SOFTWARE WIRAPASAR");
+    JenisDatabase = QStringLiteral("access");
+    // A shop with several workstations chooses the server road in the settings store.
+    coba([] {
+        const QString jenis = settings::GetSetting(NamaAplikasiRegistry, QStringLiteral("SERVER"),
+                                                   QStringLiteral("JenisDatabase"))
+                                  .trimmed();
+        if (!jenis.isEmpty())
+            JenisDatabase = jenis;
+    });
+    MerekEdisi = QStringLiteral("PASAR");
+}
+
+void MulaiProgram()
+{
+    coba([] { AturKonstantaGlobal(); });
+    coba([] {
+        if (JalurMySQL())
+            MulaiMySQL();
+        else
+            MulaiAccess();
+    });
+}
+
+void MulaiAccess()
+{
+    BacaDatabaseIni();
+    try {
+        BukaKoneksi();
+        ui::tampilkanJendela(QStringLiteral("frmLogin"));
+    } catch (const std::exception&) {
+        coba([] { ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")); });
+    }
+}
+
+void BukaKoneksi()
+{
+    if (JalurMySQL())
+        BukaKoneksiMySQL();
+    else
+        BukaKoneksiAccess();
+}
+
+void BukaKoneksiAccess()
+{
+    const QStringList kunci = urutanKunciPassword(PathDatabase);
+    const QString ekor[3] = {kEkorA, kEkorB, kEkorB};
+    QString password[3];
+    for (int i = 0; i < 3; ++i)
+        password[i] = settings::GetSettingRahasia(NamaAplikasiRegistry, QStringLiteral("Password"), kunci[i]);
+
+    db::DbError terakhir(db::JenisGalat::KoneksiPutus, 0, QString());
+    for (int i = 0; i < 3; ++i) {
+        StringKoneksi = kPrefiksAccess + QStringLiteral("DBQ=") + PathDatabase + ekor[i] + QLatin1Char('"');
+        UserDatabase = QStringLiteral("admin");
+        // Two attempts with the same key give the same answer: skip the repeated open.
+        bool sudahDicoba = false;
+        for (int j = 0; j < i; ++j)
+            sudahDicoba = sudahDicoba || password[j] == password[i];
+        if (sudahDicoba)
+            continue;
+        try {
+            KoneksiDatabase = db::bukaSqlite(PathDatabase, password[i]);
+            return;
+        } catch (const db::DbError& e) {
+            terakhir = e;
+        }
+    }
+    throw terakhir;
+}
+
+void BacaDatabaseIni()
+{
+    QFile f(sys::fileProgram(QStringLiteral("database.ini")));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray isi = f.readAll();
+    if (isi.isEmpty())
+        return;
+    QStringDecoder dekoder(QStringDecoder::System);
+    QString teks = dekoder.decode(isi);
+    // A line end at the very end does not begin another line.
+    if (teks.endsWith(QLatin1String("\r\n")))
+        teks.chop(2);
+    else if (teks.endsWith(QLatin1Char('\n')) || teks.endsWith(QLatin1Char('\r')))
+        teks.chop(1);
+    teks.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    teks.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList baris = teks.split(QLatin1Char('\n'));
+    PathDatabase = baris.last().trimmed();
+}
+
+void SimpanDatabaseIni()
+{
+    QFile f(sys::fileProgram(QStringLiteral("database.ini")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QStringEncoder enkoder(QStringEncoder::System);
+    QByteArray data = enkoder.encode(PathDatabase);
+    data += "\r\n";
+    f.write(data);
+}
+
+void KoneksiGagal()
+{
+    ui::tampilkan({QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "),
+                   QStringLiteral("Koneksi Gagal"), ui::Ikon::Peringatan, ui::Tombol::Ok, ui::Jawaban::Ok});
+    sys::proses().restartSelf();
+    sys::proses().endNow(0);
+    std::_Exit(0);  // endNow never returns; this only tells the compiler so
+}
+
+// ---- MySQL road ---------------------------------------------------------------------------------
+
+void MulaiMySQL()
+{
+    BacaServerMySQL();
+    SiapkanDatabaseMySQL();
+}
+
+void BacaServerMySQL()
+{
+    const QString app = NamaAplikasiRegistry;
+    const QString bagian = QStringLiteral("SERVER");
+    coba([&] { ServerMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLSERVER"), QStringLiteral("localhost")); });
+    coba([&] { PortMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLPORT"), QStringLiteral("3306")); });
+    coba([&] { UserMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLUSER"), QStringLiteral("root")); });
+    coba([&] { PasswordMySQL = settings::GetSettingRahasia(app, bagian, QStringLiteral("MySQLPASSWORD")); });
+    coba([&] { SocketMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLSOCKET")); });
+    NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
+}
+
+namespace {
+db::ParameterMariaDb parameterMySQL(const QString& database)
+{
+    bool ok = false;
+    const uint port = PortMySQL.trimmed().toUInt(&ok);
+    if (!ok || port == 0 || port > 65535)
+        throw db::DbError(db::JenisGalat::KoneksiPutus, 0, QStringLiteral("Port server tidak sah: ") + PortMySQL);
+    db::ParameterMariaDb p;
+    p.host = ServerMySQL;
+    p.port = port;
+    p.user = UserMySQL;
+    p.password = PasswordMySQL;
+    p.database = database;
+    p.socket = SocketMySQL;
+    return p;
+}
+}  // namespace
+
+void SiapkanDatabaseMySQL()
+{
+    try {
+        BukaKoneksiServerMySQL();
+    } catch (const std::exception&) {
+        coba([] { ui::tutupJendela(QStringLiteral("FrmLokasiServer")); });
+        coba([] { ui::tampilkanJendela(QStringLiteral("FrmLokasiServer")); });
+        return;
+    }
+    coba([] { BuatDatabaseMySQL(); });
+    coba([] { BukaKoneksi(); });
+    coba([] { BuatTabelMySQL(); });
+    coba([] { TambahKolom(); });
+    coba([] { ui::tutupJendela(QStringLiteral("FrmLokasiServer")); });
+    coba([] { ui::tampilkanJendela(QStringLiteral("frmLogin")); });
+}
+
+void BukaKoneksiServerMySQL()
+{
+    StringKoneksi = kPrefiksMySQL + ServerMySQL + QStringLiteral(";UID=") + UserMySQL + QStringLiteral(";PORT=") +
+                    PortMySQL;
+    KoneksiServerMySQL = db::koneksiTertutup();
+    KoneksiServerMySQL = db::bukaMariaDb(parameterMySQL(QString()));
+}
+
+void BuatDatabaseMySQL()
+{
+    coba([] {
+        KoneksiServerMySQL->execute(QStringLiteral(
+            "CREATE DATABASE IF NOT EXISTS NamaDatabase CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_nopad_ci"));
+    });
+}
+
+void BukaKoneksiMySQL()
+{
+    StringKoneksi = kPrefiksMySQL + ServerMySQL + QStringLiteral(";UID=") + UserMySQL + QStringLiteral(";DATABASE=") +
+                    NamaDatabaseMySQL + QStringLiteral(";PORT=") + PortMySQL;
+    // A failed open is reported to nobody; the connection in use stays.
+    coba([] { KoneksiDatabase = db::bukaMariaDb(parameterMySQL(NamaDatabaseMySQL)); });
+}
+
+}  // namespace wp

@@ -1,0 +1,434 @@
+// The schema as data, and the routines that create what a database lacks of it. Existing tables and
+// columns are read from the catalogue once and left alone, whatever their type or key.
+#include "startup/Skema.h"
+
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace wp {
+
+namespace {
+
+DefinisiKolom kolom(const char* nama, const char* tipe, bool kunci = false)
+{
+    return {QString::fromLatin1(nama), QString::fromLatin1(tipe), kunci};
+}
+DefinisiKolom teks(const char* nama) { return kolom(nama, "text(250)"); }
+DefinisiKolom waktu(const char* nama) { return kolom(nama, "DateTime"); }
+DefinisiKolom memo(const char* nama) { return kolom(nama, "MEMO"); }
+DefinisiKolom kunci(const char* nama) { return kolom(nama, "text(250)", true); }
+
+DefinisiTabel tabel(const char* nama, QList<DefinisiKolom> daftar)
+{
+    return {QString::fromLatin1(nama), std::move(daftar)};
+}
+
+QList<DefinisiTabel> susunTabel()
+{
+    return {
+        tabel("MASTERUSER", {kunci("Nama"), teks("Alamat"), teks("Telepon"), teks("Password"), teks("Barang"),
+            teks("BarangA"), teks("BarangB"), teks("BarangC"), teks("suplier"), teks("suplierA"),
+            teks("suplierB"), teks("suplierC"), teks("pelanggan"), teks("pelangganA"), teks("pelangganB"),
+            teks("pelangganC"), teks("dokter"), teks("dokterA"), teks("dokterB"), teks("dokterC"),
+            teks("etiket"), teks("etiketA"), teks("etiketB"), teks("etiketC"), teks("service"),
+            teks("serviceA"), teks("serviceB"), teks("serviceC"), teks("pembelian"), teks("pembelianA"),
+            teks("pembelianB"), teks("pembelianC"), teks("pembelianD"), teks("pembelianE"), teks("penjualan"),
+            teks("penjualanA"), teks("penjualanB"), teks("penjualanB1"), teks("penjualanB2"),
+            teks("penjualanB3"), teks("penjualanC"), teks("penjualanD"), teks("penjualanE"), teks("hutang"),
+            teks("hutangA"), teks("hutangB"), teks("hutangC"), teks("piutang"), teks("piutangA"),
+            teks("piutangB"), teks("piutangC"), teks("kas"), teks("kasA"), teks("kasB"), teks("kasC"),
+            teks("Biaya"), teks("BiayaA"), teks("BiayaB"), teks("BiayaC"), teks("laporan"), teks("LainLain"),
+            teks("backoffice"), teks("kalkulator"), teks("psw"), teks("pengaturan")}),
+        tabel("MASTERBARANG", {kunci("Kode"), teks("Nama"), teks("Kategori"), teks("Satuan"),
+            teks("HargaBeli"), teks("HargaJual"), teks("HargaJual2"), teks("Qty"), teks("Jumlah"),
+            teks("SuplierKode"), teks("SuplierNama"), teks("StokMin"), waktu("Expired"), teks("Lokasi"),
+            teks("DiskonPersen")}),
+        tabel("Kategori", {teks("Kategori")}),
+        tabel("Satuan", {teks("Satuan")}),
+        tabel("MASTERSUPLIER", {kunci("Kode"), teks("Nama"), teks("Alamat"), teks("Telpon"), teks("Email"),
+            teks("Kontak"), teks("Rekening"), teks("SaldoHutang"), memo("Keterangan")}),
+        tabel("MASTERPELANGGAN", {kunci("Kode"), teks("Nama"), teks("Alamat"), teks("Telpon"),
+            teks("SaldoPiutang"), memo("Keterangan"), teks("RatingTransaksi"), teks("RatingAkumulasi"),
+            teks("Jenis"), teks("Level")}),
+        tabel("KodeAuto", {teks("Jenis"), teks("Nilai")}),
+        tabel("KeluarMasuk", {teks("Faktur"), waktu("Tanggal"), teks("Kode"), teks("Nama"), teks("Masuk"),
+            teks("Keluar"), teks("Operator"), teks("Status"), memo("Keterangan")}),
+        tabel("Kas", {teks("Faktur"), waktu("Tanggal"), teks("Kategori"), teks("Pemasukan"),
+            teks("Pengeluaran"), memo("Keterangan"), teks("Operator"), teks("Status"),
+            teks("PemasukanPengeluaran")}),
+        tabel("KasKategori1", {kunci("Nilai")}),
+        tabel("KasKategori2", {kunci("Nilai")}),
+        tabel("Biaya", {teks("Faktur"), waktu("Tanggal"), teks("Kategori"), teks("Pemasukan"),
+            teks("Pengeluaran"), memo("Keterangan"), teks("Operator"), teks("Status"),
+            teks("PemasukanPengeluaran")}),
+        tabel("BiayaKategori1", {kunci("Nilai")}),
+        tabel("BiayaKategori2", {kunci("Nilai")}),
+        tabel("PembelianGlobal", {teks("Faktur"), waktu("Tanggal"), teks("TunaiKredit"), teks("nHari"),
+            waktu("JatuhTempo"), teks("SuplierKode"), teks("SuplierNama"), teks("DiskonFakturPersen"),
+            teks("DiskonFaktur"), teks("GrandTotal"), teks("Tunai"), teks("Operator")}),
+        tabel("PembelianDetail", {teks("Faktur"), waktu("Tanggal"), teks("Kode"), teks("Nama"),
+            teks("Jumlah"), teks("Satuan"), teks("HargaBeli"), teks("HargaJual"), teks("Diskon"),
+            teks("HargaBersih"), teks("Total"), teks("Laba"), teks("Operator")}),
+        tabel("Hutang", {teks("Faktur"), waktu("Tanggal"), teks("Tempo"), waktu("JatuhTempo"),
+            teks("SuplierKode"), teks("SuplierNama"), teks("HutangAwal"), teks("HutangDibayar"),
+            teks("Hutang"), memo("Keterangan"), teks("Operator"), teks("Status")}),
+        tabel("Piutang", {teks("Faktur"), waktu("Tanggal"), teks("Tempo"), waktu("JatuhTempo"),
+            teks("PelangganKode"), teks("PelangganNama"), teks("PiutangAwal"), teks("PiutangDibayar"),
+            teks("Piutang"), memo("Keterangan"), teks("Operator"), teks("Status")}),
+        tabel("PenjualanGlobal", {teks("Faktur"), waktu("Tanggal"), teks("TunaiKredit"),
+            teks("ResepNonResep"), teks("nHari"), waktu("JatuhTempo"), teks("PelangganKode"),
+            teks("PelangganNama"), teks("DiskonFakturPersen"), teks("DiskonFaktur"), teks("HPP"),
+            teks("GrandTotal"), teks("Laba"), teks("Tunai"), teks("Operator")}),
+        tabel("PenjualanDetail", {teks("Faktur"), waktu("Tanggal"), teks("Kode"), teks("Nama"),
+            teks("Jumlah"), teks("Satuan"), teks("HargaBeli"), teks("HargaJual"), teks("Diskon"),
+            teks("HargaBersih"), teks("Total"), teks("Laba"), teks("Level"), teks("Operator")}),
+        tabel("ReturJualGlobal", {teks("NoRetur"), teks("Faktur"), waktu("Tanggal"), teks("PelangganKode"),
+            teks("PelangganNama"), teks("TotalNilaiRetur"), teks("TotalDibayar"),
+            teks("TotalMengurangiPiutang"), teks("Operator")}),
+        tabel("ReturBeliGlobal", {teks("NoRetur"), teks("Faktur"), waktu("Tanggal"), teks("SuplierKode"),
+            teks("SuplierNama"), teks("TotalNilaiRetur"), teks("TotalDibayar"), teks("TotalMengurangiHutang"),
+            teks("Operator")}),
+        tabel("BayarHutang", {teks("Faktur"), waktu("Tanggal"), teks("FakturHutang"), teks("SuplierKode"),
+            teks("SuplierNama"), teks("Tunai"), teks("Operator")}),
+        tabel("BayarPiutang", {teks("Faktur"), waktu("Tanggal"), teks("FakturPiutang"), teks("PelangganKode"),
+            teks("PelangganNama"), teks("Tunai"), teks("Operator")}),
+        tabel("Pengaturan", {teks("Jenis"), teks("Nilai01"), teks("Nilai02"), teks("Nilai03"),
+            teks("Nilai04"), teks("Nilai05"), teks("Nilai06"), teks("Nilai07"), teks("Nilai08"),
+            teks("Nilai09"), teks("Nilai10"), teks("Nilai11"), teks("Nilai12"), teks("Nilai13"),
+            teks("Nilai14"), teks("Nilai15"), teks("Nilai16"), teks("Nilai17"), teks("Nilai18"),
+            teks("Nilai19"), teks("Nilai20")}),
+        tabel("FakturPembelian", {teks("Jenis"), teks("Nilai")}),
+        tabel("FakturReturBeli", {teks("Jenis"), teks("Nilai")}),
+        tabel("FakturPenjualan", {teks("Jenis"), teks("Nilai"), waktu("Tanggal")}),
+        tabel("FakturReturJual", {teks("Jenis"), teks("Nilai")}),
+        tabel("HistoryProgram", {waktu("Tanggal"), waktu("Waktu"), teks("Operator"), teks("Aksi"),
+            memo("Keterangan")}),
+        tabel("RatingBarang", {teks("Kode"), teks("Nama"), waktu("Tanggal"), teks("Rating1"), teks("Rating2"),
+            teks("StokAkhir")}),
+        tabel("RatingBarang_Temp", {teks("Kode"), teks("Nama"), teks("Kategori"), teks("SuplierKode"),
+            teks("SuplierNama"), waktu("Tanggal"), teks("Rating1"), teks("Rating2"), teks("StokAkhir")}),
+        tabel("RatingBeliBarang", {teks("Kode"), teks("Nama"), waktu("Tanggal"), teks("Rating1"),
+            teks("Rating2"), teks("StokAkhir")}),
+        tabel("RatingBeliBarang_Temp", {teks("Kode"), teks("Nama"), teks("Kategori"), teks("SuplierKode"),
+            teks("SuplierNama"), waktu("Tanggal"), teks("Rating1"), teks("Rating2"), teks("StokAkhir")}),
+        tabel("KodeOtomatis", {teks("Kode")}),
+        tabel("StokOpname", {kunci("Id"), teks("Kode"), teks("Nama"), teks("Satuan"), teks("HargaBeli"),
+            teks("StokKomputer"), teks("StokNyata"), teks("Selisih"), teks("TotalSelisih"), teks("Alasan"),
+            waktu("Tanggal"), teks("Operator")}),
+        tabel("Service", {kunci("Faktur"), waktu("Tanggal"), teks("PelangganKode"), teks("PelangganNama"),
+            teks("PelangganAlamat"), teks("PelangganTelpon"), teks("ServiceKode"), teks("ServiceNama"),
+            teks("ServiceHarga"), kolom("Deskripsi", "Memo"), teks("Biaya"), teks("UangMuka"),
+            teks("Pelunasan"), teks("Kekurangan"), teks("StatusPengerjaan"), teks("StatusAmbil"),
+            teks("Operator")}),
+        tabel("MASTERDOKTER", {kunci("Kode"), teks("Nama"), teks("Alamat"), teks("Telpon"), teks("Email"),
+            teks("Rekening"), teks("spesialis"), teks("RatingTransaksi"), teks("RatingAkumulasi"),
+            memo("keterangan")}),
+    };
+}
+
+// The server's own create list: each table with one first column, codes of the master tables
+// capped at 50 characters and keyed.
+struct TabelServer {
+    const char* tabel;
+    const char* kolom;
+    const char* tipe;
+    bool kunci;
+};
+
+constexpr TabelServer kTabelServer[] = {
+    {"MASTERBARANG", "kode", "VARCHAR(50)", true},
+    {"MASTERPELANGGAN", "kode", "VARCHAR(50)", true},
+    {"MASTERSUPLIER", "kode", "VARCHAR(50)", true},
+    {"MASTERDOKTER", "kode", "VARCHAR(50)", true},
+    {"Kategori", "kode", "VARCHAR(100)", false},
+    {"KodeAuto", "kode", "VARCHAR(100)", false},
+    {"KeluarMasuk", "kode", "VARCHAR(100)", false},
+    {"Kas", "kode", "VARCHAR(100)", false},
+    {"PenjualanGlobal", "faktur", "VARCHAR(100)", false},
+    {"PenjualanDetail", "faktur", "VARCHAR(100)", false},
+    {"PembelianGlobal", "faktur", "VARCHAR(100)", false},
+    {"PembelianDetail", "faktur", "VARCHAR(100)", false},
+    {"ReturJualGlobal", "faktur", "VARCHAR(100)", false},
+    {"ReturBeliGlobal", "faktur", "VARCHAR(100)", false},
+    {"Hutang", "faktur", "VARCHAR(100)", false},
+    {"Piutang", "faktur", "VARCHAR(100)", false},
+    {"BayarHutang", "faktur", "VARCHAR(100)", false},
+    {"BayarPiutang", "faktur", "VARCHAR(100)", false},
+    {"Pengaturan", "jenis", "VARCHAR(100)", false},
+    {"FakturPembelian", "faktur", "VARCHAR(100)", false},
+    {"FakturReturBeli", "faktur", "VARCHAR(100)", false},
+    {"FakturPenjualan", "faktur", "VARCHAR(100)", false},
+    {"FakturReturJual", "faktur", "VARCHAR(100)", false},
+    {"HistoryProgram", "kode", "VARCHAR(100)", false},
+    {"RatingBarang", "kode", "VARCHAR(100)", false},
+    {"RatingBarang_Temp", "kode", "VARCHAR(100)", false},
+    {"RatingBeliBarang", "kode", "VARCHAR(100)", false},
+    {"RatingBeliBarang_Temp", "kode", "VARCHAR(100)", false},
+    {"KodeOtomatis", "kode", "VARCHAR(100)", false},
+};
+
+struct Indeks {
+    const char* tabel;
+    QList<const char*> kolom;
+};
+
+const QList<Indeks>& daftarIndeks()
+{
+    static const QList<Indeks> daftar = {
+        {"PenjualanGlobal", {"Faktur", "Tanggal"}},
+        {"PenjualanDetail", {"Faktur", "Tanggal", "Kode"}},
+        {"PembelianGlobal", {"Faktur", "Tanggal"}},
+        {"PembelianDetail", {"Faktur", "Tanggal"}},
+        {"ReturJualGlobal", {"Faktur", "Tanggal"}},
+        {"ReturBeliGlobal", {"Faktur", "Tanggal"}},
+        {"Hutang", {"Faktur", "Tanggal"}},
+        {"Piutang", {"Faktur", "Tanggal"}},
+        {"BayarHutang", {"Faktur", "Tanggal"}},
+        {"BayarPiutang", {"Faktur", "Tanggal"}},
+        {"KeluarMasuk", {"Faktur", "Tanggal", "Kode"}},
+        {"Kas", {"Faktur", "Tanggal"}},
+        {"Biaya", {"Faktur", "Tanggal"}},
+        {"FakturPenjualan", {"Tanggal"}},
+        {"Service", {"Tanggal"}},
+        {"RatingBarang", {"Kode"}},
+    };
+    return daftar;
+}
+
+bool diServer(const db::Koneksi& k) { return k.dialek() == db::Dialek::MariaDb; }
+
+QString kutip(const db::Koneksi& k, const QString& nama)
+{
+    const QChar q = diServer(k) ? QLatin1Char('`') : QLatin1Char('"');
+    return q + nama + q;
+}
+
+QString tipeMesin(const db::Koneksi& k, const DefinisiKolom& c)
+{
+    const bool server = diServer(k);
+    if (c.tipe.compare(QLatin1String("DateTime"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("DATETIME");
+    if (c.tipe.compare(QLatin1String("MEMO"), Qt::CaseInsensitive) == 0)
+        return server ? QStringLiteral("LONGTEXT") : QStringLiteral("TEXT COLLATE NOCASE");
+    // SQLite enforces no declared length: the check refuses what the column would not hold.
+    return server ? QStringLiteral("VARCHAR(250)")
+                  : QStringLiteral("TEXT COLLATE NOCASE CHECK(length(%1)<=250)").arg(kutip(k, c.nama));
+}
+
+QString definisi(const db::Koneksi& k, const DefinisiKolom& c)
+{
+    return kutip(k, c.nama) + QLatin1Char(' ') + tipeMesin(k, c);
+}
+
+// A table comes into being with one column. On the server a keyless table also gets an invisible
+// row id, so an edit or delete can name the exact row without it showing in SELECT * or exports.
+QString perintahBuat(const db::Koneksi& k, const QString& namaTabel, const QString& kolomPertama,
+                     const QString& namaKunci, bool jikaBelumAda)
+{
+    const bool server = diServer(k);
+    QString sql = QStringLiteral("CREATE TABLE ");
+    if (jikaBelumAda)
+        sql += QStringLiteral("IF NOT EXISTS ");
+    sql += kutip(k, namaTabel) + QStringLiteral(" (");
+    if (server && namaKunci.isEmpty())
+        sql += QStringLiteral("`_rid` BIGINT NOT NULL AUTO_INCREMENT INVISIBLE, ");
+    sql += kolomPertama;
+    if (!namaKunci.isEmpty())
+        sql += QStringLiteral(", PRIMARY KEY (") + kutip(k, namaKunci) + QLatin1Char(')');
+    else if (server)
+        sql += QStringLiteral(", PRIMARY KEY (`_rid`)");
+    sql += QLatin1Char(')');
+    if (server)
+        sql += QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_nopad_ci");
+    return sql;
+}
+
+bool jalankan(db::Koneksi& k, const QString& sql)
+{
+    try {
+        k.execute(sql);
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+// Lower-cased name -> stored name. A catalogue that cannot be read counts as empty: every statement
+// is then sent and those on existing objects fail harmlessly.
+QHash<QString, QString> petaNama(const QStringList& nama)
+{
+    QHash<QString, QString> peta;
+    for (const QString& n : nama)
+        peta.insert(n.toLower(), n);
+    return peta;
+}
+
+QHash<QString, QString> tabelAda(db::Koneksi& k)
+{
+    try {
+        return petaNama(k.daftarTabel());
+    } catch (const db::DbError&) {
+        return {};
+    }
+}
+
+QSet<QString> indeksAda(db::Koneksi& k)
+{
+    QSet<QString> ada;
+    try {
+        const db::Rows rows =
+            diServer(k) ? k.query(QStringLiteral("SELECT INDEX_NAME FROM information_schema.STATISTICS "
+                                                 "WHERE TABLE_SCHEMA = DATABASE()"))
+                        : k.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"),
+                                  {QStringLiteral("index")});
+        for (const db::Baris b : rows)
+            ada.insert(b.nilai(0).toString().toLower());
+    } catch (const db::DbError&) {
+    }
+    return ada;
+}
+
+}  // namespace
+
+const QList<DefinisiTabel>& DaftarTabel()
+{
+    static const QList<DefinisiTabel> daftar = susunTabel();
+    return daftar;
+}
+
+const DefinisiTabel* CariTabel(const QString& nama)
+{
+    for (const DefinisiTabel& t : DaftarTabel())
+        if (t.nama.compare(nama, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+int buatTabelPada(db::Koneksi& k)
+{
+    const QHash<QString, QString> ada = tabelAda(k);
+    int berhasil = 0;
+    for (const DefinisiTabel& t : DaftarTabel()) {
+        if (ada.contains(t.nama.toLower()) || t.kolom.isEmpty())
+            continue;
+        const DefinisiKolom& pertama = t.kolom.first();
+        if (jalankan(k, perintahBuat(k, t.nama, definisi(k, pertama), pertama.kunci ? pertama.nama : QString(),
+                                     false)))
+            ++berhasil;
+    }
+    return berhasil;
+}
+
+int tambahKolomPada(db::Koneksi& k)
+{
+    const QHash<QString, QString> ada = tabelAda(k);
+    int berhasil = 0;
+    for (const DefinisiTabel& t : DaftarTabel()) {
+        // A table the catalogue lacks cannot take columns; one stored in another case is addressed
+        // by its stored name, which the server compares by case.
+        QString nama = t.nama;
+        if (!ada.isEmpty()) {
+            nama = ada.value(t.nama.toLower());
+            if (nama.isEmpty())
+                continue;
+        }
+        QSet<QString> kolomAda;
+        try {
+            for (const QString& c : k.daftarKolom(nama))
+                kolomAda.insert(c.toLower());
+        } catch (const db::DbError&) {
+            continue;
+        }
+        const QString awalan = QStringLiteral("ALTER TABLE ") + kutip(k, nama) + QStringLiteral(" ADD COLUMN ");
+        for (const DefinisiKolom& c : t.kolom) {
+            if (kolomAda.contains(c.nama.toLower()))
+                continue;
+            // Keys come only with the create: a key column added later stays an ordinary column.
+            if (jalankan(k, awalan + definisi(k, c))) {
+                ++berhasil;
+                kolomAda.insert(c.nama.toLower());
+            }
+        }
+    }
+    return berhasil + buatIndeksPada(k);
+}
+
+int buatTabelMySQLPada(db::Koneksi& k)
+{
+    if (!diServer(k))
+        return buatTabelPada(k);
+    const QHash<QString, QString> ada = tabelAda(k);
+    int berhasil = 0;
+    for (const TabelServer& t : kTabelServer) {
+        const QString nama = QString::fromLatin1(t.tabel);
+        if (ada.contains(nama.toLower()))
+            continue;
+        const QString kolomNama = QString::fromLatin1(t.kolom);
+        const QString pertama = kutip(k, kolomNama) + QLatin1Char(' ') + QString::fromLatin1(t.tipe);
+        if (jalankan(k, perintahBuat(k, nama, pertama, t.kunci ? kolomNama : QString(), true)))
+            ++berhasil;
+    }
+    // MASTERUSER (keyed by Nama) and the tables the list leaves out come in the desktop way.
+    return berhasil + buatTabelPada(k);
+}
+
+int buatIndeksPada(db::Koneksi& k)
+{
+    const QHash<QString, QString> tabel = tabelAda(k);
+    const QSet<QString> ada = indeksAda(k);
+    int berhasil = 0;
+    for (const Indeks& ix : daftarIndeks()) {
+        const QString namaTabel = QString::fromLatin1(ix.tabel);
+        const QString nama = tabel.value(namaTabel.toLower());
+        if (nama.isEmpty())
+            continue;
+        QSet<QString> kolomAda;
+        try {
+            for (const QString& c : k.daftarKolom(nama))
+                kolomAda.insert(c.toLower());
+        } catch (const db::DbError&) {
+            continue;
+        }
+        for (const char* c : ix.kolom) {
+            const QString kolomNama = QString::fromLatin1(c);
+            const QString namaIndeks = QStringLiteral("ix_%1_%2").arg(namaTabel, kolomNama);
+            if (!kolomAda.contains(kolomNama.toLower()) || ada.contains(namaIndeks.toLower()))
+                continue;
+            if (jalankan(k, QStringLiteral("CREATE INDEX IF NOT EXISTS ") + kutip(k, namaIndeks) +
+                                QStringLiteral(" ON ") + kutip(k, nama) + QStringLiteral(" (") +
+                                kutip(k, kolomNama) + QLatin1Char(')')))
+                ++berhasil;
+        }
+    }
+    return berhasil;
+}
+
+namespace {
+// The desktop road reopens the shared connection first; a failed open leaves the one it had.
+template <class F>
+void padaKoneksiBersama(bool bukaUlang, F kerja)
+{
+    if (bukaUlang) {
+        try {
+            BukaKoneksi();
+        } catch (...) {
+        }
+    }
+    const db::KoneksiPtr k = KoneksiDatabase;
+    if (!k)
+        return;
+    try {
+        kerja(*k);
+    } catch (const std::exception&) {
+    }
+}
+}  // namespace
+
+void BuatTabel() { padaKoneksiBersama(true, buatTabelPada); }
+void TambahKolom() { padaKoneksiBersama(true, tambahKolomPada); }
+void BuatTabelMySQL() { padaKoneksiBersama(false, buatTabelMySQLPada); }
+
+}  // namespace wp

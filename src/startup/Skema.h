@@ -1,0 +1,41 @@
+// The tables and columns of the database and the routines that bring a database into that shape:
+// they create what is missing and never drop or change what exists.
+#pragma once
+
+#include "platform/db/Koneksi.h"
+
+#include <QList>
+#include <QString>
+
+namespace wp {
+
+struct DefinisiKolom {
+    QString nama;
+    QString tipe;  // as the schema writes it: "text(250)", "DateTime", "MEMO" or "Memo"
+    bool kunci = false;
+};
+
+struct DefinisiTabel {
+    QString nama;
+    QList<DefinisiKolom> kolom;
+};
+
+// The 37 tables of the desktop database in the order their columns are added, then MASTERDOKTER.
+const QList<DefinisiTabel>& DaftarTabel();
+const DefinisiTabel* CariTabel(const QString& nama);  // without regard to case; nullptr when unknown
+
+// Desktop road: reopen the shared connection, then create the missing tables / add the missing
+// columns on it. Every failure is skipped; they never throw.
+void BuatTabel();
+void TambahKolom();
+// MySQL road: the server's create list on KoneksiDatabase as it stands (no reopening).
+void BuatTabelMySQL();
+
+// The same work on a given connection; each returns how many statements changed the database.
+int buatTabelPada(db::Koneksi& k);
+int tambahKolomPada(db::Koneksi& k);
+int buatTabelMySQLPada(db::Koneksi& k);
+// The search indexes (document numbers and dates, item codes of movements and sale lines).
+int buatIndeksPada(db::Koneksi& k);
+
+}  // namespace wp

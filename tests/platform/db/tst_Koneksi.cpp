@@ -1,0 +1,407 @@
+// The behaviour both engines must share: values, rows, counts, keys, collation, lengths and errors.
+#include "platform/db/Koneksi.h"
+#include "support/DatabaseUji.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace wp::db;
+
+namespace {
+
+QString ddl(const Koneksi& k, const char* sqlite, const char* mariadb)
+{
+    return QString::fromUtf8(k.dialek() == Dialek::Sqlite ? sqlite : mariadb);
+}
+
+void buatTabelNilai(Koneksi& k)
+{
+    k.execute(
+        ddl(k,
+            "CREATE TABLE uji (id INTEGER PRIMARY KEY, teks TEXT COLLATE NOCASE CHECK(length(teks)<=250), "
+            "angka INTEGER, pecahan DOUBLE, waktu DATETIME, data BLOB, memo TEXT COLLATE NOCASE)",
+            "CREATE TABLE uji (id BIGINT PRIMARY KEY, teks VARCHAR(250), angka BIGINT, pecahan DOUBLE, "
+            "waktu DATETIME, data LONGBLOB, memo LONGTEXT) ENGINE=InnoDB"));
+}
+
+void buatTabelPelanggan(Koneksi& k)
+{
+    k.execute(
+        ddl(k,
+            "CREATE TABLE Pelanggan (Kode TEXT COLLATE NOCASE PRIMARY KEY, "
+            "Nama TEXT COLLATE NOCASE CHECK(length(Nama)<=250), Jenis TEXT COLLATE NOCASE)",
+            "CREATE TABLE Pelanggan (Kode VARCHAR(50) PRIMARY KEY, Nama VARCHAR(250), Jenis VARCHAR(250)) "
+            "ENGINE=InnoDB"));
+}
+
+void samakan(const QVariant& hasil, const QVariant& harapan)
+{
+    if (adalahNull(harapan)) {
+        QVERIFY2(adalahNull(hasil), qPrintable(hasil.toString()));
+        return;
+    }
+    QVERIFY(!adalahNull(hasil));
+    QCOMPARE(QString::fromLatin1(hasil.typeName()), QString::fromLatin1(harapan.typeName()));
+    QCOMPARE(hasil, harapan);
+}
+
+QString memoPanjang()
+{
+    QString s;
+    for (int i = 0; i < 9000; ++i)
+        s += QStringLiteral("baris %1 é;'\"\n").arg(i);
+    return s;
+}
+
+}  // namespace
+
+class TestKoneksi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nilaiBolakBalik_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("kolom");
+        QTest::addColumn<QVariant>("masuk");
+        QTest::addColumn<QVariant>("keluar");
+        const QString unicode = QStringLiteral("Kopi ☕ Gayo — Ñandú 中文 😀");
+        const QString kutip = QStringLiteral("O'Brien\"; DROP TABLE uji; --");
+        const QDateTime akhir(QDate(9999, 12, 31), QTime(23, 59, 59));
+        const QDateTime tengahMalam(QDate(2024, 2, 29), QTime(0, 0));
+        const QByteArray biner("\x00\x01\xff\x00teks", 8);
+        const qint64 terbesar = std::numeric_limits<qint64>::max();
+        const qint64 terkecil = std::numeric_limits<qint64>::min();
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            auto baris = [&](const char* nama, const char* kolom, const QVariant& masuk,
+                             const QVariant& keluar) {
+                QTest::addRow("%s: %s", qPrintable(j), nama)
+                    << j << QString::fromLatin1(kolom) << masuk << keluar;
+            };
+            baris("teks kosong bukan NULL", "teks", QString(QLatin1String("")), QString(QLatin1String("")));
+            baris("teks NULL", "teks", Null(), Null());
+            baris("teks unicode", "teks", unicode, unicode);
+            baris("teks berkutip dan titik koma", "teks", kutip, kutip);
+            baris("blank di ujung tetap", "teks", QStringLiteral("  Budi  "), QStringLiteral("  Budi  "));
+            baris("bulat dari int", "angka", 42, qint64(42));
+            baris("bulat terbesar", "angka", terbesar, terbesar);
+            baris("bulat terkecil", "angka", terkecil, terkecil);
+            baris("bool", "angka", true, qint64(1));
+            baris("bulat NULL", "angka", Null(), Null());
+            baris("pecahan", "pecahan", 1234.5, 1234.5);
+            baris("pecahan negatif", "pecahan", -0.125, -0.125);
+            baris("tanggal disimpan tengah malam", "waktu", QDate(2024, 2, 29), tengahMalam);
+            baris("tanggal dan jam", "waktu", QDateTime(QDate(2024, 7, 1), QTime(13, 45, 59)),
+                  QDateTime(QDate(2024, 7, 1), QTime(13, 45, 59)));
+            baris("tanggal 9999-12-31", "waktu", QDate(9999, 12, 31),
+                  QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+            baris("waktu 9999-12-31 23:59:59", "waktu", akhir, akhir);
+            baris("waktu NULL", "waktu", Null(), Null());
+            baris("biner dengan nol", "data", biner, biner);
+            baris("memo panjang", "memo", memoPanjang(), memoPanjang());
+        }
+    }
+    void nilaiBolakBalik()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, kolom);
+        QFETCH(QVariant, masuk);
+        QFETCH(QVariant, keluar);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelNilai(k);
+        // The column name comes from this table of cases; values are always bound.
+        QCOMPARE(k.execute(QStringLiteral("INSERT INTO uji (id, %1) VALUES (?, ?)").arg(kolom), {1, masuk}),
+                 1);
+
+        // With parameters MariaDB goes through a prepared statement, without them through plain text.
+        const Rows dgnParameter = k.query(QStringLiteral("SELECT %1 FROM uji WHERE id = ?").arg(kolom), {1});
+        const Rows tanpaParameter = k.query(QStringLiteral("SELECT %1 FROM uji").arg(kolom));
+        QCOMPARE(dgnParameter.size(), 1);
+        QCOMPARE(tanpaParameter.size(), 1);
+        samakan(dgnParameter.at(0).nilai(kolom), keluar);
+        if (QTest::currentTestFailed())
+            return;
+        samakan(tanpaParameter.at(0).nilai(kolom), keluar);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The stored value also matches itself as a bound parameter.
+        if (!adalahNull(masuk) && kolom != QLatin1String("memo") && kolom != QLatin1String("data")) {
+            const Rows cari =
+                k.query(QStringLiteral("SELECT count(*) AS n FROM uji WHERE %1 = ?").arg(kolom), {masuk});
+            QCOMPARE(cari.at(0).nilai(QStringLiteral("n")).toInt(), 1);
+        }
+    }
+
+    void kolomMenurutNamaTanpaBedaHuruf_data() { DatabaseUji::tambahKolomJenis(); }
+    void kolomMenurutNamaTanpaBedaHuruf()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelNilai(k);
+        k.execute(QStringLiteral("INSERT INTO uji (id, teks, angka) VALUES (?, ?, ?)"),
+                  {7, QString(""), Null()});
+        const Rows r = k.query(QStringLiteral("SELECT teks AS NamaBarang, angka AS Jumlah FROM uji"));
+        QCOMPARE(r.kolom(), (QStringList{QStringLiteral("NamaBarang"), QStringLiteral("Jumlah")}));
+        const Baris b = r.at(0);
+        for (const char* nama : {"NamaBarang", "namabarang", "NAMABARANG"}) {
+            QVERIFY(b.ada(QLatin1String(nama)));
+            QVERIFY(!b.isNull(QLatin1String(nama)));
+            QCOMPARE(b.teks(QLatin1String(nama)), QString());
+        }
+        QVERIFY(b.isNull(QStringLiteral("jumlah")));
+        WP_HARUS_GAGAL(JenisGalat::TidakAdaTabelKolom, b.nilai(QStringLiteral("Harga")));
+    }
+
+    void jumlahBarisBerubah_data() { DatabaseUji::tambahKolomJenis(); }
+    void jumlahBarisBerubah()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelNilai(k);
+        for (int id = 1; id <= 3; ++id)
+            QCOMPARE(k.execute(QStringLiteral("INSERT INTO uji (id, angka) VALUES (?, ?)"), {id, 10}), 1);
+        QCOMPARE(k.execute(QStringLiteral("UPDATE uji SET angka = ? WHERE id = ?"), {5, 99}), 0);
+        // A row found but left unchanged still counts: "success means a row was found".
+        QCOMPARE(k.execute(QStringLiteral("UPDATE uji SET angka = ? WHERE id = ?"), {10, 1}), 1);
+        QCOMPARE(k.execute(QStringLiteral("UPDATE uji SET angka = angka + 1")), 3);
+        QCOMPARE(k.execute(QStringLiteral("DELETE FROM uji WHERE id IN (?, ?)"), {1, 2}), 2);
+        QCOMPARE(k.execute(QStringLiteral("DELETE FROM uji WHERE id = ?"), {1}), 0);
+        QCOMPARE(k.execute(QStringLiteral("SELECT * FROM uji")), 0);
+    }
+
+    void kunciGanda_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<bool>("ganda");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s: sama persis", qPrintable(j)) << j << QStringLiteral("Budi") << true;
+            QTest::addRow("%s: huruf besar", qPrintable(j)) << j << QStringLiteral("BUDI") << true;
+            QTest::addRow("%s: huruf kecil", qPrintable(j)) << j << QStringLiteral("budi") << true;
+            QTest::addRow("%s: blank di ujung berbeda", qPrintable(j))
+                << j << QStringLiteral("Budi ") << false;
+            QTest::addRow("%s: kode lain", qPrintable(j)) << j << QStringLiteral("Budi2") << false;
+        }
+    }
+    void kunciGanda()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, kode);
+        QFETCH(bool, ganda);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelPelanggan(k);
+        const QString sql = QStringLiteral("INSERT INTO Pelanggan (Kode, Nama) VALUES (?, ?)");
+        k.execute(sql, {QStringLiteral("Budi"), QStringLiteral("Budi Santoso")});
+        if (ganda) {
+            WP_HARUS_GAGAL(JenisGalat::KunciGanda, k.execute(sql, {kode, QStringLiteral("lain")}));
+            QVERIFY(!k.lastError().isEmpty());
+        } else {
+            QCOMPARE(k.execute(sql, {kode, QStringLiteral("lain")}), 1);
+        }
+    }
+
+    void cocokTanpaBedaHuruf_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<int>("jumlah");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s: teks tetap di SQL", qPrintable(j))
+                << j << QStringLiteral("SELECT count(*) AS n FROM Pelanggan WHERE Jenis = 'Pemasukan'")
+                << QVariantList() << 1;
+            QTest::addRow("%s: parameter", qPrintable(j))
+                << j << QStringLiteral("SELECT count(*) AS n FROM Pelanggan WHERE Jenis = ?")
+                << QVariantList{QStringLiteral("pemasukan")} << 1;
+            QTest::addRow("%s: blank di ujung tidak cocok", qPrintable(j))
+                << j << QStringLiteral("SELECT count(*) AS n FROM Pelanggan WHERE Jenis = ?")
+                << QVariantList{QStringLiteral("Pemasukan ")} << 0;
+            QTest::addRow("%s: urutan tanpa beda huruf", qPrintable(j))
+                << j << QStringLiteral("SELECT count(*) AS n FROM Pelanggan WHERE Jenis < ?")
+                << QVariantList{QStringLiteral("pengeluaran")} << 1;
+        }
+    }
+    void cocokTanpaBedaHuruf()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(int, jumlah);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelPelanggan(k);
+        const QString isi = QStringLiteral("INSERT INTO Pelanggan (Kode, Jenis) VALUES (?, ?)");
+        k.execute(isi, {QStringLiteral("K1"), QStringLiteral("PEMASUKAN")});
+        k.execute(isi, {QStringLiteral("K2"), QStringLiteral("Pengeluaran")});
+        QCOMPARE(k.query(sql, params).at(0).nilai(QStringLiteral("n")).toInt(), jumlah);
+    }
+
+    void teksTerlaluPanjang_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<bool>("diterima");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s: 250 huruf", qPrintable(j)) << j << QString(250, QLatin1Char('a')) << true;
+            QTest::addRow("%s: 251 huruf", qPrintable(j)) << j << QString(251, QLatin1Char('a')) << false;
+            QTest::addRow("%s: 250 huruf bukan ASCII", qPrintable(j))
+                << j << QString(250, QChar(0xE9)) << true;
+            QTest::addRow("%s: 251 huruf bukan ASCII", qPrintable(j))
+                << j << QString(251, QChar(0xE9)) << false;
+        }
+    }
+    void teksTerlaluPanjang()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, nama);
+        QFETCH(bool, diterima);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelPelanggan(k);
+        const QString sql = QStringLiteral("INSERT INTO Pelanggan (Kode, Nama) VALUES (?, ?)");
+        if (diterima) {
+            QCOMPARE(k.execute(sql, {QStringLiteral("A"), nama}), 1);
+            QCOMPARE(k.query(QStringLiteral("SELECT Nama FROM Pelanggan")).at(0).teks(QStringLiteral("Nama")),
+                     nama);
+        } else {
+            WP_HARUS_GAGAL(JenisGalat::TerlaluPanjang, k.execute(sql, {QStringLiteral("A"), nama}));
+            k.execute(sql, {QStringLiteral("B"), QStringLiteral("pendek")});
+            WP_HARUS_GAGAL(JenisGalat::TerlaluPanjang,
+                           k.execute(QStringLiteral("UPDATE Pelanggan SET Nama = ? WHERE Kode = ?"),
+                                     {nama, QStringLiteral("B")}));
+            const Rows r = k.query(QStringLiteral("SELECT Kode, Nama FROM Pelanggan"));
+            QCOMPARE(r.size(), 1);
+            QCOMPARE(r.at(0).teks(QStringLiteral("Nama")), QStringLiteral("pendek"));
+        }
+    }
+
+    void tabelAtauKolomTidakAda_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s: tabel", qPrintable(j))
+                << j << QStringLiteral("SELECT * FROM TidakAda") << QVariantList();
+            QTest::addRow("%s: tabel dengan parameter", qPrintable(j))
+                << j << QStringLiteral("UPDATE TidakAda SET a = ?") << QVariantList{1};
+            QTest::addRow("%s: kolom", qPrintable(j))
+                << j << QStringLiteral("SELECT TidakAda FROM Pelanggan") << QVariantList();
+            QTest::addRow("%s: kolom yang diisi", qPrintable(j))
+                << j << QStringLiteral("INSERT INTO Pelanggan (Kode, TidakAda) VALUES (?, ?)")
+                << QVariantList{QStringLiteral("A"), 1};
+            QTest::addRow("%s: tabel lain dengan parameter", qPrintable(j))
+                << j << QStringLiteral("SELECT * FROM Pelanggan_Lama WHERE Kode = ?") << QVariantList{1};
+        }
+    }
+    void tabelAtauKolomTidakAda()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelPelanggan(k);
+        WP_HARUS_GAGAL(JenisGalat::TidakAdaTabelKolom, k.query(sql, params));
+        WP_HARUS_GAGAL(JenisGalat::TidakAdaTabelKolom, k.execute(sql, params));
+        QVERIFY(!k.lastError().isEmpty());
+    }
+
+    void perintahSalah_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s: dua perintah sekaligus", qPrintable(j))
+                << j << QStringLiteral("CREATE TABLE a (x INT); CREATE TABLE b (x INT)") << QVariantList();
+            QTest::addRow("%s: parameter kurang", qPrintable(j))
+                << j << QStringLiteral("INSERT INTO Pelanggan (Kode, Nama) VALUES (?, ?)")
+                << QVariantList{QStringLiteral("A")};
+            QTest::addRow("%s: parameter lebih", qPrintable(j))
+                << j << QStringLiteral("INSERT INTO Pelanggan (Kode) VALUES (?)")
+                << QVariantList{QStringLiteral("A"), QStringLiteral("B")};
+        }
+    }
+    void perintahSalah()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelPelanggan(k);
+        WP_HARUS_GAGAL(JenisGalat::Lain, k.execute(sql, params));
+        QCOMPARE(k.daftarTabel(), QStringList{QStringLiteral("Pelanggan")});
+        QCOMPARE(k.query(QStringLiteral("SELECT count(*) AS n FROM Pelanggan")).at(0).nilai(0).toInt(), 0);
+    }
+
+    void gabung_data() { DatabaseUji::tambahKolomJenis(); }
+    void gabung()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelPelanggan(k);
+        k.execute(QStringLiteral("INSERT INTO Pelanggan (Kode, Nama) VALUES (?, ?)"),
+                  {QStringLiteral("P01"), QStringLiteral("Ani")});
+        const QString sql =
+            QStringLiteral("SELECT %1 AS hasil FROM Pelanggan WHERE Kode = ?")
+                .arg(k.gabung({QStringLiteral("Kode"), QStringLiteral("?"), QStringLiteral("Nama")}));
+        QCOMPARE(
+            k.query(sql, {QStringLiteral(" - "), QStringLiteral("P01")}).at(0).teks(QStringLiteral("hasil")),
+            QStringLiteral("P01 - Ani"));
+    }
+
+    void daftarTabelDanKolom_data() { DatabaseUji::tambahKolomJenis(); }
+    void daftarTabelDanKolom()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        QCOMPARE(k.daftarTabel(), QStringList());
+        buatTabelPelanggan(k);
+        k.execute(QStringLiteral("CREATE TABLE Akun (NoAkun VARCHAR(20), Saldo DOUBLE)"));
+        QCOMPARE(k.daftarTabel(), (QStringList{QStringLiteral("Akun"), QStringLiteral("Pelanggan")}));
+        QCOMPARE(k.daftarKolom(QStringLiteral("Pelanggan")),
+                 (QStringList{QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Jenis")}));
+        QCOMPARE(k.daftarKolom(QStringLiteral("TidakAda")), QStringList());
+    }
+
+    void koneksiTertutup()
+    {
+        const KoneksiPtr k = wp::db::koneksiTertutup();
+        QVERIFY(!k->isOpen());
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, k->query(QStringLiteral("SELECT 1")));
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, k->execute(QStringLiteral("DELETE FROM Barang")));
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, k->daftarTabel());
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, Transaksi t(*k));
+        try {
+            k->query(QStringLiteral("SELECT 1"));
+        } catch (const DbError& e) {
+            QCOMPARE(e.pesan(), QStringLiteral("Koneksi database belum terbuka"));
+        }
+        QCOMPARE(k->kedalamanTransaksi(), 0);
+    }
+
+    void koneksiDitutup_data() { DatabaseUji::tambahKolomJenis(); }
+    void koneksiDitutup()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        const KoneksiPtr k = db.bukaLagi();
+        QVERIFY(k->isOpen());
+        k->close();
+        QVERIFY(!k->isOpen());
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, k->query(QStringLiteral("SELECT 1")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKoneksi)
+#include "tst_Koneksi.moc"

@@ -1,0 +1,294 @@
+// The SQLite file: opening only what exists, keys and re-keying, file settings, two writers.
+#include "platform/db/Koneksi.h"
+#include "platform/db/sqlite/KoneksiSqlite.h"
+#include "support/DatabaseUji.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <future>
+#include <thread>
+
+using namespace wp::db;
+
+namespace {
+
+const QByteArray penandaIsi("RAHASIA-TOKO-123");
+
+void isiContoh(const QString& path, const QString& kunci)
+{
+    KoneksiPtr k = buatSqlite(path, kunci);
+    k->execute(QStringLiteral(
+        "CREATE TABLE Barang (Kode TEXT COLLATE NOCASE PRIMARY KEY, Nama TEXT COLLATE NOCASE)"));
+    k->execute(QStringLiteral("INSERT INTO Barang (Kode, Nama) VALUES (?, ?)"),
+               {QStringLiteral("B01"), QString::fromLatin1(penandaIsi)});
+    k->execute(QStringLiteral("PRAGMA user_version = 3"));
+}
+
+QString namaBarang(Koneksi& k)
+{
+    return k.query(QStringLiteral("SELECT Nama FROM Barang WHERE Kode = ?"), {QStringLiteral("b01")})
+        .at(0)
+        .teks(QStringLiteral("Nama"));
+}
+
+QByteArray bacaFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestKoneksiSqlite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileTidakAdaTidakDibuat_data()
+    {
+        QTest::addColumn<QString>("kunci");
+        QTest::newRow("tanpa kunci") << QString();
+        QTest::newRow("dengan kunci") << QStringLiteral("rahasia");
+    }
+    void fileTidakAdaTidakDibuat()
+    {
+        QFETCH(QString, kunci);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("salah-ketik.db"));
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, bukaSqlite(path, kunci));
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus,
+                       bukaSqlite(dir.filePath(QStringLiteral("tidak/ada/sini.db")), kunci));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
+    void pathKosongAtauFolder()
+    {
+        QTemporaryDir dir;
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, bukaSqlite(QString(), QString()));
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, bukaSqlite(QString(), QStringLiteral("rahasia")));
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, buatSqlite(QString(), QString()));
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, bukaSqlite(dir.path(), QString()));
+    }
+
+    void kunci_data()
+    {
+        QTest::addColumn<QString>("kunciBuat");
+        QTest::addColumn<QString>("kunciBuka");
+        QTest::addColumn<bool>("terbuka");
+        QTest::newRow("terenkripsi, kunci benar") << "rahasia"
+                                                  << "rahasia" << true;
+        QTest::newRow("terenkripsi, kunci salah") << "rahasia"
+                                                  << "Rahasia" << false;
+        QTest::newRow("terenkripsi, tanpa kunci") << "rahasia"
+                                                  << "" << false;
+        QTest::newRow("file biasa, dengan kunci") << ""
+                                                  << "rahasia" << false;
+        QTest::newRow("file biasa, tanpa kunci") << ""
+                                                 << "" << true;
+        QTest::newRow("kunci unicode") << "sandi-ñ-中"
+                                       << "sandi-ñ-中" << true;
+    }
+    void kunci()
+    {
+        QFETCH(QString, kunciBuat);
+        QFETCH(QString, kunciBuka);
+        QFETCH(bool, terbuka);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        isiContoh(path, kunciBuat);
+
+        const QByteArray mentah = bacaFile(path);
+        QCOMPARE(mentah.startsWith("SQLite format 3"), kunciBuat.isEmpty());
+        QCOMPARE(mentah.contains(penandaIsi), kunciBuat.isEmpty());
+
+        // Twice each way: a later open reuses the key derived by an earlier one.
+        for (int kali = 0; kali < 2; ++kali) {
+            if (terbuka) {
+                KoneksiPtr k = bukaSqlite(path, kunciBuka);
+                QCOMPARE(namaBarang(*k), QString::fromLatin1(penandaIsi));
+            } else {
+                WP_HARUS_GAGAL(JenisGalat::BukanDatabase, bukaSqlite(path, kunciBuka));
+            }
+            QCOMPARE(namaBarang(*bukaSqlite(path, kunciBuat)), QString::fromLatin1(penandaIsi));
+        }
+    }
+
+    void bukanDatabase()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("catatan.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        WP_HARUS_GAGAL(JenisGalat::BukanDatabase, bukaSqlite(path, QString()));
+        QCOMPARE(bacaFile(path), QByteArray(4096, 'x'));
+    }
+
+    void buatMenolakFileYangAda()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ada.db"));
+        isiContoh(path, QString());
+        const QByteArray sebelum = bacaFile(path);
+        try {
+            buatSqlite(path, QStringLiteral("rahasia"));
+            QFAIL("file yang ada ditimpa");
+        } catch (const DbError& e) {
+            QCOMPARE(static_cast<int>(e.jenis()), static_cast<int>(JenisGalat::Lain));
+            QCOMPARE(e.pesan(), QStringLiteral("File sudah ada: ") + path);
+        }
+        QCOMPARE(bacaFile(path), sebelum);
+        QCOMPARE(namaBarang(*bukaSqlite(path, QString())), QString::fromLatin1(penandaIsi));
+    }
+
+    void gantiKunci_data()
+    {
+        QTest::addColumn<QString>("lama");
+        QTest::addColumn<QString>("baru");
+        QTest::newRow("biasa ke terenkripsi") << ""
+                                              << "kunci-baru";
+        QTest::newRow("terenkripsi ke biasa") << "kunci-lama"
+                                              << "";
+        QTest::newRow("terenkripsi ke kunci lain") << "kunci-lama"
+                                                   << "kunci-baru";
+        QTest::newRow("biasa tetap biasa") << ""
+                                           << "";
+    }
+    void gantiKunci()
+    {
+        QFETCH(QString, lama);
+        QFETCH(QString, baru);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        isiContoh(path, lama);
+
+        gantiKunciSqlite(path, lama, baru);
+
+        KoneksiPtr k = bukaSqlite(path, baru);
+        QCOMPARE(namaBarang(*k), QString::fromLatin1(penandaIsi));
+        QCOMPARE(k->query(QStringLiteral("PRAGMA user_version")).at(0).nilai(0).toInt(), 3);
+        QCOMPARE(k->query(QStringLiteral("PRAGMA journal_mode")).at(0).teks(QStringLiteral("journal_mode")),
+                 QStringLiteral("wal"));
+        // Keys and the table's NOCASE collation came along.
+        WP_HARUS_GAGAL(
+            JenisGalat::KunciGanda,
+            k->execute(QStringLiteral("INSERT INTO Barang (Kode) VALUES (?)"), {QStringLiteral("B01")}));
+        k.reset();
+        if (lama != baru)
+            WP_HARUS_GAGAL(JenisGalat::BukanDatabase, bukaSqlite(path, lama));
+        QCOMPARE(bacaFile(path).contains(penandaIsi), baru.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("toko.db")});
+    }
+
+    void gantiKunciDenganKunciLamaSalah()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        isiContoh(path, QStringLiteral("benar"));
+        WP_HARUS_GAGAL(JenisGalat::BukanDatabase, gantiKunciSqlite(path, QStringLiteral("salah"), QString()));
+        QCOMPARE(namaBarang(*bukaSqlite(path, QStringLiteral("benar"))), QString::fromLatin1(penandaIsi));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("toko.db")});
+    }
+
+    void gantiKunciSaatMasihDipakai()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        isiContoh(path, QString());
+        KoneksiPtr lain = bukaSqlite(path, QString());
+        lain->execute(QStringLiteral("INSERT INTO Barang (Kode) VALUES (?)"), {QStringLiteral("B02")});
+        WP_HARUS_GAGAL(JenisGalat::Lain, gantiKunciSqlite(path, QString(), QStringLiteral("baru")));
+        lain.reset();
+        const KoneksiPtr k = bukaSqlite(path, QString());
+        QCOMPARE(k->query(QStringLiteral("SELECT Kode FROM Barang")).size(), 2);
+    }
+
+    void pengaturanFile_data()
+    {
+        QTest::addColumn<QString>("pragma");
+        QTest::addColumn<QString>("nilai");
+        QTest::newRow("WAL") << "journal_mode"
+                             << "wal";
+        QTest::newRow("synchronous FULL") << "synchronous"
+                                          << "2";
+        QTest::newRow("foreign keys mati") << "foreign_keys"
+                                           << "0";
+        QTest::newRow("busy timeout") << "busy_timeout"
+                                      << "5000";
+    }
+    void pengaturanFile()
+    {
+        QFETCH(QString, pragma);
+        QFETCH(QString, nilai);
+        DatabaseUji db(QStringLiteral("sqlite"), QStringLiteral("rahasia"));
+        // Each connection sets them again; check one opened later, not only the creating one.
+        const KoneksiPtr k = db.bukaLagi();
+        QCOMPARE(k->query(QStringLiteral("PRAGMA ") + pragma).at(0).nilai(0).toString(), nilai);
+        QVERIFY(!static_cast<KoneksiSqlite&>(*k).diJaringan());
+    }
+
+    void penulisKeduaMenunggu()
+    {
+        DatabaseUji db(QStringLiteral("sqlite"));
+        db.koneksi()->execute(QStringLiteral("CREATE TABLE Kas (No INTEGER PRIMARY KEY)"));
+        std::promise<void> terkunci;
+        std::thread penulis([&db, &terkunci] {
+            const KoneksiPtr k = db.bukaLagi();
+            Transaksi t(*k);
+            k->execute(QStringLiteral("INSERT INTO Kas (No) VALUES (?)"), {1});
+            terkunci.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            t.commit();
+        });
+        terkunci.get_future().wait();
+        Koneksi& k = *db.koneksi();
+        QElapsedTimer jam;
+        jam.start();
+        {
+            Transaksi t(k);
+            const qint64 tunggu = jam.elapsed();
+            k.execute(QStringLiteral("INSERT INTO Kas (No) VALUES (?)"), {2});
+            t.commit();
+            penulis.join();
+            QVERIFY2(tunggu >= 250, qPrintable(QString::number(tunggu)));
+        }
+        QCOMPARE(k.query(QStringLiteral("SELECT count(*) FROM Kas")).at(0).nilai(0).toInt(), 2);
+    }
+
+    void penulisKeduaMenyerahSebagaiSibuk()
+    {
+        DatabaseUji db(QStringLiteral("sqlite"));
+        db.koneksi()->execute(QStringLiteral("CREATE TABLE Kas (No INTEGER PRIMARY KEY)"));
+        std::promise<void> terkunci, lepas;
+        std::thread penulis([&] {
+            const KoneksiPtr k = db.bukaLagi();
+            Transaksi t(*k);
+            terkunci.set_value();
+            lepas.get_future().wait();
+        });
+        terkunci.get_future().wait();
+        QElapsedTimer jam;
+        jam.start();
+        try {
+            Transaksi t(*db.koneksi());
+            lepas.set_value();
+            penulis.join();
+            QFAIL("penulis kedua tidak menunggu");
+        } catch (const DbError& e) {
+            lepas.set_value();
+            penulis.join();
+            QCOMPARE(static_cast<int>(e.jenis()), static_cast<int>(JenisGalat::Sibuk));
+            QVERIFY2(jam.elapsed() >= 4500, qPrintable(QString::number(jam.elapsed())));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKoneksiSqlite)
+#include "tst_KoneksiSqlite.moc"

@@ -1,0 +1,230 @@
+// The transaction guard and the retrying posting, on both engines.
+#include "platform/db/Koneksi.h"
+#include "support/DatabaseUji.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace wp::db;
+
+namespace {
+
+void buatTabel(Koneksi& k)
+{
+    k.execute(
+        k.dialek() == Dialek::Sqlite
+            ? QStringLiteral("CREATE TABLE Kas (No INTEGER PRIMARY KEY, Ket TEXT COLLATE NOCASE)")
+            : QStringLiteral("CREATE TABLE Kas (No BIGINT PRIMARY KEY, Ket VARCHAR(250)) ENGINE=InnoDB"));
+}
+
+void tulis(Koneksi& k, int no)
+{
+    k.execute(QStringLiteral("INSERT INTO Kas (No, Ket) VALUES (?, ?)"),
+              {no, QStringLiteral("baris %1").arg(no)});
+}
+
+QList<qint64> isi(Koneksi& k)
+{
+    QList<qint64> hasil;
+    for (const Baris b : k.query(QStringLiteral("SELECT No FROM Kas ORDER BY No")))
+        hasil << b.nilai(0).toLongLong();
+    return hasil;
+}
+
+DbError sibuk()
+{
+    return DbError(JenisGalat::Sibuk, 1213, QStringLiteral("Deadlock found when trying to get lock"));
+}
+
+}  // namespace
+
+class TestTransaksi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QFETCH(QString, jenis);
+        db_ = std::make_unique<DatabaseUji>(jenis);
+        buatTabel(*db_->koneksi());
+        lain_ = db_->bukaLagi();
+    }
+    void cleanup()
+    {
+        lain_.reset();
+        db_.reset();
+    }
+
+    void commitTersimpan_data() { DatabaseUji::tambahKolomJenis(); }
+    void commitTersimpan()
+    {
+        Koneksi& k = *db_->koneksi();
+        {
+            Transaksi t(k);
+            QCOMPARE(k.kedalamanTransaksi(), 1);
+            tulis(k, 1);
+            tulis(k, 2);
+            t.commit();
+        }
+        QCOMPARE(k.kedalamanTransaksi(), 0);
+        QCOMPARE(isi(*lain_), (QList<qint64>{1, 2}));
+    }
+
+    void tanpaCommitDibatalkan_data() { DatabaseUji::tambahKolomJenis(); }
+    void tanpaCommitDibatalkan()
+    {
+        Koneksi& k = *db_->koneksi();
+        {
+            Transaksi t(k);
+            tulis(k, 1);
+            QCOMPARE(isi(k), QList<qint64>{1});
+        }
+        QCOMPARE(k.kedalamanTransaksi(), 0);
+        QCOMPARE(isi(k), QList<qint64>());
+        QCOMPARE(isi(*lain_), QList<qint64>());
+    }
+
+    void pengecualianMembatalkan_data() { DatabaseUji::tambahKolomJenis(); }
+    void pengecualianMembatalkan()
+    {
+        Koneksi& k = *db_->koneksi();
+        tulis(k, 1);
+        try {
+            Transaksi t(k);
+            tulis(k, 2);
+            tulis(k, 1); // duplicate key: the whole posting goes
+            t.commit();
+            QFAIL("kunci ganda tidak gagal");
+        } catch (const DbError& e) {
+            QCOMPARE(static_cast<int>(e.jenis()), static_cast<int>(JenisGalat::KunciGanda));
+        }
+        QCOMPARE(isi(*lain_), QList<qint64>{1});
+        QCOMPARE(k.kedalamanTransaksi(), 0);
+    }
+
+    void bersarangBergabung_data() { DatabaseUji::tambahKolomJenis(); }
+    void bersarangBergabung()
+    {
+        Koneksi& k = *db_->koneksi();
+        Transaksi luar(k);
+        tulis(k, 1);
+        {
+            Transaksi dalam(k);
+            QCOMPARE(k.kedalamanTransaksi(), 2);
+            tulis(k, 2);
+            dalam.commit();
+        }
+        QCOMPARE(k.kedalamanTransaksi(), 1);
+        // The inner commit only joined: nothing is visible before the outer one.
+        QCOMPARE(isi(*lain_), QList<qint64>());
+        luar.commit();
+        QCOMPARE(isi(*lain_), (QList<qint64>{1, 2}));
+    }
+
+    void bagianDalamGagalMembatalkanSemua_data() { DatabaseUji::tambahKolomJenis(); }
+    void bagianDalamGagalMembatalkanSemua()
+    {
+        Koneksi& k = *db_->koneksi();
+        {
+            Transaksi luar(k);
+            tulis(k, 1);
+            {
+                Transaksi dalam(k);
+                tulis(k, 2);
+            }
+            WP_HARUS_GAGAL(JenisGalat::Lain, luar.commit());
+        }
+        QCOMPARE(k.kedalamanTransaksi(), 0);
+        QCOMPARE(isi(k), QList<qint64>());
+        QCOMPARE(isi(*lain_), QList<qint64>());
+        // The refusal belonged to that posting only.
+        Transaksi berikut(k);
+        tulis(k, 3);
+        berikut.commit();
+        QCOMPARE(isi(*lain_), QList<qint64>{3});
+    }
+
+    void ulangSaatSibuk_data() { DatabaseUji::tambahKolomJenis(); }
+    void ulangSaatSibuk()
+    {
+        Koneksi& k = *db_->koneksi();
+        int ke = 0;
+        dalamTransaksi(k, [&] {
+            ++ke;
+            tulis(k, 10 + ke);
+            if (ke == 1)
+                throw sibuk();
+        });
+        QCOMPARE(ke, 2);
+        // The first attempt's row went with its rollback.
+        QCOMPARE(isi(*lain_), QList<qint64>{12});
+    }
+
+    void menyerahSetelahBatasPercobaan_data() { DatabaseUji::tambahKolomJenis(); }
+    void menyerahSetelahBatasPercobaan()
+    {
+        Koneksi& k = *db_->koneksi();
+        int ke = 0;
+        WP_HARUS_GAGAL(JenisGalat::Sibuk, dalamTransaksi(
+                                              k,
+                                              [&] {
+                                                  ++ke;
+                                                  tulis(k, ke);
+                                                  throw sibuk();
+                                              },
+                                              3));
+        QCOMPARE(ke, 3);
+        QCOMPARE(isi(*lain_), QList<qint64>());
+        QCOMPARE(k.kedalamanTransaksi(), 0);
+    }
+
+    void galatLainTidakDiulang_data() { DatabaseUji::tambahKolomJenis(); }
+    void galatLainTidakDiulang()
+    {
+        Koneksi& k = *db_->koneksi();
+        int ke = 0;
+        WP_HARUS_GAGAL(JenisGalat::KunciGanda, dalamTransaksi(k, [&] {
+                           ++ke;
+                           tulis(k, 1);
+                           tulis(k, 1);
+                       }));
+        QCOMPARE(ke, 1);
+        try {
+            dalamTransaksi(k, [&] {
+                tulis(k, 5);
+                throw std::runtime_error("bukan galat database");
+            });
+            QFAIL("tidak gagal");
+        } catch (const std::runtime_error&) {
+        }
+        QCOMPARE(isi(*lain_), QList<qint64>());
+    }
+
+    void sibukDiDalamPostingLainTidakDiulangSendiri_data() { DatabaseUji::tambahKolomJenis(); }
+    void sibukDiDalamPostingLainTidakDiulangSendiri()
+    {
+        // Only the outermost posting may start over: the inner one has no transaction of its own.
+        Koneksi& k = *db_->koneksi();
+        int luar = 0, dalam = 0;
+        dalamTransaksi(k, [&] {
+            ++luar;
+            tulis(k, 100 + luar);
+            dalamTransaksi(k, [&] {
+                ++dalam;
+                if (dalam == 1)
+                    throw sibuk();
+            });
+        });
+        QCOMPARE(luar, 2);
+        QCOMPARE(dalam, 2);
+        QCOMPARE(isi(*lain_), QList<qint64>{102});
+    }
+
+private:
+    std::unique_ptr<DatabaseUji> db_;
+    KoneksiPtr lain_;
+};
+
+QTEST_GUILESS_MAIN(TestTransaksi)
+#include "tst_Transaksi.moc"

@@ -1,0 +1,356 @@
+// The desktop road: database.ini, the three key attempts, the shared connection and the
+// database-location window.
+#include "platform/settings/PengaturanPengguna.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/PemilihFile.h"
+#include "startup/FrmLokasiDatabase.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+#include "support/LingkunganUji.h"
+#include "support/PesanUji.h"
+#include "support/ProsesUji.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace wp;
+
+namespace {
+const QString kTeksGagal =
+    QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         ");
+
+void simpanPassword(const QString& kunci, const QString& nilai)
+{
+    settings::SaveSettingRahasia(QStringLiteral("Wirapasar_K7"), QStringLiteral("Password"), kunci, nilai);
+}
+
+// Windows the later subsystems register; here they only need to exist.
+void daftarJendelaDummy()
+{
+    for (const QString& n : {QStringLiteral("frmLogin"), QStringLiteral("FrmUtama")})
+        ui::daftarJendela(n, [n] {
+            auto* w = new QWidget;
+            w->setObjectName(n);
+            return w;
+        });
+    ui::daftarJendela(QStringLiteral("FrmLokasiDatabase"), [] { return new FrmLokasiDatabase; });
+}
+}  // namespace
+
+class TstModKoneksi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<LingkunganUji>();
+        PathDatabase.clear();
+        JenisDatabase = QStringLiteral("access");
+        KoneksiDatabase = db::koneksiTertutup();
+        daftarJendelaDummy();
+    }
+    void cleanup()
+    {
+        ui::tutupSemuaJendela();
+        KoneksiDatabase = db::koneksiTertutup();
+        env_.reset();
+    }
+
+    void bacaDatabaseIni_data()
+    {
+        QTest::addColumn<QByteArray>("isi");
+        QTest::addColumn<bool>("ada");
+        QTest::addColumn<QString>("hasil");
+        QTest::newRow("tidak ada file") << QByteArray() << false << "awal";
+        QTest::newRow("file kosong") << QByteArray() << true << "awal";
+        QTest::newRow("satu baris") << QByteArray("/data/toko.db\r\n") << true << "/data/toko.db";
+        QTest::newRow("dua baris: yang kedua") << QByteArray("/lama.db\r\n/baru.db\r\n") << true << "/baru.db";
+        QTest::newRow("baris terakhir spasi") << QByteArray("/a.db\r\n   \r\n") << true << "";
+        QTest::newRow("baris kosong sebelum akhir") << QByteArray("/a.db\r\n\r\n") << true << "";
+        QTest::newRow("koma di path") << QByteArray("/data/toko, cabang 2.db\r\n") << true
+                                      << "/data/toko, cabang 2.db";
+        QTest::newRow("tanpa akhir baris, spasi") << QByteArray("  /x/y.db  ") << true << "/x/y.db";
+        QTest::newRow("akhir baris LF saja") << QByteArray("/a.db\n/b.db\n") << true << "/b.db";
+    }
+    void bacaDatabaseIni()
+    {
+        QFETCH(QByteArray, isi);
+        QFETCH(bool, ada);
+        QFETCH(QString, hasil);
+        if (ada)
+            env_->tulisFile(QStringLiteral("program/database.ini"), isi);
+        PathDatabase = QStringLiteral("awal");
+        BacaDatabaseIni();
+        QCOMPARE(PathDatabase, hasil);
+    }
+
+    void simpanDatabaseIniSatuBarisCrLf()
+    {
+        PathDatabase = QStringLiteral("/data/toko, cabang.db");
+        SimpanDatabaseIni();
+        QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")), QByteArray("/data/toko, cabang.db\r\n"));
+        PathDatabase.clear();
+        BacaDatabaseIni();
+        QCOMPARE(PathDatabase, QStringLiteral("/data/toko, cabang.db"));
+    }
+
+    void urutanKunci_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("pertama");
+        QTest::newRow("mdb huruf besar") << "C:/TOKO.MDB" << "Password";
+        QTest::newRow("mdb tanpa titik") << "/data/tokomdb" << "Password";
+        QTest::newRow("mdb dengan spasi") << " /a.mdb  " << "Password";
+        QTest::newRow("accdb") << "/a.accdb" << "Password2";
+        QTest::newRow("db") << "/a.db" << "Password2";
+    }
+    void urutanKunci()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, pertama);
+        QCOMPARE(urutanKunciPassword(path), (QStringList{pertama, "Password", "Password3"}));
+    }
+
+    void percobaanKunciBerurutan_data()
+    {
+        QTest::addColumn<QString>("kunciFile");
+        QTest::addColumn<QString>("ekor");  // the driver text of the attempt that opened it
+        QTest::newRow("percobaan 1 (Password2)") << "k2" << "(*.mdb, *.accdb)";
+        QTest::newRow("percobaan 2 (Password)") << "k1" << "(*.mdb)}";
+        QTest::newRow("percobaan 3 (Password3)") << "k3" << "(*.mdb)}";
+        QTest::newRow("file polos, tanpa password") << "" << "(*.mdb, *.accdb)";
+    }
+    void percobaanKunciBerurutan()
+    {
+        QFETCH(QString, kunciFile);
+        QFETCH(QString, ekor);
+        const QString path = env_->file(QStringLiteral("toko.db"));
+        db::buatSqlite(path, kunciFile)->close();
+        if (!kunciFile.isEmpty()) {
+            simpanPassword(QStringLiteral("Password"), QStringLiteral("k1"));
+            simpanPassword(QStringLiteral("Password2"), QStringLiteral("k2"));
+            simpanPassword(QStringLiteral("Password3"), QStringLiteral("k3"));
+        }
+        PathDatabase = path;
+        BukaKoneksi();
+        QVERIFY(KoneksiDatabase->isOpen());
+        QVERIFY(KoneksiDatabase->query(QStringLiteral("SELECT 1 AS x")).at(0).teks("X") == "1");
+        QVERIFY2(StringKoneksi.contains(ekor), qPrintable(StringKoneksi));
+        QVERIFY(StringKoneksi.contains(QStringLiteral("DBQ=") + path + QLatin1Char(';')));
+        QVERIFY(StringKoneksi.endsWith(QLatin1String("UserCommitSync=Yes;\"")));
+        QCOMPARE(UserDatabase, QStringLiteral("admin"));
+        if (!kunciFile.isEmpty())
+            QVERIFY(!StringKoneksi.contains(kunciFile));
+    }
+
+    void gagalTidakMenggantiKoneksiDanTidakMembuatFile()
+    {
+        const QString baik = env_->file(QStringLiteral("baik.db"));
+        db::buatSqlite(baik, QString())->close();
+        PathDatabase = baik;
+        BukaKoneksi();
+        db::KoneksiPtr lama = KoneksiDatabase;
+
+        const QString hilang = env_->file(QStringLiteral("tidak-ada.db"));
+        PathDatabase = hilang;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, BukaKoneksi());
+        QVERIFY(!QFileInfo::exists(hilang));
+        QCOMPARE(KoneksiDatabase, lama);
+        QVERIFY(KoneksiDatabase->isOpen());
+
+        PathDatabase.clear();
+        QVERIFY_THROWS_EXCEPTION(db::DbError, BukaKoneksi());
+        QCOMPARE(KoneksiDatabase, lama);
+    }
+
+    void kunciSalahGagal()
+    {
+        const QString path = env_->file(QStringLiteral("rahasia.db"));
+        db::buatSqlite(path, QStringLiteral("benar"))->close();
+        simpanPassword(QStringLiteral("Password"), QStringLiteral("salah"));
+        PathDatabase = path;
+        try {
+            BukaKoneksi();
+            QFAIL("kunci salah diterima");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.jenis(), db::JenisGalat::BukanDatabase);
+        }
+    }
+
+    void koneksiLamaTetapHidupSelamaDipakai()
+    {
+        const QString path = env_->file(QStringLiteral("toko.db"));
+        db::buatSqlite(path, QString())->execute(QStringLiteral("CREATE TABLE t (a TEXT)"));
+        PathDatabase = path;
+        BukaKoneksi();
+        db::KoneksiPtr dipegang = KoneksiDatabase;
+        BukaKoneksi();
+        QVERIFY(dipegang != KoneksiDatabase);
+        QCOMPARE(dipegang->execute(QStringLiteral("INSERT INTO t VALUES (?)"), {QStringLiteral("x")}), 1);
+        QCOMPARE(KoneksiDatabase->query(QStringLiteral("SELECT a FROM t")).size(), 1);
+    }
+
+    void jalurDatabase_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<bool>("mysql");
+        QTest::newRow("mysql") << "mysql" << true;
+        QTest::newRow("MySQL") << "MySQL" << true;
+        QTest::newRow("MYSQL") << "MYSQL" << true;
+        QTest::newRow("access") << "access" << false;
+        QTest::newRow("kosong") << "" << false;
+        QTest::newRow("lain") << "mysql2" << false;
+    }
+    void jalurDatabase()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(bool, mysql);
+        JenisDatabase = jenis;
+        QCOMPARE(JalurMySQL(), mysql);
+    }
+
+    void konstantaGlobalDanPilihanServer()
+    {
+        NomorTema = 7;
+        AturKonstantaGlobal();
+        QCOMPARE(NomorTema, qint16(1));
+        QCOMPARE(JenisDatabase, QStringLiteral("access"));
+        QCOMPARE(JudulDefault, QStringLiteral("SOFTWARE WIRAPASAR"));
+        QCOMPARE(NamaAplikasiRegistry, QStringLiteral("Wirapasar_K7"));
+
+        settings::SaveSetting(QStringLiteral("Wirapasar_K7"), QStringLiteral("SERVER"), QStringLiteral("JenisDatabase"),
+                              QStringLiteral("MySQL"));
+        AturKonstantaGlobal();
+        QCOMPARE(JenisDatabase, QStringLiteral("MySQL"));
+        QVERIFY(JalurMySQL());
+    }
+
+    void mulaiTanpaDatabaseIniMembukaJendelaLokasi()
+    {
+        MulaiAccess();
+        QVERIFY(!ui::termuat(QStringLiteral("frmLogin")));
+        auto* lokasi = ui::jendela(QStringLiteral("FrmLokasiDatabase"));
+        QVERIFY(lokasi && lokasi->isVisible());
+        QCOMPARE(lokasi->findChild<QLineEdit*>(QStringLiteral("TxtLokasi"))->text(), QString());
+        QCOMPARE(lokasi->windowTitle(), QStringLiteral("Select Database Location"));
+    }
+
+    void mulaiDenganDatabaseMembukaLogin()
+    {
+        const QString path = env_->file(QStringLiteral("toko.db"));
+        db::buatSqlite(path, QString())->close();
+        PathDatabase = path;
+        SimpanDatabaseIni();
+        PathDatabase.clear();
+        MulaiAccess();
+        QVERIFY(ui::jendela(QStringLiteral("frmLogin")) && ui::jendela(QStringLiteral("frmLogin"))->isVisible());
+        QVERIFY(!ui::termuat(QStringLiteral("FrmLokasiDatabase")));
+        QVERIFY(KoneksiDatabase->isOpen());
+    }
+
+    void lokasiMenutupJendelaUtamaDanLogin()
+    {
+        ui::tampilkanJendela(QStringLiteral("FrmUtama"));
+        ui::tampilkanJendela(QStringLiteral("frmLogin"));
+        KonfirmasiKeluar = 1;
+        ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase"));
+        QCOMPARE(KonfirmasiKeluar, qint16(0));
+        QVERIFY(!ui::termuat(QStringLiteral("FrmUtama")));
+        QVERIFY(!ui::termuat(QStringLiteral("frmLogin")));
+    }
+
+    void lokasiKosongDitolak()
+    {
+        PesanUji pesan;
+        auto* w = static_cast<FrmLokasiDatabase*>(ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("CmdOK")), Qt::LeftButton);
+        QCOMPARE(pesan.jumlah(), 1);
+        QCOMPARE(pesan.terakhir().teks, QStringLiteral("Please select the database location"));
+        QCOMPARE(pesan.terakhir().judul, QString());
+        QCOMPARE(pesan.terakhir().ikon, ui::Ikon::Tidak);
+        QVERIFY(ui::termuat(QStringLiteral("FrmLokasiDatabase")));
+    }
+
+    void lokasiGagalMulaiUlangTanpaMenyimpan_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("spasi saja") << "   ";
+        QTest::newRow("file tidak ada") << "/tidak/ada/toko.db";
+    }
+    void lokasiGagalMulaiUlangTanpaMenyimpan()
+    {
+        QFETCH(QString, teks);
+        env_->tulisFile(QStringLiteral("program/database.ini"), "/lama.db\r\n");
+        PesanUji pesan;
+        PasangProsesUji proses;
+        auto* w = static_cast<FrmLokasiDatabase*>(ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")));
+        w->findChild<QLineEdit*>(QStringLiteral("TxtLokasi"))->setText(teks);
+        try {
+            w->CmdOK_Click();
+            QFAIL("program tidak berakhir");
+        } catch (const AkhirProgram&) {
+        }
+        QCOMPARE(pesan.jumlah(), 1);
+        QCOMPARE(pesan.terakhir().teks, kTeksGagal);
+        QCOMPARE(pesan.terakhir().judul, QStringLiteral("Koneksi Gagal"));
+        QCOMPARE(pesan.terakhir().ikon, ui::Ikon::Peringatan);
+        QCOMPARE(proses->dimulaiUlang, 1);
+        QCOMPARE(proses->berakhir, 1);
+        QVERIFY(!ui::termuat(QStringLiteral("frmLogin")));
+        QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")), QByteArray("/lama.db\r\n"));
+    }
+
+    void lokasiBerhasilMembukaLoginDanMenyimpan()
+    {
+        const QString path = env_->file(QStringLiteral("toko baru.db"));
+        db::buatSqlite(path, QString())->close();
+        PesanUji pesan;
+        auto* w = ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase"));
+        w->findChild<QLineEdit*>(QStringLiteral("TxtLokasi"))->setText(QStringLiteral("  ") + path + QStringLiteral(" "));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("CmdOK")), Qt::LeftButton);
+        QCOMPARE(pesan.jumlah(), 0);
+        QVERIFY(ui::termuat(QStringLiteral("frmLogin")));
+        QVERIFY(!ui::termuat(QStringLiteral("FrmLokasiDatabase")));
+        QCOMPARE(PathDatabase, path);
+        QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")), (path + QStringLiteral("\r\n")).toUtf8());
+    }
+
+    void lokasiBatalMengakhiriProgram()
+    {
+        PasangProsesUji proses;
+        auto* w = static_cast<FrmLokasiDatabase*>(ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")));
+        QVERIFY_THROWS_EXCEPTION(AkhirProgram, w->CmdKeluar_Click());
+        QCOMPARE(proses->berakhir, 1);
+        QCOMPARE(proses->dimulaiUlang, 0);
+    }
+
+    void browseMengingatFileTerakhir()
+    {
+        QStringList jawaban = {QString(), QStringLiteral("/data/pilihan.db"), QString()};
+        ui::PermintaanFile diminta;
+        auto lama = ui::aturPemilihFile([&](const ui::PermintaanFile& p, bool) {
+            diminta = p;
+            return jawaban.takeFirst();
+        });
+        auto* w = static_cast<FrmLokasiDatabase*>(ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")));
+        auto* txt = w->findChild<QLineEdit*>(QStringLiteral("TxtLokasi"));
+        txt->setText(QStringLiteral("/diketik.db"));
+        w->CmdCari_Click();  // cancelled before anything was chosen: the field empties
+        QCOMPARE(txt->text(), QString());
+        QCOMPARE(diminta.judul, QStringLiteral("Lokasi File Database"));
+        w->CmdCari_Click();
+        QCOMPARE(txt->text(), QStringLiteral("/data/pilihan.db"));
+        w->CmdCari_Click();  // cancelled: the last chosen file comes back
+        QCOMPARE(txt->text(), QStringLiteral("/data/pilihan.db"));
+        QCOMPARE(diminta.fileAwal, QStringLiteral("/data/pilihan.db"));
+        ui::aturPemilihFile(lama);
+    }
+
+private:
+    std::unique_ptr<LingkunganUji> env_;
+};
+
+QTEST_MAIN(TstModKoneksi)
+#include "tst_ModKoneksi.moc"

@@ -1,0 +1,344 @@
+// The schema on both engines: a new database, an older shape brought up to date, and the server road.
+#include "startup/Skema.h"
+
+#include "startup/Global.h"
+#include "support/DatabaseUji.h"
+#include "support/LingkunganUji.h"
+
+#include <QFile>
+#include <QHash>
+#include <QTest>
+
+using namespace wp;
+using wp::db::JenisGalat;
+
+namespace {
+
+QStringList namaKolom(const DefinisiTabel& t)
+{
+    QStringList n;
+    for (const DefinisiKolom& c : t.kolom)
+        n << c.nama;
+    return n;
+}
+
+// The first column the server's create list gives each of its tables.
+const QHash<QString, QString>& kolomPertamaServer()
+{
+    static const QHash<QString, QString> peta = [] {
+        QHash<QString, QString> p;
+        for (const char* t : {"MASTERBARANG", "MASTERPELANGGAN", "MASTERSUPLIER", "MASTERDOKTER", "Kategori",
+                              "KodeAuto", "KeluarMasuk", "Kas", "HistoryProgram", "RatingBarang",
+                              "RatingBarang_Temp", "RatingBeliBarang", "RatingBeliBarang_Temp", "KodeOtomatis"})
+            p.insert(QString::fromLatin1(t), QStringLiteral("kode"));
+        for (const char* t : {"PenjualanGlobal", "PenjualanDetail", "PembelianGlobal", "PembelianDetail",
+                              "ReturJualGlobal", "ReturBeliGlobal", "Hutang", "Piutang", "BayarHutang",
+                              "BayarPiutang", "FakturPembelian", "FakturReturBeli", "FakturPenjualan",
+                              "FakturReturJual"})
+            p.insert(QString::fromLatin1(t), QStringLiteral("faktur"));
+        p.insert(QStringLiteral("Pengaturan"), QStringLiteral("jenis"));
+        return p;
+    }();
+    return peta;
+}
+
+// On the server road the first column stands in front; a like-named column of the table is that column.
+QStringList kolomJalurServer(const DefinisiTabel& t)
+{
+    const QString pertama = kolomPertamaServer().value(t.nama);
+    if (pertama.isEmpty())
+        return namaKolom(t);
+    QStringList n{pertama};
+    for (const QString& c : namaKolom(t))
+        if (c.compare(pertama, Qt::CaseInsensitive) != 0)
+            n << c;
+    return n;
+}
+
+bool adaTabel(db::Koneksi& k, const QString& nama)
+{
+    return k.daftarTabel().contains(nama, Qt::CaseInsensitive);
+}
+
+void isiBaris(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QVariantList& nilai)
+{
+    QStringList tanda;
+    for (int i = 0; i < kolom.size(); ++i)
+        tanda << QStringLiteral("?");
+    k.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabel, kolom.join(u','), tanda.join(u',')),
+              nilai);
+}
+
+QString tipeKolom(db::Koneksi& k, const QString& tabel, const QString& kolom)
+{
+    if (k.dialek() == db::Dialek::MariaDb)
+        return k.query(QStringLiteral("SELECT DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                      "DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = ?"),
+                       {tabel, kolom})
+            .at(0)
+            .teks(QStringLiteral("DATA_TYPE"))
+            .toUpper();
+    for (const db::Baris b : k.query(QStringLiteral("PRAGMA table_info(%1)").arg(tabel)))
+        if (b.teks(QStringLiteral("name")).compare(kolom, Qt::CaseInsensitive) == 0)
+            return b.teks(QStringLiteral("type")).toUpper();
+    return {};
+}
+
+}  // namespace
+
+class TestSkema : public QObject {
+    Q_OBJECT
+
+private slots:
+    void daftarTabel();
+    void databaseKosong_data() { DatabaseUji::tambahKolomJenis(); }
+    void databaseKosong();
+    void bentukLama_data() { DatabaseUji::tambahKolomJenis(); }
+    void bentukLama();
+    void jalurServer();
+    void rutinGlobal();
+};
+
+void TestSkema::daftarTabel()
+{
+    const QList<DefinisiTabel>& d = DaftarTabel();
+    QCOMPARE(d.size(), 38);
+    QCOMPARE(d.first().nama, QStringLiteral("MASTERUSER"));
+    QCOMPARE(d.at(36).nama, QStringLiteral("Service"));
+    QCOMPARE(d.at(37).nama, QStringLiteral("MASTERDOKTER"));
+
+    QHash<QString, int> tipe;
+    QStringList kunci;
+    int jumlah = 0;
+    for (int i = 0; i < 37; ++i) {
+        for (const DefinisiKolom& c : d.at(i).kolom) {
+            ++tipe[c.tipe];
+            ++jumlah;
+            if (c.kunci)
+                kunci << d.at(i).nama + u'.' + c.nama;
+        }
+    }
+    QCOMPARE(jumlah, 339);
+    QCOMPARE(tipe.value(QStringLiteral("text(250)")), 303);
+    QCOMPARE(tipe.value(QStringLiteral("DateTime")), 27);
+    QCOMPARE(tipe.value(QStringLiteral("MEMO")), 8);
+    QCOMPARE(tipe.value(QStringLiteral("Memo")), 1);
+    QCOMPARE(tipe.size(), 4);
+    QCOMPARE(kunci, (QStringList{"MASTERUSER.Nama", "MASTERBARANG.Kode", "MASTERSUPLIER.Kode", "MASTERPELANGGAN.Kode",
+                                 "KasKategori1.Nilai", "KasKategori2.Nilai", "BiayaKategori1.Nilai",
+                                 "BiayaKategori2.Nilai", "StokOpname.Id", "Service.Faktur"}));
+    QCOMPARE(CariTabel(QStringLiteral("Service"))->kolom.at(9).tipe, QStringLiteral("Memo"));
+    QCOMPARE(CariTabel(QStringLiteral("MASTERUSER"))->kolom.size(), 65);
+
+    const DefinisiTabel* dokter = CariTabel(QStringLiteral("masterdokter"));
+    QVERIFY(dokter);
+    QCOMPARE(namaKolom(*dokter), (QStringList{"Kode", "Nama", "Alamat", "Telpon", "Email", "Rekening", "spesialis",
+                                              "RatingTransaksi", "RatingAkumulasi", "keterangan"}));
+    QVERIFY(dokter->kolom.first().kunci);
+    QCOMPARE(dokter->kolom.last().tipe, QStringLiteral("MEMO"));
+
+    QCOMPARE(CariTabel(QStringLiteral("BAYARHUTANG"))->nama, QStringLiteral("BayarHutang"));
+    QCOMPARE(CariTabel(QStringLiteral("fakturReturBeli"))->nama, QStringLiteral("FakturReturBeli"));
+    QVERIFY(!CariTabel(QStringLiteral("MASTERBARANGX")));
+}
+
+void TestSkema::databaseKosong()
+{
+    QFETCH(QString, jenis);
+    DatabaseUji d(jenis);
+    db::Koneksi& k = *d.koneksi();
+
+    QCOMPARE(buatTabelPada(k), 38);
+    QVERIFY(tambahKolomPada(k) > 0);
+    for (const DefinisiTabel& t : DaftarTabel())
+        QCOMPARE(k.daftarKolom(t.nama), namaKolom(t));
+    QCOMPARE(k.daftarTabel().size(), 38);
+
+    // A second start finds everything in place.
+    QCOMPARE(buatTabelPada(k), 0);
+    QCOMPARE(tambahKolomPada(k), 0);
+
+    isiBaris(k, "MASTERBARANG", {"Kode", "Nama"}, {"B001", "Sabun"});
+    WP_HARUS_GAGAL(JenisGalat::KunciGanda, isiBaris(k, "MASTERBARANG", {"Kode", "Nama"}, {"B001", "Sikat"}));
+    isiBaris(k, "MASTERUSER", {"Nama"}, {"Budi"});
+    WP_HARUS_GAGAL(JenisGalat::KunciGanda, isiBaris(k, "MASTERUSER", {"Nama"}, {"BUDI"}));
+    isiBaris(k, "StokOpname", {"Id", "Kode"}, {"01022024B001", "B001"});
+    WP_HARUS_GAGAL(JenisGalat::KunciGanda, isiBaris(k, "StokOpname", {"Id", "Kode"}, {"01022024B001", "B001"}));
+    isiBaris(k, "MASTERDOKTER", {"Kode"}, {"D1"});
+    WP_HARUS_GAGAL(JenisGalat::KunciGanda, isiBaris(k, "MASTERDOKTER", {"Kode"}, {"d1"}));
+
+    // Only the keys refuse rows: names and document numbers may repeat.
+    for (int i = 0; i < 2; ++i) {
+        isiBaris(k, "Kategori", {"Kategori"}, {"Sabun"});
+        isiBaris(k, "PenjualanGlobal", {"Faktur", "Tanggal"}, {"PJL001", QDateTime(QDate(2024, 2, 1), QTime(9, 5))});
+    }
+    QCOMPARE(k.query("SELECT Faktur FROM PenjualanGlobal WHERE Faktur = ?", {"pjl001"}).size(), 2);
+
+    const QString batas(250, u'x');
+    isiBaris(k, "MASTERBARANG", {"Kode", "Nama"}, {"B002", batas});
+    WP_HARUS_GAGAL(JenisGalat::TerlaluPanjang, isiBaris(k, "MASTERBARANG", {"Kode", "Nama"}, {"B003", batas + "x"}));
+    WP_HARUS_GAGAL(JenisGalat::TerlaluPanjang, isiBaris(k, "Kas", {"Faktur"}, {batas + "x"}));
+    const QString panjang(5000, u'y');
+    isiBaris(k, "Kas", {"Faktur", "Keterangan", "PemasukanPengeluaran"}, {"K1", panjang, "PEMASUKAN"});
+    isiBaris(k, "Kas", {"Faktur", "PemasukanPengeluaran"}, {"K2", "Pengeluaran"});
+    const db::Rows masuk = k.query("SELECT Faktur, Keterangan FROM Kas WHERE PemasukanPengeluaran = ?", {"Pemasukan"});
+    QCOMPARE(masuk.size(), 1);
+    QCOMPARE(masuk.at(0).teks("Faktur"), QStringLiteral("K1"));
+    QCOMPARE(masuk.at(0).teks("Keterangan"), panjang);
+
+    // The search indexes stand on the columns the readers search.
+    const db::Rows ix = k.dialek() == db::Dialek::MariaDb
+                            ? k.query("SELECT DISTINCT INDEX_NAME AS n FROM information_schema.STATISTICS WHERE "
+                                      "TABLE_SCHEMA = DATABASE() AND INDEX_NAME LIKE ?", {"ix\\_%"})
+                            : k.query("SELECT name AS n FROM sqlite_master WHERE type = ? AND name LIKE ?",
+                                      {"index", "ix_%"});
+    QStringList namaIx;
+    for (const db::Baris b : ix)
+        namaIx << b.teks("n");
+    QCOMPARE(namaIx.size(), 31);
+    QVERIFY(namaIx.contains("ix_PenjualanDetail_Kode"));
+    QVERIFY(namaIx.contains("ix_FakturPenjualan_Tanggal"));
+    QVERIFY(!namaIx.contains("ix_FakturPenjualan_Faktur"));
+}
+
+void TestSkema::bentukLama()
+{
+    QFETCH(QString, jenis);
+    DatabaseUji d(jenis);
+    db::Koneksi& k = *d.koneksi();
+    const bool server = k.dialek() == db::Dialek::MariaDb;
+    const QString teks = server ? QStringLiteral("VARCHAR(250)") : QStringLiteral("TEXT");
+    const QString mesin = server ? QStringLiteral(" ENGINE=InnoDB") : QString();
+
+    // Items without DiskonPersen and with a stock column of a number type; operators without a key;
+    // a cash book with a column of its own; a table the schema does not know; no HistoryProgram.
+    QStringList kolomBarang = namaKolom(*CariTabel("MASTERBARANG"));
+    kolomBarang.removeLast();
+    QStringList def;
+    for (const QString& c : kolomBarang)
+        def << c + u' ' +
+                   (c == "Jumlah" ? QStringLiteral("INTEGER")
+                    : c == "Expired" ? QStringLiteral("DATETIME")
+                                     : teks + (c == "Kode" ? QStringLiteral(" PRIMARY KEY") : QString()));
+    k.execute("CREATE TABLE MASTERBARANG (" + def.join(", ") + ")" + mesin);
+    isiBaris(k, "MASTERBARANG", {"Kode", "Nama", "Jumlah"}, {"B1", "Sabun", 5});
+    isiBaris(k, "MASTERBARANG", {"Kode", "Nama", "Jumlah"}, {"B2", "Sikat", 7});
+    k.execute("CREATE TABLE MASTERUSER (Nama " + teks + ", Password " + teks + ")" + mesin);
+    k.execute("CREATE TABLE Kas (Faktur " + teks + ", Catatan " + teks + ")" + mesin);
+    isiBaris(k, "Kas", {"Faktur", "Catatan"}, {"K1", "lama"});
+    k.execute("CREATE TABLE CatatanToko (Isi " + teks + ")" + mesin);
+    isiBaris(k, "CatatanToko", {"Isi"}, {"tetap"});
+
+    QCOMPARE(buatTabelPada(k), 35);
+    tambahKolomPada(k);
+
+    QCOMPARE(k.daftarKolom("HistoryProgram"), namaKolom(*CariTabel("HistoryProgram")));
+    QCOMPARE(k.daftarKolom("MASTERBARANG"), namaKolom(*CariTabel("MASTERBARANG")));
+    const db::Rows barang = k.query("SELECT Kode, Nama, Jumlah, DiskonPersen FROM MASTERBARANG ORDER BY Kode");
+    QCOMPARE(barang.size(), 2);
+    QCOMPARE(barang.at(0).teks("Nama"), QStringLiteral("Sabun"));
+    QCOMPARE(barang.at(1).nilai("Jumlah").toInt(), 7);
+    QVERIFY(barang.at(0).isNull("DiskonPersen"));
+    QVERIFY(barang.at(1).isNull("DiskonPersen"));
+    QCOMPARE(tipeKolom(k, "MASTERBARANG", "Jumlah"), server ? QStringLiteral("INT") : QStringLiteral("INTEGER"));
+
+    // The added columns follow the old ones; the old column and the unknown table stay as they were.
+    QStringList kas{"Faktur", "Catatan"};
+    for (const QString& c : namaKolom(*CariTabel("Kas")))
+        if (c != "Faktur")
+            kas << c;
+    QCOMPARE(k.daftarKolom("Kas"), kas);
+    QCOMPARE(k.query("SELECT Catatan FROM Kas").at(0).teks("Catatan"), QStringLiteral("lama"));
+    QCOMPARE(k.query("SELECT Isi FROM CatatanToko").at(0).teks("Isi"), QStringLiteral("tetap"));
+    QCOMPARE(k.daftarKolom("CatatanToko"), QStringList{"Isi"});
+
+    const QStringList user = k.daftarKolom("MASTERUSER");
+    QCOMPARE(user.size(), 65);
+    QCOMPARE(user.mid(0, 2), (QStringList{"Nama", "Password"}));
+    isiBaris(k, "MASTERUSER", {"Nama"}, {"Budi"});
+    isiBaris(k, "MASTERUSER", {"Nama"}, {"Budi"});
+
+    QCOMPARE(buatTabelPada(k), 0);
+    QCOMPARE(tambahKolomPada(k), 0);
+}
+
+void TestSkema::jalurServer()
+{
+    if (!DatabaseUji::adaMariaDb())
+        QSKIP("No MariaDB test server");
+    DatabaseUji d(QStringLiteral("mariadb"));
+    db::Koneksi& k = *d.koneksi();
+
+    QCOMPARE(buatTabelMySQLPada(k), 38);
+    tambahKolomPada(k);
+    for (const DefinisiTabel& t : DaftarTabel())
+        QCOMPARE(k.daftarKolom(t.nama), kolomJalurServer(t));
+    QCOMPARE(k.daftarKolom("Kas").first(), QStringLiteral("kode"));
+    QCOMPARE(k.daftarKolom("FakturPenjualan"), (QStringList{"faktur", "Jenis", "Nilai", "Tanggal"}));
+
+    QCOMPARE(k.query("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND "
+                     "(ENGINE <> ? OR TABLE_COLLATION <> ?)",
+                     {"InnoDB", "utf8mb4_unicode_nopad_ci"})
+                 .size(),
+             0);
+    QCOMPARE(k.query("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()")
+                 .at(0)
+                 .nilai(0)
+                 .toInt(),
+             38);
+
+    // The row id of a keyless table counts rows but never shows.
+    isiBaris(k, "Kategori", {"Kategori"}, {"Sabun"});
+    isiBaris(k, "Kategori", {"Kategori"}, {"Sabun"});
+    const db::Rows kat = k.query("SELECT * FROM Kategori");
+    QCOMPARE(kat.kolom(), (QStringList{"kode", "Kategori"}));
+    QCOMPARE(kat.size(), 2);
+    QCOMPARE(k.query("SELECT _rid FROM Kategori ORDER BY _rid").at(1).nilai(0).toInt(), 2);
+
+    // Operators are keyed by name; the item code holds 50 characters on this road.
+    isiBaris(k, "MASTERUSER", {"Nama"}, {"Budi"});
+    WP_HARUS_GAGAL(JenisGalat::KunciGanda, isiBaris(k, "MASTERUSER", {"Nama"}, {"BUDI"}));
+    isiBaris(k, "MASTERBARANG", {"Kode"}, {QString(50, u'k')});
+    WP_HARUS_GAGAL(JenisGalat::TerlaluPanjang, isiBaris(k, "MASTERBARANG", {"Kode"}, {QString(51, u'k')}));
+    isiBaris(k, "MASTERDOKTER", {"Kode", "keterangan"}, {"D1", QString(1000, u'z')});
+    WP_HARUS_GAGAL(JenisGalat::KunciGanda, isiBaris(k, "MASTERDOKTER", {"Kode"}, {"d1"}));
+
+    QCOMPARE(buatTabelMySQLPada(k), 0);
+    QCOMPARE(tambahKolomPada(k), 0);
+    QCOMPARE(buatTabelPada(k), 0);
+}
+
+void TestSkema::rutinGlobal()
+{
+    LingkunganUji lingkungan;
+    const QString path = lingkungan.file("toko.db");
+    db::buatSqlite(path, QString())->close();
+
+    JenisDatabase = QStringLiteral("access");
+    PathDatabase = path;
+    BuatTabel();
+    TambahKolom();
+    QCOMPARE(KoneksiDatabase->dialek(), db::Dialek::Sqlite);
+    QCOMPARE(KoneksiDatabase->daftarTabel().size(), 38);
+    QCOMPARE(KoneksiDatabase->daftarKolom("Service"), namaKolom(*CariTabel("Service")));
+
+    // A database that cannot be reached: nothing is thrown and nothing is created anywhere.
+    KoneksiDatabase = db::koneksiTertutup();
+    PathDatabase = lingkungan.file("tidak-ada.db");
+    BuatTabel();
+    TambahKolom();
+    BuatTabelMySQL();
+    QVERIFY(!KoneksiDatabase->isOpen());
+    QVERIFY(!QFile::exists(PathDatabase));
+
+    // The server road works on the connection as it stands; on a file it gives the desktop shape.
+    DatabaseUji d(QStringLiteral("sqlite"));
+    KoneksiDatabase = d.koneksi();
+    BuatTabelMySQL();
+    QVERIFY(adaTabel(*d.koneksi(), "MASTERDOKTER"));
+    QCOMPARE(d.koneksi()->daftarKolom("MASTERBARANG"), QStringList{"Kode"});
+    KoneksiDatabase = db::koneksiTertutup();
+}
+
+QTEST_MAIN(TestSkema)
+#include "tst_Skema.moc"

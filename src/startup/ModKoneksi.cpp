@@ -1,6 +1,7 @@
 // Start-up roads and the shared connection.
 #include "startup/ModKoneksi.h"
 
+#include "platform/db/sqlite/KoneksiSqlite.h"
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
@@ -37,6 +38,19 @@ void coba(F&& f)
         f();
     } catch (const std::exception&) {
     }
+}
+
+// Several writers on a shared file can corrupt it; the server road is the safe way for them.
+void peringatkanJikaDiJaringan(db::Koneksi& k)
+{
+    static bool sudah = false;
+    auto* file = dynamic_cast<db::KoneksiSqlite*>(&k);
+    if (sudah || !file || !file->diJaringan())
+        return;
+    sudah = true;
+    ui::peringatan(QStringLiteral("File database berada di folder jaringan. Jika beberapa komputer memakai data "
+                                  "yang sama, gunakan server database MySQL agar data tetap aman."),
+                   QStringLiteral("Database di Jaringan"));
 }
 
 }  // namespace
@@ -116,6 +130,7 @@ void BukaKoneksiAccess()
             continue;
         try {
             KoneksiDatabase = db::bukaSqlite(PathDatabase, password[i]);
+            peringatkanJikaDiJaringan(*KoneksiDatabase);
             return;
         } catch (const db::DbError& e) {
             terakhir = e;

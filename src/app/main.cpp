@@ -2,6 +2,7 @@
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Otomasi.h"
+#include "shell/DaftarJendelaShell.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 #include "startup/PerintahBaris.h"
@@ -14,28 +15,47 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
+namespace {
+void aturAplikasi()
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("wirapasar"));
-    QApplication::setOrganizationName(QStringLiteral("wirapasar"));
+    QCoreApplication::setApplicationName(QStringLiteral("wirapasar"));
+    QCoreApplication::setOrganizationName(QStringLiteral("wirapasar"));
     // Our conversions never read the system locale; widgets that do read the default see English.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication::setQuitOnLastWindowClosed(false);
     wp::sys::tambahSebelumAkhir([] { wp::settings::flush(); });
     wp::sys::tambahSebelumAkhir([] { wp::KoneksiDatabase->close(); });
+}
 
-    {
+bool adaOpsiPerintah(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--new-database" || a == "--set-database-password" || a == "--set-setting")
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // The set-up options run without a display.
+    if (adaOpsiPerintah(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        aturAplikasi();
         QTextStream masukan(stdin);
         QTextStream keluaran(stdout);
-        if (auto kode = wp::JalankanPerintahBaris(QApplication::arguments(), masukan, keluaran)) {
-            keluaran.flush();
-            return *kode;
-        }
+        const int kode = wp::JalankanPerintahBaris(QCoreApplication::arguments(), masukan, keluaran).value_or(2);
+        keluaran.flush();
+        return kode;
     }
 
+    QApplication app(argc, argv);
+    aturAplikasi();
+    QApplication::setQuitOnLastWindowClosed(false);
     wp::ui::pasangOtomasi(app);
     wp::DaftarJendelaStartup();
+    DaftarJendelaShell();
 
     // The hidden start-up window stays loaded for the life of the process.
     QWidget aaaa;

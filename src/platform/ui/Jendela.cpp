@@ -2,6 +2,8 @@
 #include "platform/ui/Jendela.h"
 
 #include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace wp::ui {
@@ -60,9 +62,21 @@ QWidget* tampilkanJendela(const QString& nama)
     QWidget* w = muatJendela(nama);
     if (!w)
         return nullptr;
+    // An MDI child comes to the front through its subwindow frame.
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     w->show();
-    w->raise();
-    w->activateWindow();
+    if (sub) {
+        if (!sub->isVisible() || !sub->isMaximized())
+            sub->showMaximized();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        sub->raise();
+        if (!w->window()->isActiveWindow())
+            w->window()->activateWindow();
+    } else {
+        w->raise();
+        w->activateWindow();
+    }
     return w;
 }
 

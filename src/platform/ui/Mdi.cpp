@@ -17,11 +17,11 @@ namespace {
 QSet<QString>& namaTopLevel()
 {
     static QSet<QString> nama{
-        QStringLiteral("FrmUtama"),          QStringLiteral("AaaaTheme"),
-        QStringLiteral("frmLogin"),          QStringLiteral("FrmOperator"),
-        QStringLiteral("FrmPassword"),       QStringLiteral("FrmUKeluar"),
-        QStringLiteral("AaAbout"),           QStringLiteral("FrmLokasiDatabase"),
-        QStringLiteral("FrmLokasiServer"),   QStringLiteral("FrmPengaturanDBHapus"),
+        QStringLiteral("FrmUtama"),        QStringLiteral("AaaaTheme"),
+        QStringLiteral("frmLogin"),        QStringLiteral("FrmOperator"),
+        QStringLiteral("FrmUKeluar"),
+        QStringLiteral("AaAbout"),         QStringLiteral("FrmLokasiDatabase"),
+        QStringLiteral("FrmLokasiServer"), QStringLiteral("FrmPengaturanDBHapus"),
     };
     return nama;
 }
@@ -71,10 +71,7 @@ private:
     QPointer<QMdiSubWindow> terakhir_;
 };
 
-bool jendelaProgram(QWidget* w)
-{
-    return w && !w->objectName().isEmpty() && jendela(w->objectName()) == w;
-}
+bool jendelaProgram(QWidget* w) { return w && !w->objectName().isEmpty() && jendela(w->objectName()) == w; }
 
 QWidget* widgetUntuk(QWindow* jw)
 {
@@ -168,27 +165,7 @@ Penempatan penempatanMdi(QMdiArea* area)
     };
 }
 
-QWidget* beriFokus(const QString& nama)
-{
-    QWidget* w = muatJendela(nama);
-    if (!w)
-        return nullptr;
-    if (QMdiSubWindow* sub = bingkaiMdi(w)) {
-        w->show();
-        if (!sub->isVisible() || !sub->isMaximized())
-            sub->showMaximized();
-        if (QMdiArea* area = sub->mdiArea())
-            area->setActiveSubWindow(sub);
-        sub->raise();
-        if (!w->window()->isActiveWindow())
-            w->window()->activateWindow();
-    } else {
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
-    return w;
-}
+QWidget* beriFokus(const QString& nama) { return tampilkanJendela(nama); }
 
 void saatAktif(QWidget* w, std::function<void()> f)
 {

@@ -16,13 +16,13 @@ namespace wp::ui {
 namespace {
 
 struct Warna {
-    QColor latar;     // the strip behind the tab headers; BackColor
-    QColor atas;      // the body's gradient
+    QColor latar;  // the strip behind the tab headers; BackColor
+    QColor atas;   // the body's gradient
     QColor bawah;
     QColor garis;
-    QColor teks;      // captions inside the body and on the current tab
-    QColor teksTab;   // the other tab headers, on the strip
-    QColor sorot1;    // a button under the mouse
+    QColor teks;     // captions inside the body and on the current tab
+    QColor teksTab;  // the other tab headers, on the strip
+    QColor sorot1;   // a button under the mouse
     QColor sorot2;
 };
 
@@ -31,27 +31,29 @@ Warna warnaUntuk(qint16 tema)
     switch (tema) {
     case 1:
         return {QColor(191, 219, 255), QColor(236, 244, 255), QColor(201, 222, 250), QColor(141, 178, 227),
-                QColor(21, 66, 139), QColor(21, 66, 139), QColor(255, 241, 190), QColor(255, 213, 105)};
+                QColor(21, 66, 139),   QColor(21, 66, 139),   QColor(255, 241, 190), QColor(255, 213, 105)};
     case 2:
         return {QColor(208, 212, 221), QColor(247, 248, 249), QColor(218, 222, 229), QColor(160, 168, 179),
-                QColor(60, 66, 74), QColor(60, 66, 74), QColor(255, 241, 190), QColor(255, 213, 105)};
+                QColor(60, 66, 74),    QColor(60, 66, 74),    QColor(255, 241, 190), QColor(255, 213, 105)};
     default:
         return {QColor(83, 83, 83), QColor(240, 240, 240), QColor(204, 204, 204), QColor(115, 115, 115),
                 QColor(35, 35, 35), QColor(255, 255, 255), QColor(255, 241, 190), QColor(255, 213, 105)};
     }
 }
 
-QString rgb(const QColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+QString rgb(const QColor& c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 constexpr int TinggiTab = 24;
-constexpr int TinggiBadan = 90;
+constexpr int TinggiBadan = 80;
 
 }  // namespace
 
 Ribbon::Ribbon(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ribbon"));
-    setAttribute(Qt::WA_StyledBackground, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(TinggiTab + TinggiBadan);
 
@@ -73,6 +75,10 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent)
     halaman_ = new QStackedWidget(this);
     halaman_->setFixedHeight(TinggiBadan);
     tata->addWidget(halaman_);
+    tata->addStretch(1);
+    // Without tabs the ribbon is a plain themed bar that may hold widgets of its owner.
+    barisTab_->hide();
+    halaman_->hide();
 
     terapkanGaya();
 }
@@ -107,10 +113,7 @@ QPixmap Ribbon::LoadBackground() const { return latarTema(tema_); }
 
 QColor Ribbon::BackColor() const { return warnaUntuk(tema_).latar; }
 
-void Ribbon::setImageList(const QList<QIcon>& daftar)
-{
-    ikon_ = daftar;
-}
+void Ribbon::setImageList(const QList<QIcon>& daftar) { ikon_ = daftar; }
 
 void Ribbon::setButtonCenter(bool tengah)
 {
@@ -174,8 +177,11 @@ bool Ribbon::AddTab(const QString& id, const QString& caption)
 
     QWidget* halaman = t.halaman;
     connect(t.kepala, &QToolButton::clicked, this, [this, halaman] { halaman_->setCurrentWidget(halaman); });
-    if (tab_.isEmpty())
+    if (tab_.isEmpty()) {
         t.kepala->setChecked(true);
+        barisTab_->show();
+        halaman_->show();
+    }
     tab_.append(t);
     aturTengah();
     terapkanGaya();
@@ -241,7 +247,7 @@ bool Ribbon::AddButton(const QString& id, const QString& category, const QString
     b->setText(caption);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
-    b->setIconSize(QSize(32, 32));
+    b->setIconSize(QSize(38, 38));
     b->setMinimumWidth(56);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     b->setCursor(Qt::PointingHandCursor);
@@ -259,7 +265,9 @@ void Ribbon::aturTengah()
 {
     for (Tab& t : tab_) {
         t.kiri->changeSize(0, 0, tengah_ ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Minimum);
-        t.halaman->layout()->invalidate();
+        auto* luar = static_cast<QHBoxLayout*>(t.halaman->layout());
+        luar->setStretch(0, tengah_ ? 1 : 0);
+        luar->invalidate();
     }
 }
 
@@ -274,22 +282,26 @@ void Ribbon::Refresh()
 void Ribbon::terapkanGaya()
 {
     const Warna w = warnaUntuk(tema_);
-    const QString tanda = QStringLiteral(
-        "QToolButton[objectName^=\"tab:\"] { color: %1; border: 1px solid transparent; border-bottom: none;"
-        " border-top-left-radius: 3px; border-top-right-radius: 3px; padding: 1px 12px; font-weight: bold; }"
-        "QToolButton[objectName^=\"tab:\"]:hover { border-color: %2; }"
-        "QToolButton[objectName^=\"tab:\"]:checked { color: %3; background: %4; border-color: %2; }")
-                              .arg(rgb(w.teksTab), rgb(w.garis), rgb(w.teks), rgb(w.atas));
-    const QString badan = QStringLiteral(
-        "QStackedWidget QToolButton { color: %1; border: 1px solid transparent; border-radius: 3px;"
-        " padding: 2px 3px; font-size: 8pt; }"
-        "QStackedWidget QToolButton:hover { border-color: %2; background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-        " stop:0 %3, stop:1 %4); }"
-        "QStackedWidget QToolButton:pressed { background: %4; }"
-        "QStackedWidget QLabel#judul { color: %1; font-size: 7pt; }"
-        "QStackedWidget QFrame#pemisah { color: %5; }")
-                              .arg(rgb(w.teks), rgb(w.sorot2.darker(120)), rgb(w.sorot1), rgb(w.sorot2),
-                                   rgb(w.garis));
+    const QString tanda =
+        QStringLiteral(
+            "QToolButton[objectName^=\"tab:\"] { color: %1; border: 1px solid transparent; border-bottom: "
+            "none;"
+            " border-top-left-radius: 3px; border-top-right-radius: 3px; padding: 1px 12px; font-weight: "
+            "bold; }"
+            "QToolButton[objectName^=\"tab:\"]:hover { border-color: %2; }"
+            "QToolButton[objectName^=\"tab:\"]:checked { color: %3; background: %4; border-color: %2; }")
+            .arg(rgb(w.teksTab), rgb(w.garis), rgb(w.teks), rgb(w.atas));
+    const QString badan =
+        QStringLiteral(
+            "QStackedWidget QToolButton { color: %1; border: 1px solid transparent; border-radius: 3px;"
+            " padding: 2px 3px; font-size: 8pt; }"
+            "QStackedWidget QToolButton:hover { border-color: %2; background: "
+            "qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+            " stop:0 %3, stop:1 %4); }"
+            "QStackedWidget QToolButton:pressed { background: %4; }"
+            "QStackedWidget QLabel#judul { color: %1; font-size: 7pt; }"
+            "QStackedWidget QFrame#pemisah { color: %5; }")
+            .arg(rgb(w.teks), rgb(w.sorot2.darker(120)), rgb(w.sorot1), rgb(w.sorot2), rgb(w.garis));
     setStyleSheet(tanda + badan);
 }
 
@@ -298,7 +310,8 @@ void Ribbon::paintEvent(QPaintEvent*)
     const Warna w = warnaUntuk(tema_);
     QPainter p(this);
     p.fillRect(rect(), w.latar);
-    const QRect badan(0, TinggiTab, width(), height() - TinggiTab);
+    const int atas = tab_.isEmpty() ? 0 : TinggiTab;
+    const QRect badan(0, atas, width(), height() - atas);
     QLinearGradient g(badan.topLeft(), badan.bottomLeft());
     g.setColorAt(0.0, w.atas);
     g.setColorAt(0.25, w.atas.darker(102));

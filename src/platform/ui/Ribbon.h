@@ -2,6 +2,9 @@
 // buttons with ids and icons, in one of three themes that also give the background picture and
 // colour full-size windows take over.
 //
+// Visible is the widget's own. A ribbon without tabs is a plain themed bar that may hold its owner's
+// widgets (the main window's alternative button bar).
+//
 // Contract for tests and outside drivers: every button's objectName is its id, every tab header's
 // objectName is "tab:" + the tab's id, every category launcher's "dlg:" + the category's id.
 #pragma once
@@ -85,7 +88,7 @@ private:
         QString caption;
         QToolButton* kepala = nullptr;
         QWidget* halaman = nullptr;
-        QSpacerItem* kiri = nullptr;   // expands when the categories are centred
+        QSpacerItem* kiri = nullptr;  // expands when the categories are centred
         QHBoxLayout* isi = nullptr;
         QStringList kategori;
     };

@@ -1,0 +1,118 @@
+// Operators' rights and password hashing.
+#include "shell/HakAkses.h"
+
+#include "startup/Global.h"
+
+#include <QRegularExpression>
+
+#include <sodium.h>
+
+namespace wp {
+
+HakOperator HakOperator::Baca()
+{
+    // Only the no-operator start leaves NamaUserAktif empty: the login sets it so after a read that
+    // found no operator at all, and every right then stays granted for the rest of the run.
+    if (NamaUserAktif.isEmpty()) {
+        HakOperator h;
+        h.semua_ = true;
+        return h;
+    }
+    return BacaUntuk(NamaUserAktif);
+}
+
+HakOperator HakOperator::BacaUntuk(const QString& nama)
+{
+    HakOperator h;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        if (!k)
+            return h;
+        const db::Rows rows = k->query(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {nama});
+        if (rows.empty())
+            return h;
+        const db::Baris baris = rows.at(0);
+        for (const QString& kolom : rows.kolom()) {
+            const QString kecil = kolom.toLower();
+            if (kecil == QLatin1String("nama") || kecil == QLatin1String("password"))
+                continue;
+            if (baris.isNull(kolom))
+                continue;
+            if (baris.teks(kolom).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+                h.kolom_.append(kecil);
+        }
+    } catch (const std::exception&) {
+        // A failed read grants nothing.
+        h.kolom_.clear();
+    }
+    return h;
+}
+
+bool HakOperator::boleh(const QString& kolom) const
+{
+    return semua_ || kolom_.contains(kolom.toLower());
+}
+
+bool HakDiberikan(const QString& kolom) { return HakOperator::Baca().boleh(kolom); }
+
+namespace {
+
+bool siapSodium()
+{
+    static const bool siap = sodium_init() >= 0;
+    return siap;
+}
+
+// The form crypto_pwhash_str writes for Argon2id, with work parameters no larger than a stored text
+// of ours could hold, so a foreign or damaged text can never make a check run away.
+bool bentukSah(const QByteArray& s)
+{
+    static const QRegularExpression pola(QStringLiteral(
+        "^\\$argon2id\\$v=19\\$m=([0-9]{1,7}),t=([0-9]{1,2}),p=1\\$[A-Za-z0-9+/]{16,86}\\$[A-Za-z0-9+/]{16,86}$"));
+    if (s.size() >= crypto_pwhash_STRBYTES || s.size() > 250)
+        return false;
+    const QRegularExpressionMatch m = pola.match(QString::fromLatin1(s));
+    if (!m.hasMatch())
+        return false;
+    const qulonglong memoriKiB = m.captured(1).toULongLong();
+    const qulonglong ops = m.captured(2).toULongLong();
+    return memoriKiB >= 8 && memoriKiB <= crypto_pwhash_MEMLIMIT_MODERATE / 1024 && ops >= 1 &&
+           ops <= crypto_pwhash_OPSLIMIT_SENSITIVE;
+}
+
+}  // namespace
+
+QString BuatHashPassword(const QString& password)
+{
+    if (!siapSodium())
+        throw std::runtime_error("libsodium tidak bisa dimulai");
+    const QByteArray teks = password.toUtf8();
+    char hasil[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hasil, teks.constData(), static_cast<unsigned long long>(teks.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("Password tidak bisa di-hash: memori tidak cukup");
+    const QString teksHash = QString::fromLatin1(hasil);
+    // What Password can hold and CocokkanPassword reads back.
+    if (!bentukSah(teksHash.toLatin1()))
+        throw std::runtime_error("Password tidak bisa di-hash: bentuk hasil tidak dikenal");
+    return teksHash;
+}
+
+bool CocokkanPassword(const QString& password, const QVariant& tersimpan)
+{
+    if (db::adalahNull(tersimpan) || !siapSodium())
+        return false;
+    const QString teksTersimpan = tersimpan.toString();
+    if (teksTersimpan.isEmpty())
+        return false;
+    for (const QChar c : teksTersimpan)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f)
+            return false;
+    const QByteArray s = teksTersimpan.toLatin1();
+    if (!bentukSah(s))
+        return false;
+    const QByteArray teks = password.toUtf8();
+    return crypto_pwhash_str_verify(s.constData(), teks.constData(), static_cast<unsigned long long>(teks.size())) == 0;
+}
+
+}  // namespace wp

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 namespace wp {
 
 namespace {
@@ -291,6 +293,19 @@ QSet<QString> indeksAda(db::Koneksi& k)
     return ada;
 }
 
+// The lower-cased column names of a table; nullopt when the catalogue cannot be read.
+std::optional<QSet<QString>> kolomTabel(db::Koneksi& k, const QString& tabel)
+{
+    QSet<QString> hasil;
+    try {
+        for (const QString& c : k.daftarKolom(tabel))
+            hasil.insert(c.toLower());
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+    return hasil;
+}
+
 }  // namespace
 
 const QList<DefinisiTabel>& DaftarTabel()
@@ -335,13 +350,10 @@ int tambahKolomPada(db::Koneksi& k)
             if (nama.isEmpty())
                 continue;
         }
-        QSet<QString> kolomAda;
-        try {
-            for (const QString& c : k.daftarKolom(nama))
-                kolomAda.insert(c.toLower());
-        } catch (const db::DbError&) {
+        std::optional<QSet<QString>> kolom = kolomTabel(k, nama);
+        if (!kolom)
             continue;
-        }
+        QSet<QString>& kolomAda = *kolom;
         const QString awalan = QStringLiteral("ALTER TABLE ") + kutip(k, nama) + QStringLiteral(" ADD COLUMN ");
         for (const DefinisiKolom& c : t.kolom) {
             if (kolomAda.contains(c.nama.toLower()))
@@ -385,13 +397,10 @@ int buatIndeksPada(db::Koneksi& k)
         const QString nama = tabel.value(namaTabel.toLower());
         if (nama.isEmpty())
             continue;
-        QSet<QString> kolomAda;
-        try {
-            for (const QString& c : k.daftarKolom(nama))
-                kolomAda.insert(c.toLower());
-        } catch (const db::DbError&) {
+        const std::optional<QSet<QString>> kolom = kolomTabel(k, nama);
+        if (!kolom)
             continue;
-        }
+        const QSet<QString>& kolomAda = *kolom;
         for (const char* c : ix.kolom) {
             const QString kolomNama = QString::fromLatin1(c);
             const QString namaIndeks = QStringLiteral("ix_%1_%2").arg(namaTabel, kolomNama);

@@ -8,7 +8,7 @@
 #include "shell/HakAkses.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"
-#include "support/DatabaseUji.h"
+#include "support/DatabaseProgram.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 #include "support/ProsesUji.h"
@@ -104,10 +104,7 @@ void TstFrmLogin::initTestCase()
     DaftarJendelaLogin();
     // One database per engine, with the schema, shared by the tests; each starts from an empty table.
     for (const QString& j : DatabaseUji::jenisTersedia()) {
-        auto d = std::make_unique<DatabaseUji>(j);
-        buatTabelPada(*d->koneksi());
-        tambahKolomPada(*d->koneksi());
-        db_[j] = std::move(d);
+        db_[j] = databaseDenganSkema(j);
     }
 }
 
@@ -131,20 +128,7 @@ void TstFrmLogin::cleanup()
 
 void TstFrmLogin::pakai(const QString& jenis)
 {
-    DatabaseUji& d = *db_.at(jenis);
-    KoneksiDatabase = d.koneksi();
-    if (d.sqlite()) {
-        JenisDatabase = QStringLiteral("access");
-        PathDatabase = d.path();
-    } else {
-        JenisDatabase = QStringLiteral("mysql");
-        SocketMySQL = d.parameter().socket;
-        ServerMySQL = QStringLiteral("localhost");
-        PortMySQL = QStringLiteral("3306");
-        UserMySQL = d.parameter().user;
-        PasswordMySQL = d.parameter().password;
-        NamaDatabaseMySQL = d.namaDatabase();
-    }
+    pakaiSebagaiDatabaseProgram(*db_.at(jenis));
     if (!adaTabel(QStringLiteral("MASTERUSER")) || !adaKolom(QStringLiteral("MASTERUSER"), QStringLiteral("pengaturan"))) {
         KoneksiDatabase->execute(QStringLiteral("DROP TABLE IF EXISTS MASTERUSER"));
         buatTabelPada(*KoneksiDatabase);

@@ -7,7 +7,7 @@
 #include "shell/HakAkses.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"
-#include "support/DatabaseUji.h"
+#include "support/DatabaseProgram.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 
@@ -138,10 +138,7 @@ void TstFrmOperator::initTestCase()
     ui::daftarJendela(QStringLiteral("FrmPengaturan"), [] { return buatPengaturanUji(); });
     DaftarJendelaLogin();
     for (const QString& j : DatabaseUji::jenisTersedia()) {
-        auto d = std::make_unique<DatabaseUji>(j);
-        buatTabelPada(*d->koneksi());
-        tambahKolomPada(*d->koneksi());
-        db_[j] = std::move(d);
+        db_[j] = databaseDenganSkema(j);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "shell/HakAkses.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"
-#include "support/DatabaseUji.h"
+#include "support/DatabaseProgram.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 
@@ -83,10 +83,7 @@ void TstFrmPassword::initTestCase()
     ui::daftarJendela(QStringLiteral("FrmMuka"), [] { return new QWidget; });
     DaftarJendelaLogin();
     for (const QString& j : DatabaseUji::jenisTersedia()) {
-        auto d = std::make_unique<DatabaseUji>(j);
-        buatTabelPada(*d->koneksi());
-        tambahKolomPada(*d->koneksi());
-        db_[j] = std::move(d);
+        db_[j] = databaseDenganSkema(j);
     }
 }
 
@@ -110,20 +107,7 @@ void TstFrmPassword::cleanup()
 
 void TstFrmPassword::pakai(const QString& jenis)
 {
-    DatabaseUji& d = *db_.at(jenis);
-    KoneksiDatabase = d.koneksi();
-    if (d.sqlite()) {
-        JenisDatabase = QStringLiteral("access");
-        PathDatabase = d.path();
-    } else {
-        JenisDatabase = QStringLiteral("mysql");
-        SocketMySQL = d.parameter().socket;
-        ServerMySQL = QStringLiteral("localhost");
-        PortMySQL = QStringLiteral("3306");
-        UserMySQL = d.parameter().user;
-        PasswordMySQL = d.parameter().password;
-        NamaDatabaseMySQL = d.namaDatabase();
-    }
+    pakaiSebagaiDatabaseProgram(*db_.at(jenis));
     KoneksiDatabase->execute(QStringLiteral("DELETE FROM MASTERUSER"));
     for (const auto& [nama, pw] : {std::pair{"Andi", "a"}, std::pair{"Budi", "b"}}) {
         DataOperator o;

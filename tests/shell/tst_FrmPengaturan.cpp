@@ -8,7 +8,7 @@
 #include "platform/ui/Twips.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"
-#include "support/DatabaseUji.h"
+#include "support/DatabaseProgram.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 #include "support/ProsesUji.h"
@@ -170,19 +170,7 @@ FrmPengaturan* TstFrmPengaturan::buka(const QString& jenis)
 {
     if (!db_)
         siapkanDb(jenis);
-    if (db_->sqlite()) {
-        JenisDatabase = QStringLiteral("access");
-        PathDatabase = db_->path();
-    } else {
-        const db::ParameterMariaDb p = db_->parameter();
-        JenisDatabase = QStringLiteral("mysql");
-        ServerMySQL = QStringLiteral("localhost");
-        PortMySQL = QStringLiteral("3306");
-        UserMySQL = p.user;
-        PasswordMySQL = p.password;
-        SocketMySQL = p.socket;
-        NamaDatabaseMySQL = p.database;
-    }
+    pakaiSebagaiDatabaseProgram(*db_);
     jendela_ = static_cast<FrmPengaturan*>(ui::muatJendela(QStringLiteral("FrmPengaturan")));
     return jendela_;
 }

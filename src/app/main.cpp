@@ -2,6 +2,7 @@
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Otomasi.h"
+#include "masterdata/DaftarJendelaMasterdata.h"
 #include "shell/DaftarJendelaShell.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     wp::ui::pasangOtomasi(app);
     wp::DaftarJendelaStartup();
     DaftarJendelaShell();
+    wp::DaftarJendelaMasterdata();
 
     // The hidden start-up window stays loaded for the life of the process.
     QWidget aaaa;

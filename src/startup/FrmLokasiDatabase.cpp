@@ -28,7 +28,7 @@ QPushButton* buatTombol(QWidget* induk, const QString& nama, const QString& teks
     b->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     b->setStyleSheet(QStringLiteral(
         "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 rgb(176,237,255), stop:1 rgb(80,153,233));"
-        " border: 1px solid rgb(80,153,233); border-radius: 4px; color: black; padding: 2px 6px; }"
+        " border: 1px solid rgb(80,153,233); border-radius: 4px; color: black; padding: 1px 2px; }"
         "QPushButton:hover { background: rgb(144,192,255); }"
         "QPushButton:pressed { background: rgb(80,153,233); }"
         "QPushButton:disabled { color: gray; }"));

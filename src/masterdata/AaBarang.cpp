@@ -1,0 +1,393 @@
+// The item list window and its delete confirmation.
+#include "masterdata/AaBarang.h"
+
+#include "masterdata/CariMaster.h"
+
+#include "masterdata/PesanMaster.h"
+#include "platform/convert/Konversi.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+#include "shell/HakAkses.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVariantMap>
+
+namespace wp {
+
+namespace {
+
+const QString kTanpaExpired = QStringLiteral("Tanpa expired");
+
+QVariant nilai(const db::Baris& b, const QString& kolom)
+{
+    return b.ada(kolom) ? b.nilai(kolom) : QVariant();
+}
+
+QString dipangkas(const db::Baris& b, const char* kolom)
+{
+    const QVariant v = nilai(b, QLatin1String(kolom));
+    return db::adalahNull(v) ? QString() : v.toString().trimmed();
+}
+
+QString dibulatkan(const db::Baris& b, const char* kolom)
+{
+    const QVariant v = nilai(b, QLatin1String(kolom));
+    return db::adalahNull(v) ? QString() : convert::teksAngka(convert::Round(convert::Val(v.toString())) + 0.0);
+}
+
+QString angka(const db::Baris& b, const char* kolom)
+{
+    const QVariant v = nilai(b, QLatin1String(kolom));
+    return db::adalahNull(v) ? QString() : convert::teksAngka(convert::Val(v.toString()));
+}
+
+QString expired(const db::Baris& b)
+{
+    const QString kolom = QStringLiteral("Expired");
+    if (db::adalahNull(nilai(b, kolom)))
+        return kTanpaExpired;
+    const QDateTime w = b.waktu(kolom);
+    if (!w.isValid())
+        return QString();
+    // 8888-12-31 and 9999-12-31 are the stored forms of "no expiry".
+    if (w >= QDateTime(QDate(8888, 12, 31), QTime(0, 0)))
+        return kTanpaExpired;
+    return convert::formatTanggal(w, QStringLiteral("dd-MMM-yyyy"));
+}
+
+// Writes a text into an entry-form control found by its name, whatever kind of box it is.
+void tulisKontrol(QWidget* form, const char* nama, const QString& teks)
+{
+    QWidget* w = form->findChild<QWidget*>(QLatin1String(nama));
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(teks);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(teks);
+        else
+            c->setCurrentText(teks);
+    } else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(teks);
+}
+
+void aturTombolForm(QWidget* form, bool baru)
+{
+    if (auto* b = form->findChild<QWidget*>(QStringLiteral("CmdSimpan")))
+        b->setVisible(baru);
+    if (auto* b = form->findChild<QWidget*>(QStringLiteral("CmdSimpanEdit")))
+        b->setVisible(!baru);
+}
+
+void tampilkanDialog(QWidget* dialog)
+{
+    ui::tampilkanDimiliki(dialog, ui::jendelaUtama());
+    ui::aturUtamaAktif(false);
+}
+
+}  // namespace
+
+AaBarang::AaBarang(QWidget* parent) : JendelaDaftar(QStringLiteral("AaBarang"), QStringLiteral("BARANG"), parent)
+{
+    muat();
+}
+
+void AaBarang::BukaKoneksiSaatMuat()
+{
+    try {
+        BukaKoneksi();
+    } catch (const std::exception&) {
+        // The window opens all the same; its queries then fail.
+    }
+}
+
+void AaBarang::Header()
+{
+    aturKolom({{QStringLiteral("NO"), 800},
+               {QStringLiteral("Kode"), 1800},
+               {QStringLiteral("Nama"), 3500},
+               {QStringLiteral("Kategori"), 2000},
+               {QStringLiteral("Satuan"), 1500},
+               {QStringLiteral("Harga Beli"), 1400},
+               {QStringLiteral("Harga Jual"), 1400},
+               {QStringLiteral("Harga Grosir"), 1400},
+               {QStringLiteral("Qty Minimum Grosir"), 1400},
+               {QStringLiteral("Jumlah"), 1400},
+               {QStringLiteral("SuplierKode"), 1400},
+               {QStringLiteral("SuplierNama"), 1400},
+               {QStringLiteral("StokMin"), 1400},
+               {QStringLiteral("Expired"), 1500},
+               {QStringLiteral("Lokasi"), 1400},
+               {QStringLiteral("DiskonPersen"), 1400}});
+}
+
+void AaBarang::isiDari(const db::Rows& rows)
+{
+    LV1->setUpdatesEnabled(false);
+    for (const db::Baris b : rows)
+        tambahBaris({dipangkas(b, "Kode"), dipangkas(b, "Nama"), dipangkas(b, "Kategori"), dipangkas(b, "Satuan"),
+                     dibulatkan(b, "HargaBeli"), dibulatkan(b, "HargaJual"), dibulatkan(b, "HargaJual2"),
+                     dibulatkan(b, "Qty"), dibulatkan(b, "Jumlah"), dipangkas(b, "SuplierKode"),
+                     dipangkas(b, "SuplierNama"), angka(b, "StokMin"), expired(b), dipangkas(b, "Lokasi"),
+                     angka(b, "DiskonPersen")});
+    LV1->setUpdatesEnabled(true);
+}
+
+void AaBarang::IsiLV1()
+{
+    mulaiIsi();
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        // Kode after the name only keeps equal names in a stable order.
+        isiDari(k->query(QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Nama, Kode")));
+    } catch (const std::exception&) {
+        // The list stays empty.
+    }
+    selesaiIsi();
+}
+
+void AaBarang::LakukanPencarian()
+{
+    mulaiIsi();
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        isiDari(cariGabungan(*k, QStringLiteral("MASTERBARANG"),
+                             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
+                              QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Lokasi")},
+                             TxtCari->text()));
+    } catch (const std::exception&) {
+    }
+    selesaiIsi();
+}
+
+void AaBarang::AturKetersediaanTombol()
+{
+    const HakOperator hak = HakOperator::Baca();
+    aturTombolHak(hak.boleh(QStringLiteral("BarangA")), hak.boleh(QStringLiteral("BarangB")),
+                  hak.boleh(QStringLiteral("BarangC")));
+}
+
+std::optional<db::Rows> AaBarang::barisTerpilih()
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        db::Rows rows = k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kodeTerpilih()});
+        if (!rows.empty())
+            return rows;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+void AaBarang::CmdTambah_Click()
+{
+    const QString nama = QStringLiteral("AaBarangInput");
+    ui::tutupJendela(nama);  // a new item starts from the state the form's own load leaves
+    QWidget* form = ui::muatJendela(nama);
+    if (!form)
+        return;
+    aturTombolForm(form, true);
+    tampilkanDialog(form);
+}
+
+void AaBarang::CmdRubah_Click()
+{
+    if (!adaBaris())
+        return;
+    const std::optional<db::Rows> rows = barisTerpilih();
+    const QString nama = QStringLiteral("AaBarangInput");
+    ui::tutupJendela(nama);
+    QWidget* form = ui::muatJendela(nama);
+    if (!form)
+        return;
+    if (rows) {
+        const db::Baris b = rows->at(0);
+        // What Edit wrote, so that the form stores only the stock and prices the user then changed.
+        QVariantMap awal;
+        auto isi = [&](const char* kontrol, const char* kolom, bool sebagaiAngka) {
+            const QVariant v = nilai(b, QLatin1String(kolom));
+            if (db::adalahNull(v))
+                return;
+            const QString teks = sebagaiAngka ? convert::teksAngka(convert::Val(v.toString())) : v.toString().trimmed();
+            tulisKontrol(form, kontrol, teks);
+            awal.insert(QLatin1String(kolom), teks);
+        };
+        isi("TxtKode", "Kode", false);
+        isi("TxtNama", "Nama", false);
+        isi("TxtKategori", "Kategori", false);
+        isi("TxtSatuan", "Satuan", false);
+        isi("TxtHargaBeli", "HargaBeli", true);
+        isi("TxtHargaJual", "HargaJual", true);
+        isi("TxtHargaJual2", "HargaJual2", true);
+        isi("TxtQty", "Qty", true);
+        isi("TxtJumlah", "Jumlah", true);
+        isi("TxtSuplierKode", "SuplierKode", false);  // runs the form's supplier lookup
+        isi("TxtSuplierNama", "SuplierNama", false);  // after it, so the stored name shows
+        isi("TxtStokMin", "StokMin", true);
+        if (!b.isNull(QStringLiteral("Expired"))) {
+            const QDateTime w = b.waktu(QStringLiteral("Expired"));
+            if (auto* tgl = form->findChild<QDateTimeEdit*>(QStringLiteral("TxtExpired")); tgl && w.isValid()) {
+                tgl->setDateTime(w);
+                awal.insert(QStringLiteral("Expired"), w.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            }
+        }
+        isi("TxtLokasi", "Lokasi", false);
+        isi("TxtDiskonPersen", "DiskonPersen", true);
+        form->setProperty("nilaiAwal", awal);
+    }
+    aturTombolForm(form, false);
+    tampilkanDialog(form);
+}
+
+void AaBarang::CmdHapus_Click()
+{
+    if (!adaBaris())
+        return;
+    const std::optional<db::Rows> rows = barisTerpilih();
+    const QString nama = QStringLiteral("AaBarangHapus");
+    ui::tutupJendela(nama);
+    auto* dialog = qobject_cast<AaBarangHapus*>(ui::muatJendela(nama));
+    if (!dialog)
+        return;
+    if (rows)
+        dialog->isiDari(rows->at(0));
+    tampilkanDialog(dialog);
+}
+
+void AaBarang::HAPUSDELETETERPILIH()
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        const qint64 n =
+            adaBaris() ? k->execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"), {kodeTerpilih()}) : 0;
+        if (n > 0)
+            ui::tampilkan({QStringLiteral("Barang berhasil dihapus "), QString(), ui::Ikon::Informasi}, this);
+        else
+            pesanTidakDitemukan(this);
+    } catch (const std::exception& e) {
+        pesanGagalSimpan(e, this);
+    }
+    IsiLV1();
+}
+
+// The delete confirmation.
+
+namespace {
+
+QLabel* labelBiru(QWidget* induk, const char* nama, const QString& teks, double ukuran, bool tebal, int kiri,
+                  int atas, int lebar)
+{
+    auto* l = new QLabel(teks, induk);
+    l->setObjectName(QLatin1String(nama));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(ukuran);
+    f.setBold(tebal);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
+    ui::letakkan(l, kiri, atas, lebar, 375);
+    return l;
+}
+
+QPushButton* tombolKonfirmasi(QWidget* induk, const char* nama, const QString& teks, const QColor& terang)
+{
+    auto* b = new QPushButton(teks, induk);
+    b->setObjectName(QLatin1String(nama));
+    b->setAutoDefault(false);
+    b->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %1, stop:1 rgb(80,153,233));"
+        " border: 1px solid rgb(80,153,233); border-radius: 4px; color: black; padding: 2px 6px; }"
+        "QPushButton:hover { background: rgb(144,192,255); }"
+        "QPushButton:pressed { background: rgb(80,153,233); }")
+                         .arg(terang.name()));
+    return b;
+}
+
+}  // namespace
+
+AaBarangHapus::AaBarangHapus(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("AaBarangHapus"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Konfirmasi"));
+    setFixedSize(ui::twip(6270), ui::twip(1950));
+    if (QScreen* layar = QGuiApplication::primaryScreen())
+        move(layar->availableGeometry().center() - rect().center());
+    // A colour of its own: the dialog takes no theme colour.
+    ui::aturLatar(this, QColor(255, 192, 192));
+
+    labelBiru(this, "Label1", QStringLiteral("Barcode"), 12, false, 360, 120, 1215);
+    labelBiru(this, "Label2", QStringLiteral("Nama"), 12, false, 360, 480, 1335);
+    labelBiru(this, "Label4", QStringLiteral("Kategori"), 12, false, 360, 840, 1215);
+    TxtKode = labelBiru(this, "TxtKode", QStringLiteral("-"), 13.5, false, 1560, 120, 5055);
+    TxtNama = labelBiru(this, "TxtNama", QStringLiteral("-"), 12, true, 1560, 480, 5055);
+    TxtKategori = labelBiru(this, "TxtKategori", QStringLiteral("-"), 12, true, 1560, 840, 5055);
+
+    CmdHapus = tombolKonfirmasi(this, "CmdHapus", QStringLiteral("HAPUS"), QColor(255, 192, 192));
+    ui::letakkan(CmdHapus, 1560, 1320, 1335, 495);
+    CmdBatal = tombolKonfirmasi(this, "CmdBatal", QStringLiteral("BATAL"), QColor(176, 237, 255));
+    ui::letakkan(CmdBatal, 3600, 1320, 1335, 495);
+
+    connect(CmdHapus, &QPushButton::clicked, this, &AaBarangHapus::CmdHapus_Click);
+    connect(CmdBatal, &QPushButton::clicked, this, &AaBarangHapus::CmdBatal_Click);
+}
+
+AaBarangHapus::~AaBarangHapus()
+{
+    // However the dialog goes, the main window must not stay disabled behind it.
+    if (!utamaDiaktifkan_)
+        ui::aturUtamaAktif(true);
+}
+
+void AaBarangHapus::isiDari(const db::Baris& b)
+{
+    auto isi = [&b](const QString& kolom, QLabel* l) {
+        if (b.ada(kolom) && !b.isNull(kolom))
+            l->setText(b.teks(kolom));
+    };
+    isi(QStringLiteral("Kode"), TxtKode);
+    isi(QStringLiteral("Nama"), TxtNama);
+    isi(QStringLiteral("Kategori"), TxtKategori);
+}
+
+void AaBarangHapus::CmdHapus_Click()
+{
+    // The dialog stays open, and the main window disabled, while the delete shows its message.
+    if (QWidget* daftar = ui::jendela(QStringLiteral("AaBarang")))
+        QMetaObject::invokeMethod(daftar, "HAPUSDELETETERPILIH", Qt::DirectConnection);
+    CmdBatal_Click();
+}
+
+void AaBarangHapus::CmdBatal_Click()
+{
+    if (ui::jendela(objectName()) == this)
+        ui::tutupJendela(objectName());
+    else
+        close();
+}
+
+void AaBarangHapus::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted()) {
+        utamaDiaktifkan_ = true;
+        ui::aturUtamaAktif(true);
+    }
+}
+
+}  // namespace wp

@@ -1,0 +1,68 @@
+// The item list window: every item by name, the search, and the way in to adding, editing and deleting
+// items by the operator's rights; with its delete confirmation AaBarangHapus.
+#pragma once
+
+#include "platform/db/Koneksi.h"
+#include "platform/ui/JendelaDaftar.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace wp {
+
+class AaBarang : public ui::JendelaDaftar {
+    Q_OBJECT
+public:
+    explicit AaBarang(QWidget* parent = nullptr);
+
+    void Header() override;
+    void IsiLV1() override;
+    void LakukanPencarian() override;
+    void AturKetersediaanTombol() override;
+
+    void CmdTambah_Click() override;
+    void CmdRubah_Click() override;
+    void CmdHapus_Click() override;
+
+public slots:
+    // Deletes the item of the selected row, says so and refills the list (the delete dialog's HAPUS).
+    void HAPUSDELETETERPILIH();
+
+protected:
+    void BukaKoneksiSaatMuat() override;
+
+private:
+    void isiDari(const db::Rows& rows);
+    // The stored row of the selected code; nullopt when it is gone or cannot be read.
+    std::optional<db::Rows> barisTerpilih();
+};
+
+class AaBarangHapus : public QWidget {
+    Q_OBJECT
+public:
+    explicit AaBarangHapus(QWidget* parent = nullptr);
+    ~AaBarangHapus() override;
+
+    // The labels from the stored row, untrimmed; a NULL keeps the label's "-".
+    void isiDari(const db::Baris& b);
+
+    void CmdHapus_Click();
+    void CmdBatal_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QLabel* TxtKode;
+    QLabel* TxtNama;
+    QLabel* TxtKategori;
+    QPushButton* CmdHapus;
+    QPushButton* CmdBatal;
+    bool utamaDiaktifkan_ = false;
+};
+
+}  // namespace wp

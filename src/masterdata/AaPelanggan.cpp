@@ -1,0 +1,187 @@
+// The customer list window.
+#include "masterdata/AaPelanggan.h"
+
+#include "masterdata/AaPelangganInput.h"
+#include "masterdata/CariMaster.h"
+#include "masterdata/DialogHapusMaster.h"
+#include "masterdata/MasterPelanggan.h"
+#include "masterdata/PesanMaster.h"
+#include "platform/convert/Konversi.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Pesan.h"
+#include "shell/HakAkses.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace wp {
+
+namespace {
+
+db::Rows bacaTerpilih(const QString& kode)
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        return bacaPelanggan(*k, kode);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+QStringList selPelanggan(const db::Baris& b)
+{
+    auto angka = [&b](const QString& kolom, const QString& depan, const QString& belakang) {
+        // A customer who has never bought has no ratings: the cell stays empty.
+        if (b.isNull(kolom))
+            return QString();
+        return depan + convert::teksAngka(convert::Val(b.teks(kolom))) + belakang;
+    };
+    return {b.teks(QStringLiteral("Kode")),
+            b.teks(QStringLiteral("Nama")),
+            b.teks(QStringLiteral("Alamat")),
+            b.teks(QStringLiteral("Telpon")),
+            b.teks(QStringLiteral("Keterangan")),
+            angka(QStringLiteral("RatingTransaksi"), QString(), QStringLiteral(" kali transaksi")),
+            angka(QStringLiteral("RatingAkumulasi"), QStringLiteral("Nilai Penjualan = "), QString()),
+            b.teks(QStringLiteral("Level"))};
+}
+
+AaPelanggan::AaPelanggan(QWidget* parent)
+    : JendelaDaftar(QStringLiteral("AaPelanggan"), QStringLiteral("PELANGGAN"), parent)
+{
+    muat();
+}
+
+void AaPelanggan::BukaKoneksiSaatMuat()
+{
+    try {
+        BukaKoneksi();
+    } catch (const std::exception&) {
+        // The window opens all the same; its queries then fail.
+    }
+}
+
+void AaPelanggan::Header()
+{
+    aturKolom({{QStringLiteral("NO"), 800},
+               {QStringLiteral("Kode"), 2000},
+               {QStringLiteral("Nama"), 2500},
+               {QStringLiteral("Alamat"), 4000},
+               {QStringLiteral("Telpon"), 2000},
+               {QStringLiteral("Keterangan"), 4000},
+               {QStringLiteral("RatingTransaksi"), 3000},
+               {QStringLiteral("RatingAkumulasi"), 3000},
+               {QStringLiteral("Level"), 1500}});
+}
+
+void AaPelanggan::isiDari(const db::Rows& rows)
+{
+    for (const db::Baris b : rows) {
+        QTreeWidgetItem* item = tambahBaris(selPelanggan(b));
+        if (!item)
+            continue;
+        const QColor warna = levelGrosir(b.teks(QStringLiteral("Level"))) ? QColor(0, 0, 255) : QColor(0, 0, 0);
+        for (int c = 0; c < item->columnCount(); ++c)
+            item->setForeground(c, warna);
+    }
+}
+
+void AaPelanggan::IsiLV1()
+{
+    mulaiIsi();
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        // Codes compare as text: among the drawn PLG codes the newest comes first.
+        isiDari(k->query(QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC")));
+    } catch (const std::exception&) {
+        // The list stays empty.
+    }
+    selesaiIsi();
+}
+
+void AaPelanggan::LakukanPencarian()
+{
+    mulaiIsi();
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        isiDari(cariGabungan(*k, QStringLiteral("MASTERPELANGGAN"),
+                             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                              QStringLiteral("Telpon"), QStringLiteral("Keterangan"), QStringLiteral("Level")},
+                             TxtCari->text()));
+    } catch (const std::exception&) {
+    }
+    selesaiIsi();
+}
+
+void AaPelanggan::AturKetersediaanTombol()
+{
+    const HakOperator hak = HakOperator::Baca();
+    aturTombolHak(hak.boleh(QStringLiteral("PelangganA")), hak.boleh(QStringLiteral("PelangganB")),
+                  hak.boleh(QStringLiteral("PelangganC")));
+}
+
+void AaPelanggan::CmdTambah_Click()
+{
+    const QString nama = QStringLiteral("AaPelangganInput");
+    ui::tutupJendela(nama);
+    auto* form = qobject_cast<AaPelangganInput*>(ui::muatJendela(nama));
+    if (!form)
+        return;
+    form->aturModeBaru();
+    ui::tampilkanDimiliki(form, ui::jendelaUtama());
+    ui::aturUtamaAktif(false);
+}
+
+void AaPelanggan::CmdRubah_Click()
+{
+    if (!adaBaris())
+        return;
+    const db::Rows rows = bacaTerpilih(kodeTerpilih());
+    const QString nama = QStringLiteral("AaPelangganInput");
+    ui::tutupJendela(nama);
+    auto* form = qobject_cast<AaPelangganInput*>(ui::muatJendela(nama));
+    if (!form)
+        return;
+    if (!rows.empty())
+        form->isiDari(rows.at(0));
+    form->aturModeEdit();
+    ui::tampilkanDimiliki(form, ui::jendelaUtama());
+    ui::aturUtamaAktif(false);
+}
+
+void AaPelanggan::CmdHapus_Click()
+{
+    if (!adaBaris())
+        return;
+    const db::Rows rows = bacaTerpilih(kodeTerpilih());
+    const QString nama = QStringLiteral("AaPelangganHapus");
+    ui::tutupJendela(nama);
+    auto* dialog = qobject_cast<AaPelangganHapus*>(ui::muatJendela(nama));
+    if (!dialog)
+        return;
+    if (!rows.empty())
+        dialog->isiDari(rows.at(0));
+    ui::tampilkanDimiliki(dialog, ui::jendelaUtama());
+    ui::aturUtamaAktif(false);
+}
+
+void AaPelanggan::HAPUSDELETETERPILIH()
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        if (adaBaris() && hapusPelanggan(*k, kodeTerpilih()))
+            ui::tampilkan({QStringLiteral("Pelanggan berhasil dihapus "), QString(), ui::Ikon::Informasi}, this);
+        else
+            pesanTidakDitemukan(this);
+    } catch (const std::exception& e) {
+        pesanGagalSimpan(e, this);
+    }
+    IsiLV1();
+}
+
+}  // namespace wp

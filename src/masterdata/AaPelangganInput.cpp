@@ -1,0 +1,252 @@
+// The customer entry form.
+#include "masterdata/AaPelangganInput.h"
+
+#include "masterdata/HubunganDaftar.h"
+#include "masterdata/KodeOtomatis.h"
+#include "masterdata/PesanMaster.h"
+#include "masterdata/TataForm.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+#include "startup/FrmLokasiDatabase.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace wp {
+
+namespace {
+const QString kNama = QStringLiteral("AaPelangganInput");
+const QString kEcer = QStringLiteral("ECER");
+}  // namespace
+
+AaPelangganInput::AaPelangganInput(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(kNama);
+    // The close box unloads the form as "Keluar" does.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Input Data Pelanggan"));
+    tata::ukuranTetapTengah(this, 6630, 5415);
+
+    struct Baris {
+        const char* label;
+        const char* teks;
+        int atas;
+    };
+    const Baris baris[] = {{"Label1", "Kode :", 240},   {"Label2", "Nama :", 720},
+                           {"Label3", "Alamat :", 1200}, {"Label4", "Telpon :", 1920},
+                           {"Label5", "Keterangan :", 2400}, {"Label6", "Level :", 3480}};
+    for (const Baris& b : baris) {
+        QLabel* l = tata::label(this, b.label, QString::fromLatin1(b.teks), 0, b.atas, 1440, 360);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    TxtKode = tata::kotak(this, "TxtKode", 1560, 240, 2175, 360);
+    CmdKodeAuto = buatTombol(this, QStringLiteral("CmdKodeAuto"), QStringLiteral("Auto"));
+    ui::letakkan(CmdKodeAuto, 3840, 240, 735, 360);
+    CmdKodeAuto->setFocusPolicy(Qt::NoFocus);  // outside the tab order
+    TxtNama = tata::kotak(this, "TxtNama", 1560, 720, 4815, 360);
+    TxtAlamat = tata::kotakBaris(this, "TxtAlamat", 1560, 1200, 4815, 600);
+    TxtTelpon = tata::kotak(this, "TxtTelpon", 1560, 1920, 4815, 360);
+    TxtKeterangan = tata::kotakBaris(this, "TxtKeterangan", 1560, 2400, 4815, 960);
+    TxtLevel = new QComboBox(this);
+    TxtLevel->setObjectName(QStringLiteral("TxtLevel"));
+    TxtLevel->setEditable(true);
+    TxtLevel->setInsertPolicy(QComboBox::NoInsert);
+    TxtLevel->setFont(tata::sans(9.75));
+    TxtLevel->addItems({kEcer, QStringLiteral("GROSIR")});
+    TxtLevel->setEditText(kEcer);
+    ui::letakkan(TxtLevel, 1560, 3480, 2175, 360);
+
+    tata::garisMerah(this, "Line1", 240, 6390, 4200);
+    tata::garisMerah(this, "Line2", 240, 6390, 4920);
+
+    CmdSimpanEdit = buatTombol(this, QStringLiteral("CmdSimpanEdit"), QStringLiteral("&Simpan"));
+    ui::letakkan(CmdSimpanEdit, 1560, 4380, 1215, 375);
+    CmdSimpan = buatTombol(this, QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"));
+    ui::letakkan(CmdSimpan, 1560, 4380, 1215, 375);
+    CmdKeluar = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("&Keluar"));
+    ui::letakkan(CmdKeluar, 4560, 4380, 1215, 375);
+    ui::KeyPreview::lepasSemuaMnemonik(this);
+
+    setTabOrder(TxtKode, TxtNama);
+    setTabOrder(TxtNama, TxtAlamat);
+    setTabOrder(TxtAlamat, TxtTelpon);
+    setTabOrder(TxtTelpon, TxtKeterangan);
+    setTabOrder(TxtKeterangan, TxtLevel);
+    setTabOrder(TxtLevel, CmdSimpanEdit);
+    setTabOrder(CmdSimpanEdit, CmdSimpan);
+    setTabOrder(CmdSimpan, CmdKeluar);
+
+    connect(CmdKodeAuto, &QPushButton::clicked, this, &AaPelangganInput::CmdKodeAuto_Click);
+    connect(CmdSimpan, &QPushButton::clicked, this, &AaPelangganInput::CmdSimpan_Click);
+    connect(CmdSimpanEdit, &QPushButton::clicked, this, &AaPelangganInput::CmdSimpanEdit_Click);
+    connect(CmdKeluar, &QPushButton::clicked, this, &AaPelangganInput::CmdKeluar_Click);
+
+    auto* kp = new ui::KeyPreview(this);
+    kp->kombinasi(Qt::Key_K, [this] { CmdKeluar_Click(); });
+    kp->kombinasi(Qt::Key_S, [this] {
+        if (!CmdSimpan->isHidden())
+            CmdSimpan_Click();
+        else if (!CmdSimpanEdit->isHidden())
+            CmdSimpanEdit_Click();
+    });
+
+    aturModeBaru();
+    TxtKode->setFocus();
+    Form_Load();
+}
+
+AaPelangganInput::~AaPelangganInput()
+{
+    // However the form goes, the main window must not stay disabled behind it.
+    if (!utamaDiaktifkan_)
+        ui::aturUtamaAktif(true);
+}
+
+void AaPelangganInput::Form_Load()
+{
+    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
+    try {
+        BukaKoneksi();
+    } catch (const std::exception&) {
+        // The form opens all the same; a dead connection shows up as the failed store.
+    }
+}
+
+void AaPelangganInput::aturModeBaru()
+{
+    CmdSimpan->setVisible(true);
+    CmdSimpanEdit->setVisible(false);
+}
+
+void AaPelangganInput::aturModeEdit()
+{
+    CmdSimpan->setVisible(false);
+    CmdSimpanEdit->setVisible(true);
+}
+
+void AaPelangganInput::isiDari(const db::Baris& b)
+{
+    auto ada = [&b](const QString& kolom) { return b.ada(kolom) && !b.isNull(kolom); };
+    if (ada(QStringLiteral("Kode")))
+        TxtKode->setText(b.teks(QStringLiteral("Kode")));
+    if (ada(QStringLiteral("Nama")))
+        TxtNama->setText(b.teks(QStringLiteral("Nama")));
+    if (ada(QStringLiteral("Alamat")))
+        TxtAlamat->setPlainText(b.teks(QStringLiteral("Alamat")));
+    if (ada(QStringLiteral("Telpon")))
+        TxtTelpon->setText(b.teks(QStringLiteral("Telpon")));
+    if (ada(QStringLiteral("Keterangan")))
+        TxtKeterangan->setPlainText(b.teks(QStringLiteral("Keterangan")));
+    if (ada(QStringLiteral("Level")))
+        TxtLevel->setEditText(b.teks(QStringLiteral("Level")));
+}
+
+void AaPelangganInput::CmdKodeAuto_Click()
+{
+    // The counter moves on at once, whether or not this customer is ever saved.
+    if (const auto kode = AmbilKodeAuto(QStringLiteral("KodePelanggan"), QStringLiteral("PLG"), 7, this))
+        TxtKode->setText(*kode);
+}
+
+bool AaPelangganInput::periksa()
+{
+    // Blanks alone are no code or name either: such a customer could not be told apart in the list.
+    if (TxtKode->text().trimmed().isEmpty()) {
+        ui::tampilkan({QStringLiteral("isi kode pelanggan "), QString(), ui::Ikon::Tidak}, this);
+        TxtKode->setFocus();
+        return false;
+    }
+    if (TxtNama->text().trimmed().isEmpty()) {
+        ui::tampilkan({QStringLiteral("isi nama pelanggan "), QString(), ui::Ikon::Tidak}, this);
+        TxtNama->setFocus();
+        return false;
+    }
+    return true;
+}
+
+DataPelanggan AaPelangganInput::kumpulkan() const
+{
+    return {TxtKode->text(),     TxtNama->text(),
+            TxtAlamat->toPlainText(), TxtTelpon->text(),
+            TxtKeterangan->toPlainText(), TxtLevel->currentText()};
+}
+
+void AaPelangganInput::simpan(bool edit)
+{
+    if (menyimpan_)
+        return;
+    menyimpan_ = true;
+    struct Selesai {
+        bool* f;
+        ~Selesai() { *f = false; }
+    } selesai{&menyimpan_};
+
+    if (!periksa())
+        return;
+    HasilSimpanMaster hasil = HasilSimpanMaster::TidakDitemukan;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        if (!edit) {
+            hasil = tambahPelanggan(*k, kumpulkan());
+        } else if (const auto kodeLama = kodeTerpilihDaftar(QStringLiteral("AaPelanggan"))) {
+            hasil = ubahPelanggan(*k, *kodeLama, kumpulkan());
+        }
+    } catch (const std::exception& e) {
+        pesanGagalSimpan(e, this);
+        TxtKode->setFocus();
+        return;
+    }
+    switch (hasil) {
+    case HasilSimpanMaster::KodeGanda:
+        ui::tampilkan({QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "), QString(),
+                       ui::Ikon::Tidak},
+                      this);
+        TxtKode->setFocus();
+        return;
+    case HasilSimpanMaster::TidakDitemukan:
+        pesanTidakDitemukan(this);
+        TxtKode->setFocus();
+        return;
+    case HasilSimpanMaster::Tersimpan:
+        break;
+    }
+    ui::tampilkan({QStringLiteral("Data pelanggan berhasil disimpan  "), QString(), ui::Ikon::Informasi}, this);
+    isiUlangDaftar(QStringLiteral("AaPelanggan"));
+    CmdKeluar_Click();
+}
+
+void AaPelangganInput::CmdSimpan_Click() { simpan(false); }
+
+void AaPelangganInput::CmdSimpanEdit_Click() { simpan(true); }
+
+void AaPelangganInput::CmdKeluar_Click()
+{
+    if (ui::jendela(kNama) == this)
+        ui::tutupJendela(kNama);
+    else
+        close();
+}
+
+void AaPelangganInput::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted()) {
+        utamaDiaktifkan_ = true;
+        ui::aturUtamaAktif(true);
+    }
+}
+
+}  // namespace wp

@@ -1,0 +1,226 @@
+// The supplier entry form.
+#include "masterdata/AaSuplierInput.h"
+
+#include "masterdata/HubunganDaftar.h"
+#include "masterdata/PesanMaster.h"
+#include "masterdata/TataForm.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+#include "startup/FrmLokasiDatabase.h"
+#include "startup/Global.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace wp {
+
+namespace {
+const QString kNama = QStringLiteral("AaSuplierInput");
+}
+
+AaSuplierInput::AaSuplierInput(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(kNama);
+    // The close box unloads the form as "Keluar" does.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Input Data Suplier"));
+    tata::ukuranTetapTengah(this, 6840, 5745);
+
+    struct Baris {
+        const char* label;
+        const char* teks;
+        int atas;
+    };
+    const Baris baris[] = {{"Label1", "Kode *", 120},         {"Label2", "Nama suplier *", 600},
+                           {"Label3", "Alamat", 1080},        {"Label4", "Telpon", 1800},
+                           {"Label5", "Email", 2280},         {"Label6", "Kontak Person", 2760},
+                           {"Label7", "Rekening", 3240},      {"Label8", "Keterangan", 3720}};
+    for (const Baris& b : baris)
+        tata::label(this, b.label, QString::fromLatin1(b.teks), 240, b.atas, 1425, 360);
+
+    TxtKode = tata::kotak(this, "TxtKode", 1680, 120, 2055, 360);
+    TxtNama = tata::kotak(this, "TxtNama", 1680, 600, 4695, 360);
+    TxtAlamat = tata::kotakBaris(this, "TxtAlamat", 1680, 1080, 4695, 600);
+    TxtTelpon = tata::kotak(this, "TxtTelpon", 1680, 1800, 4695, 360);
+    TxtEmail = tata::kotak(this, "TxtEmail", 1680, 2280, 4695, 360);
+    TxtKontak = tata::kotak(this, "TxtKontak", 1680, 2760, 4695, 360);
+    TxtRekening = tata::kotak(this, "TxtRekening", 1680, 3240, 4695, 360);
+    TxtKeterangan = tata::kotakBaris(this, "TxtKeterangan", 1680, 3720, 4695, 840);
+
+    tata::garisMerah(this, "Line1", 240, 6360, 4800);
+    tata::garisMerah(this, "Line2", 240, 6360, 5400);
+
+    CmdSimpanEdit = buatTombol(this, QStringLiteral("CmdSimpanEdit"), QStringLiteral("&Simpan"));
+    ui::letakkan(CmdSimpanEdit, 1680, 4920, 1215, 375);
+    CmdSimpan = buatTombol(this, QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"));
+    ui::letakkan(CmdSimpan, 1680, 4920, 1215, 375);
+    CmdKeluar = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("&Keluar"));
+    ui::letakkan(CmdKeluar, 4680, 4920, 1215, 375);
+    ui::KeyPreview::lepasSemuaMnemonik(this);
+
+    setTabOrder(TxtKode, TxtNama);
+    setTabOrder(TxtNama, TxtAlamat);
+    setTabOrder(TxtAlamat, TxtTelpon);
+    setTabOrder(TxtTelpon, TxtEmail);
+    setTabOrder(TxtEmail, TxtKontak);
+    setTabOrder(TxtKontak, TxtRekening);
+    setTabOrder(TxtRekening, TxtKeterangan);
+    setTabOrder(TxtKeterangan, CmdSimpanEdit);
+    setTabOrder(CmdSimpanEdit, CmdSimpan);
+    setTabOrder(CmdSimpan, CmdKeluar);
+
+    connect(CmdSimpan, &QPushButton::clicked, this, &AaSuplierInput::CmdSimpan_Click);
+    connect(CmdSimpanEdit, &QPushButton::clicked, this, &AaSuplierInput::CmdSimpanEdit_Click);
+    connect(CmdKeluar, &QPushButton::clicked, this, &AaSuplierInput::CmdKeluar_Click);
+
+    auto* kp = new ui::KeyPreview(this);
+    kp->kombinasi(Qt::Key_K, [this] { CmdKeluar_Click(); });
+    kp->kombinasi(Qt::Key_S, [this] {
+        if (!CmdSimpan->isHidden())
+            CmdSimpan_Click();
+        else if (!CmdSimpanEdit->isHidden())
+            CmdSimpanEdit_Click();
+    });
+
+    // Load: the palette's input colour; the form uses the shared connection as it finds it.
+    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
+    aturModeBaru();
+    TxtKode->setFocus();
+}
+
+AaSuplierInput::~AaSuplierInput()
+{
+    // However the form goes, the main window must not stay disabled behind it.
+    if (!utamaDiaktifkan_)
+        ui::aturUtamaAktif(true);
+}
+
+void AaSuplierInput::aturModeBaru()
+{
+    CmdSimpan->setVisible(true);
+    CmdSimpanEdit->setVisible(false);
+}
+
+void AaSuplierInput::aturModeEdit()
+{
+    CmdSimpan->setVisible(false);
+    CmdSimpanEdit->setVisible(true);
+}
+
+void AaSuplierInput::isiDari(const db::Baris& b)
+{
+    auto isi = [&b](const QString& kolom, auto* kotak) {
+        if (b.ada(kolom) && !b.isNull(kolom)) {
+            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(kotak)>, QLineEdit>)
+                kotak->setText(b.teks(kolom));
+            else
+                kotak->setPlainText(b.teks(kolom));
+        }
+    };
+    isi(QStringLiteral("Kode"), TxtKode);
+    isi(QStringLiteral("Nama"), TxtNama);
+    isi(QStringLiteral("Alamat"), TxtAlamat);
+    isi(QStringLiteral("Telpon"), TxtTelpon);
+    isi(QStringLiteral("Email"), TxtEmail);
+    isi(QStringLiteral("Kontak"), TxtKontak);
+    isi(QStringLiteral("Rekening"), TxtRekening);
+    isi(QStringLiteral("Keterangan"), TxtKeterangan);
+}
+
+bool AaSuplierInput::periksa()
+{
+    // Blanks alone are no code or name either: such a supplier could not be told apart in the list.
+    if (TxtKode->text().trimmed().isEmpty()) {
+        ui::tampilkan({QStringLiteral("isi kode Suplier "), QString(), ui::Ikon::Tidak}, this);
+        TxtKode->setFocus();
+        return false;
+    }
+    if (TxtNama->text().trimmed().isEmpty()) {
+        ui::tampilkan({QStringLiteral("isi nama Suplier "), QString(), ui::Ikon::Tidak}, this);
+        TxtNama->setFocus();
+        return false;
+    }
+    return true;
+}
+
+DataSuplier AaSuplierInput::kumpulkan() const
+{
+    return {TxtKode->text(),   TxtNama->text(),   TxtAlamat->toPlainText(),  TxtTelpon->text(),
+            TxtEmail->text(),  TxtKontak->text(), TxtRekening->text(),       TxtKeterangan->toPlainText()};
+}
+
+void AaSuplierInput::simpan(bool edit)
+{
+    if (menyimpan_)
+        return;
+    menyimpan_ = true;
+    struct Selesai {
+        bool* f;
+        ~Selesai() { *f = false; }
+    } selesai{&menyimpan_};
+
+    if (!periksa())
+        return;
+    HasilSimpanMaster hasil = HasilSimpanMaster::TidakDitemukan;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        if (!edit) {
+            hasil = tambahSuplier(*k, kumpulkan());
+        } else if (const auto kodeLama = kodeTerpilihDaftar(QStringLiteral("AaSuplier"))) {
+            hasil = ubahSuplier(*k, *kodeLama, kumpulkan());
+        }
+    } catch (const std::exception& e) {
+        pesanGagalSimpan(e, this);
+        TxtKode->setFocus();
+        return;
+    }
+    switch (hasil) {
+    case HasilSimpanMaster::KodeGanda:
+        ui::tampilkan({QStringLiteral("Suplier dengan kode yang sama sudah ada dalam daftar   "), QString(),
+                       ui::Ikon::Tidak},
+                      this);
+        TxtKode->setFocus();
+        return;
+    case HasilSimpanMaster::TidakDitemukan:
+        pesanTidakDitemukan(this);
+        TxtKode->setFocus();
+        return;
+    case HasilSimpanMaster::Tersimpan:
+        break;
+    }
+    ui::tampilkan({QStringLiteral("Data Suplier berhasil disimpan  "), QString(), ui::Ikon::Informasi}, this);
+    isiUlangDaftar(QStringLiteral("AaSuplier"));
+    CmdKeluar_Click();
+}
+
+void AaSuplierInput::CmdSimpan_Click() { simpan(false); }
+
+void AaSuplierInput::CmdSimpanEdit_Click() { simpan(true); }
+
+void AaSuplierInput::CmdKeluar_Click()
+{
+    if (ui::jendela(kNama) == this)
+        ui::tutupJendela(kNama);
+    else
+        close();
+}
+
+void AaSuplierInput::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted()) {
+        utamaDiaktifkan_ = true;
+        ui::aturUtamaAktif(true);
+    }
+}
+
+}  // namespace wp

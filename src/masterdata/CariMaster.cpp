@@ -1,0 +1,26 @@
+// The list windows' search.
+#include "masterdata/CariMaster.h"
+
+namespace wp {
+
+QString polaMengandung(const QString& teks)
+{
+    QString t = teks;
+    t.replace(QLatin1Char('!'), QStringLiteral("!!"));
+    t.replace(QLatin1Char('%'), QStringLiteral("!%"));
+    t.replace(QLatin1Char('_'), QStringLiteral("!_"));
+    return QLatin1Char('%') + t + QLatin1Char('%');
+}
+
+db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks)
+{
+    QStringList bagian;
+    for (const QString& c : kolom)
+        bagian << QStringLiteral("COALESCE(%1, '')").arg(c);
+    // Table and column names come from the callers' constants; only the typed text is a value.
+    return k.query(QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabel) + k.gabung(bagian) +
+                       QStringLiteral(" LIKE ? ESCAPE '!'"),
+                   {polaMengandung(teks)});
+}
+
+}  // namespace wp

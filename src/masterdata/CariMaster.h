@@ -1,0 +1,18 @@
+// The list windows' search: the rows whose columns, joined end to end, contain the typed text.
+#pragma once
+
+#include "platform/db/Koneksi.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace wp {
+
+// The LIKE pattern for "contains": the typed text whole, its own "%", "_" and "!" escaped with "!".
+QString polaMengandung(const QString& teks);
+
+// Every column of tabel for the rows whose joined columns (a NULL adds nothing) contain teks,
+// without regard to case, in the database's own order.
+db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks);
+
+}  // namespace wp

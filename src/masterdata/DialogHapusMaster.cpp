@@ -1,0 +1,118 @@
+// The supplier and customer delete confirmations.
+#include "masterdata/DialogHapusMaster.h"
+
+#include "masterdata/TataForm.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace wp {
+
+namespace {
+
+QPushButton* tombolKonfirmasi(QWidget* induk, const QString& nama, const QString& teks, const QColor& terang)
+{
+    auto* b = new QPushButton(teks, induk);
+    b->setObjectName(nama);
+    b->setAutoDefault(false);
+    b->setFont(tata::sans(9));
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %1, stop:1 rgb(80,153,233));"
+        " border: 1px solid rgb(80,153,233); border-radius: 4px; color: black; padding: 2px 6px; }"
+        "QPushButton:hover { background: rgb(144,192,255); }"
+        "QPushButton:pressed { background: rgb(80,153,233); }")
+                         .arg(terang.name()));
+    return b;
+}
+
+QLabel* labelBiru(QWidget* induk, const char* nama, const QString& teks, double ukuran, bool tebal, int kiri,
+                  int atas, int lebar)
+{
+    QLabel* l = tata::label(induk, nama, teks, kiri, atas, lebar, 375);
+    l->setFont(tata::sans(ukuran, tebal));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    l->setPalette(pal);
+    return l;
+}
+
+}  // namespace
+
+DialogHapusMaster::DialogHapusMaster(const QString& nama, const QString& namaDaftar, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      nama_(nama), namaDaftar_(namaDaftar)
+{
+    setObjectName(nama);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Konfirmasi"));
+    tata::ukuranTetapTengah(this, 5925, 1875);
+    // A fixed colour of its own: the dialog takes no theme colour.
+    ui::aturLatar(this, QColor(255, 192, 192));
+
+    labelBiru(this, "Label1", QStringLiteral("Kode"), 12, false, 360, 120, 1215);
+    labelBiru(this, "Label2", QStringLiteral("Nama"), 12, false, 360, 480, 1335);
+    labelBiru(this, "Label4", QStringLiteral("Alamat"), 12, false, 360, 840, 1215);
+    TxtKode = labelBiru(this, "TxtKode", QStringLiteral("-"), 13.5, false, 1560, 120, 5055);
+    TxtNama = labelBiru(this, "TxtNama", QStringLiteral("-"), 12, true, 1560, 480, 5055);
+    TxtAlamat = labelBiru(this, "TxtAlamat", QStringLiteral("-"), 12, true, 1560, 840, 5055);
+
+    CmdHapus = tombolKonfirmasi(this, QStringLiteral("CmdHapus"), QStringLiteral("HAPUS"), QColor(255, 192, 192));
+    ui::letakkan(CmdHapus, 1560, 1320, 1335, 495);
+    CmdBatal = tombolKonfirmasi(this, QStringLiteral("CmdBatal"), QStringLiteral("BATAL"), QColor(176, 237, 255));
+    ui::letakkan(CmdBatal, 3600, 1320, 1335, 495);
+
+    connect(CmdHapus, &QPushButton::clicked, this, &DialogHapusMaster::CmdHapus_Click);
+    connect(CmdBatal, &QPushButton::clicked, this, &DialogHapusMaster::CmdBatal_Click);
+}
+
+DialogHapusMaster::~DialogHapusMaster()
+{
+    // However the dialog goes, the main window must not stay disabled behind it.
+    if (!utamaDiaktifkan_)
+        ui::aturUtamaAktif(true);
+}
+
+void DialogHapusMaster::isiDari(const db::Baris& b)
+{
+    auto isi = [&b](const QString& kolom, QLabel* l) {
+        if (b.ada(kolom) && !b.isNull(kolom))
+            l->setText(b.teks(kolom));
+    };
+    isi(QStringLiteral("Kode"), TxtKode);
+    isi(QStringLiteral("Nama"), TxtNama);
+    isi(QStringLiteral("Alamat"), TxtAlamat);
+}
+
+void DialogHapusMaster::CmdHapus_Click()
+{
+    // The dialog stays open, and the main window disabled, while the delete shows its message.
+    if (QWidget* daftar = ui::jendela(namaDaftar_))
+        QMetaObject::invokeMethod(daftar, "HAPUSDELETETERPILIH", Qt::DirectConnection);
+    CmdBatal_Click();
+}
+
+void DialogHapusMaster::CmdBatal_Click()
+{
+    if (ui::jendela(nama_) == this)
+        ui::tutupJendela(nama_);
+    else
+        close();
+}
+
+void DialogHapusMaster::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted()) {
+        utamaDiaktifkan_ = true;
+        ui::aturUtamaAktif(true);
+    }
+}
+
+}  // namespace wp

@@ -1,0 +1,74 @@
+// Layout helpers of the supplier and customer windows.
+#include "masterdata/TataForm.h"
+
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace wp::tata {
+
+QFont sans(double ukuran, bool tebal)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(ukuran);
+    f.setBold(tebal);
+    return f;
+}
+
+QLineEdit* kotak(QWidget* induk, const char* nama, int kiri, int atas, int lebar, int tinggi)
+{
+    auto* e = new QLineEdit(induk);
+    e->setObjectName(QString::fromLatin1(nama));
+    e->setFont(sans(9.75));
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    e->setPalette(pal);
+    ui::letakkan(e, kiri, atas, lebar, tinggi);
+    return e;
+}
+
+QPlainTextEdit* kotakBaris(QWidget* induk, const char* nama, int kiri, int atas, int lebar, int tinggi)
+{
+    auto* e = new QPlainTextEdit(induk);
+    e->setObjectName(QString::fromLatin1(nama));
+    e->setFont(sans(9.75));
+    e->setTabChangesFocus(true);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    e->setPalette(pal);
+    ui::letakkan(e, kiri, atas, lebar, tinggi);
+    return e;
+}
+
+QLabel* label(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas, int lebar, int tinggi)
+{
+    auto* l = new QLabel(teks, induk);
+    l->setObjectName(QString::fromLatin1(nama));
+    l->setFont(sans(9.75));
+    ui::letakkan(l, kiri, atas, lebar, tinggi);
+    return l;
+}
+
+QFrame* garisMerah(QWidget* induk, const char* nama, int kiri, int kanan, int atas)
+{
+    auto* g = new QFrame(induk);
+    g->setObjectName(QString::fromLatin1(nama));
+    ui::aturLatar(g, Qt::red);
+    g->setGeometry(ui::twip(kiri), ui::twip(atas), ui::twip(kanan - kiri), 2);
+    return g;
+}
+
+void ukuranTetapTengah(QWidget* w, int lebar, int tinggi)
+{
+    w->setFixedSize(ui::twip(lebar), ui::twip(tinggi));
+    if (QScreen* layar = QGuiApplication::primaryScreen())
+        w->move(layar->availableGeometry().center() - w->rect().center());
+}
+
+}  // namespace wp::tata

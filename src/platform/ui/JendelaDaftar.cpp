@@ -1,0 +1,222 @@
+// The list-window base.
+#include "platform/ui/JendelaDaftar.h"
+
+#include "platform/ui/Jendela.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Mdi.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTreeWidget>
+
+namespace wp::ui {
+
+namespace {
+constexpr int lebarCari = 2415;
+}
+
+QPushButton* buatTombolDaftar(QWidget* induk, const QString& nama, const QString& teks, int ukuranFont)
+{
+    auto* b = new QPushButton(teks, induk);
+    b->setObjectName(nama);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setFont(QFont(QStringLiteral("DejaVu Sans"), ukuranFont));
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 rgb(176,237,255), stop:1 rgb(80,153,233));"
+        " border: 1px solid rgb(80,153,233); border-radius: 4px; color: black; padding: 1px 2px; }"
+        "QPushButton:hover { background: rgb(144,192,255); }"
+        "QPushButton:pressed { background: rgb(80,153,233); }"
+        "QPushButton:disabled { color: gray; }"));
+    KeyPreview::lepasMnemonik(b);  // the window's key preview serves the underlined letter
+    return b;
+}
+
+JendelaDaftar::JendelaDaftar(const QString& nama, const QString& judul, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(nama);
+    setWindowTitle(nama);
+
+    Label7 = new QLabel(judul, this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    QFont fJudul(QStringLiteral("Arial Black"), 26);
+    fJudul.setPointSizeF(26.25);
+    fJudul.setBold(true);
+    Label7->setFont(fJudul);
+    Label7->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
+    Label7->setAttribute(Qt::WA_TranslucentBackground);
+    Label7->adjustSize();
+    Label7->move(twip(120), 0);
+
+    LV1 = new QTreeWidget(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setRootIsDecorated(false);
+    LV1->setItemsExpandable(false);
+    LV1->setUniformRowHeights(true);
+    LV1->setSortingEnabled(false);
+    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV1->header()->setSectionsClickable(false);
+    LV1->header()->setStretchLastSection(false);
+    LV1->move(twip(120), twip(840));
+    LV1->viewport()->installEventFilter(this);
+
+    CmdTambah = buatTombolDaftar(this, QStringLiteral("CmdTambah"), QStringLiteral("&Tambah"));
+    CmdRubah = buatTombolDaftar(this, QStringLiteral("CmdRubah"), QStringLiteral("&Edit"));
+    CmdHapus = buatTombolDaftar(this, QStringLiteral("CmdHapus"), QStringLiteral("&Hapus"));
+    letakkan(CmdTambah, 240, 0, 735, 375);
+    letakkan(CmdRubah, 1080, 0, 735, 375);
+    letakkan(CmdHapus, 1920, 0, 735, 375);
+
+    TxtCari = new QLineEdit(teksCari(), this);
+    TxtCari->setObjectName(QStringLiteral("TxtCari"));
+    TxtCari->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    TxtCari->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+    TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
+    letakkan(TxtCari, 0, 0, lebarCari, 360);
+    TxtCari->installEventFilter(this);
+
+    CmdKeluar = buatTombolDaftar(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9);
+    letakkan(CmdKeluar, 0, 0, 1095, 375);
+
+    connect(CmdTambah, &QPushButton::clicked, this, [this] { CmdTambah_Click(); });
+    connect(CmdRubah, &QPushButton::clicked, this, [this] { CmdRubah_Click(); });
+    connect(CmdHapus, &QPushButton::clicked, this, [this] { CmdHapus_Click(); });
+    connect(CmdKeluar, &QPushButton::clicked, this, [this] { CmdKeluar_Click(); });
+    connect(TxtCari, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+
+    keyPreview = new KeyPreview(this);
+    keyPreview->kombinasi(Qt::Key_K, [this] { CmdKeluar_Click(); });
+    keyPreview->kombinasi(Qt::Key_T, [this] { CmdTambah_Click(); }, KeyPreview::bisaDiklik(CmdTambah));
+    keyPreview->kombinasi(Qt::Key_E, [this] { CmdRubah_Click(); }, KeyPreview::bisaDiklik(CmdRubah));
+    keyPreview->kombinasi(Qt::Key_H, [this] { CmdHapus_Click(); }, KeyPreview::bisaDiklik(CmdHapus));
+
+    resize(twip(12000), twip(8000));
+}
+
+void JendelaDaftar::muat()
+{
+    if (dimuat_)
+        return;
+    dimuat_ = true;
+    Header();
+    aturLatar(this, warnaTema(QStringLiteral("Transaksi")));
+    terapkanLatarUtama(this, true);
+    BukaKoneksiSaatMuat();
+    AturKetersediaanTombol();
+    saatAktif(this, [this] { Form_Activate(); });
+}
+
+void JendelaDaftar::Form_Activate()
+{
+    IsiLV1();
+    TxtCari->setText(teksCari());
+    AturKetersediaanTombol();
+}
+
+void JendelaDaftar::CmdKeluar_Click()
+{
+    beriFokus(QStringLiteral("FrmMuka"));
+    if (jendela(objectName()) == this)
+        tutupJendela(objectName());
+    else
+        close();
+}
+
+void JendelaDaftar::aturTata(int H, int W)
+{
+    const int atas = H - 1000;
+    for (QWidget* w : {static_cast<QWidget*>(CmdTambah), static_cast<QWidget*>(CmdRubah),
+                       static_cast<QWidget*>(CmdHapus)})
+        w->move(w->x(), twip(atas));
+    TxtCari->move(twip((W - lebarCari) / 2), twip(atas));
+    CmdKeluar->move(twip(W - 1600), twip(atas));
+    // A negative size cannot be given to the list; it keeps the size it had, the rest still moves.
+    const int tinggi = H - 2000;
+    const int lebar = W - 500;
+    LV1->resize(lebar >= 0 ? twip(lebar) : LV1->width(), tinggi >= 0 ? twip(tinggi) : LV1->height());
+}
+
+void JendelaDaftar::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    aturTata(e->size().height() * 15, e->size().width() * 15);
+}
+
+void JendelaDaftar::showEvent(QShowEvent* e)
+{
+    muat();  // a subclass that forgot to load at construction still loads before it is seen
+    QWidget::showEvent(e);
+}
+
+bool JendelaDaftar::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == TxtCari && e->type() == QEvent::FocusIn && TxtCari->text() == teksCari())
+        TxtCari->clear();
+    else if (o == LV1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        // The row under the pointer is the selected one, as its press already made it.
+        if (QTreeWidgetItem* item = LV1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            LV1->setCurrentItem(item);
+        if (!CmdRubah->isHidden())
+            CmdRubah_Click();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void JendelaDaftar::aturKolom(const QList<QPair<QString, int>>& kolom)
+{
+    QStringList judul;
+    for (const auto& k : kolom)
+        judul << k.first;
+    LV1->setColumnCount(int(kolom.size()));
+    LV1->setHeaderLabels(judul);
+    for (int i = 0; i < kolom.size(); ++i) {
+        LV1->setColumnWidth(i, twip(kolom[i].second));
+        LV1->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void JendelaDaftar::mulaiIsi() { LV1->clear(); }
+
+QTreeWidgetItem* JendelaDaftar::tambahBaris(const QStringList& isi)
+{
+    auto* item = new QTreeWidgetItem(LV1);
+    item->setText(0, QString::number(LV1->topLevelItemCount()));
+    for (int i = 0; i < isi.size(); ++i)
+        item->setText(i + 1, isi[i]);
+    return item;
+}
+
+void JendelaDaftar::selesaiIsi()
+{
+    if (LV1->topLevelItemCount() > 0)
+        LV1->setCurrentItem(LV1->topLevelItem(0));
+}
+
+bool JendelaDaftar::adaBaris() const { return LV1->topLevelItemCount() > 0; }
+
+QString JendelaDaftar::kodeTerpilih() const
+{
+    QTreeWidgetItem* item = LV1->currentItem();
+    if (!item && adaBaris())
+        item = LV1->topLevelItem(0);
+    return item ? item->text(1) : QString();
+}
+
+void JendelaDaftar::aturTombolHak(bool tambah, bool rubah, bool hapus)
+{
+    CmdTambah->setVisible(tambah);
+    CmdRubah->setVisible(rubah);
+    CmdHapus->setVisible(hapus);
+}
+
+}  // namespace wp::ui

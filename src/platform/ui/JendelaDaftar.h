@@ -1,0 +1,112 @@
+// The base of the full-size list windows (items, suppliers, customers and the later registers): title,
+// numbered report list, Tambah / Edit / Hapus, the search box, Keluar, their keys, the resize rule and
+// the Load / Activate steps. It runs no query itself; a subclass fills the list and reads the rights.
+//
+// Usage (see masterdata/AaBarang for a full one):
+//
+//   class AaSuplier : public ui::JendelaDaftar {
+//   public:
+//       AaSuplier() : JendelaDaftar("AaSuplier", "SUPLIER") { muat(); }  // muat() last: it runs Load
+//       void Header() override { aturKolom({{"NO", 800}, {"Kode", 1800}, ...}); }
+//       void IsiLV1() override {            // query, then:
+//           mulaiIsi(); for (row : rows) tambahBaris({kode, nama, ...}); selesaiIsi();
+//       }
+//       void LakukanPencarian() override;   // the same with the search text (TxtCari->text())
+//       void AturKetersediaanTombol() override { auto h = HakOperator::Baca();
+//           aturTombolHak(h.boleh("SuplierA"), h.boleh("SuplierB"), h.boleh("SuplierC")); }
+//       void CmdTambah_Click() override;    // open the entry form through the registry
+//       void CmdRubah_Click() override;     // if (!adaBaris()) return; kodeTerpilih() ...
+//       void CmdHapus_Click() override;
+//   protected:
+//       void BukaKoneksiSaatMuat() override { try { BukaKoneksi(); } catch (...) {} }
+//   };
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace wp::ui {
+
+class KeyPreview;
+
+class JendelaDaftar : public QWidget {
+    Q_OBJECT
+public:
+    // nama: the window's registry name and objectName; judul: the caption of Label7.
+    JendelaDaftar(const QString& nama, const QString& judul, QWidget* parent = nullptr);
+
+    // The operations the list windows share; the subclass gives each its table's content. Invokable
+    // by name, so an entry form reached through the registry can refill its list (IsiLV1).
+    Q_INVOKABLE virtual void Header() = 0;
+    Q_INVOKABLE virtual void IsiLV1() = 0;
+    Q_INVOKABLE virtual void LakukanPencarian() = 0;
+    Q_INVOKABLE virtual void AturKetersediaanTombol() = 0;
+
+    virtual void CmdTambah_Click() = 0;
+    virtual void CmdRubah_Click() = 0;
+    virtual void CmdHapus_Click() = 0;
+    // Gives the focus to FrmMuka and unloads this window through the registry.
+    virtual void CmdKeluar_Click();
+
+    // Load: Header, the Transaksi colour, the ribbon's picture and colour, BukaKoneksiSaatMuat,
+    // AturKetersediaanTombol. Runs once; the subclass constructor calls it as its last statement.
+    void muat();
+    // Activate: IsiLV1, "Cari..." in the search box, AturKetersediaanTombol. Runs by itself whenever
+    // the window really becomes the active one (ui::saatAktif).
+    void Form_Activate();
+
+    // The resize rule, H and W being the window's outer height and width in twips.
+    void aturTata(int tinggiTwip, int lebarTwip);
+
+    static QString teksCari() { return QStringLiteral("Cari..."); }
+
+protected:
+    // The connection step of Load (BukaKoneksi, its failure skipped); the base has no database.
+    virtual void BukaKoneksiSaatMuat() {}
+
+    // Header: the columns with their widths in twips, every header left-aligned.
+    void aturKolom(const QList<QPair<QString, int>>& kolom);
+
+    // Filling: clear, add rows (column 1 numbers them 1, 2, 3 ...; isi holds columns 2 onwards),
+    // then selesaiIsi selects the first row, as every fill must.
+    void mulaiIsi();
+    QTreeWidgetItem* tambahBaris(const QStringList& isi);
+    void selesaiIsi();
+
+    bool adaBaris() const;
+    // The code of the selected row (column 2), the key by which Edit and Hapus find the record again.
+    QString kodeTerpilih() const;
+
+    // Shows or hides the three buttons by the operator's rights.
+    void aturTombolHak(bool tambah, bool rubah, bool hapus);
+
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    QLabel* Label7;
+    QTreeWidget* LV1;
+    QPushButton* CmdTambah;
+    QPushButton* CmdRubah;
+    QPushButton* CmdHapus;
+    QLineEdit* TxtCari;
+    QPushButton* CmdKeluar;
+    KeyPreview* keyPreview;  // a subclass may add keys of its own
+
+private:
+    bool dimuat_ = false;
+};
+
+// A push button in the look of the list windows' buttons.
+QPushButton* buatTombolDaftar(QWidget* induk, const QString& nama, const QString& teks, int ukuranFont = 8);
+
+}  // namespace wp::ui

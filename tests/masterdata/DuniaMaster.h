@@ -1,0 +1,153 @@
+// The world of a master-data window test: a temporary program folder and settings store, a database
+// with the schema on the chosen engine as the shared connection, the shell's and the master data's
+// windows registered, and the main window loaded for the given operator (empty: no operators).
+// Windows open through the ribbon ids, as the program opens them.
+//
+//   DuniaMaster d(jenis);
+//   d.operatorDengan("Budi", {{"BarangA", "True"}});  d.masuk("Budi");   // or d.masuk() for no operators
+//   d.barang({{"Kode", "B1"}, {"Nama", "Beras"}});
+//   auto* w = d.buka<AaBarang>("barang", "AaBarang");
+//
+// A MariaDB database costs a second or two to build; a data-driven test with many rows can reuse one
+// per engine through DatabaseBersama (each world then empties the master tables first).
+#pragma once
+
+#include "masterdata/DaftarJendelaMasterdata.h"
+#include "platform/db/Koneksi.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/Mdi.h"
+#include "shell/DaftarJendelaShell.h"
+#include "shell/FrmUtama.h"
+#include "startup/Global.h"
+#include "startup/Skema.h"
+#include "support/DatabaseUji.h"
+#include "support/LingkunganUji.h"
+#include "support/PesanUji.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStringList>
+#include <QTest>
+#include <QVariantMap>
+
+#include <memory>
+
+// One database per engine, kept for the rows of a test; release it in cleanupTestCase.
+class DatabaseBersama {
+public:
+    std::shared_ptr<DatabaseUji> untuk(const QString& jenis)
+    {
+        std::shared_ptr<DatabaseUji>& db = db_[jenis];
+        if (!db) {
+            db = std::make_shared<DatabaseUji>(jenis);
+            wp::buatTabelPada(*db->koneksi());
+            wp::tambahKolomPada(*db->koneksi());
+        }
+        return db;
+    }
+    void lepas() { db_.clear(); }
+
+private:
+    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+};
+
+struct DuniaMaster {
+    // The operator's MASTERUSER row, when wanted, must exist before the main window loads: call
+    // operatorDengan, then masuk(nama).
+    explicit DuniaMaster(const QString& jenis = QStringLiteral("sqlite"))
+        : dbPunya(std::make_shared<DatabaseUji>(jenis)), db(*dbPunya)
+    {
+        wp::buatTabelPada(*db.koneksi());
+        wp::tambahKolomPada(*db.koneksi());
+        siapkan();
+    }
+    // On a database kept for several tests: the tables the master windows read are emptied first.
+    explicit DuniaMaster(std::shared_ptr<DatabaseUji> bersama) : dbPunya(std::move(bersama)), db(*dbPunya)
+    {
+        for (const char* tabel : {"MASTERBARANG", "MASTERSUPLIER", "MASTERPELANGGAN", "MASTERUSER", "KodeAuto",
+                                  "Kategori", "Satuan"})
+            db.koneksi()->execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabel));
+        siapkan();
+    }
+    void siapkan()
+    {
+        using namespace wp;
+        KoneksiDatabase = db.koneksi();
+        JenisDatabase = QStringLiteral("access");
+        // On MariaDB a window's reconnection to the desktop file fails and the test's connection stays.
+        PathDatabase = db.sqlite() ? db.path() : QString();
+        NamaUserAktif.clear();
+        JudulDefault = QStringLiteral("SOFTWARE WIRAPASAR");
+        MerekEdisi = QStringLiteral("PASAR");
+        NomorTema = 1;
+        KonfirmasiKeluar = 0;
+        DaftarJendelaUtama();
+        DaftarJendelaMasterdata();
+        ui::muatJendela(QStringLiteral("AaaaTheme"));
+    }
+    ~DuniaMaster()
+    {
+        wp::ui::tutupSemuaJendela();
+        wp::KoneksiDatabase = wp::db::koneksiTertutup();
+        wp::NamaUserAktif.clear();
+    }
+
+    // Sets the logged-in operator and shows the main window.
+    wp::FrmUtama* masuk(const QString& nama = QString())
+    {
+        wp::NamaUserAktif = nama;
+        return utama();
+    }
+    wp::FrmUtama* utama()
+    {
+        return qobject_cast<wp::FrmUtama*>(wp::ui::tampilkanJendela(QStringLiteral("FrmUtama")));
+    }
+
+    // Opens a window through the main window's ribbon id ("barang", "suplier", "pelanggan") and
+    // lets its first activation run.
+    template <class T>
+    T* buka(const QString& id, const QString& nama)
+    {
+        wp::FrmUtama* u = wp::ui::jendela<wp::FrmUtama>(QStringLiteral("FrmUtama"));
+        if (!u)
+            u = masuk(wp::NamaUserAktif);
+        u->ACPRibbon1_ButtonClick(id, QString());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return wp::ui::jendela<T>(nama);
+    }
+
+    void sisip(const QString& tabel, const QVariantMap& kolom)
+    {
+        QStringList nama, tanda;
+        QVariantList nilai;
+        for (auto it = kolom.begin(); it != kolom.end(); ++it) {
+            nama << it.key();
+            tanda << QStringLiteral("?");
+            nilai << it.value();
+        }
+        db.koneksi()->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(tabel, nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+                              nilai);
+    }
+    void barang(const QVariantMap& kolom) { sisip(QStringLiteral("MASTERBARANG"), kolom); }
+    void suplier(const QVariantMap& kolom) { sisip(QStringLiteral("MASTERSUPLIER"), kolom); }
+    void pelanggan(const QVariantMap& kolom) { sisip(QStringLiteral("MASTERPELANGGAN"), kolom); }
+    // A MASTERUSER row with the given right flags (column -> "True", "False" or a NULL QVariant).
+    void operatorDengan(const QString& nama, const QVariantMap& hak)
+    {
+        QVariantMap kolom = hak;
+        kolom.insert(QStringLiteral("Nama"), nama);
+        sisip(QStringLiteral("MASTERUSER"), kolom);
+    }
+
+    wp::db::Rows baca(const QString& sql, const QVariantList& params = {})
+    {
+        return db.koneksi()->query(sql, params);
+    }
+
+    LingkunganUji env;
+    PesanUji pesan;
+    std::shared_ptr<DatabaseUji> dbPunya;
+    DatabaseUji& db;
+};

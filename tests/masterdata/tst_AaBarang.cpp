@@ -1,0 +1,420 @@
+// The item list window: filling and formats, search, order, rights and keys, Tambah and Edit handing
+// over to the entry form, and the delete dialog.
+#include "DuniaMaster.h"
+
+#include "masterdata/AaBarang.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace wp;
+
+namespace {
+
+const QString kTidakDitemukan =
+    QStringLiteral("Data tidak ditemukan, mungkin sudah dihapus atau diubah di komputer lain");
+
+QTreeWidget* lv(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV1")); }
+QPushButton* tombol(QWidget* w, const char* nama) { return w->findChild<QPushButton*>(QLatin1String(nama)); }
+
+QStringList kolom(QWidget* w, int k)
+{
+    QStringList hasil;
+    for (int i = 0; i < lv(w)->topLevelItemCount(); ++i)
+        hasil << lv(w)->topLevelItem(i)->text(k);
+    return hasil;
+}
+
+void tekan(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m)
+{
+    QTest::keyClick(lv(w), k, m);
+    QCoreApplication::processEvents();
+}
+
+void barisJenis(const char* nama, const std::function<void(QTestData&)>& isi)
+{
+    for (const QString& j : DatabaseUji::jenisTersedia())
+        isi(QTest::newRow(qPrintable(j + QStringLiteral(" ") + QLatin1String(nama))) << j);
+}
+
+}  // namespace
+
+class TstAaBarang : public QObject {
+    Q_OBJECT
+
+    DatabaseBersama bersama;
+
+private slots:
+    void cleanupTestCase() { bersama.lepas(); }
+    void cleanup() { ui::tutupSemuaJendela(); }
+
+    void formatSel_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("kolomDb");
+        QTest::addColumn<QVariant>("nilai");
+        QTest::addColumn<int>("sel");
+        QTest::addColumn<QString>("tampil");
+        struct Kasus {
+            const char* nama;
+            const char* kolom;
+            QVariant nilai;
+            int sel;
+            const char* tampil;
+        };
+        const Kasus kasus[] = {
+            {"nama dipangkas", "Nama", QStringLiteral("  Beras  "), 2, "Beras"},
+            {"kategori NULL kosong", "Kategori", QVariant(), 3, ""},
+            {"satuan dipangkas", "Satuan", QStringLiteral(" KG "), 4, "KG"},
+            {"setengah ke genap bawah", "HargaBeli", QStringLiteral("12500.5"), 5, "12500"},
+            {"setengah ke genap atas", "HargaJual", QStringLiteral("12501.5"), 6, "12502"},
+            {"koma berhenti", "HargaJual2", QStringLiteral("1,500"), 7, "1"},
+            {"kosong nol", "Qty", QStringLiteral(""), 8, "0"},
+            {"huruf nol", "Jumlah", QStringLiteral("abc"), 9, "0"},
+            {"harga NULL kosong", "HargaBeli", QVariant(), 5, ""},
+            {"jumlah negatif", "Jumlah", QStringLiteral("-3.5"), 9, "-4"},
+            {"suplier dipangkas", "SuplierNama", QStringLiteral(" PT Maju "), 11, "PT Maju"},
+            {"stok minimum tidak dibulatkan", "StokMin", QStringLiteral("2.5"), 12, "2.5"},
+            {"tanggal", "Expired", QDate(2015, 3, 5), 13, "05-Mar-2015"},
+            {"sehari sebelum batas", "Expired", QDate(8888, 12, 30), 13, "30-Dec-8888"},
+            {"batas tanpa expired", "Expired", QDate(8888, 12, 31), 13, "Tanpa expired"},
+            {"9999-12-31", "Expired", QDate(9999, 12, 31), 13, "Tanpa expired"},
+            {"expired NULL", "Expired", QVariant(), 13, "Tanpa expired"},
+            {"lokasi", "Lokasi", QStringLiteral("Rak 2 "), 14, "Rak 2"},
+            {"diskon tidak dibulatkan", "DiskonPersen", QStringLiteral("7.25"), 15, "7.25"},
+        };
+        for (const Kasus& k : kasus)
+            barisJenis(k.nama, [&](QTestData& r) {
+                r << QString::fromLatin1(k.kolom) << k.nilai << k.sel << QString::fromUtf8(k.tampil);
+            });
+    }
+    void formatSel()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, kolomDb);
+        QFETCH(QVariant, nilai);
+        QFETCH(int, sel);
+        QFETCH(QString, tampil);
+        DuniaMaster d(bersama.untuk(jenis));
+        QVariantMap baris{{"Kode", " B1 "}, {"Nama", "Beras"}, {"Expired", QDate(9999, 12, 31)}};
+        baris.insert(kolomDb, nilai);
+        d.barang(baris);
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QVERIFY(w);
+        QTRY_COMPARE(lv(w)->topLevelItemCount(), 1);
+        QCOMPARE(lv(w)->columnCount(), 16);
+        QCOMPARE(lv(w)->topLevelItem(0)->text(0), QStringLiteral("1"));
+        QCOMPARE(lv(w)->topLevelItem(0)->text(1), QStringLiteral("B1"));
+        QCOMPARE(lv(w)->topLevelItem(0)->text(sel), tampil);
+    }
+
+    void urutNamaTanpaHurufBesar_data() { DatabaseUji::tambahKolomJenis(); }
+    void urutNamaTanpaHurufBesar()
+    {
+        QFETCH(QString, jenis);
+        DuniaMaster d(bersama.untuk(jenis));
+        d.barang({{"Kode", "K1"}, {"Nama", "beras"}});
+        d.barang({{"Kode", "K2"}, {"Nama", "Apel"}});
+        d.barang({{"Kode", "K3"}, {"Nama", "cabai"}});
+        d.barang({{"Kode", "K4"}, {"Nama", "Bawang"}});
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QTRY_COMPARE(kolom(w, 2), QStringList({"Apel", "Bawang", "beras", "cabai"}));
+        QCOMPARE(kolom(w, 0), QStringList({"1", "2", "3", "4"}));
+        QCOMPARE(lv(w)->currentItem(), lv(w)->topLevelItem(0));
+        QCOMPARE(lv(w)->headerItem()->text(7), QStringLiteral("Harga Grosir"));
+    }
+
+    void pencarian_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("cari");
+        QTest::addColumn<QStringList>("kode");
+        const QList<std::tuple<const char*, QString, QStringList>> kasus{
+            {"kode", "abc", {"ABC1", "K2", "K3", "K4", "K5"}},
+            {"tanpa pemisah antar kolom", "abcd", {"K2"}},
+            {"suplier kode", "S-77", {"K6"}},
+            {"kosong semua", "", {"ABC1", "K2", "K3", "K4", "K5", "K6", "K7"}},
+            {"tidak ada", "zzz", {}},
+            {"persen bukan wildcard", "50%", {"K7"}},
+            {"garis bawah bukan wildcard", "a_b", {}},
+            {"spasi tidak dipangkas", "rak abc ", {}},
+        };
+        for (const auto& [nama, cari, kode] : kasus)
+            barisJenis(nama, [&](QTestData& r) { r << cari << kode; });
+    }
+    void pencarian()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, cari);
+        QFETCH(QStringList, kode);
+        DuniaMaster d(bersama.untuk(jenis));
+        d.barang({{"Kode", "ABC1"}, {"Nama", "Gula"}});
+        d.barang({{"Kode", "K2"}, {"Nama", "Roti ab"}, {"Kategori", "cd"}});  // "...abcd" when joined
+        d.barang({{"Kode", "K3"}, {"Nama", "Susu"}, {"SuplierNama", "PT ABC"}});
+        d.barang({{"Kode", "K4"}, {"Nama", "Teh"}, {"Kategori", QVariant()}, {"Lokasi", "rak abc"}});
+        d.barang({{"Kode", "K5"}, {"Nama", "Kopi abc"}, {"Kategori", QVariant()}, {"SuplierKode", QVariant()}});
+        d.barang({{"Kode", "K6"}, {"Nama", "Mie"}, {"SuplierKode", "S-77"}});
+        d.barang({{"Kode", "K7"}, {"Nama", "Diskon 50%"}, {"Satuan", "abc"}});  // Satuan is not searched
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        auto* txt = w->findChild<QLineEdit*>(QStringLiteral("TxtCari"));
+        txt->setFocus();
+        txt->setText(cari);
+        QTest::keyClick(txt, Qt::Key_Return);
+        QStringList dapat = kolom(w, 1);
+        dapat.sort();
+        QCOMPARE(dapat, kode);
+        QStringList nomor;
+        for (int i = 1; i <= kode.size(); ++i)
+            nomor << QString::number(i);
+        QCOMPARE(kolom(w, 0), nomor);
+        QCOMPARE(txt->text(), cari);
+    }
+
+    void aktifLagiMengembalikanDaftarPenuh()
+    {
+        DuniaMaster d;
+        d.barang({{"Kode", "B"}, {"Nama", "Beras"}});
+        d.barang({{"Kode", "A"}, {"Nama", "Apel"}});
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        auto* txt = w->findChild<QLineEdit*>(QStringLiteral("TxtCari"));
+        txt->setText(QStringLiteral("ras"));
+        QTest::keyClick(txt, Qt::Key_Return);
+        QCOMPARE(kolom(w, 2), QStringList({"Beras"}));
+        QVERIFY(d.buka<QWidget>(QStringLiteral("suplier"), QStringLiteral("AaSuplier")));
+        QVERIFY(d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang")) == w);
+        QTRY_COMPARE(kolom(w, 2), QStringList({"Apel", "Beras"}));
+        QCOMPARE(txt->text(), QStringLiteral("Cari..."));
+    }
+
+    void hakTombol_data()
+    {
+        QTest::addColumn<QString>("operatorAktif");
+        QTest::addColumn<QVariant>("a");
+        QTest::addColumn<QVariant>("b");
+        QTest::addColumn<QVariant>("c");
+        QTest::addColumn<QString>("tampil");  // T, E, H of the visible buttons
+        const QVariant ya = QStringLiteral("True"), tidak = QStringLiteral("False"), null;
+        QTest::newRow("tanpa operator") << "" << null << null << null << "TEH";
+        QTest::newRow("semua diberi") << "Budi" << ya << ya << ya << "TEH";
+        QTest::newRow("huruf kecil") << "budi" << QVariant("true") << tidak << tidak << "T";
+        QTest::newRow("masing-masing sendiri") << "Budi" << tidak << ya << null << "E";
+        QTest::newRow("NULL menyembunyikan") << "Budi" << null << null << ya << "H";
+        QTest::newRow("operator tanpa baris") << "Tamu" << ya << ya << ya << "";
+    }
+    void hakTombol()
+    {
+        QFETCH(QString, operatorAktif);
+        QFETCH(QVariant, a);
+        QFETCH(QVariant, b);
+        QFETCH(QVariant, c);
+        QFETCH(QString, tampil);
+        DuniaMaster d;
+        d.barang({{"Kode", "B1"}, {"Nama", "Beras"}});
+        if (!operatorAktif.isEmpty())
+            d.operatorDengan(QStringLiteral("Budi"), {{"BarangA", a}, {"BarangB", b}, {"BarangC", c}});
+        d.masuk(operatorAktif);
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QVERIFY(w);
+        QCOMPARE(!tombol(w, "CmdTambah")->isHidden(), tampil.contains('T'));
+        QCOMPARE(!tombol(w, "CmdRubah")->isHidden(), tampil.contains('E'));
+        QCOMPARE(!tombol(w, "CmdHapus")->isHidden(), tampil.contains('H'));
+        QVERIFY(!tombol(w, "CmdKeluar")->isHidden());
+
+        // The keys follow the buttons: a hidden button's key opens nothing.
+        tekan(w, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(ui::termuat(QStringLiteral("AaBarangInput")), tampil.contains('T'));
+        ui::tutupJendela(QStringLiteral("AaBarangInput"));
+        tekan(w, Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(ui::termuat(QStringLiteral("AaBarangInput")), tampil.contains('E'));
+        ui::tutupJendela(QStringLiteral("AaBarangInput"));
+        tekan(w, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(ui::termuat(QStringLiteral("AaBarangHapus")), tampil.contains('H'));
+    }
+
+    void hakDibacaLagiSaatAktif()
+    {
+        DuniaMaster d;
+        d.operatorDengan(QStringLiteral("Budi"), {{"BarangA", "True"}, {"BarangB", "True"}, {"BarangC", "True"}});
+        d.masuk(QStringLiteral("Budi"));
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QVERIFY(!tombol(w, "CmdHapus")->isHidden());
+        d.db.koneksi()->execute(QStringLiteral("UPDATE MASTERUSER SET BarangC = 'False' WHERE Nama = 'Budi'"));
+        d.buka<QWidget>(QStringLiteral("suplier"), QStringLiteral("AaSuplier"));
+        d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QTRY_VERIFY(tombol(w, "CmdHapus")->isHidden());
+    }
+
+    void tambahMembukaFormBaru()
+    {
+        DuniaMaster d;
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QCOMPARE(lv(w)->topLevelItemCount(), 0);
+        tekan(w, Qt::Key_E, Qt::ControlModifier);  // an empty list: Edit and Hapus do nothing
+        tekan(w, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!ui::termuat(QStringLiteral("AaBarangInput")));
+        QVERIFY(!ui::termuat(QStringLiteral("AaBarangHapus")));
+        tombol(w, "CmdTambah")->click();
+        QWidget* f = ui::jendela(QStringLiteral("AaBarangInput"));
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QVERIFY(!tombol(f, "CmdSimpan")->isHidden());
+        QVERIFY(tombol(f, "CmdSimpanEdit")->isHidden());
+        QVERIFY(!d.utama()->isEnabled());
+        QVERIFY(!f->property("nilaiAwal").isValid());
+    }
+
+    void editMengisiFormDariTabel()
+    {
+        DuniaMaster d;
+        d.suplier({{"Kode", "S1"}, {"Nama", "Nama Suplier Sekarang"}});
+        d.barang({{"Kode", "A1"}, {"Nama", "Apel"}});
+        d.barang({{"Kode", "B1"}, {"Nama", "Beras "}, {"Kategori", "Sembako "}, {"Satuan", "KG"},
+                  {"HargaBeli", "1,500"}, {"HargaJual", "12000.50"}, {"HargaJual2", QVariant()}, {"Qty", "10"},
+                  {"Jumlah", "7"}, {"SuplierKode", "S1"}, {"SuplierNama", "Nama Lama"}, {"StokMin", "2.5"},
+                  {"Expired", QDate(2030, 1, 15)}, {"Lokasi", "Rak 1"}, {"DiskonPersen", "5"}});
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QCOMPARE(kolom(w, 1), QStringList({"A1", "B1"}));
+        // The stored row changes behind the list: Edit reads the table, not the list.
+        d.db.koneksi()->execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = '9' WHERE Kode = 'B1'"));
+        const QRect r = lv(w)->visualItemRect(lv(w)->topLevelItem(1));
+        QTest::mouseClick(lv(w)->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(lv(w)->viewport(), Qt::LeftButton, {}, r.center());
+        QWidget* f = ui::jendela(QStringLiteral("AaBarangInput"));
+        QVERIFY(f);
+        auto teks = [f](const char* nama) { return f->findChild<QLineEdit*>(QLatin1String(nama))->text(); };
+        auto combo = [f](const char* nama) { return f->findChild<QComboBox*>(QLatin1String(nama))->currentText(); };
+        QCOMPARE(teks("TxtKode"), QStringLiteral("B1"));
+        QCOMPARE(teks("TxtNama"), QStringLiteral("Beras"));
+        QCOMPARE(combo("TxtKategori"), QStringLiteral("Sembako"));
+        QCOMPARE(combo("TxtSatuan"), QStringLiteral("KG"));
+        QCOMPARE(teks("TxtHargaBeli"), QStringLiteral("1"));
+        QCOMPARE(teks("TxtHargaJual"), QStringLiteral("12000.5"));
+        QCOMPARE(teks("TxtJumlah"), QStringLiteral("9"));
+        QCOMPARE(combo("TxtSuplierKode"), QStringLiteral("S1"));
+        QCOMPARE(teks("TxtSuplierNama"), QStringLiteral("Nama Lama"));
+        QCOMPARE(teks("TxtStokMin"), QStringLiteral("2.5"));
+        QCOMPARE(f->findChild<QDateEdit*>(QStringLiteral("TxtExpired"))->date(), QDate(2030, 1, 15));
+        QCOMPARE(teks("TxtDiskonPersen"), QStringLiteral("5"));
+        QVERIFY(tombol(f, "CmdSimpan")->isHidden());
+        QVERIFY(!tombol(f, "CmdSimpanEdit")->isHidden());
+        QVERIFY(!d.utama()->isEnabled());
+
+        const QVariantMap awal = f->property("nilaiAwal").toMap();
+        QCOMPARE(awal.value("Kode").toString(), QStringLiteral("B1"));
+        QCOMPARE(awal.value("HargaBeli").toString(), QStringLiteral("1"));
+        QCOMPARE(awal.value("Jumlah").toString(), QStringLiteral("9"));
+        QVERIFY(!awal.contains("HargaJual2"));  // NULL: nothing was written
+    }
+
+    void klikGandaTanpaHakEditTidakMembuka()
+    {
+        DuniaMaster d;
+        d.operatorDengan(QStringLiteral("Budi"), {{"BarangA", "True"}, {"BarangB", "False"}, {"BarangC", "True"}});
+        d.masuk(QStringLiteral("Budi"));
+        d.barang({{"Kode", "B1"}, {"Nama", "Beras"}});
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        const QRect r = lv(w)->visualItemRect(lv(w)->topLevelItem(0));
+        QTest::mouseDClick(lv(w)->viewport(), Qt::LeftButton, {}, r.center());
+        QVERIFY(!ui::termuat(QStringLiteral("AaBarangInput")));
+    }
+
+    void hapusLewatDialog_data() { DatabaseUji::tambahKolomJenis(); }
+    void hapusLewatDialog()
+    {
+        QFETCH(QString, jenis);
+        DuniaMaster d(bersama.untuk(jenis));
+        d.barang({{"Kode", "A1"}, {"Nama", "Apel"}, {"Kategori", "Buah"}});
+        d.barang({{"Kode", "B1"}, {"Nama", " Beras "}, {"Kategori", QVariant()}});
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        auto* txt = w->findChild<QLineEdit*>(QStringLiteral("TxtCari"));
+        txt->setText(QStringLiteral("ras"));
+        QTest::keyClick(txt, Qt::Key_Return);
+        QCOMPARE(kolom(w, 1), QStringList({"B1"}));
+
+        tekan(w, Qt::Key_H, Qt::AltModifier);
+        QWidget* dlg = ui::jendela(QStringLiteral("AaBarangHapus"));
+        QVERIFY(dlg);
+        QVERIFY(dlg->isWindow());
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Konfirmasi"));
+        auto label = [dlg](const char* nama) { return dlg->findChild<QLabel*>(QLatin1String(nama))->text(); };
+        QCOMPARE(label("TxtKode"), QStringLiteral("B1"));
+        QCOMPARE(label("TxtNama"), QStringLiteral(" Beras "));  // as stored
+        QCOMPARE(label("TxtKategori"), QStringLiteral("-"));     // NULL
+        QVERIFY(!d.utama()->isEnabled());
+
+        bool terbukaSaatPesan = false;
+        d.pesan.saatKotak([&](const ui::KotakPesan&) {
+            terbukaSaatPesan = ui::termuat(QStringLiteral("AaBarangHapus")) && !d.utama()->isEnabled();
+        });
+        tombol(dlg, "CmdHapus")->click();
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Barang berhasil dihapus "));
+        QCOMPARE(d.pesan.terakhir().judul, QString());
+        QCOMPARE(int(d.pesan.terakhir().ikon), int(ui::Ikon::Informasi));
+        QVERIFY(terbukaSaatPesan);
+        QVERIFY(!ui::termuat(QStringLiteral("AaBarangHapus")));
+        QVERIFY(d.utama()->isEnabled());
+        QVERIFY(d.baca(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = 'B1'")).empty());
+        // The full list by name again, while the search box keeps its text.
+        QCOMPARE(kolom(w, 1), QStringList({"A1"}));
+        QCOMPARE(txt->text(), QStringLiteral("ras"));
+    }
+
+    void batalTidakMenghapus()
+    {
+        DuniaMaster d;
+        d.barang({{"Kode", "A1"}, {"Nama", "Apel"}});
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        tombol(w, "CmdHapus")->click();
+        QWidget* dlg = ui::jendela(QStringLiteral("AaBarangHapus"));
+        QVERIFY(dlg);
+        tombol(dlg, "CmdBatal")->click();
+        QVERIFY(!ui::termuat(QStringLiteral("AaBarangHapus")));
+        QVERIFY(d.utama()->isEnabled());
+        QCOMPARE(d.pesan.jumlah(), 0);
+        QCOMPARE(d.baca(QStringLiteral("SELECT * FROM MASTERBARANG")).size(), 1);
+
+        tombol(w, "CmdHapus")->click();
+        ui::jendela(QStringLiteral("AaBarangHapus"))->close();  // its close box
+        QVERIFY(d.utama()->isEnabled());
+    }
+
+    void hapusBarisYangSudahHilang_data() { DatabaseUji::tambahKolomJenis(); }
+    void hapusBarisYangSudahHilang()
+    {
+        QFETCH(QString, jenis);
+        DuniaMaster d(bersama.untuk(jenis));
+        d.barang({{"Kode", "A1"}, {"Nama", "Apel"}});
+        d.barang({{"Kode", "B1"}, {"Nama", "Beras"}});
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        // Another workstation deletes the item before the dialog opens and while it is open.
+        d.db.koneksi()->execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = 'A1'"));
+        tombol(w, "CmdHapus")->click();
+        QWidget* dlg = ui::jendela(QStringLiteral("AaBarangHapus"));
+        QCOMPARE(dlg->findChild<QLabel*>(QStringLiteral("TxtKode"))->text(), QStringLiteral("-"));
+        tombol(dlg, "CmdHapus")->click();
+        QCOMPARE(d.pesan.teks(), QStringList({kTidakDitemukan}));
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("GAGAL"));
+        QCOMPARE(int(d.pesan.terakhir().ikon), int(ui::Ikon::Kritis));
+        QCOMPARE(kolom(w, 1), QStringList({"B1"}));
+        QCOMPARE(d.baca(QStringLiteral("SELECT * FROM MASTERBARANG")).size(), 1);
+    }
+
+    void keluarMenutupJendela()
+    {
+        DuniaMaster d;
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QVERIFY(w);
+        tekan(w, Qt::Key_K, Qt::ControlModifier);
+        QTRY_VERIFY(!ui::termuat(QStringLiteral("AaBarang")));
+        QVERIFY(ui::termuat(QStringLiteral("FrmMuka")));
+    }
+};
+
+QTEST_MAIN(TstAaBarang)
+#include "tst_AaBarang.moc"

@@ -1,6 +1,8 @@
 // The customer list window.
 #include "masterdata/AaPelanggan.h"
 
+#include "masterdata/BukaDialogMaster.h"
+
 #include "masterdata/AaPelangganInput.h"
 #include "masterdata/CariMaster.h"
 #include "masterdata/DialogHapusMaster.h"
@@ -127,14 +129,7 @@ void AaPelanggan::AturKetersediaanTombol()
 
 void AaPelanggan::CmdTambah_Click()
 {
-    const QString nama = QStringLiteral("AaPelangganInput");
-    ui::tutupJendela(nama);
-    auto* form = qobject_cast<AaPelangganInput*>(ui::muatJendela(nama));
-    if (!form)
-        return;
-    form->aturModeBaru();
-    ui::tampilkanDimiliki(form, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    bukaDialogMaster<AaPelangganInput>(QStringLiteral("AaPelangganInput"), [](auto& form) { form.aturModeBaru(); });
 }
 
 void AaPelanggan::CmdRubah_Click()
@@ -142,16 +137,12 @@ void AaPelanggan::CmdRubah_Click()
     if (!adaBaris())
         return;
     const db::Rows rows = bacaTerpilih(kodeTerpilih());
-    const QString nama = QStringLiteral("AaPelangganInput");
-    ui::tutupJendela(nama);
-    auto* form = qobject_cast<AaPelangganInput*>(ui::muatJendela(nama));
-    if (!form)
-        return;
-    if (!rows.empty())
-        form->isiDari(rows.at(0));
-    form->aturModeEdit();
-    ui::tampilkanDimiliki(form, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    bukaDialogMaster<AaPelangganInput>(QStringLiteral("AaPelangganInput"), [&](auto& form) {
+        // A code no longer in the table opens the form in edit mode with empty boxes.
+        if (!rows.empty())
+            form.isiDari(rows.at(0));
+        form.aturModeEdit();
+    });
 }
 
 void AaPelanggan::CmdHapus_Click()
@@ -159,15 +150,10 @@ void AaPelanggan::CmdHapus_Click()
     if (!adaBaris())
         return;
     const db::Rows rows = bacaTerpilih(kodeTerpilih());
-    const QString nama = QStringLiteral("AaPelangganHapus");
-    ui::tutupJendela(nama);
-    auto* dialog = qobject_cast<AaPelangganHapus*>(ui::muatJendela(nama));
-    if (!dialog)
-        return;
-    if (!rows.empty())
-        dialog->isiDari(rows.at(0));
-    ui::tampilkanDimiliki(dialog, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    bukaDialogMaster<AaPelangganHapus>(QStringLiteral("AaPelangganHapus"), [&](auto& dialog) {
+        if (!rows.empty())
+            dialog.isiDari(rows.at(0));
+    });
 }
 
 void AaPelanggan::HAPUSDELETETERPILIH()

@@ -1,6 +1,8 @@
 // The supplier list window.
 #include "masterdata/AaSuplier.h"
 
+#include "masterdata/BukaDialogMaster.h"
+
 #include "masterdata/AaSuplierInput.h"
 #include "masterdata/CariMaster.h"
 #include "masterdata/DialogHapusMaster.h"
@@ -115,14 +117,7 @@ void AaSuplier::AturKetersediaanTombol()
 
 void AaSuplier::CmdTambah_Click()
 {
-    const QString nama = QStringLiteral("AaSuplierInput");
-    ui::tutupJendela(nama);
-    auto* form = qobject_cast<AaSuplierInput*>(ui::muatJendela(nama));
-    if (!form)
-        return;
-    form->aturModeBaru();
-    ui::tampilkanDimiliki(form, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    bukaDialogMaster<AaSuplierInput>(QStringLiteral("AaSuplierInput"), [](auto& form) { form.aturModeBaru(); });
 }
 
 void AaSuplier::CmdRubah_Click()
@@ -130,17 +125,12 @@ void AaSuplier::CmdRubah_Click()
     if (!adaBaris())
         return;
     const db::Rows rows = bacaTerpilih(kodeTerpilih());
-    const QString nama = QStringLiteral("AaSuplierInput");
-    ui::tutupJendela(nama);
-    auto* form = qobject_cast<AaSuplierInput*>(ui::muatJendela(nama));
-    if (!form)
-        return;
-    // A code no longer in the table opens the form in edit mode with empty boxes.
-    if (!rows.empty())
-        form->isiDari(rows.at(0));
-    form->aturModeEdit();
-    ui::tampilkanDimiliki(form, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    bukaDialogMaster<AaSuplierInput>(QStringLiteral("AaSuplierInput"), [&](auto& form) {
+        // A code no longer in the table opens the form in edit mode with empty boxes.
+        if (!rows.empty())
+            form.isiDari(rows.at(0));
+        form.aturModeEdit();
+    });
 }
 
 void AaSuplier::CmdHapus_Click()
@@ -148,15 +138,10 @@ void AaSuplier::CmdHapus_Click()
     if (!adaBaris())
         return;
     const db::Rows rows = bacaTerpilih(kodeTerpilih());
-    const QString nama = QStringLiteral("AaSuplierHapus");
-    ui::tutupJendela(nama);
-    auto* dialog = qobject_cast<AaSuplierHapus*>(ui::muatJendela(nama));
-    if (!dialog)
-        return;
-    if (!rows.empty())
-        dialog->isiDari(rows.at(0));
-    ui::tampilkanDimiliki(dialog, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    bukaDialogMaster<AaSuplierHapus>(QStringLiteral("AaSuplierHapus"), [&](auto& dialog) {
+        if (!rows.empty())
+            dialog.isiDari(rows.at(0));
+    });
 }
 
 void AaSuplier::HAPUSDELETETERPILIH()

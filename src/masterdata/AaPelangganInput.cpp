@@ -209,21 +209,9 @@ void AaPelangganInput::simpan(bool edit)
         TxtKode->setFocus();
         return;
     }
-    switch (hasil) {
-    case HasilSimpanMaster::KodeGanda:
-        ui::tampilkan({QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "), QString(),
-                       ui::Ikon::Tidak},
-                      this);
-        TxtKode->setFocus();
+    if (!laporHasilSimpan(hasil, QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "),
+                          QStringLiteral("Data pelanggan berhasil disimpan  "), this, TxtKode))
         return;
-    case HasilSimpanMaster::TidakDitemukan:
-        pesanTidakDitemukan(this);
-        TxtKode->setFocus();
-        return;
-    case HasilSimpanMaster::Tersimpan:
-        break;
-    }
-    ui::tampilkan({QStringLiteral("Data pelanggan berhasil disimpan  "), QString(), ui::Ikon::Informasi}, this);
     isiUlangDaftar(QStringLiteral("AaPelanggan"));
     CmdKeluar_Click();
 }

@@ -183,21 +183,9 @@ void AaSuplierInput::simpan(bool edit)
         TxtKode->setFocus();
         return;
     }
-    switch (hasil) {
-    case HasilSimpanMaster::KodeGanda:
-        ui::tampilkan({QStringLiteral("Suplier dengan kode yang sama sudah ada dalam daftar   "), QString(),
-                       ui::Ikon::Tidak},
-                      this);
-        TxtKode->setFocus();
+    if (!laporHasilSimpan(hasil, QStringLiteral("Suplier dengan kode yang sama sudah ada dalam daftar   "),
+                          QStringLiteral("Data Suplier berhasil disimpan  "), this, TxtKode))
         return;
-    case HasilSimpanMaster::TidakDitemukan:
-        pesanTidakDitemukan(this);
-        TxtKode->setFocus();
-        return;
-    case HasilSimpanMaster::Tersimpan:
-        break;
-    }
-    ui::tampilkan({QStringLiteral("Data Suplier berhasil disimpan  "), QString(), ui::Ikon::Informasi}, this);
     isiUlangDaftar(QStringLiteral("AaSuplier"));
     CmdKeluar_Click();
 }

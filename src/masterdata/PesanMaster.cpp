@@ -23,4 +23,23 @@ void pesanGagalSimpan(const std::exception& e, QWidget* induk)
                   QStringLiteral("GAGAL"), induk);
 }
 
+bool laporHasilSimpan(HasilSimpanMaster hasil, const QString& teksKodeGanda, const QString& teksBerhasil,
+                      QWidget* induk, QWidget* fokusGagal)
+{
+    switch (hasil) {
+    case HasilSimpanMaster::KodeGanda:
+        ui::tampilkan({teksKodeGanda, QString(), ui::Ikon::Tidak}, induk);
+        break;
+    case HasilSimpanMaster::TidakDitemukan:
+        pesanTidakDitemukan(induk);
+        break;
+    case HasilSimpanMaster::Tersimpan:
+        ui::tampilkan({teksBerhasil, QString(), ui::Ikon::Informasi}, induk);
+        return true;
+    }
+    if (fokusGagal)
+        fokusGagal->setFocus();
+    return false;
+}
+
 }  // namespace wp

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "masterdata/DialogHapusMaster.h"
 #include "platform/ui/JendelaDaftar.h"
 
 #include <QWidget>
@@ -39,30 +40,6 @@ private:
     void isiDari(const db::Rows& rows);
     // The stored row of the selected code; nullopt when it is gone or cannot be read.
     std::optional<db::Rows> barisTerpilih();
-};
-
-class AaBarangHapus : public QWidget {
-    Q_OBJECT
-public:
-    explicit AaBarangHapus(QWidget* parent = nullptr);
-    ~AaBarangHapus() override;
-
-    // The labels from the stored row, untrimmed; a NULL keeps the label's "-".
-    void isiDari(const db::Baris& b);
-
-    void CmdHapus_Click();
-    void CmdBatal_Click();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    QLabel* TxtKode;
-    QLabel* TxtNama;
-    QLabel* TxtKategori;
-    QPushButton* CmdHapus;
-    QPushButton* CmdBatal;
-    bool utamaDiaktifkan_ = false;
 };
 
 }  // namespace wp

@@ -1,4 +1,4 @@
-// The supplier and customer delete confirmations.
+// The master lists' delete confirmations.
 #include "masterdata/DialogHapusMaster.h"
 
 #include "masterdata/TataForm.h"
@@ -44,24 +44,26 @@ QLabel* labelBiru(QWidget* induk, const char* nama, const QString& teks, double 
 
 }  // namespace
 
-DialogHapusMaster::DialogHapusMaster(const QString& nama, const QString& namaDaftar, QWidget* parent)
+DialogHapusMaster::DialogHapusMaster(const QString& nama, const QString& namaDaftar, QWidget* parent,
+                                     const BentukDialogHapus& bentuk)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      nama_(nama), namaDaftar_(namaDaftar)
+      nama_(nama), namaDaftar_(namaDaftar), kolomKetiga_(bentuk.kolomKetiga)
 {
     setObjectName(nama);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Konfirmasi"));
-    tata::ukuranTetapTengah(this, 5925, 1875);
+    tata::ukuranTetapTengah(this, bentuk.lebar, bentuk.tinggi);
     // A fixed colour of its own: the dialog takes no theme colour.
     ui::aturLatar(this, QColor(255, 192, 192));
 
-    labelBiru(this, "Label1", QStringLiteral("Kode"), 12, false, 360, 120, 1215);
+    labelBiru(this, "Label1", bentuk.judulKode, 12, false, 360, 120, 1215);
     labelBiru(this, "Label2", QStringLiteral("Nama"), 12, false, 360, 480, 1335);
-    labelBiru(this, "Label4", QStringLiteral("Alamat"), 12, false, 360, 840, 1215);
+    labelBiru(this, "Label4", bentuk.judulKetiga, 12, false, 360, 840, 1215);
     TxtKode = labelBiru(this, "TxtKode", QStringLiteral("-"), 13.5, false, 1560, 120, 5055);
     TxtNama = labelBiru(this, "TxtNama", QStringLiteral("-"), 12, true, 1560, 480, 5055);
-    TxtAlamat = labelBiru(this, "TxtAlamat", QStringLiteral("-"), 12, true, 1560, 840, 5055);
+    const QByteArray namaKetiga = "Txt" + bentuk.kolomKetiga.toLatin1();
+    TxtKetiga = labelBiru(this, namaKetiga.constData(), QStringLiteral("-"), 12, true, 1560, 840, 5055);
 
     CmdHapus = tombolKonfirmasi(this, QStringLiteral("CmdHapus"), QStringLiteral("HAPUS"), QColor(255, 192, 192));
     ui::letakkan(CmdHapus, 1560, 1320, 1335, 495);
@@ -87,7 +89,7 @@ void DialogHapusMaster::isiDari(const db::Baris& b)
     };
     isi(QStringLiteral("Kode"), TxtKode);
     isi(QStringLiteral("Nama"), TxtNama);
-    isi(QStringLiteral("Alamat"), TxtAlamat);
+    isi(kolomKetiga_, TxtKetiga);
 }
 
 void DialogHapusMaster::CmdHapus_Click()

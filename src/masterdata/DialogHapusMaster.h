@@ -1,5 +1,5 @@
-// The delete confirmation of the supplier and customer lists: code, name and address of the row, and
-// "HAPUS", which has the list window delete its selected row, or "BATAL".
+// The delete confirmation of the master lists: code, name and a third value of the row, and "HAPUS",
+// which has the list window delete its selected row, or "BATAL".
 #pragma once
 
 #include "platform/db/Koneksi.h"
@@ -12,11 +12,21 @@ class QPushButton;
 
 namespace wp {
 
+// What differs between the lists' dialogs: the size (twips), the code caption and the third row.
+struct BentukDialogHapus {
+    int lebar = 5925;
+    int tinggi = 1875;
+    QString judulKode = QStringLiteral("Kode");
+    QString judulKetiga = QStringLiteral("Alamat");
+    QString kolomKetiga = QStringLiteral("Alamat");  // the column shown, and the label's name "Txt" + it
+};
+
 class DialogHapusMaster : public QWidget {
     Q_OBJECT
 public:
     // nama: the dialog's registry name; namaDaftar: the list window whose HAPUSDELETETERPILIH runs.
-    DialogHapusMaster(const QString& nama, const QString& namaDaftar, QWidget* parent = nullptr);
+    DialogHapusMaster(const QString& nama, const QString& namaDaftar, QWidget* parent = nullptr,
+                      const BentukDialogHapus& bentuk = {});
     ~DialogHapusMaster() override;
 
     // The labels from the stored row, untrimmed; a NULL keeps the label's "-".
@@ -30,13 +40,14 @@ protected:
 
     QLabel* TxtKode;
     QLabel* TxtNama;
-    QLabel* TxtAlamat;
+    QLabel* TxtKetiga;
     QPushButton* CmdHapus;
     QPushButton* CmdBatal;
 
 private:
     QString nama_;
     QString namaDaftar_;
+    QString kolomKetiga_;
     bool utamaDiaktifkan_ = false;
 };
 
@@ -45,6 +56,15 @@ class AaSuplierHapus : public DialogHapusMaster {
 public:
     explicit AaSuplierHapus(QWidget* parent = nullptr)
         : DialogHapusMaster(QStringLiteral("AaSuplierHapus"), QStringLiteral("AaSuplier"), parent) {}
+};
+
+class AaBarangHapus : public DialogHapusMaster {
+    Q_OBJECT
+public:
+    explicit AaBarangHapus(QWidget* parent = nullptr)
+        : DialogHapusMaster(QStringLiteral("AaBarangHapus"), QStringLiteral("AaBarang"), parent,
+                            {6270, 1950, QStringLiteral("Barcode"), QStringLiteral("Kategori"),
+                             QStringLiteral("Kategori")}) {}
 };
 
 class AaPelangganHapus : public DialogHapusMaster {

@@ -1,9 +1,8 @@
 // The customer entry form.
 #include "masterdata/AaPelangganInput.h"
 
-#include "masterdata/HubunganDaftar.h"
 #include "masterdata/KodeOtomatis.h"
-#include "masterdata/PesanMaster.h"
+#include "masterdata/SimpanFormMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeyPreview.h"
@@ -186,34 +185,13 @@ DataPelanggan AaPelangganInput::kumpulkan() const
 
 void AaPelangganInput::simpan(bool edit)
 {
-    if (menyimpan_)
-        return;
-    menyimpan_ = true;
-    struct Selesai {
-        bool* f;
-        ~Selesai() { *f = false; }
-    } selesai{&menyimpan_};
-
-    if (!periksa())
-        return;
-    HasilSimpanMaster hasil = HasilSimpanMaster::TidakDitemukan;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        if (!edit) {
-            hasil = tambahPelanggan(*k, kumpulkan());
-        } else if (const auto kodeLama = kodeTerpilihDaftar(QStringLiteral("AaPelanggan"))) {
-            hasil = ubahPelanggan(*k, *kodeLama, kumpulkan());
-        }
-    } catch (const std::exception& e) {
-        pesanGagalSimpan(e, this);
-        TxtKode->setFocus();
-        return;
-    }
-    if (!laporHasilSimpan(hasil, QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "),
-                          QStringLiteral("Data pelanggan berhasil disimpan  "), this, TxtKode))
-        return;
-    isiUlangDaftar(QStringLiteral("AaPelanggan"));
-    CmdKeluar_Click();
+    simpanFormMaster(menyimpan_, edit,
+                     {QStringLiteral("AaPelanggan"), QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "),
+                      QStringLiteral("Data pelanggan berhasil disimpan  "), [this] { return periksa(); },
+                      [this](db::Koneksi& k) { return tambahPelanggan(k, kumpulkan()); },
+                      [this](db::Koneksi& k, const QString& kodeLama) { return ubahPelanggan(k, kodeLama, kumpulkan()); },
+                      [this] { CmdKeluar_Click(); }},
+                     this, TxtKode);
 }
 
 void AaPelangganInput::CmdSimpan_Click() { simpan(false); }

@@ -1,8 +1,7 @@
 // The supplier entry form.
 #include "masterdata/AaSuplierInput.h"
 
-#include "masterdata/HubunganDaftar.h"
-#include "masterdata/PesanMaster.h"
+#include "masterdata/SimpanFormMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeyPreview.h"
@@ -160,34 +159,13 @@ DataSuplier AaSuplierInput::kumpulkan() const
 
 void AaSuplierInput::simpan(bool edit)
 {
-    if (menyimpan_)
-        return;
-    menyimpan_ = true;
-    struct Selesai {
-        bool* f;
-        ~Selesai() { *f = false; }
-    } selesai{&menyimpan_};
-
-    if (!periksa())
-        return;
-    HasilSimpanMaster hasil = HasilSimpanMaster::TidakDitemukan;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        if (!edit) {
-            hasil = tambahSuplier(*k, kumpulkan());
-        } else if (const auto kodeLama = kodeTerpilihDaftar(QStringLiteral("AaSuplier"))) {
-            hasil = ubahSuplier(*k, *kodeLama, kumpulkan());
-        }
-    } catch (const std::exception& e) {
-        pesanGagalSimpan(e, this);
-        TxtKode->setFocus();
-        return;
-    }
-    if (!laporHasilSimpan(hasil, QStringLiteral("Suplier dengan kode yang sama sudah ada dalam daftar   "),
-                          QStringLiteral("Data Suplier berhasil disimpan  "), this, TxtKode))
-        return;
-    isiUlangDaftar(QStringLiteral("AaSuplier"));
-    CmdKeluar_Click();
+    simpanFormMaster(menyimpan_, edit,
+                     {QStringLiteral("AaSuplier"), QStringLiteral("Suplier dengan kode yang sama sudah ada dalam daftar   "),
+                      QStringLiteral("Data Suplier berhasil disimpan  "), [this] { return periksa(); },
+                      [this](db::Koneksi& k) { return tambahSuplier(k, kumpulkan()); },
+                      [this](db::Koneksi& k, const QString& kodeLama) { return ubahSuplier(k, kodeLama, kumpulkan()); },
+                      [this] { CmdKeluar_Click(); }},
+                     this, TxtKode);
 }
 
 void AaSuplierInput::CmdSimpan_Click() { simpan(false); }

@@ -1,0 +1,30 @@
+// The save road the supplier and customer entry forms share: one save at a time, the form's checks,
+// the new row or the row selected in the opening list, the outcome message, the list refilled and
+// the form unloaded.
+#pragma once
+
+#include "masterdata/HasilSimpanMaster.h"
+#include "platform/db/Koneksi.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace wp {
+
+struct LangkahSimpanMaster {
+    QString daftar;          // the list window whose selected row an edit rewrites and that is refilled
+    QString teksKodeGanda;   // the form's own same-code message
+    QString teksBerhasil;    // its success message
+    std::function<bool()> periksa;
+    std::function<HasilSimpanMaster(db::Koneksi&)> tambah;
+    std::function<HasilSimpanMaster(db::Koneksi&, const QString& kodeLama)> ubah;
+    std::function<void()> keluar;
+};
+
+// menyimpan guards against a second save started while one runs (a double press of Ctrl+S).
+void simpanFormMaster(bool& menyimpan, bool edit, const LangkahSimpanMaster& langkah, QWidget* form,
+                      QWidget* fokusGagal);
+
+}  // namespace wp

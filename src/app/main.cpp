@@ -3,6 +3,7 @@
 #include "platform/system/Sistem.h"
 #include "platform/ui/Otomasi.h"
 #include "masterdata/DaftarJendelaMasterdata.h"
+#include "sales/DaftarJendelaSales.h"
 #include "shell/DaftarJendelaShell.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[])
     wp::DaftarJendelaStartup();
     DaftarJendelaShell();
     wp::DaftarJendelaMasterdata();
+    wp::DaftarJendelaSales();
 
     // The hidden start-up window stays loaded for the life of the process.
     QWidget aaaa;

@@ -162,18 +162,7 @@ void AaPelangganInput::CmdKodeAuto_Click()
 
 bool AaPelangganInput::periksa()
 {
-    // Blanks alone are no code or name either: such a customer could not be told apart in the list.
-    if (TxtKode->text().trimmed().isEmpty()) {
-        ui::tampilkan({QStringLiteral("isi kode pelanggan "), QString(), ui::Ikon::Tidak}, this);
-        TxtKode->setFocus();
-        return false;
-    }
-    if (TxtNama->text().trimmed().isEmpty()) {
-        ui::tampilkan({QStringLiteral("isi nama pelanggan "), QString(), ui::Ikon::Tidak}, this);
-        TxtNama->setFocus();
-        return false;
-    }
-    return true;
+    return periksaKodeNama(TxtKode, QStringLiteral("isi kode pelanggan "), TxtNama, QStringLiteral("isi nama pelanggan "), this);
 }
 
 DataPelanggan AaPelangganInput::kumpulkan() const

@@ -137,18 +137,7 @@ void AaSuplierInput::isiDari(const db::Baris& b)
 
 bool AaSuplierInput::periksa()
 {
-    // Blanks alone are no code or name either: such a supplier could not be told apart in the list.
-    if (TxtKode->text().trimmed().isEmpty()) {
-        ui::tampilkan({QStringLiteral("isi kode Suplier "), QString(), ui::Ikon::Tidak}, this);
-        TxtKode->setFocus();
-        return false;
-    }
-    if (TxtNama->text().trimmed().isEmpty()) {
-        ui::tampilkan({QStringLiteral("isi nama Suplier "), QString(), ui::Ikon::Tidak}, this);
-        TxtNama->setFocus();
-        return false;
-    }
-    return true;
+    return periksaKodeNama(TxtKode, QStringLiteral("isi kode Suplier "), TxtNama, QStringLiteral("isi nama Suplier "), this);
 }
 
 DataSuplier AaSuplierInput::kumpulkan() const

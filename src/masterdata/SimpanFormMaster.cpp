@@ -3,9 +3,25 @@
 
 #include "masterdata/HubunganDaftar.h"
 #include "masterdata/PesanMaster.h"
+#include "platform/ui/Pesan.h"
 #include "startup/Global.h"
 
+#include <QLineEdit>
+
 namespace wp {
+
+bool periksaKodeNama(QLineEdit* kode, const QString& pesanKode, QLineEdit* nama, const QString& pesanNama,
+                     QWidget* induk)
+{
+    for (const auto& [kotak, pesan] : {std::pair{kode, &pesanKode}, std::pair{nama, &pesanNama}}) {
+        if (kotak->text().trimmed().isEmpty()) {
+            ui::tampilkan({*pesan, QString(), ui::Ikon::Tidak}, induk);
+            kotak->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
 
 void simpanFormMaster(bool& menyimpan, bool edit, const LangkahSimpanMaster& langkah, QWidget* form,
                       QWidget* fokusGagal)

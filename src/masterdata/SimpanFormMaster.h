@@ -11,10 +11,13 @@
 
 #include <functional>
 
+class QLineEdit;
+
 namespace wp {
 
 struct LangkahSimpanMaster {
     QString daftar;          // the list window whose selected row an edit rewrites and that is refilled
+                             // (a window that is not loaded is left alone)
     QString teksKodeGanda;   // the form's own same-code message
     QString teksBerhasil;    // its success message
     std::function<bool()> periksa;
@@ -22,6 +25,12 @@ struct LangkahSimpanMaster {
     std::function<HasilSimpanMaster(db::Koneksi&, const QString& kodeLama)> ubah;
     std::function<void()> keluar;
 };
+
+// The check before a store: a code or a name that is empty once trimmed is refused with the form's own
+// message (no icon, empty title) and the focus goes to that box. Blanks alone could not be told apart
+// in the lists.
+bool periksaKodeNama(QLineEdit* kode, const QString& pesanKode, QLineEdit* nama, const QString& pesanNama,
+                     QWidget* induk);
 
 // menyimpan guards against a second save started while one runs (a double press of Ctrl+S).
 void simpanFormMaster(bool& menyimpan, bool edit, const LangkahSimpanMaster& langkah, QWidget* form,

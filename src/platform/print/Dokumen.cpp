@@ -1,0 +1,110 @@
+// The recorded document and the font substitution.
+#include "platform/print/Dokumen.h"
+
+namespace wp::print {
+
+namespace {
+
+struct Pengganti {
+    const char* nama;
+    const char* ganti;
+};
+
+const Pengganti kPengganti[] = {
+    {"ms sans serif", "DejaVu Sans"},
+    {"microsoft sans serif", "DejaVu Sans"},
+    {"tahoma", "DejaVu Sans"},
+    {"verdana", "DejaVu Sans"},
+    {"arial", "Liberation Sans"},
+    {"arial black", "Liberation Sans"},
+    {"arial narrow", "Liberation Sans Narrow"},
+    {"times new roman", "Liberation Serif"},
+    {"courier new", "Liberation Mono"},
+};
+
+}  // namespace
+
+QString hurufPengganti(const QString& nama)
+{
+    const QString kunci = nama.trimmed().toLower();
+    for (const Pengganti& p : kPengganti) {
+        if (kunci == QLatin1String(p.nama))
+            return QString::fromLatin1(p.ganti);
+    }
+    return nama.trimmed();
+}
+
+QFont Huruf::qfont() const
+{
+    QFont f(hurufPengganti(nama));
+    f.setPointSizeF(ukuran > 0 ? ukuran : 10);
+    // Arial Black is a weight of its own; its substitute shows it as the heaviest weight.
+    if (nama.trimmed().compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0)
+        f.setWeight(QFont::Black);
+    else
+        f.setBold(tebal);
+    f.setItalic(miring);
+    f.setUnderline(garisBawah);
+    return f;
+}
+
+QStringList Dokumen::baris(int h) const
+{
+    QStringList hasil;
+    if (h < 0 || h >= halaman.size())
+        return hasil;
+    QString baris;
+    bool ada = false;
+    double y = 0;
+    for (const Item& it : halaman[h].item) {
+        if (it.jenis != JenisItem::Teks)
+            continue;
+        if (!ada || it.y != y) {
+            if (ada)
+                hasil << baris;
+            baris.clear();
+            ada = true;
+            y = it.y;
+            if (it.kolom <= 0) {
+                baris = QStringLiteral("0:") + it.teks;
+                continue;
+            }
+        }
+        if (it.kolom > 0) {
+            if (!baris.isEmpty())
+                baris += QLatin1Char('|');
+            baris += QString::number(it.kolom) + QLatin1Char(':') + it.teks;
+        } else {
+            baris += it.teks;
+        }
+    }
+    if (ada)
+        hasil << baris;
+    return hasil;
+}
+
+QByteArray Dokumen::mentah() const
+{
+    QByteArray b;
+    for (const Halaman& h : halaman) {
+        for (const Item& it : h.item) {
+            if (it.jenis == JenisItem::Mentah)
+                b += it.mentah;
+        }
+    }
+    return b;
+}
+
+QList<Item> Dokumen::teks(int h) const
+{
+    QList<Item> hasil;
+    if (h < 0 || h >= halaman.size())
+        return hasil;
+    for (const Item& it : halaman[h].item) {
+        if (it.jenis == JenisItem::Teks)
+            hasil << it;
+    }
+    return hasil;
+}
+
+}  // namespace wp::print

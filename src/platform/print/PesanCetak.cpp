@@ -1,0 +1,19 @@
+// The message of a failed print.
+#include "platform/print/PesanCetak.h"
+
+#include "platform/ui/Pesan.h"
+
+namespace wp::print {
+
+QString teksGagalCetak(const QString& alasan)
+{
+    return QStringLiteral("Dokumen tidak bisa dicetak: ") + alasan +
+           QStringLiteral(". Data tetap tersimpan dan bisa dicetak ulang.");
+}
+
+void laporGagalCetak(const GagalCetak& galat, QWidget* induk)
+{
+    ui::galat(teksGagalCetak(galat.alasan()), QStringLiteral("Cetak Gagal"), induk);
+}
+
+}  // namespace wp::print

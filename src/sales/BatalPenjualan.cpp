@@ -1,0 +1,130 @@
+// The void of one sale.
+#include "sales/BatalPenjualan.h"
+
+#include "platform/convert/Konversi.h"
+
+#include <QMap>
+
+namespace wp {
+
+using convert::teksAngka;
+using convert::Val;
+
+namespace {
+
+// The exact row that was read: keyless tables are deleted by their row id, never by "the first
+// row with this number" found anew.
+QString kolomId(const db::Koneksi& k)
+{
+    return k.dialek() == db::Dialek::MariaDb ? QStringLiteral("`_rid`") : QStringLiteral("rowid");
+}
+
+// The first row of the invoice in a keyless document table, locked; kolom are the columns wanted.
+db::Rows barisPertama(db::Koneksi& k, const QString& tabel, const QString& kolom, const QString& faktur)
+{
+    const QString id = kolomId(k);
+    return k.query(QStringLiteral("SELECT %1 AS IdBaris%2 FROM %3 WHERE Faktur = ? ORDER BY %1 LIMIT 1")
+                           .arg(id, kolom.isEmpty() ? QString() : QStringLiteral(", ") + kolom, tabel) +
+                       k.kunciBaris(),
+                   {faktur});
+}
+
+void hapusBaris(db::Koneksi& k, const QString& tabel, const db::Rows& rows)
+{
+    if (!rows.empty())
+        k.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabel, kolomId(k)),
+                  {rows.at(0).nilai(QStringLiteral("IdBaris"))});
+}
+
+}  // namespace
+
+db::Rows BacaBarisPenjualan(db::Koneksi& k, const QString& faktur)
+{
+    return k.query(QStringLiteral("SELECT * FROM PenjualanDetail WHERE Faktur = ?"), {faktur});
+}
+
+bool PenjualanAda(db::Koneksi& k, const QString& faktur)
+{
+    return !k.query(QStringLiteral("SELECT Faktur FROM PenjualanGlobal WHERE Faktur = ? LIMIT 1"), {faktur})
+                .empty() ||
+           !k.query(QStringLiteral("SELECT Faktur FROM PenjualanDetail WHERE Faktur = ? LIMIT 1"), {faktur})
+                .empty();
+}
+
+HasilBatalPenjualan BatalkanPenjualan(db::Koneksi& k, const QString& faktur)
+{
+    HasilBatalPenjualan hasil = HasilBatalPenjualan::Dibatalkan;
+    db::dalamTransaksi(k, [&] {
+        hasil = HasilBatalPenjualan::Dibatalkan;
+        const db::Rows baris = k.query(
+            QStringLiteral("SELECT Kode, Jumlah FROM PenjualanDetail WHERE Faktur = ?") + k.kunciBaris(),
+            {faktur});
+        const db::Rows header =
+            barisPertama(k, QStringLiteral("PenjualanGlobal"), QStringLiteral("PelangganKode"), faktur);
+        if (baris.empty() && header.empty()) {
+            hasil = HasilBatalPenjualan::TidakDitemukan;
+            return;
+        }
+        const db::Rows kas = barisPertama(k, QStringLiteral("Kas"), QString(), faktur);
+        const db::Rows piutang =
+            barisPertama(k, QStringLiteral("Piutang"), QStringLiteral("PelangganKode, Piutang"), faktur);
+
+        // The items, locked in code order (the order every posting takes them in); codes compare
+        // without regard to case, as the database compares them.
+        QMap<QString, QString> kodeItem;  // folded code -> the line's code
+        for (const db::Baris b : baris)
+            kodeItem.insert(b.teks(QStringLiteral("Kode")).trimmed().toCaseFolded(),
+                            b.teks(QStringLiteral("Kode")).trimmed());
+        struct Stok {
+            QString kode;  // as stored in MASTERBARANG
+            double jumlah = 0;
+        };
+        QMap<QString, Stok> stok;
+        for (auto it = kodeItem.cbegin(); it != kodeItem.cend(); ++it) {
+            const db::Rows item = k.query(
+                QStringLiteral("SELECT Kode, Jumlah FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris(),
+                {it.value()});
+            if (!item.empty())
+                stok.insert(it.key(), {item.at(0).teks(QStringLiteral("Kode")),
+                                       Val(item.at(0).teks(QStringLiteral("Jumlah")))});
+        }
+        // Line by line, each sum stored as its text before the next line adds to it.
+        for (const db::Baris b : baris) {
+            auto it = stok.find(b.teks(QStringLiteral("Kode")).trimmed().toCaseFolded());
+            if (it != stok.end())
+                it->jumlah = Val(teksAngka(it->jumlah + Val(b.teks(QStringLiteral("Jumlah")))));
+        }
+        for (const Stok& s : std::as_const(stok))
+            k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE Kode = ?"),
+                      {teksAngka(s.jumlah), s.kode});
+
+        // The customer's balance still holds what the receivable held; with the receivable gone it goes too.
+        if (!piutang.empty()) {
+            const double sisa = Val(piutang.at(0).teks(QStringLiteral("Piutang")));
+            QString pelanggan = piutang.at(0).teks(QStringLiteral("PelangganKode")).trimmed();
+            if (pelanggan.isEmpty() && !header.empty())
+                pelanggan = header.at(0).teks(QStringLiteral("PelangganKode")).trimmed();
+            if (sisa != 0 && !pelanggan.isEmpty()) {
+                const db::Rows p =
+                    k.query(QStringLiteral("SELECT Kode, SaldoPiutang FROM MASTERPELANGGAN WHERE Kode = ?") +
+                                k.kunciBaris(),
+                            {pelanggan});
+                if (!p.empty())
+                    k.execute(QStringLiteral("UPDATE MASTERPELANGGAN SET SaldoPiutang = ? WHERE Kode = ?"),
+                              {teksAngka(Val(p.at(0).teks(QStringLiteral("SaldoPiutang"))) - sisa),
+                               p.at(0).teks(QStringLiteral("Kode"))});
+            }
+        }
+
+        hapusBaris(k, QStringLiteral("Kas"), kas);
+        hapusBaris(k, QStringLiteral("Piutang"), piutang);
+        hapusBaris(k, QStringLiteral("PenjualanGlobal"), header);
+        k.execute(QStringLiteral("DELETE FROM PenjualanDetail WHERE Faktur = ?"), {faktur});
+        k.execute(
+            QStringLiteral("DELETE FROM KeluarMasuk WHERE Faktur = ? AND Status = ? AND Keterangan = ?"),
+            {faktur, QStringLiteral("Keluar"), QStringLiteral("Penjualan")});
+    });
+    return hasil;
+}
+
+}  // namespace wp

@@ -1,0 +1,1235 @@
+// The cashier window: its controls and layout, its lifecycle and keys, the customer and terms, the
+// entry line with its price level and checks, the totals and the large display, and the save.
+#include "sales/CcJual.h"
+
+#include "masterdata/PesanMaster.h"
+#include "masterdata/TataForm.h"
+#include "platform/convert/Konversi.h"
+#include "platform/db/Koneksi.h"
+#include "platform/settings/PengaturanPengguna.h"
+#include "platform/system/Sistem.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+#include "sales/CcJualBack.h"
+#include "sales/HitunganPenjualan.h"
+#include "sales/PostingPenjualan.h"
+#include "shell/PengaturanToko.h"
+#include "startup/CahDrawer.h"
+#include "startup/FrmLokasiDatabase.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <optional>
+
+namespace wp {
+
+namespace {
+
+using convert::teksAngka;
+using convert::Val;
+
+const QString kNama = QStringLiteral("CcJual");
+const QString kTunai = QStringLiteral("TUNAI");
+const QString kInputSalah = QStringLiteral("Input Salah");
+const QString kAngkaSalah = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
+const QString kDiskonSalah = QStringLiteral("Diskon harus antara 0 sampai 100 persen");
+const QString kBarangTidakAda = QStringLiteral("Barang tidak ditemukan, isikan kode barang yang benar");
+const QString kCrLf = QStringLiteral("\r\n");
+
+constexpr int kLebar = 14550; // client width, twips
+
+struct Termin {
+    const char *teks;
+    const char *hari;
+};
+// The list of TxtTunaiKredit after "TUNAI" and the days each entry sets.
+constexpr Termin kTermin[] = {
+    {"1 Minggu", "7"}, {"2 Minggu", "14"}, {"3 Minggu", "21"}, {"4 Minggu", "28"}, {"1 Bulan", "30"}};
+
+QFont sans(double ukuran, bool tebal = false) {
+    return tata::sans(ukuran, tebal);
+}
+
+void aturDasar(QWidget *w, const QColor &warna) {
+    QPalette pal = w->palette();
+    if (pal.color(QPalette::Base) == warna)
+        return;
+    pal.setColor(QPalette::Base, warna);
+    w->setPalette(pal);
+}
+
+void aturWarnaTeks(QWidget *w, const QColor &warna) {
+    QPalette pal = w->palette();
+    if (pal.color(QPalette::WindowText) == warna)
+        return;
+    pal.setColor(QPalette::WindowText, warna);
+    w->setPalette(pal);
+}
+
+// A recompute writes a field only when its text changes (no cursor jump, no needless Change).
+void tulis(QLineEdit *w, const QString &teks) {
+    if (w->text() != teks)
+        w->setText(teks);
+}
+void tulis(QLabel *w, const QString &teks) {
+    if (w->text() != teks)
+        w->setText(teks);
+}
+void tulis(ui::LabelBerubah *w, const QString &teks) {
+    if (w->text() != teks)
+        w->setText(teks);
+}
+
+// A focus move to a control that cannot take the focus is skipped.
+void fokuskan(QWidget *w) {
+    if (w && w->isVisible() && w->isEnabled())
+        w->setFocus();
+}
+
+void tolak(QWidget *induk, const QString &teks, const QString &judul, QWidget *fokus) {
+    ui::tampilkan({teks, judul, ui::Ikon::Tidak, ui::Tombol::Ok, ui::Jawaban::Ok}, induk);
+    fokuskan(fokus);
+}
+
+void salahInput(QWidget *induk, const QString &teks, QLineEdit *fokus) {
+    ui::peringatan(teks, kInputSalah, induk);
+    fokuskan(fokus);
+    if (fokus)
+        fokus->selectAll();
+}
+
+bool tombolEnter(const QKeyEvent *e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+// The MASTERBARANG rows of a code; nullopt when the read fails.
+std::optional<db::Rows> bacaBarang(const QString &kode) {
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        return k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+// True when a stored code longer than the typed one begins with it: a scanner may still be sending.
+// The next code in key order is the only candidate, so the check stays one index step.
+bool adaKodeLebihPanjang(const QString &kode) {
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        const db::Rows r = k->query(
+            QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode > ? ORDER BY Kode LIMIT 1"), {kode});
+        return !r.empty() && r.at(0).teks(QStringLiteral("Kode")).startsWith(kode, Qt::CaseInsensitive);
+    } catch (const std::exception &) {
+        return true; // unknown: wait for Enter rather than sell the shorter code
+    }
+}
+
+QLabel *keterangan(QWidget *induk, const char *nama, const QString &teks, int x, int y, int w, int h,
+                   double ukuran = 8.25) {
+    auto *l = new QLabel(teks, induk);
+    l->setObjectName(QString::fromLatin1(nama));
+    l->setFont(sans(ukuran));
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QLineEdit *kotak(QWidget *induk, const char *nama, int x, int y, int w, int h) {
+    auto *e = new QLineEdit(induk);
+    e->setObjectName(QString::fromLatin1(nama));
+    e->setFont(sans(9.75));
+    aturDasar(e, Qt::white);
+    e->setGeometry(x, y, w, h);
+    return e;
+}
+
+QLabel *nilaiLabel(QWidget *induk, QLabel *l, const char *nama, int x, int y, int w, int h,
+                   double ukuran = 9.75, bool tebal = false) {
+    l->setParent(induk);
+    l->setObjectName(QString::fromLatin1(nama));
+    l->setFont(sans(ukuran, tebal));
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+} // namespace
+
+CcJual::CcJual(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(kNama);
+    // The close box unloads the window as Esc and Yes do.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Penjualan TUNAI"));
+    buatKontrol();
+    hubungkanAcara();
+    Form_Load();
+}
+
+CcJual::~CcJual() {
+    // However the window goes, the backdrop closes and the main window comes back.
+    Form_Unload();
+}
+
+// ---- layout -------------------------------------------------------------------------------------
+
+void CcJual::buatKontrol() {
+    const int lebar = ui::twip(kLebar);
+    setFixedWidth(lebar);
+
+    // head
+    keterangan(this, "LblTanggal", QStringLiteral("TANGGAL"), 8, 4, 130, 16);
+    TxtTanggal = new QDateEdit(sys::HariIni(), this);
+    TxtTanggal->setObjectName(QStringLiteral("TxtTanggal"));
+    TxtTanggal->setCalendarPopup(true);
+    TxtTanggal->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    TxtTanggal->setFont(sans(9.75));
+    TxtTanggal->setGeometry(8, 20, 130, 24);
+
+    keterangan(this, "LblTunaiKredit", QStringLiteral("TUNAI/KREDIT"), 146, 4, 130, 16);
+    TxtTunaiKredit = new QComboBox(this);
+    TxtTunaiKredit->setObjectName(QStringLiteral("TxtTunaiKredit"));
+    TxtTunaiKredit->setEditable(true);
+    TxtTunaiKredit->setInsertPolicy(QComboBox::NoInsert);
+    TxtTunaiKredit->setCompleter(nullptr); // typed terms must reach the switch letter by letter
+    TxtTunaiKredit->setFont(sans(9.75));
+    TxtTunaiKredit->addItem(kTunai);
+    for (const Termin &t : kTermin)
+        TxtTunaiKredit->addItem(QString::fromLatin1(t.teks));
+    TxtTunaiKredit->addItem(QStringLiteral("Custom"));
+    TxtTunaiKredit->setEditText(kTunai);
+    TxtTunaiKredit->setGeometry(146, 20, 130, 24);
+
+    TxtHari = kotak(this, "TxtHari", 284, 20, 40, 24);
+    TxtHari->setMaxLength(3);
+    // Cash from the start: every cash sale stores 0 days, the first one after the load included.
+    TxtHari->setText(QStringLiteral("0"));
+    LblHari = keterangan(this, "LblHari", QStringLiteral(" Hari"), 326, 24, 40, 16, 9.75);
+    TxtHari->hide();
+    LblHari->hide();
+
+    LblJatuhTempo = keterangan(this, "LblJatuhTempo", QStringLiteral("JATUH TEMPO"), 374, 4, 170, 16);
+    TxtJatuhTempo =
+        nilaiLabel(this, new QLabel(QStringLiteral("Tunai")), "TxtJatuhTempo", 374, 20, 170, 24, 9.75, true);
+    LblJatuhTempo->hide();
+    TxtJatuhTempo->hide();
+
+    TxtFaktur = kotak(this, "TxtFaktur", 374, 48, 170, 24);
+    TxtFaktur->hide();
+
+    TxtPelangganKet =
+        nilaiLabel(this, new QLabel(QStringLiteral("PEL.")), "TxtPelangganKet", 8, 52, 40, 24, 9.75, true);
+    TxtPelangganKet->setAlignment(Qt::AlignCenter);
+    TxtPelangganKode = kotak(this, "TxtPelangganKode", 50, 52, 120, 24);
+    CmdPelanggan = buatTombol(this, QStringLiteral("CmdPelanggan"), QStringLiteral(".."));
+    CmdPelanggan->setGeometry(172, 52, 28, 24);
+    CmdPelangganInput = buatTombol(this, QStringLiteral("CmdPelangganInput"), QStringLiteral("+"));
+    CmdPelangganInput->setGeometry(202, 52, 28, 24);
+    TxtPelangganNama = nilaiLabel(this, new QLabel, "TxtPelangganNama", 236, 50, 310, 18, 9.75, true);
+    TxtPelangganAlamat = nilaiLabel(this, new QLabel, "TxtPelangganAlamat", 236, 68, 310, 16, 8.25);
+    TxtPelangganTelpon = nilaiLabel(this, new QLabel, "TxtPelangganTelpon", 236, 84, 200, 16, 8.25);
+    TxtPelangganLevel = nilaiLabel(this, new QLabel, "TxtPelangganLevel", 440, 84, 106, 16, 8.25, true);
+
+    LblTampil = new QLabel(this);
+    LblTampil->setObjectName(QStringLiteral("LblTampil"));
+    QFont besar(QStringLiteral("Liberation Sans"));
+    besar.setPointSizeF(36);
+    besar.setWeight(QFont::Black);
+    LblTampil->setFont(besar);
+    LblTampil->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblTampil->setGeometry(552, 8, 310, 84);
+    LblTampilKet = nilaiLabel(this, new QLabel, "LblTampilKet", 864, 40, 100, 28, 12, true);
+
+    // entry line: the level above the prices, captions above the boxes
+    TxtLevel =
+        nilaiLabel(this, new QLabel(QStringLiteral("ECER")), "TxtLevel", 456, 100, 148, 16, 8.25, true);
+    TxtLevel->setAlignment(Qt::AlignCenter);
+    const int yKet = 116, yKotak = 132, tKotak = 24;
+    struct Kolom {
+        QLineEdit **kotak;
+        const char *nama;
+        const char *teks;
+        int x, w;
+    };
+    const Kolom kolom[] = {
+        {&TxtKode, "TxtKode", "Kode/barcode (F1)", 8, 120},
+        {&TxtJumlah, "TxtJumlah", "Jumlah", 132, 56},
+        {&TxtNama, "TxtNama", "", 192, 200},
+        {&TxtSatuan, "TxtSatuan", "Satuan", 396, 56},
+        {&TxtHargaEcer, "TxtHargaEcer", "Harga Ecer", 456, 70},
+        {&TxtHargaGrosir, "TxtHargaGrosir", "Harga Grosir", 530, 74},
+        {&TxtQty, "TxtQty", "Qty Grosir", 608, 62},
+        {&TxtHargaJual, "TxtHargaJual", "Harga Jadi", 674, 80},
+        {&TxtHargaBersih, "TxtHargaBersih", "HargaBersih", 824, 72},
+        {&TxtTotal, "TxtTotal", "Total", 900, 62},
+    };
+    for (const Kolom &k : kolom) {
+        *k.kotak = kotak(this, k.nama, k.x, yKotak, k.w, tKotak);
+        if (*k.teks)
+            keterangan(this, (QByteArray("Lbl") + k.nama).constData(), QString::fromLatin1(k.teks), k.x, yKet,
+                       k.w, 16);
+    }
+    keterangan(this, "LblDisc", QStringLiteral("Disc"), 758, yKet, 28, 16);
+    TxtDiskPersen = kotak(this, "TxtDiskPersen", 788, yKet - 2, 32, 18);
+    TxtDiskPersen->setFont(sans(8.25));
+    TxtDiskRp = kotak(this, "TxtDiskRp", 758, yKotak, 62, tKotak);
+    TxtJumlah->setMaxLength(7);
+    for (QLineEdit *e : {TxtHargaEcer, TxtHargaGrosir, TxtQty})
+        e->setReadOnly(true);
+    TxtHargaBeli = kotak(this, "TxtHargaBeli", 8, 160, 60, 20);
+    TxtLaba = kotak(this, "TxtLaba", 72, 160, 60, 20);
+    TxtHargaBeli->hide();
+    TxtLaba->hide();
+
+    // basket
+    LV1 = new QTreeWidget(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setFont(sans(9.75));
+    LV1->setRootIsDecorated(false);
+    LV1->setUniformRowHeights(true);
+    LV1->setAllColumnsShowFocus(true);
+    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV1->setContextMenuPolicy(Qt::NoContextMenu);
+    LV1->setGeometry(8, 184, lebar - 16, 200);
+    mnuMenu = new QMenu(QStringLiteral("Menu"), this);
+    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
+    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
+    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+
+    // bottom frame
+    FrameBawah = new QFrame(this);
+    FrameBawah->setObjectName(QStringLiteral("FrameBawah"));
+    FrameBawah->setGeometry(0, 390, lebar, 174);
+    QWidget *f = FrameBawah;
+    keterangan(f, "LblSubTotal", QStringLiteral("SubTotal"), 8, 8, 90, 22, 9.75);
+    TxtSubTotal = new ui::LabelBerubah(QStringLiteral("TxtSubTotal"), f);
+    nilaiLabel(f, TxtSubTotal, "TxtSubTotal", 100, 8, 160, 22, 11, true);
+    keterangan(f, "LblDiskon", QStringLiteral("Diskon (F6)"), 8, 36, 90, 22, 9.75);
+    TxtDiskonPersen = kotak(f, "TxtDiskonPersen", 100, 36, 50, 22);
+    TxtDiskonRp = nilaiLabel(f, new QLabel, "TxtDiskonRp", 156, 36, 104, 22, 11, true);
+    keterangan(f, "LblGrandTotal", QStringLiteral("GrandTotal"), 8, 64, 90, 22, 9.75);
+    TxtGrandTotal = nilaiLabel(f, new QLabel, "TxtGrandTotal", 100, 64, 160, 22, 11, true);
+    LblTunai = keterangan(f, "LblTunai", QStringLiteral("Tunai (F7)"), 272, 8, 80, 22, 9.75);
+    TxtTunai = kotak(f, "TxtTunai", 354, 8, 150, 24);
+    TxtTunai->setMaxLength(9);
+    TxtTunai->setFont(sans(11, true));
+    LblKembali = keterangan(f, "LblKembali", QStringLiteral("Kembali"), 272, 36, 80, 22, 9.75);
+    TxtKembali = nilaiLabel(f, new QLabel, "TxtKembali", 354, 36, 150, 22, 11, true);
+    for (QLabel *l : {static_cast<QLabel *>(TxtSubTotal), TxtDiskonRp, TxtGrandTotal, TxtKembali})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    CmdSimpan = buatTombol(f, QStringLiteral("CmdSimpan"), QStringLiteral("Simpan [F8]"));
+    CmdSimpan->setGeometry(8, 100, 112, 34);
+    CmdCetak = buatTombol(f, QStringLiteral("CmdCetak"), QStringLiteral("Cetak [F9]"));
+    CmdCetak->setGeometry(126, 100, 112, 34);
+    CmdBaru = buatTombol(f, QStringLiteral("CmdBaru"), QStringLiteral("Baru [F5]"));
+    CmdBaru->setGeometry(244, 100, 112, 34);
+    TxtStruk = new QComboBox(f);
+    TxtStruk->setObjectName(QStringLiteral("TxtStruk"));
+    TxtStruk->setEditable(true);
+    TxtStruk->setInsertPolicy(QComboBox::NoInsert);
+    TxtStruk->setCompleter(nullptr);
+    TxtStruk->setFont(sans(9.75));
+    TxtStruk->addItems({QStringLiteral("KECIL"), QStringLiteral("KECIL2"), QStringLiteral("KECIL3"),
+                        QStringLiteral("KECIL4"), QStringLiteral("KECIL+D"), QStringLiteral("SEDANG"),
+                        QStringLiteral("SEDANG2"), QStringLiteral("BESAR"), QStringLiteral("SURATJALAN"),
+                        QStringLiteral("SURATJALAN2"), QStringLiteral("SURATJALAN3")});
+    TxtStruk->setEditText(QStringLiteral("KECIL"));
+    TxtStruk->setGeometry(362, 105, 142, 24);
+
+    TxtTotalHargaBeli = kotak(f, "TxtTotalHargaBeli", 8, 140, 60, 20);
+    TxtTotalLaba = kotak(f, "TxtTotalLaba", 72, 140, 60, 20);
+    TxtTotalHargaBeli->hide();
+    TxtTotalLaba->hide();
+
+    // the two hint frames at one place
+    struct Petunjuk {
+        const char *nama;
+        const char *teks;
+        double ukuran;
+    };
+    auto buatPetunjuk = [f, lebar](const char *nama, const QColor &warna,
+                                   std::initializer_list<Petunjuk> baris) {
+        auto *bingkai = new QFrame(f);
+        bingkai->setObjectName(QString::fromLatin1(nama));
+        bingkai->setFrameShape(QFrame::Box);
+        bingkai->setGeometry(516, 4, lebar - 524, 130);
+        int y = 6;
+        for (const Petunjuk &p : baris) {
+            auto *l = new QLabel(QString::fromLatin1(p.teks), bingkai);
+            l->setObjectName(QString::fromLatin1(p.nama));
+            // The large line shrinks until it fits the frame, whatever the substituted font's width.
+            QFont huruf = sans(p.ukuran, p.ukuran > 10);
+            while (huruf.pointSizeF() > 12 && QFontMetrics(huruf).horizontalAdvance(l->text()) > lebar - 540)
+                huruf.setPointSizeF(huruf.pointSizeF() - 1);
+            l->setFont(huruf);
+            aturWarnaTeks(l, warna);
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            const int tinggi = p.ukuran > 10 ? 44 : 20;
+            l->setGeometry(4, y, lebar - 532, tinggi);
+            y += tinggi + 2;
+        }
+        bingkai->hide();
+        return bingkai;
+    };
+    LblCukup = buatPetunjuk("LblCukup", QColor(0, 0, 255),
+                            {{"LblCukup1", "Uang tunai sudah cukup", 24},
+                             {"LblCukup2", " Tekan F8 atau ENTER untuk menyimpan transaksi ini ", 9.75}});
+    LblTersimpan =
+        buatPetunjuk("LblTersimpan", QColor(255, 0, 0),
+                     {{"LblTersimpan1", "Transaksi telah tersimpan", 24},
+                      {"LblTersimpan2", "Tekan F9 atau ENTER untuk mencetak struk penjualan", 9.75},
+                      {"LblTersimpan3", "Tekan F5 untuk melakukan transaksi baru", 9.75}});
+
+    // timers
+    TimerLevel = new QTimer(this);
+    TimerLevel->setObjectName(QStringLiteral("TimerLevel"));
+    TimerLevel->setInterval(30);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(30);
+
+    // Tab order: the four fields a cashier walks through; the display boxes take no Tab stop.
+    for (QLineEdit *e : {TxtNama, TxtSatuan, TxtHargaEcer, TxtHargaGrosir, TxtQty, TxtHargaJual,
+                         TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtTotal})
+        e->setFocusPolicy(Qt::ClickFocus);
+    setTabOrder(TxtKode, TxtJumlah);
+    setTabOrder(TxtJumlah, TxtDiskonPersen);
+    setTabOrder(TxtDiskonPersen, TxtTunai);
+    setTabOrder(TxtTunai, CmdSimpan);
+    setTabOrder(CmdSimpan, CmdCetak);
+    setTabOrder(CmdCetak, CmdBaru);
+    setTabOrder(CmdBaru, TxtStruk);
+
+    ui::KeyPreview::lepasSemuaMnemonik(this);
+}
+
+void CcJual::aturTataTinggi() {
+    if (menataTinggi_)
+        return;
+    menataTinggi_ = true;
+    QScreen *layar = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int s = layar ? layar->geometry().height() : 600;
+    // The window's height counts its frame; LV1 and FrameBawah are placed in the client area.
+    const int tinggi = qRound(s * 14 / 15.0);
+    const int bingkai = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    const int klien = tinggi - bingkai;
+    if (height() != klien)
+        setFixedHeight(klien);
+    LV1->setFixedHeight(qMax(0, tinggi - ui::twip(5925)));
+    const int atasBawah = tinggi - ui::twip(3060);
+    FrameBawah->setGeometry(0, atasBawah, width(), qMax(0, klien - atasBawah));
+    const int atas = (s - tinggi) / 2 + (layar ? layar->geometry().top() : 0);
+    if (y() != atas)
+        move(x(), atas);
+    menataTinggi_ = false;
+}
+
+void CcJual::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    aturTataTinggi();
+}
+
+void CcJual::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    if (!sudahTampil_) {
+        sudahTampil_ = true;
+        // Centred on the screen the first time; the left edge is kept afterwards.
+        if (QScreen *layar = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect g = layar->availableGeometry();
+            move(qMax(g.left(), g.left() + (g.width() - frameGeometry().width()) / 2), y());
+        }
+    }
+    aturTataTinggi();
+    if (!focusWidget())
+        fokuskan(TxtKode);
+}
+
+// ---- events -------------------------------------------------------------------------------------
+
+void CcJual::hubungkanAcara() {
+    connect(TxtTanggal, &QDateEdit::dateChanged, this, [this] { TxtHari_Change(); });
+    connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this] { TxtTunaiKredit_Change(); });
+    connect(TxtTunaiKredit, &QComboBox::activated, this, [this] { TxtTunaiKredit_Change(); });
+    connect(TxtHari, &QLineEdit::textChanged, this, [this] { TxtHari_Change(); });
+    connect(TxtPelangganKode, &QLineEdit::textChanged, this, [this] { TampilkanPelanggan(); });
+    connect(CmdPelanggan, &QPushButton::clicked, this, &CcJual::CmdPelanggan_Click);
+    connect(CmdPelangganInput, &QPushButton::clicked, this, &CcJual::CmdPelangganInput_Click);
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TxtKode_Change(); });
+    connect(TxtJumlah, &QLineEdit::textChanged, this, [this] {
+        HitungLevel();
+        AturHitungan();
+    });
+    connect(TxtTunai, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
+    connect(TxtSubTotal, &ui::LabelBerubah::teksBerubah, this, [this] { TampilkanUangFormatAngkaBesar(); });
+    connect(mnuHapus, &QAction::triggered, this, &CcJual::mnuHapus_Click);
+    connect(CmdSimpan, &QPushButton::clicked, this, &CcJual::CmdSimpan_Click);
+    connect(CmdCetak, &QPushButton::clicked, this, &CcJual::CmdCetak_Click);
+    connect(CmdBaru, &QPushButton::clicked, this, &CcJual::CmdBaru_Click);
+    connect(TxtStruk, &QComboBox::activated, this, [this] { TxtStruk_Click(); });
+    connect(TimerLevel, &QTimer::timeout, this, &CcJual::HitungLevel);
+    connect(Timer1, &QTimer::timeout, this, &CcJual::AturHitungan);
+
+    for (QWidget *w : {static_cast<QWidget *>(TxtKode), static_cast<QWidget *>(TxtJumlah),
+                       static_cast<QWidget *>(TxtSatuan), static_cast<QWidget *>(TxtHargaJual),
+                       static_cast<QWidget *>(TxtTotal), static_cast<QWidget *>(TxtDiskonPersen),
+                       static_cast<QWidget *>(TxtTunai), static_cast<QWidget *>(TxtPelangganKode),
+                       static_cast<QWidget *>(LV1), LV1->viewport()})
+        w->installEventFilter(this);
+
+    keyPreview_ = new ui::KeyPreview(this);
+    keyPreview_->aturPenangan([this](QKeyEvent *e) { return Form_KeyDown(e); });
+}
+
+bool CcJual::eventFilter(QObject *o, QEvent *e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        return tanganiKunci(o, static_cast<QKeyEvent *>(e));
+    case QEvent::FocusIn:
+        // A price typed over the level price stays while the field has the focus.
+        if (o == TxtHargaJual)
+            TimerLevel->stop();
+        break;
+    case QEvent::FocusOut:
+        if (o == TxtHargaJual)
+            TimerLevel->start();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (o == TxtKode) {
+            bukaPemilihBarang();
+            return true;
+        }
+        if (o == TxtPelangganKode) {
+            CmdPelanggan_Click();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (o == LV1->viewport() && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton &&
+            LV1->topLevelItemCount() > 0) {
+            if (QTreeWidgetItem *it = LV1->itemAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
+                LV1->setCurrentItem(it);
+            mnuMenu->popup(QCursor::pos());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+bool CcJual::tanganiKunci(QObject *o, QKeyEvent *e) {
+    if (o == LV1) {
+        if (e->key() == Qt::Key_Delete && LV1->topLevelItemCount() > 0) {
+            mnuHapus_Click();
+            return true;
+        }
+        return false;
+    }
+    if (o == TxtTunai) {
+        // The totals first, on the text before the key lands; Enter then saves while the sale is open.
+        AturHitungan();
+        if (tombolEnter(e)) {
+            if (simpanTerbuka())
+                CmdSimpan_Click();
+            return true;
+        }
+        return false;
+    }
+    if (!tombolEnter(e))
+        return false;
+
+    if (o == TxtKode) {
+        TampilkanDataBarangENTER();
+    } else if (o == TxtJumlah) {
+        const QString teks = TxtJumlah->text();
+        if (teks.trimmed().isEmpty())
+            return true;
+        const std::optional<double> qty = convert::angkaKetat(teks);
+        if (!qty) {
+            salahInput(this, kAngkaSalah, TxtJumlah);
+            return true;
+        }
+        if (!(*qty > 0))
+            return true;
+        if (!TxtHargaJual->isReadOnly())
+            fokuskan(TxtHargaJual);
+        else
+            CekBarangCukup();
+    } else if (o == TxtSatuan) {
+        if (Val(TxtJumlah->text()) > 0)
+            fokuskan(TxtHargaJual);
+    } else if (o == TxtHargaJual) {
+        if (Val(TxtJumlah->text()) > 0) {
+            if (!TxtHargaJual->text().trimmed().isEmpty() && !convert::angkaKetat(TxtHargaJual->text())) {
+                salahInput(this, kAngkaSalah, TxtHargaJual);
+                return true;
+            }
+            CekBarangCukup();
+        }
+    } else if (o == TxtDiskonPersen) {
+        if (!TxtTunai->isHidden())
+            fokuskan(TxtTunai);
+    } else if (o == TxtPelangganKode) {
+        CmdPelanggan_Click();
+    }
+    return true; // Enter in TxtTotal does nothing
+}
+
+bool CcJual::Form_KeyDown(QKeyEvent *e) {
+    // The modifiers are not looked at: each key acts with or without Shift, Ctrl or Alt.
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        if (ui::tampilkan({QStringLiteral("Keluar dari jendela Penjualan ?     "), QString(), ui::Ikon::Tanya,
+                           ui::Tombol::YaTidak, ui::Jawaban::Ya},
+                          this) == ui::Jawaban::Ya)
+            close();
+        return true;
+    case Qt::Key_F1:
+        TampilkanDataBarangENTER();
+        return true;
+    case Qt::Key_F5:
+        if (CmdBaru->isEnabled())
+            CmdBaru_Click();
+        return true;
+    case Qt::Key_F6:
+        if (TxtDiskonPersen->isEnabled())
+            fokuskan(TxtDiskonPersen);
+        return true;
+    case Qt::Key_F7:
+        fokuskan(TxtTunai);
+        return true;
+    case Qt::Key_F8:
+        if (CmdSimpan->isEnabled())
+            CmdSimpan_Click();
+        return true;
+    case Qt::Key_F9:
+        if (CmdCetak->isEnabled())
+            CmdCetak_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------------
+
+void CcJual::Form_Load() {
+    Header();
+    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
+    ui::terapkanLatarUtama(this, false);
+    const QColor latar = palette().color(QPalette::Window);
+    ui::aturLatar(FrameBawah, latar);
+    const QColor registrasi = ui::warnaTema(QStringLiteral("Registrasi"));
+    for (QLineEdit *e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaJual, TxtHargaBersih, TxtTotal,
+                         TxtPelangganKode})
+        aturDasar(e, registrasi);
+    aturDasar(TxtStruk, latar);
+    ui::aturLatar(TxtStruk, latar);
+    for (QWidget *w : {static_cast<QWidget *>(LblTampil), static_cast<QWidget *>(LblTampilKet),
+                       static_cast<QWidget *>(LblCukup), static_cast<QWidget *>(LblTersimpan)})
+        ui::aturLatar(w, latar);
+
+    try {
+        BukaKoneksi();
+    } catch (const std::exception &) {
+        // The window opens all the same; the lookups and the save then fail on their own.
+    }
+    AturTransaksiBaru();
+    TimerLevel->start();
+    Timer1->start();
+    if (QWidget *utama = ui::jendelaUtama())
+        utama->hide();
+}
+
+void CcJual::closeEvent(QCloseEvent *e) {
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        Form_Unload();
+}
+
+void CcJual::Form_Unload() {
+    if (ditutup_)
+        return;
+    ditutup_ = true;
+    TimerLevel->stop();
+    Timer1->stop();
+    // No question about an unsaved basket here: Esc has asked already, the close box does not ask.
+    if (auto *latar = ui::jendela<CcJualBack>(QStringLiteral("CcJualBack")))
+        latar->Keluar();
+    if (QWidget *utama = ui::jendelaUtama())
+        utama->show();
+}
+
+void CcJual::Header() {
+    struct Kolom {
+        const char *judul;
+        int lebar; // twips; 0 hides the column
+    };
+    constexpr Kolom kKolom[] = {{"NO", 0},        {"Kode", 1800},  {"Nama", 3000},  {"Jumlah", 1200},
+                                {"Satuan", 1200}, {"", 0},         {"Harga", 1300}, {"Diskon", 1300},
+                                {"Netto", 1300},  {"Total", 1500}, {"", 0},         {"Level", 1300}};
+    LV1->clear();
+    LV1->setColumnCount(12);
+    QStringList judul;
+    for (const Kolom &k : kKolom)
+        judul << QString::fromLatin1(k.judul);
+    LV1->setHeaderLabels(judul);
+    for (int i = 0; i < 12; ++i) {
+        LV1->setColumnWidth(i, ui::twip(kKolom[i].lebar));
+        LV1->setColumnHidden(i, kKolom[i].lebar == 0);
+    }
+    for (int i : {3, 5, 6, 7, 8, 9, 10})
+        LV1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void CcJual::AturTransaksiBaru() {
+    TxtStruk->setEditText(settings::GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"),
+                                               QStringLiteral("Jual"), QStringLiteral("KECIL"))
+                              .trimmed());
+    EnableIsian();
+    MenampilkanRubahTanggalHarga();
+    BersihkanIsianBaru();
+    CmdSimpan->setEnabled(true);
+    fokuskan(TxtKode);
+}
+
+void CcJual::BersihkanIsianBaru() {
+    TxtTanggal->setDate(sys::HariIni());
+    TxtFaktur->clear();
+    if (TxtTunaiKredit->currentText() != kTunai)
+        TxtTunaiKredit->setEditText(kTunai);
+    TxtPelangganKode->clear();
+    for (QLabel *l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon, TxtPelangganLevel})
+        l->clear();
+    TxtKode->clear();
+    for (QLineEdit *e : {TxtNama, TxtJumlah, TxtHargaBeli, TxtHargaJual, TxtHargaEcer, TxtHargaGrosir,
+                         TxtDiskPersen, TxtTotal})
+        e->clear();
+    LV1->clear();
+    tulis(TxtSubTotal, QString());
+    TxtDiskonPersen->clear();
+    TxtDiskonRp->clear();
+    TxtGrandTotal->clear();
+    TxtTunai->clear();
+    TxtKembali->clear();
+}
+
+namespace {
+// The controls EnableIsian and DisableIsian switch, in their order. TxtHari is one of them, so the
+// due date printed from a saved or reopened sale is the one stored.
+QList<QWidget *> kontrolIsian(CcJual *j) {
+    return {j->TxtTanggal,      j->TxtFaktur,      j->TxtTunaiKredit, j->TxtPelangganKode,  j->TxtKode,
+            j->TxtNama,         j->TxtJumlah,      j->TxtHargaBeli,   j->TxtSatuan,         j->TxtDiskPersen,
+            j->TxtDiskRp,       j->TxtHargaBersih, j->TxtHargaJual,   j->TxtTotal,          j->LV1,
+            j->TxtDiskonPersen, j->TxtTunai,       j->CmdPelanggan,   j->CmdPelangganInput, j->CmdSimpan,
+            j->TxtHari};
+}
+} // namespace
+
+void CcJual::EnableIsian() {
+    for (QWidget *w : kontrolIsian(this))
+        w->setEnabled(true);
+}
+
+void CcJual::DisableIsian() {
+    for (QWidget *w : kontrolIsian(this))
+        w->setEnabled(false);
+}
+
+void CcJual::AturFaktur() {
+    // The number is drawn by the posting inside its transaction, so nothing is used up by a save
+    // that fails; this step of the method table has nothing left to do.
+}
+
+void CcJual::MenampilkanRubahTanggalHarga() {
+    TxtTanggal->setEnabled(IzinRubahDiberikan(IzinRubah::TanggalPenjualan));
+
+    const bool harga = IzinRubahDiberikan(IzinRubah::HargaPenjualan);
+    TxtHargaJual->setReadOnly(!harga);
+    aturDasar(TxtHargaJual, harga ? QColor(Qt::white) : TxtNama->palette().color(QPalette::Base));
+
+    const bool diskon = IzinRubahDiberikan(IzinRubah::DiskonPenjualan);
+    TxtDiskonPersen->setEnabled(diskon);
+    aturDasar(TxtDiskonPersen, diskon ? QColor(Qt::white) : palette().color(QPalette::Window));
+}
+
+void CcJual::CmdBaru_Click() {
+    // An unsaved basket is dropped without a question.
+    AturTransaksiBaru();
+}
+
+// ---- customer and terms -------------------------------------------------------------------------
+
+void CcJual::TampilkanPelanggan() {
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        const db::Rows r = k->query(QStringLiteral("SELECT * FROM MASTERPELANGGAN WHERE Kode = ?"),
+                                    {TxtPelangganKode->text().trimmed()});
+        if (!r.empty()) {
+            const db::Baris b = r.at(0);
+            TxtPelangganNama->setText(b.teks(QStringLiteral("Nama")));
+            TxtPelangganAlamat->setText(b.teks(QStringLiteral("Alamat")));
+            TxtPelangganTelpon->setText(b.teks(QStringLiteral("Telpon")));
+            TxtPelangganLevel->setText(b.teks(QStringLiteral("Level")));
+        } else {
+            for (QLabel *l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon, TxtPelangganLevel})
+                l->clear();
+        }
+    } catch (const std::exception &) {
+        // The labels keep what they showed.
+    }
+}
+
+void CcJual::TxtTunaiKredit_Change() {
+    const QString teks = TxtTunaiKredit->currentText();
+    // Cash is decided by the same rule the save and the print use, so the screen never shows a
+    // credit sale that would be posted as cash ("TUNAI " with a blank).
+    if (PenjualanTunai(teks)) {
+        TxtHari->setText(QStringLiteral("0"));
+        Tunai();
+        return;
+    }
+    const QString kecil = teks.toLower();
+    for (const Termin &t : kTermin) {
+        if (kecil == QString::fromLatin1(t.teks).toLower()) {
+            TxtHari->setText(QString::fromLatin1(t.hari));
+            Kredit();
+            return;
+        }
+    }
+    Kredit();
+    TxtHari->show();
+    LblHari->show();
+}
+
+void CcJual::Tunai() {
+    setWindowTitle(QStringLiteral("Penjualan TUNAI"));
+    TxtHari->setText(QStringLiteral("0"));
+    TxtHari->hide();
+    LblHari->hide();
+    TxtJatuhTempo->hide();
+    LblJatuhTempo->hide();
+    TxtPelangganKet->setAutoFillBackground(false);
+    aturDasar(TxtPelangganKode, palette().color(QPalette::Window));
+    for (QWidget *w : {static_cast<QWidget *>(TxtTunai), static_cast<QWidget *>(LblTunai),
+                       static_cast<QWidget *>(TxtKembali), static_cast<QWidget *>(LblKembali)})
+        w->show();
+}
+
+void CcJual::Kredit() {
+    setWindowTitle(QStringLiteral("Penjualan KREDIT"));
+    TxtHari->hide();
+    LblHari->hide();
+    TxtJatuhTempo->show();
+    LblJatuhTempo->show();
+    ui::aturLatar(TxtPelangganKet, QColor(200, 226, 255));
+    aturDasar(TxtPelangganKode, Qt::white);
+    for (QWidget *w : {static_cast<QWidget *>(TxtTunai), static_cast<QWidget *>(LblTunai),
+                       static_cast<QWidget *>(TxtKembali), static_cast<QWidget *>(LblKembali)})
+        w->hide();
+    TxtTunai->clear();
+    // The due date shown follows the days kept by "Custom" too, not only a change of them.
+    TxtHari_Change();
+}
+
+void CcJual::TxtHari_Change() {
+    // Also run by a change of the sale date, so the due date shown is always the one the save stores.
+    tulis(TxtJatuhTempo, convert::formatTanggal(JatuhTempoPenjualan(TxtTanggal->date(), TxtHari->text()),
+                                                QStringLiteral("dd-mmmm-yyyy")));
+}
+
+void CcJual::bukaDialog(const QString &nama) {
+    // A window not registered opens nothing, and the cashier stays usable.
+    QWidget *w = ui::muatJendela(nama);
+    if (!w)
+        return;
+    ui::tampilkanDimiliki(w, this);
+    setEnabled(false);
+}
+
+void CcJual::CmdPelanggan_Click() {
+    bukaDialog(QStringLiteral("CcJualPelanggan"));
+}
+
+void CcJual::CmdPelangganInput_Click() {
+    bukaDialog(QStringLiteral("CcJualPelangganUmumInput"));
+}
+
+void CcJual::bukaPemilihBarang() {
+    bukaDialog(QStringLiteral("CcJualBarang"));
+}
+
+// ---- entry line ---------------------------------------------------------------------------------
+
+void CcJual::TxtKode_Change() {
+    // Scanner safety: the line fills on its own only when the code is complete, i.e. it names an item
+    // and no longer code begins with it; otherwise it waits for Enter.
+    const QString kode = TxtKode->text().trimmed();
+    std::optional<db::Rows> r;
+    if (!kode.isEmpty())
+        r = bacaBarang(kode);
+    if (r && !r->empty() && !adaKodeLebihPanjang(kode))
+        isiBarisBarang(r->at(0));
+    else
+        kosongkanBarisBarang();
+    TimerLevel->start();
+}
+
+void CcJual::TampilkanDataBarang() {
+    tampilkanBarang(false);
+}
+
+void CcJual::TampilkanDataBarangENTER() {
+    tampilkanBarang(true);
+}
+
+void CcJual::tampilkanBarang(bool saatEnter) {
+    const std::optional<db::Rows> r = bacaBarang(TxtKode->text().trimmed());
+    if (!r) {
+        // The read failed as a whole: nothing to copy, and nothing on the line counts as found.
+        barangDitemukan_ = false;
+        TxtJumlah->clear();
+        TxtHargaBersih->clear();
+        TxtTotal->clear();
+        fokuskan(TxtJumlah);
+        return;
+    }
+    if (!r->empty()) {
+        isiBarisBarang(r->at(0));
+        return;
+    }
+    kosongkanBarisBarang();
+    if (saatEnter)
+        bukaPemilihBarang();
+}
+
+void CcJual::isiBarisBarang(const db::Baris &b) {
+    // A NULL column leaves its field empty, as the line was emptied by the lookup before.
+    auto teks = [&b](const char *kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
+    auto angka = [&b](const char *kolom) {
+        const QString k = QString::fromLatin1(kolom);
+        return b.isNull(k) ? QString() : teksAngka(Val(b.teks(k)));
+    };
+    TxtNama->setText(teks("Nama"));
+    TxtJumlah->clear();
+    TxtSatuan->setText(teks("Satuan"));
+    TxtHargaBeli->setText(angka("HargaBeli"));
+    TxtHargaEcer->setText(angka("HargaJual"));
+    TxtHargaGrosir->setText(angka("HargaJual2"));
+    TxtDiskPersen->setText(angka("DiskonPersen"));
+    TxtQty->setText(angka("Qty"));
+    TxtHargaBersih->clear();
+    TxtTotal->clear();
+    barangDitemukan_ = true;
+    fokuskan(TxtJumlah);
+}
+
+void CcJual::kosongkanBarisBarang() {
+    barangDitemukan_ = false;
+    for (QLineEdit *e : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtHargaEcer,
+                         TxtHargaGrosir, TxtDiskPersen, TxtQty, TxtHargaBersih, TxtTotal})
+        e->clear();
+}
+
+void CcJual::HitungLevel() {
+    const LevelHarga l = HitungLevelHarga(TxtJumlah->text(), TxtNama->text(), TxtPelangganLevel->text(),
+                                          TxtQty->text(), TxtHargaEcer->text(), TxtHargaGrosir->text());
+    tulis(TxtLevel, l.level);
+    tulis(TxtHargaJual, l.harga);
+}
+
+void CcJual::CekBarangCukup() {
+    if (!barangDitemukan_) {
+        salahInput(this, kBarangTidakAda, TxtKode);
+        return;
+    }
+    const std::optional<double> qty = convert::angkaKetat(TxtJumlah->text());
+    if (!qty) {
+        salahInput(this, kAngkaSalah, TxtJumlah);
+        return;
+    }
+    if (!(*qty > 0))
+        return;
+    if (!TxtHargaJual->text().trimmed().isEmpty() && !convert::angkaKetat(TxtHargaJual->text())) {
+        salahInput(this, kAngkaSalah, TxtHargaJual);
+        return;
+    }
+    if (!TxtDiskPersen->text().trimmed().isEmpty()) {
+        const std::optional<double> persen = convert::angkaKetat(TxtDiskPersen->text(), true);
+        if (!persen) {
+            salahInput(this, kAngkaSalah, TxtDiskPersen);
+            return;
+        }
+        if (*persen < 0 || *persen > 100) {
+            salahInput(this, kDiskonSalah, TxtDiskPersen);
+            return;
+        }
+    }
+
+    const std::optional<db::Rows> r = bacaBarang(TxtKode->text().trimmed());
+    if (r && r->empty()) {
+        // Deleted since the lookup.
+        salahInput(this, kBarangTidakAda, TxtKode);
+        return;
+    }
+    if (r) {
+        const db::Baris b = r->at(0);
+        // A NULL expiry is no expiry; a date of today without a time counts as expired.
+        if (!b.isNull(QStringLiteral("Expired"))) {
+            const QDateTime exp = b.waktu(QStringLiteral("Expired"));
+            if (exp.isValid() && exp <= QDateTime(sys::HariIni(), QTime(0, 0))) {
+                const QString teks = QStringLiteral("Barang sudah ekspired     ") + kCrLf + kCrLf +
+                                     QStringLiteral("Ekspired: ") +
+                                     convert::formatTanggal(exp, QStringLiteral("dd-MM-yyyy")) + kCrLf +
+                                     kCrLf + kCrLf + QStringLiteral("Apakah anda ingin tetap meneruskan ?") +
+                                     kCrLf + kCrLf;
+                if (ui::tampilkan({teks, QStringLiteral("Ekpired"), ui::Ikon::Tanya, ui::Tombol::YaTidak,
+                                   ui::Jawaban::Tidak},
+                                  this) != ui::Jawaban::Ya) {
+                    fokuskan(TxtKode);
+                    return;
+                }
+            }
+        }
+        const QString jumlah = b.teks(QStringLiteral("Jumlah"));
+        if (Val(jumlah) < Val(TxtJumlah->text())) {
+            const QString stok = b.isNull(QStringLiteral("Jumlah")) ? QString() : teksAngka(Val(jumlah));
+            const QString teks = QStringLiteral("Stok tidak cukup") + QString(10, QLatin1Char(' ')) + kCrLf +
+                                 QStringLiteral("Stok = ") + stok + QStringLiteral(" ") +
+                                 b.teks(QStringLiteral("Satuan")).trimmed() + kCrLf + kCrLf +
+                                 QStringLiteral("Apakah anda ingin melanjutkan ?") + kCrLf + kCrLf;
+            if (ui::tampilkan({teks, QStringLiteral("Stok tidak cukup"), ui::Ikon::Tanya, ui::Tombol::YaTidak,
+                               ui::Jawaban::Tidak},
+                              this) != ui::Jawaban::Ya)
+                return;
+        }
+    }
+    IsiKolomBelanja();
+}
+
+void CcJual::IsiKolomBelanja() {
+    AturHitungan();
+    const QStringList sel =
+        SelBarisKeranjang({TxtKode->text(), TxtNama->text(), TxtJumlah->text(), TxtSatuan->text(),
+                           TxtHargaBeli->text(), TxtHargaJual->text(), TxtDiskRp->text(),
+                           TxtHargaBersih->text(), TxtTotal->text(), TxtLaba->text(), TxtLevel->text()});
+    auto *baris = new QTreeWidgetItem;
+    baris->setText(0, QString::number(LV1->topLevelItemCount() + 1) + QLatin1Char('.'));
+    for (int i = 0; i < sel.size(); ++i)
+        baris->setText(i + 1, sel.at(i));
+    for (int i : {3, 5, 6, 7, 8, 9, 10})
+        baris->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    LV1->addTopLevelItem(baris);
+    if (!LV1->currentItem())
+        LV1->setCurrentItem(LV1->topLevelItem(0));
+
+    TxtKode->clear();
+    for (QLineEdit *e : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen, TxtDiskRp,
+                         TxtHargaBersih, TxtTotal, TxtLaba})
+        e->clear();
+    TxtLevel->clear();
+    fokuskan(TxtKode);
+}
+
+void CcJual::mnuHapus_Click() {
+    if (LV1->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem *baris = LV1->currentItem() ? LV1->currentItem() : LV1->topLevelItem(0);
+    if (ui::tampilkan({baris->text(2) + QString(22, QLatin1Char(' ')), QStringLiteral("Batalkan Penjualan"),
+                       ui::Ikon::Tanya, ui::Tombol::YaTidak, ui::Jawaban::Ya},
+                      this) == ui::Jawaban::Ya) {
+        delete baris;
+        if (LV1->topLevelItemCount() > 0 && !LV1->currentItem())
+            LV1->setCurrentItem(LV1->topLevelItem(0));
+    }
+    fokuskan(TxtKode);
+}
+
+// ---- totals and the large display ---------------------------------------------------------------
+
+void CcJual::AturHitungan() {
+    const HasilBaris b = HitungBaris(TxtJumlah->text(), TxtNama->text(), TxtHargaJual->text(),
+                                     TxtDiskPersen->text(), TxtHargaBeli->text());
+    tulis(TxtDiskRp, b.diskRp);
+    tulis(TxtLaba, b.laba);
+    tulis(TxtHargaBersih, b.hargaBersih);
+    tulis(TxtTotal, b.total);
+
+    QList<SelJumlah> sel;
+    const int n = LV1->topLevelItemCount();
+    sel.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QTreeWidgetItem *it = LV1->topLevelItem(i);
+        sel.append({it->text(5), it->text(9), it->text(10)});
+    }
+    const HasilKeranjang h = HitungKeranjang(sel, TxtDiskonPersen->text(), TxtTunai->text());
+    if (h.totalHargaBeli)
+        tulis(TxtTotalHargaBeli, *h.totalHargaBeli);
+    if (h.totalLaba)
+        tulis(TxtTotalLaba, *h.totalLaba);
+    if (h.subTotal)
+        tulis(TxtSubTotal, *h.subTotal);
+    if (h.diskonPersen)
+        tulis(TxtDiskonPersen, *h.diskonPersen);
+    if (h.diskonRp)
+        tulis(TxtDiskonRp, *h.diskonRp);
+    if (h.grandTotal)
+        tulis(TxtGrandTotal, *h.grandTotal);
+    if (h.kembali)
+        tulis(TxtKembali, *h.kembali);
+    TampilkanUangFormatAngkaBesar();
+}
+
+bool CcJual::simpanTerbuka() const {
+    // isEnabled() would also turn false while a picker disables the whole window.
+    return CmdSimpan->isEnabledTo(const_cast<CcJual *>(this));
+}
+
+void CcJual::TampilkanUangFormatAngkaBesar() {
+    const TampilanBesar t =
+        PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
+                           TxtKembali->text(), TxtHari->text(), simpanTerbuka());
+    if (t.isi == TampilanBesar::Isi::Kosong) {
+        tulis(LblTampil, QString());
+        tulis(LblTampilKet, QString());
+    } else if (t.isi != TampilanBesar::Isi::Tetap) {
+        tulis(LblTampil, TeksTampilan(t.nilai));
+        tulis(LblTampilKet, KeteranganTampilan(t.isi));
+        aturWarnaTeks(LblTampil, WarnaTampilan(t.isi));
+        aturWarnaTeks(LblTampilKet, WarnaTampilan(t.isi));
+    }
+    const bool cukup = t.petunjuk == TampilanBesar::Petunjuk::Cukup;
+    const bool tersimpan = t.petunjuk == TampilanBesar::Petunjuk::Tersimpan;
+    if (LblCukup->isHidden() == cukup)
+        LblCukup->setVisible(cukup);
+    if (LblTersimpan->isHidden() == tersimpan)
+        LblTersimpan->setVisible(tersimpan);
+}
+
+// ---- the save -----------------------------------------------------------------------------------
+
+void CcJual::CmdSimpan_Click() {
+    // F8, Enter in TxtTunai, a click and a double press all end here; one sale posts once.
+    if (menyimpan_ || !simpanTerbuka())
+        return;
+    menyimpan_ = true;
+    QPointer<CcJual> hidup(this);
+    simpan();
+    if (hidup)
+        menyimpan_ = false;
+}
+
+void CcJual::simpan() {
+    AturHitungan();
+    if (LV1->topLevelItemCount() == 0) {
+        tolak(this,
+              QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "),
+              QString(), TxtKode);
+        return;
+    }
+    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
+    if (!tunai && TxtPelangganNama->text().isEmpty()) {
+        tolak(this, QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        "),
+              QString(), TxtPelangganKode);
+        return;
+    }
+    if (tunai && Val(TxtKembali->text()) < 0) {
+        tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PENJUALAN TUNAI"),
+              TxtTunai);
+        return;
+    }
+    if (tunai && !TxtTunai->text().trimmed().isEmpty() && !convert::angkaKetat(TxtTunai->text())) {
+        salahInput(this, kAngkaSalah, TxtTunai);
+        return;
+    }
+    if (!TxtDiskonPersen->text().trimmed().isEmpty()) {
+        const std::optional<double> persen = convert::angkaKetat(TxtDiskonPersen->text(), true);
+        if (!persen) {
+            salahInput(this, kAngkaSalah, TxtDiskonPersen);
+            return;
+        }
+        if (*persen < 0) {
+            salahInput(this, kDiskonSalah, TxtDiskonPersen);
+            return;
+        }
+    }
+    CmdSimpan->setEnabled(false);
+
+    DataPenjualan data;
+    data.Tanggal = TxtTanggal->date();
+    data.TunaiKredit = TxtTunaiKredit->currentText();
+    data.nHari = TxtHari->text();
+    data.PelangganKode = TxtPelangganKode->text();
+    data.PelangganNama = TxtPelangganNama->text();
+    data.HPP = Val(TxtTotalHargaBeli->text());
+    data.GrandTotal = Val(TxtGrandTotal->text());
+    data.Laba = Val(TxtTotalLaba->text());
+    data.DiskonFakturPersen = Val(TxtDiskonPersen->text());
+    data.DiskonFaktur = Val(TxtDiskonRp->text());
+    data.Tunai = tunai ? Val(TxtTunai->text()) : 0;
+    data.Operator = NamaUserAktif;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *it = LV1->topLevelItem(i);
+        data.baris.append({it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6),
+                           it->text(7), it->text(8), it->text(9), it->text(10), it->text(11)});
+    }
+
+    QString faktur;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        faktur = SimpanPenjualan(*k, data, sys::Sekarang());
+    } catch (const std::exception &e) {
+        // Nothing of the sale stays: the basket and every field are kept for another try.
+        pesanGagalSimpan(e, this);
+        CmdSimpan->setEnabled(true);
+        return;
+    }
+
+    TxtFaktur->setText(faktur);
+    AturHitungan();
+    DisableIsian();
+    CmdSimpan->setEnabled(false);
+    fokuskan(CmdCetak);
+    BukaCashDrawer();
+}
+
+void CcJual::BukaCashDrawer() {
+    QPointer<CcJual> hidup(this);
+    QCoreApplication::processEvents();
+    if (!hidup)
+        return;
+    QCoreApplication::processEvents();
+    // The drawer's port and codes come from the settings; a failing kick leaves the sale as saved.
+    BukaCashDrawerSetelahTransaksi();
+    QCoreApplication::processEvents();
+}
+
+} // namespace wp

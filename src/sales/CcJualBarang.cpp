@@ -1,0 +1,100 @@
+// The cashier's item picker.
+#include "sales/CcJualBarang.h"
+
+#include "masterdata/CariMaster.h"
+#include "masterdata/TataForm.h"
+#include "platform/convert/Konversi.h"
+#include "platform/ui/Twips.h"
+#include "sales/CcJual.h"
+#include "startup/Global.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace wp {
+
+using ui::letakkan;
+
+QStringList selBarangPemilih(const db::Baris& b)
+{
+    auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
+    // Prices are grouped with halves away from zero, the stock rounds half to even.
+    auto harga = [&b](const char* kolom) {
+        const QString k = QString::fromLatin1(kolom);
+        return b.isNull(k) ? QString() : convert::formatRibuan(convert::Val(b.teks(k)));
+    };
+    const QString jumlah = b.isNull(QStringLiteral("Jumlah"))
+                               ? QString()
+                               : convert::teksAngka(convert::Round(convert::Val(b.teks(QStringLiteral("Jumlah")))));
+    return {teks("Kode"), teks("Nama"), teks("Kategori"), harga("HargaJual"), harga("HargaJual2"), jumlah};
+}
+
+CcJualBarang::CcJualBarang(QWidget* parent)
+    : PemilihJual(QStringLiteral("CcJualBarang"), 11940, 5055, false, parent)
+{
+    letakkan(LV1, 120, 120, 11655, 4335);
+    QLabel* hint = tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"),
+                               120, 4680, 3975, 255);
+    hint->setFont(tata::sans(8.25));
+    letakkan(TxtCari, 4080, 4560, 3015, 420);
+    letakkan(CmdPilih, 7920, 4560, 2415, 375);
+    letakkan(CmdKeluar, 10560, 4560, 1215, 375);
+
+    Header();
+    muat();
+}
+
+void CcJualBarang::Header()
+{
+    aturKolom({{QStringLiteral("NO"), 0},
+               {QStringLiteral("Kode"), 2000},
+               {QStringLiteral("Nama"), 3500},
+               {QStringLiteral("Kategori"), 2000},
+               {QStringLiteral("H.Ecer"), 1200},
+               {QStringLiteral("H.Grosir"), 1200},
+               {QStringLiteral("Jumlah"), 1200}});
+}
+
+void CcJualBarang::IsiLV1()
+{
+    db::Rows rows;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        rows = k->query(QStringLiteral("SELECT * FROM MASTERBARANG"));
+    } catch (const std::exception&) {
+        // A query that cannot run leaves the list empty.
+    }
+    isiDari(rows, selBarangPemilih);
+}
+
+void CcJualBarang::LakukanPencarian()
+{
+    db::Rows rows;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        rows = cariGabungan(*k, QStringLiteral("MASTERBARANG"),
+                            {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
+                            TxtCari->text());
+    } catch (const std::exception&) {
+    }
+    isiDari(rows, selBarangPemilih);
+    LV1->setFocus();
+}
+
+void CcJualBarang::pilih()
+{
+    QString kode;
+    kodeTerpilih(kode);  // no row: the cashier's code is emptied and its entry line cleared
+    if (CcJual* k = kasir()) {
+        k->setEnabled(true);
+        // The empty write first makes the second one a change even for the code already there.
+        k->TxtKode->setText(QString());
+        k->TxtKode->setText(kode);
+        k->TampilkanDataBarang();
+    }
+    tutup();
+}
+
+}  // namespace wp

@@ -1,0 +1,144 @@
+// The spreadsheet export.
+#include "sales/EksportKeExcel.h"
+
+#include "platform/system/Sistem.h"
+#include "platform/ui/Pesan.h"
+#include "platform/workbook/Workbook.h"
+#include "startup/Global.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+namespace wp {
+
+namespace {
+
+workbook::Sel selDari(const QVariant& v)
+{
+    using workbook::Sel;
+    if (db::adalahNull(v))
+        return Sel();
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return Sel::dariTeks(v.toString());
+    case QMetaType::QByteArray:
+        return Sel::dariTeks(QString::fromUtf8(v.toByteArray()));
+    case QMetaType::QDateTime:
+        return Sel::dariTanggal(v.toDateTime());
+    case QMetaType::QDate:
+        return Sel::dariTanggal(v.toDate());
+    case QMetaType::Bool:
+        return Sel::dariAngka(v.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Sel::dariAngka(v.toDouble());
+    default:
+        return Sel::dariTeks(v.toString());
+    }
+}
+
+// The hourglass for the whole export, back to normal before any message and on every way out.
+class JamPasir {
+public:
+    JamPasir()
+    {
+        // Only a program with windows has a pointer to change.
+        aktif_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+        if (aktif_)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~JamPasir() { lepas(); }
+    void lepas()
+    {
+        if (aktif_)
+            QGuiApplication::restoreOverrideCursor();
+        aktif_ = false;
+    }
+
+private:
+    bool aktif_ = false;
+};
+
+}  // namespace
+
+void TulisHasilKeXlsx(const db::Rows& rows, const QString& path)
+{
+    workbook::PenulisXlsx p(path);
+    const int lembar = p.tambahLembar(QStringLiteral("Sheet1"));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QVariantList& baris = rows.mentah(r);
+        for (int c = 0; c < baris.size(); ++c)
+            p.tulis(lembar, r, c, selDari(baris[c]));
+    }
+    p.lebarMenurutIsi(lembar);
+    p.simpan();
+}
+
+QString FileEksportBaru()
+{
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    const QString sub = QStringLiteral("Wirapasar-Eksport");
+    folder.mkpath(sub);
+    folder.cd(sub);
+    const QString dasar =
+        QStringLiteral("Eksport-") + sys::Sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = folder.filePath(dasar + QStringLiteral(".xlsx"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(dasar + QStringLiteral("-%1.xlsx").arg(n));
+    return path;
+}
+
+QString EksportKeExcel(db::Koneksi& k, const QString& sql, const QVariantList& params, QWidget* induk)
+{
+    JamPasir jam;
+    db::Rows rows;
+    try {
+        rows = k.query(sql, params);
+    } catch (const db::DbError& e) {
+        jam.lepas();
+        if (e.jenis() == db::JenisGalat::KoneksiPutus)
+            ui::galat(QStringLiteral("Database tidak bisa diakses: ") + e.pesan(),
+                      QStringLiteral("Koneksi Gagal"), induk);
+        else
+            ui::galat(QStringLiteral("Data tidak bisa dibaca: ") + e.pesan(), QStringLiteral("Eksport"),
+                      induk);
+        return QString();
+    } catch (const std::exception& e) {
+        jam.lepas();
+        ui::galat(QStringLiteral("Data tidak bisa dibaca: ") + QString::fromLocal8Bit(e.what()),
+                  QStringLiteral("Eksport"), induk);
+        return QString();
+    }
+
+    const QString path = FileEksportBaru();
+    try {
+        TulisHasilKeXlsx(rows, path);
+    } catch (const workbook::GalatWorkbook& e) {
+        jam.lepas();
+        ui::galat(QStringLiteral("File Excel tidak bisa dibuat: ") + e.alasan(), QStringLiteral("Eksport"),
+                  induk);
+        return QString();
+    }
+
+    const bool dibuka = sys::proses().openWithDefault(path);
+    jam.lepas();
+    if (!dibuka)
+        ui::info(QStringLiteral("File sudah dibuat: ") + QDir::toNativeSeparators(path) +
+                     QStringLiteral(", tetapi tidak ada program untuk membukanya"),
+                 QStringLiteral("Eksport"), induk);
+    return path;
+}
+
+QString EksportKeExcel(const QString& sql, const QVariantList& params, QWidget* induk)
+{
+    const db::KoneksiPtr k = KoneksiDatabase;
+    return EksportKeExcel(*k, sql, params, induk);
+}
+
+}  // namespace wp

@@ -1,0 +1,187 @@
+// The pickers' shared window.
+#include "sales/PemilihJual.h"
+
+#include "masterdata/TataForm.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Mdi.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+#include "sales/CcJual.h"
+#include "startup/FrmLokasiDatabase.h"
+#include "startup/ModKoneksi.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace wp {
+
+PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, bool fokusKodeSaatTutup,
+                         QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      nama_(nama),
+      fokusKode_(fokusKodeSaatTutup)
+{
+    setObjectName(nama);
+    setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads the picker as "Keluar" does
+    setWindowTitle(QString());
+    tata::ukuranTetapTengah(this, lebarTwip, tinggiTwip);
+
+    LV1 = new QTreeWidget(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setRootIsDecorated(false);
+    LV1->setItemsExpandable(false);
+    LV1->setUniformRowHeights(true);
+    LV1->setSortingEnabled(false);
+    LV1->setAllColumnsShowFocus(true);
+    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV1->header()->setSectionsClickable(false);
+    LV1->header()->setStretchLastSection(false);
+    LV1->installEventFilter(this);
+    LV1->viewport()->installEventFilter(this);
+
+    TxtCari = tata::kotak(this, "TxtCari", 0, 0, 0, 0);
+    TxtCari->setFont(tata::sans(12));
+    CmdPilih = buatTombol(this, QStringLiteral("CmdPilih"), QStringLiteral("&Pilih, Enter Atau Dobel Klik"));
+    CmdKeluar = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"));
+    ui::KeyPreview::lepasSemuaMnemonik(this);
+
+    connect(TxtCari, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+    connect(CmdPilih, &QPushButton::clicked, this, &PemilihJual::CmdPilih_Click);
+    connect(CmdKeluar, &QPushButton::clicked, this, &PemilihJual::CmdKeluar_Click);
+
+    auto* kp = new ui::KeyPreview(this);
+    kp->kombinasi(Qt::Key_K, [this] { CmdKeluar_Click(); });
+    kp->kombinasi(Qt::Key_P, [this] { LV1->setFocus(); });
+    kp->aturPenangan([this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape || ui::pengubahTepat(e->modifiers()) != ui::Pengubah::Tidak)
+            return false;
+        tutup();
+        return true;
+    });
+
+    ui::saatAktif(this, [this] { TxtCari->setFocus(); });
+    TxtCari->setFocus();
+}
+
+PemilihJual::~PemilihJual()
+{
+    // Deleted without closing (the program or a test unloading everything): the cashier must not
+    // stay disabled behind a picker that is gone.
+    if (!kasirKembali_)
+        kembalikanKasir(false);
+}
+
+void PemilihJual::muat()
+{
+    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
+    try {
+        BukaKoneksi();
+    } catch (const std::exception&) {
+        // The picker lists from the connection it finds.
+    }
+    IsiLV1();
+}
+
+void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom)
+{
+    QStringList judul;
+    for (const auto& k : kolom)
+        judul << k.first;
+    LV1->setColumnCount(int(kolom.size()));
+    LV1->setHeaderLabels(judul);
+    for (int i = 0; i < kolom.size(); ++i) {
+        LV1->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
+        if (kolom[i].second == 0)
+            LV1->setColumnHidden(i, true);
+        else
+            LV1->setColumnWidth(i, ui::twip(kolom[i].second));
+    }
+}
+
+void PemilihJual::isiDari(const db::Rows& rows, const std::function<QStringList(const db::Baris&)>& sel)
+{
+    LV1->clear();
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* item = new QTreeWidgetItem(LV1);
+        item->setText(0, QString::number(i + 1));
+        const QStringList isi = sel(rows.at(i));
+        for (int c = 0; c < isi.size(); ++c)
+            item->setText(c + 1, isi[c]);
+    }
+    if (LV1->topLevelItemCount() > 0)
+        LV1->setCurrentItem(LV1->topLevelItem(0));
+}
+
+bool PemilihJual::kodeTerpilih(QString& kode) const
+{
+    QTreeWidgetItem* item = LV1->currentItem();
+    if (!item)
+        return false;
+    kode = item->text(1);
+    return true;
+}
+
+CcJual* PemilihJual::kasir() { return ui::jendela<CcJual>(QStringLiteral("CcJual")); }
+
+void PemilihJual::CmdPilih_Click() { pilih(); }
+
+void PemilihJual::CmdKeluar_Click() { tutup(); }
+
+void PemilihJual::tutup()
+{
+    if (ui::jendela(nama_) == this)
+        ui::tutupJendela(nama_);
+    else
+        close();
+}
+
+void PemilihJual::kembalikanKasir(bool aktifkan)
+{
+    kasirKembali_ = true;
+    CcJual* k = kasir();
+    if (!k)
+        return;
+    k->setEnabled(true);
+    if (!aktifkan)
+        return;
+    k->activateWindow();
+    if (fokusKode_)
+        k->TxtKode->setFocus();
+}
+
+void PemilihJual::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        kembalikanKasir(true);
+}
+
+bool PemilihJual::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == LV1 && e->type() == QEvent::KeyPress) {
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
+            ui::pengubahTepat(ke->modifiers()) == ui::Pengubah::Tidak) {
+            pilih();
+            return true;
+        }
+    } else if (o == LV1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        // The row under the pointer is the one its press selected; outside any row the selection stays.
+        if (QTreeWidgetItem* item = LV1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            LV1->setCurrentItem(item);
+        pilih();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+}  // namespace wp

@@ -1,0 +1,217 @@
+// The sale posting: the day's invoice number and every row a sale leaves, in one transaction.
+#include "sales/PostingPenjualan.h"
+
+#include "platform/convert/Konversi.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wp {
+
+using convert::teksAngka;
+using convert::Val;
+
+bool PenjualanTunai(const QString& tunaiKredit)
+{
+    return TermsTersimpan(tunaiKredit).compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) == 0;
+}
+
+QString TermsTersimpan(const QString& tunaiKredit)
+{
+    return tunaiKredit.trimmed();
+}
+
+QString NomorFakturPenjualan(const QDate& hari, qint64 urutan)
+{
+    return QStringLiteral("PJL") + hari.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
+           QString::number(urutan).rightJustified(4, QLatin1Char('0'));
+}
+
+QDate JatuhTempoPenjualan(const QDate& tanggal, const QString& nHari)
+{
+    // Bounded so that an absurd typed number cannot overflow the day count.
+    const double hari = std::clamp(Val(nHari), -3.0e6, 3.0e6);
+    return tanggal.addDays(static_cast<qint64>(std::trunc(hari)));
+}
+
+namespace {
+
+// Rows per multi-row INSERT: keeps the bound values of a statement under SQLite's limit of 999.
+constexpr int kBarisPerInsert = 50;
+
+// INSERT INTO tabel (kolom...) VALUES (?, ...), (?, ...) for the rows of nilaiBaris, in chunks.
+void sisipBanyak(db::Koneksi& k, const QString& tabel, const QStringList& kolom,
+                 const QList<QVariantList>& nilaiBaris)
+{
+    const QString satuBaris = QLatin1Char('(') +
+                              QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                              QLatin1Char(')');
+    const QString awal = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") +
+                         kolom.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
+    for (int mulai = 0; mulai < nilaiBaris.size(); mulai += kBarisPerInsert) {
+        const int akhir = std::min<int>(nilaiBaris.size(), mulai + kBarisPerInsert);
+        QStringList tanda;
+        QVariantList nilai;
+        for (int i = mulai; i < akhir; ++i) {
+            tanda << satuBaris;
+            nilai << nilaiBaris[i];
+        }
+        k.execute(awal + tanda.join(QStringLiteral(", ")), nilai);
+    }
+}
+
+// The day's counter, read and advanced under lock. Two workstations that both find no row of the
+// day insert it at once: on the server the locking read of the missing row holds a gap lock
+// (REPEATABLE READ), the two inserts deadlock and the retried posting then finds the other's row;
+// the desktop file takes its write lock at BEGIN IMMEDIATE, so the second writer waits.
+qint64 ambilUrutanHari(db::Koneksi& k, const QDate& hari)
+{
+    const QVariantList rentang{hari, hari.addDays(1)};
+    const db::Rows rows = k.query(QStringLiteral("SELECT Nilai FROM FakturPenjualan WHERE Tanggal >= ? AND "
+                                                 "Tanggal < ?") +
+                                      k.kunciBaris(),
+                                  rentang);
+    if (rows.empty()) {
+        k.execute(QStringLiteral("INSERT INTO FakturPenjualan (Tanggal, Nilai) VALUES (?, ?)"),
+                  {hari, QStringLiteral("1")});
+        return 1;
+    }
+    // Several rows of one day (left by an older program) all take the highest count, so no number repeats.
+    double tertinggi = 0;
+    for (const db::Baris b : rows)
+        tertinggi = std::max(tertinggi, Val(b.teks(QStringLiteral("Nilai"))));
+    tertinggi = std::min(tertinggi, 9.0e15);
+    const qint64 urutan = static_cast<qint64>(std::floor(tertinggi)) + 1;
+    k.execute(QStringLiteral("UPDATE FakturPenjualan SET Nilai = ? WHERE Tanggal >= ? AND Tanggal < ?"),
+              {QString::number(urutan), rentang[0], rentang[1]});
+    return urutan;
+}
+
+// Each item's stock lowered by every basket row that names it. The rows are locked in code order
+// (the fixed order every posting takes), and each code is read and written before the next one, so
+// codes that differ only in case, which the database takes for one item, still add up.
+void turunkanStok(db::Koneksi& k, const QList<BarisPenjualan>& baris)
+{
+    QMap<QString, QList<double>> perKode;  // sorted by code
+    for (const BarisPenjualan& b : baris)
+        perKode[b.Kode].append(Val(b.Jumlah));
+    QStringList urutan = perKode.keys();
+    std::stable_sort(urutan.begin(), urutan.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    for (const QString& kode : urutan) {
+        const db::Rows rows = k.query(
+            QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris(), {kode});
+        if (rows.empty())
+            continue;
+        double stok = Val(rows[0].teks(QStringLiteral("Jumlah")));
+        // One stored text per basket row, as the rows lower the stock one after the other.
+        for (double jumlah : perKode.value(kode))
+            stok = Val(teksAngka(stok - jumlah));
+        k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE Kode = ?"),
+                  {teksAngka(stok), kode});
+    }
+}
+
+void catatPelanggan(db::Koneksi& k, const QString& kode, bool tunai, double grandTotal)
+{
+    if (kode.isEmpty())
+        return;
+    const db::Rows rows = k.query(QStringLiteral("SELECT SaldoPiutang, RatingTransaksi, RatingAkumulasi FROM "
+                                                 "MASTERPELANGGAN WHERE Kode = ?") +
+                                      k.kunciBaris(),
+                                  {kode});
+    if (rows.empty())
+        return;
+    const db::Baris p = rows[0];
+    const QString transaksi = teksAngka(Val(p.teks(QStringLiteral("RatingTransaksi"))) + 1);
+    const QString akumulasi = teksAngka(Val(p.teks(QStringLiteral("RatingAkumulasi"))) + grandTotal);
+    if (tunai) {
+        k.execute(QStringLiteral(
+                      "UPDATE MASTERPELANGGAN SET RatingTransaksi = ?, RatingAkumulasi = ? WHERE Kode = ?"),
+                  {transaksi, akumulasi, kode});
+    } else {
+        const QString saldo = teksAngka(Val(p.teks(QStringLiteral("SaldoPiutang"))) + grandTotal);
+        k.execute(QStringLiteral("UPDATE MASTERPELANGGAN SET SaldoPiutang = ?, RatingTransaksi = ?, "
+                                 "RatingAkumulasi = ? WHERE Kode = ?"),
+                  {saldo, transaksi, akumulasi, kode});
+    }
+}
+
+QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
+{
+    const QString faktur = NomorFakturPenjualan(hariIni, ambilUrutanHari(k, hariIni));
+    const bool tunai = PenjualanTunai(d.TunaiKredit);
+    const QString pelangganKode = d.PelangganKode.trimmed();
+    const QString pelangganNama = d.PelangganNama.trimmed();
+    const QString grandTotal = teksAngka(d.GrandTotal);
+    const QDate& tanggal = d.Tanggal;
+    const QDate jatuhTempo = tunai ? tanggal : JatuhTempoPenjualan(tanggal, d.nHari);
+
+    turunkanStok(k, d.baris);
+    catatPelanggan(k, pelangganKode, tunai, d.GrandTotal);
+
+    k.execute(QStringLiteral(
+                  "INSERT INTO PenjualanGlobal (Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, "
+                  "PelangganKode, PelangganNama, HPP, GrandTotal, Laba, DiskonFakturPersen, DiskonFaktur, "
+                  "Tunai, Operator) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {faktur, tanggal, TermsTersimpan(d.TunaiKredit), d.nHari.trimmed(), jatuhTempo, pelangganKode,
+               pelangganNama, teksAngka(d.HPP), grandTotal, teksAngka(d.Laba),
+               teksAngka(d.DiskonFakturPersen), teksAngka(d.DiskonFaktur), teksAngka(d.Tunai), d.Operator});
+
+    QList<QVariantList> detail, gerak, rating;
+    for (const BarisPenjualan& b : d.baris) {
+        detail.append({faktur, tanggal, b.Kode, b.Nama, b.Jumlah, b.Satuan, b.HargaBeli, b.HargaJual,
+                       b.Diskon, b.HargaBersih, b.Total, b.Laba, b.Level, d.Operator});
+        gerak.append({faktur, tanggal, b.Kode, b.Nama, QStringLiteral("0"), teksAngka(Val(b.Jumlah)),
+                      d.Operator, QStringLiteral("Keluar"), QStringLiteral("Penjualan")});
+        rating.append({b.Kode, b.Nama, tanggal, QStringLiteral("1"), b.Jumlah});
+    }
+    sisipBanyak(k, QStringLiteral("PenjualanDetail"),
+                {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
+                 QStringLiteral("Nama"), QStringLiteral("Jumlah"), QStringLiteral("Satuan"),
+                 QStringLiteral("HargaBeli"), QStringLiteral("HargaJual"), QStringLiteral("Diskon"),
+                 QStringLiteral("HargaBersih"), QStringLiteral("Total"), QStringLiteral("Laba"),
+                 QStringLiteral("Level"), QStringLiteral("Operator")},
+                detail);
+    sisipBanyak(k, QStringLiteral("KeluarMasuk"),
+                {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
+                 QStringLiteral("Nama"), QStringLiteral("Masuk"), QStringLiteral("Keluar"),
+                 QStringLiteral("Operator"), QStringLiteral("Status"), QStringLiteral("Keterangan")},
+                gerak);
+
+    if (tunai) {
+        k.execute(
+            QStringLiteral("INSERT INTO Kas (Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, "
+                           "Operator, Status, PemasukanPengeluaran) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {faktur, tanggal, QStringLiteral("Penjualan"), grandTotal, QStringLiteral("0"), faktur,
+             d.Operator, QStringLiteral("Pemasukan"), QStringLiteral("Pemasukan")});
+    } else {
+        // Tempo keeps the terms as typed; the header holds them trimmed.
+        k.execute(QStringLiteral("INSERT INTO Piutang (Faktur, Tanggal, Tempo, JatuhTempo, PelangganKode, "
+                                 "PelangganNama, PiutangAwal, Piutang, Keterangan, Operator, Status) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {faktur, tanggal, d.TunaiKredit, jatuhTempo, pelangganKode, pelangganNama, grandTotal,
+                   grandTotal, faktur, d.Operator, QStringLiteral("Belum lunas")});
+    }
+
+    sisipBanyak(k, QStringLiteral("RatingBarang"),
+                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Tanggal"),
+                 QStringLiteral("Rating1"), QStringLiteral("Rating2")},
+                rating);
+    return faktur;
+}
+
+}  // namespace
+
+QString SimpanPenjualan(db::Koneksi& k, const DataPenjualan& data, const QDateTime& sekarang)
+{
+    QString faktur;
+    db::dalamTransaksi(k, [&] { faktur = posting(k, data, sekarang.date()); });
+    return faktur;
+}
+
+}  // namespace wp

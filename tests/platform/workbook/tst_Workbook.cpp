@@ -1,0 +1,523 @@
+// The .xlsx writer and the workbook reader: what is written comes back with its kind, broken and
+// missing files give a reason instead of a crash, and a legacy .xls is read.
+#include "platform/workbook/Workbook.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using wp::workbook::GalatWorkbook;
+using wp::workbook::Lembar;
+using wp::workbook::PenulisXlsx;
+using wp::workbook::Sel;
+using wp::workbook::Workbook;
+
+Q_DECLARE_METATYPE(wp::workbook::Sel)
+
+namespace {
+
+// ---- a small BIFF8 (.xls) writer: one compound document with a "Workbook" stream ---------------------
+
+class Biff {
+public:
+    void rekam(quint16 jenis, const QByteArray& isi)
+    {
+        u16(data, jenis);
+        u16(data, quint16(isi.size()));
+        data += isi;
+    }
+    static void u16(QByteArray& b, quint16 v)
+    {
+        char t[2];
+        qToLittleEndian(v, t);
+        b.append(t, 2);
+    }
+    static void u32(QByteArray& b, quint32 v)
+    {
+        char t[4];
+        qToLittleEndian(v, t);
+        b.append(t, 4);
+    }
+    static void f64(QByteArray& b, double v)
+    {
+        quint64 bits;
+        memcpy(&bits, &v, 8);
+        char t[8];
+        qToLittleEndian(bits, t);
+        b.append(t, 8);
+    }
+    static QByteArray utf16(const QString& s)
+    {
+        QByteArray b;
+        for (const QChar c : s)
+            u16(b, c.unicode());
+        return b;
+    }
+    QByteArray data;
+};
+
+QByteArray bof(quint16 jenis)
+{
+    QByteArray b;
+    Biff::u16(b, 0x0600);
+    Biff::u16(b, jenis);
+    Biff::u16(b, 0x0DBB);
+    Biff::u16(b, 0x07CC);
+    Biff::u32(b, 0);
+    Biff::u32(b, 0x06);
+    return b;
+}
+
+struct SelXls {
+    int baris, kolom;
+    QVariant nilai;  // QString, double or QDate
+};
+
+// The workbook stream: globals (BOF, code page, date mode, a font, two cell formats — general and a
+// date — the sheet, the strings), then the sheet's cells.
+QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
+{
+    QStringList sst;
+    for (const SelXls& s : sel)
+        if (s.nilai.typeId() == QMetaType::QString && !sst.contains(s.nilai.toString()))
+            sst << s.nilai.toString();
+
+    Biff g;
+    g.rekam(0x0809, bof(0x0005));
+    QByteArray cp;
+    Biff::u16(cp, 0x04B0);
+    g.rekam(0x0042, cp);
+    QByteArray dm;
+    Biff::u16(dm, 0);
+    g.rekam(0x0022, dm);
+    QByteArray font;
+    Biff::u16(font, 200);
+    Biff::u16(font, 0);
+    Biff::u16(font, 0x7FFF);
+    Biff::u16(font, 400);
+    Biff::u16(font, 0);
+    font.append(char(0)).append(char(0)).append(char(0)).append(char(0));
+    font.append(char(5)).append(char(1));
+    font += Biff::utf16(QStringLiteral("Arial"));
+    for (int i = 0; i < 5; ++i)
+        g.rekam(0x0031, font);
+    QByteArray fmt;
+    Biff::u16(fmt, 164);
+    Biff::u16(fmt, 10);
+    fmt.append(char(1));
+    fmt += Biff::utf16(QStringLiteral("dd-mm-yyyy"));
+    g.rekam(0x041E, fmt);
+    auto xf = [&g](quint16 format, bool gaya) {
+        QByteArray b;
+        Biff::u16(b, 0);
+        Biff::u16(b, format);
+        Biff::u16(b, gaya ? 0xFFF5 : 0x0001);
+        Biff::u16(b, 0x0020);
+        Biff::u16(b, 0);
+        Biff::u32(b, 0);
+        Biff::u32(b, 0);
+        Biff::u16(b, 0x20C0);
+        g.rekam(0x00E0, b);
+    };
+    for (int i = 0; i < 16; ++i)
+        xf(0, i < 15);  // the fifteen style formats and the default cell format (index 15)
+    xf(164, false);     // index 16: the date cells
+    const qsizetype posBoundsheet = g.data.size() + 4;
+    QByteArray bs;
+    Biff::u32(bs, 0);  // the sheet's offset, filled in below
+    Biff::u16(bs, 0);
+    bs.append(char(namaLembar.size())).append(char(1));
+    bs += Biff::utf16(namaLembar);
+    g.rekam(0x0085, bs);
+    QByteArray sstIsi;
+    Biff::u32(sstIsi, quint32(sst.size()));
+    Biff::u32(sstIsi, quint32(sst.size()));
+    for (const QString& s : sst) {
+        Biff::u16(sstIsi, quint16(s.size()));
+        sstIsi.append(char(1));
+        sstIsi += Biff::utf16(s);
+    }
+    g.rekam(0x00FC, sstIsi);
+    g.rekam(0x000A, {});
+
+    const quint32 posLembar = quint32(g.data.size());
+    qToLittleEndian(posLembar, g.data.data() + posBoundsheet);
+
+    int barisMaks = 0, kolomMaks = 0;
+    for (const SelXls& s : sel) {
+        barisMaks = std::max(barisMaks, s.baris + 1);
+        kolomMaks = std::max(kolomMaks, s.kolom + 1);
+    }
+    g.rekam(0x0809, bof(0x0010));
+    QByteArray dim;
+    Biff::u32(dim, 0);
+    Biff::u32(dim, quint32(barisMaks));
+    Biff::u16(dim, 0);
+    Biff::u16(dim, quint16(kolomMaks));
+    Biff::u16(dim, 0);
+    g.rekam(0x0200, dim);
+    for (const SelXls& s : sel) {
+        QByteArray b;
+        Biff::u16(b, quint16(s.baris));
+        Biff::u16(b, quint16(s.kolom));
+        if (s.nilai.typeId() == QMetaType::QString) {
+            Biff::u16(b, 15);
+            Biff::u32(b, quint32(sst.indexOf(s.nilai.toString())));
+            g.rekam(0x00FD, b);
+        } else if (s.nilai.typeId() == QMetaType::QDate) {
+            Biff::u16(b, 16);
+            Biff::f64(b, double(QDate(1899, 12, 30).daysTo(s.nilai.toDate())));
+            g.rekam(0x0203, b);
+        } else {
+            Biff::u16(b, 15);
+            Biff::f64(b, s.nilai.toDouble());
+            g.rekam(0x0203, b);
+        }
+    }
+    g.rekam(0x000A, {});
+    return g.data;
+}
+
+// A compound document of 512-byte sectors: sector 0 the FAT, 1 the directory, 2.. the stream, which
+// is padded past 4096 bytes so it needs no mini stream.
+QByteArray dokumenMajemuk(QByteArray stream)
+{
+    if (stream.size() < 4096)
+        stream.append(QByteArray(4096 - stream.size(), '\0'));
+    const quint32 ukuran = quint32(stream.size());
+    stream.append(QByteArray((512 - stream.size() % 512) % 512, '\0'));
+    const quint32 sektorStream = quint32(stream.size() / 512);
+
+    QByteArray h = QByteArray::fromHex("D0CF11E0A1B11AE1");
+    h.append(QByteArray(16, '\0'));
+    Biff::u16(h, 0x003E);
+    Biff::u16(h, 0x0003);
+    Biff::u16(h, 0xFFFE);
+    Biff::u16(h, 9);
+    Biff::u16(h, 6);
+    h.append(QByteArray(6, '\0'));
+    Biff::u32(h, 0);  // directory sectors (0 for version 3)
+    Biff::u32(h, 1);  // FAT sectors
+    Biff::u32(h, 1);  // first directory sector
+    Biff::u32(h, 0);
+    Biff::u32(h, 4096);        // mini stream cut-off
+    Biff::u32(h, 0xFFFFFFFE);  // no mini FAT
+    Biff::u32(h, 0);
+    Biff::u32(h, 0xFFFFFFFE);  // no DIFAT sectors
+    Biff::u32(h, 0);
+    Biff::u32(h, 0);  // DIFAT[0]: the FAT is sector 0
+    for (int i = 1; i < 109; ++i)
+        Biff::u32(h, 0xFFFFFFFF);
+
+    QByteArray fat;
+    Biff::u32(fat, 0xFFFFFFFD);
+    Biff::u32(fat, 0xFFFFFFFE);
+    for (quint32 i = 0; i < sektorStream; ++i)
+        Biff::u32(fat, i + 1 < sektorStream ? 3 + i : 0xFFFFFFFE);
+    while (fat.size() < 512)
+        Biff::u32(fat, 0xFFFFFFFF);
+
+    auto entri = [](const QString& nama, quint8 jenis, quint32 anak, quint32 mulai, quint32 besar) {
+        QByteArray e = Biff::utf16(nama);
+        Biff::u16(e, 0);
+        e.append(QByteArray(64 - e.size(), '\0'));
+        Biff::u16(e, quint16(nama.isEmpty() ? 0 : (nama.size() + 1) * 2));
+        e.append(char(jenis)).append(char(1));
+        Biff::u32(e, 0xFFFFFFFF);
+        Biff::u32(e, 0xFFFFFFFF);
+        Biff::u32(e, anak);
+        e.append(QByteArray(16 + 4 + 16, '\0'));
+        Biff::u32(e, mulai);
+        Biff::u32(e, besar);
+        Biff::u32(e, 0);
+        return e;
+    };
+    QByteArray dir = entri(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
+    dir += entri(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, ukuran);
+    dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
+    dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
+    return h + fat + dir + stream;
+}
+
+Workbook tulisLaluBaca(const QString& path, const QList<QList<Sel>>& baris,
+                       const QString& namaLembar = "Sheet1")
+{
+    PenulisXlsx p(path);
+    const int l = p.tambahLembar(namaLembar);
+    for (int r = 0; r < baris.size(); ++r)
+        for (int c = 0; c < baris[r].size(); ++c)
+            p.tulis(l, r, c, baris[r][c]);
+    p.lebarMenurutIsi(l);
+    p.simpan();
+    return wp::workbook::bacaWorkbook(path);
+}
+
+QString gagalBaca(const QString& path)
+{
+    try {
+        wp::workbook::bacaWorkbook(path);
+    } catch (const GalatWorkbook& e) {
+        return e.alasan();
+    }
+    return QString();
+}
+
+}  // namespace
+
+class tst_Workbook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void selKembaliDenganJenisnya_data();
+    void selKembaliDenganJenisnya();
+    void beberapaLembarDanSelKosong();
+    void lebarMenurutIsi();
+    void fileLamaDiganti();
+    void namaLembarDitolak_data();
+    void namaLembarDitolak();
+    void simpanKeFolderTidakAda();
+    void fileRusak_data();
+    void fileRusak();
+    void fileTidakAda();
+    void perkiraanLebar_data();
+    void perkiraanLebar();
+    void bacaXls();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void tst_Workbook::selKembaliDenganJenisnya_data()
+{
+    QTest::addColumn<Sel>("sel");
+    QTest::newRow("teks nol di depan") << Sel::dariTeks(QStringLiteral("0012"));
+    QTest::newRow("angka sebagai teks") << Sel::dariTeks(QStringLiteral("1500"));
+    QTest::newRow("teks dengan blank") << Sel::dariTeks(QStringLiteral("  Beras 5 kg "));
+    QTest::newRow("unicode") << Sel::dariTeks(
+        QStringLiteral("Kopi \u2615 \u00e9l\u00e8ve \u65e5\u672c \u2014 Rp"));
+    QTest::newRow("angka bulat") << Sel::dariAngka(1500);
+    QTest::newRow("angka pecahan negatif") << Sel::dariAngka(-2.5);
+    QTest::newRow("angka besar") << Sel::dariAngka(123456789012.75);
+    QTest::newRow("tanggal") << Sel::dariTanggal(QDate(2024, 3, 15));
+    QTest::newRow("tanggal dan jam") << Sel::dariTanggal(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58)));
+    QTest::newRow("tanggal akhir") << Sel::dariTanggal(QDate(9999, 12, 31));
+    QTest::newRow("tanggal sebelum 1 Maret 1900") << Sel::dariTanggal(QDate(1900, 2, 27));
+}
+
+void tst_Workbook::selKembaliDenganJenisnya()
+{
+    QFETCH(Sel, sel);
+    // The cell stands between two others, so neither its row nor its column is the first.
+    const Workbook wb = tulisLaluBaca(dir_.filePath(QStringLiteral("sel.xlsx")),
+                                      {{Sel::dariTeks("a")}, {Sel(), sel, Sel::dariAngka(7)}});
+    QCOMPARE(wb.lembar.size(), 1);
+    const Lembar& l = wb.lembar[0];
+    QCOMPARE(l.nama, QStringLiteral("Sheet1"));
+    const Sel dibaca = l.sel(1, 1);
+    QCOMPARE(int(dibaca.jenis()), int(sel.jenis()));
+    QCOMPARE(dibaca.teks(), sel.teks());
+    QVERIFY(dibaca == sel);
+    QVERIFY(l.sel(1, 0).isKosong());
+    QCOMPARE(l.sel(1, 2).angka(), 7.0);
+}
+
+void tst_Workbook::beberapaLembarDanSelKosong()
+{
+    const QString path = dir_.filePath(QStringLiteral("lembar.xlsx"));
+    {
+        PenulisXlsx p(path);
+        const int a = p.tambahLembar(QStringLiteral("Data Barang"));
+        const int b = p.tambahLembar(QStringLiteral("Pelanggan \u00c9"));
+        p.tulis(a, 0, 0, Sel::dariTeks("B1"));
+        p.tulis(a, 0, 3, Sel::dariAngka(10));
+        p.tulis(a, 2, 0, Sel::dariTeks("B3"));
+        p.tulis(a, 2, 1, Sel::dariTeks("dihapus"));
+        p.tulis(a, 2, 1, Sel::kosong());  // writing an empty cell clears it
+        p.tulis(b, 0, 0, Sel::dariTeks("PLG0001"));
+        p.lebarKolom(b, 0, 20);
+        p.simpan();
+    }
+    const Workbook wb = wp::workbook::bacaWorkbook(path);
+    QCOMPARE(wb.lembar.size(), 2);
+    QCOMPARE(wb.lembar[0].nama, QStringLiteral("Data Barang"));
+    QCOMPARE(wb.lembar[1].nama, QStringLiteral("Pelanggan \u00c9"));
+    QVERIFY(wb.cari(QStringLiteral("data barang")) == &wb.lembar[0]);
+    QVERIFY(!wb.cari(QStringLiteral("Sheet1")));
+    const Lembar& l = wb.lembar[0];
+    QCOMPARE(l.jumlahBaris(), 3);
+    QCOMPARE(l.jumlahKolom(), 4);
+    QCOMPARE(l.sel(0, 0).teks(), QStringLiteral("B1"));
+    QVERIFY(l.sel(0, 1).isKosong());
+    QVERIFY(l.sel(0, 2).isKosong());
+    QCOMPARE(l.sel(0, 3).angka(), 10.0);
+    QVERIFY(l.baris[1].isEmpty());
+    QCOMPARE(l.baris[2].size(), 1);
+    QVERIFY(l.sel(99, 99).isKosong());
+    QCOMPARE(wb.lembar[1].sel(0, 0).teks(), QStringLiteral("PLG0001"));
+    // A width set by hand comes back (Excel adds its cell padding); unset columns set none.
+    QVERIFY(wb.lembar[1].lebarKolom.value(0) >= 20 && wb.lembar[1].lebarKolom.value(0) < 21);
+    QVERIFY(wb.lembar[0].lebarKolom.isEmpty());
+}
+
+void tst_Workbook::lebarMenurutIsi()
+{
+    const QString path = dir_.filePath(QStringLiteral("lebar.xlsx"));
+    const Workbook wb =
+        tulisLaluBaca(path, {{Sel::dariTeks("B1"), Sel::dariTeks(QString(40, QLatin1Char('x'))), Sel(),
+                              Sel::dariTanggal(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)))},
+                             {Sel::dariTeks("B22"), Sel::dariTeks("pendek"), Sel(), Sel::dariAngka(1)},
+                             {Sel(), Sel(), Sel(), Sel(), Sel::dariTeks(QString(300, QLatin1Char('y')))}});
+    const QMap<int, double>& lebar = wb.lembar[0].lebarKolom;
+    // Short columns keep at least Excel's default; long ones grow with their widest cell, up to a cap.
+    QVERIFY(lebar.value(0) >= 8.43 && lebar.value(0) < 10);
+    QVERIFY(lebar.value(1) >= 41 && lebar.value(1) < 44);
+    QVERIFY(!lebar.contains(2));
+    QVERIFY(lebar.value(3) >= 19 && lebar.value(3) < 22);
+    QVERIFY(lebar.value(4) >= 100 && lebar.value(4) < 102);
+}
+
+void tst_Workbook::fileLamaDiganti()
+{
+    const QString path = dir_.filePath(QStringLiteral("ganti.xlsx"));
+    tulisLaluBaca(path, {{Sel::dariTeks("lama"), Sel::dariTeks("lama")}});
+    const Workbook wb = tulisLaluBaca(path, {{Sel::dariTeks("baru")}});
+    QCOMPARE(wb.lembar[0].jumlahKolom(), 1);
+    QCOMPARE(wb.lembar[0].sel(0, 0).teks(), QStringLiteral("baru"));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".menulis")));
+}
+
+void tst_Workbook::namaLembarDitolak_data()
+{
+    QTest::addColumn<QString>("nama");
+    QTest::newRow("kosong") << "";
+    QTest::newRow("blank saja") << "   ";
+    QTest::newRow("32 karakter") << QString(32, QLatin1Char('x'));
+    QTest::newRow("garis miring") << "a/b";
+    QTest::newRow("kurung siku") << "[a]";
+    QTest::newRow("petik di depan") << "'a";
+    QTest::newRow("sama dengan yang ada") << "DATA";
+}
+
+void tst_Workbook::namaLembarDitolak()
+{
+    QFETCH(QString, nama);
+    PenulisXlsx p(dir_.filePath(QStringLiteral("nama.xlsx")));
+    p.tambahLembar(QStringLiteral("Data"));
+    QVERIFY_THROWS_EXCEPTION(GalatWorkbook, p.tambahLembar(nama));
+    QCOMPARE(p.tambahLembar(QString(31, QLatin1Char('y'))), 1);
+}
+
+void tst_Workbook::simpanKeFolderTidakAda()
+{
+    PenulisXlsx p(dir_.filePath(QStringLiteral("tidak/ada/x.xlsx")));
+    p.tambahLembar(QStringLiteral("Sheet1"));
+    try {
+        p.simpan();
+        QFAIL("tersimpan");
+    } catch (const GalatWorkbook& e) {
+        QVERIFY(e.alasan().startsWith(QStringLiteral("Folder tujuan tidak ada")));
+    }
+}
+
+void tst_Workbook::fileRusak_data()
+{
+    QTest::addColumn<QByteArray>("isi");
+    QTest::addColumn<QString>("awalAlasan");
+    const QString rusak = QStringLiteral("File Excel rusak atau tidak bisa dibaca: ");
+    const QString bukan = QStringLiteral("File bukan workbook Excel");
+    QTest::newRow("kosong") << QByteArray() << bukan;
+    QTest::newRow("teks biasa") << QByteArray("Kode;Nama\nB1;Beras\n") << bukan;
+    QTest::newRow("zip palsu") << QByteArray("PK\x03\x04 bukan zip sebenarnya", 28) << rusak;
+    QTest::newRow("ole palsu") << (QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(600, 'x')) << rusak;
+
+    // A real workbook cut in half, and one whose bytes were overwritten in the middle.
+    QTemporaryDir d;
+    const QString path = d.filePath(QStringLiteral("asli.xlsx"));
+    tulisLaluBaca(path, {{Sel::dariTeks("B1"), Sel::dariAngka(1)}, {Sel::dariTeks("B2"), Sel::dariAngka(2)}});
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray asli = f.readAll();
+    QTest::newRow("terpotong") << asli.left(asli.size() / 2) << rusak;
+    QByteArray rusakTengah = asli;
+    for (qsizetype i = 30; i < rusakTengah.size() - 30; ++i)
+        rusakTengah[i] = char(0xA5);
+    QTest::newRow("isi tertimpa") << rusakTengah << rusak;
+    // The .xls container with a stream that is not a workbook.
+    QTest::newRow("xls tanpa workbook") << dokumenMajemuk(QByteArray(100, '\x01')) << rusak;
+}
+
+void tst_Workbook::fileRusak()
+{
+    QFETCH(QByteArray, isi);
+    QFETCH(QString, awalAlasan);
+    const QString path = dir_.filePath(QStringLiteral("rusak.xlsx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(isi);
+    f.close();
+    const QString alasan = gagalBaca(path);
+    QVERIFY2(alasan.startsWith(awalAlasan), qPrintable(alasan));
+    QVERIFY(alasan.contains(path));
+}
+
+void tst_Workbook::fileTidakAda()
+{
+    const QString path = dir_.filePath(QStringLiteral("tidak-ada.xlsx"));
+    QCOMPARE(gagalBaca(path), QStringLiteral("File tidak ditemukan: ") + path);
+    QCOMPARE(gagalBaca(QString()), QStringLiteral("File tidak ditemukan: "));
+    QCOMPARE(gagalBaca(dir_.path()), QStringLiteral("File tidak ditemukan: ") + dir_.path());
+}
+
+void tst_Workbook::perkiraanLebar_data()
+{
+    QTest::addColumn<Sel>("sel");
+    QTest::addColumn<double>("lebar");
+    QTest::newRow("kosong") << Sel() << 0.0;
+    QTest::newRow("teks") << Sel::dariTeks("Beras") << 5.0;
+    QTest::newRow("baris terpanjang") << Sel::dariTeks("ab\nabcd\nabc") << 4.0;
+    QTest::newRow("huruf lebar") << Sel::dariTeks(QStringLiteral("\u65e5\u672ca")) << 5.0;
+    QTest::newRow("angka") << Sel::dariAngka(-1500.25) << 8.0;
+    QTest::newRow("tanggal") << Sel::dariTanggal(QDate(2024, 1, 2)) << 10.0;
+    QTest::newRow("tanggal dan jam") << Sel::dariTanggal(QDateTime(QDate(2024, 1, 2), QTime(1, 2, 3)))
+                                     << 19.0;
+}
+
+void tst_Workbook::perkiraanLebar()
+{
+    QFETCH(Sel, sel);
+    QFETCH(double, lebar);
+    QCOMPARE(wp::workbook::perkiraanLebar(sel), lebar);
+}
+
+void tst_Workbook::bacaXls()
+{
+    const QString path = dir_.filePath(QStringLiteral("lama.xls"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(dokumenMajemuk(
+        streamWorkbook(QStringLiteral("Barang \u00c9"), {{0, 0, QStringLiteral("0012")},
+                                                         {0, 1, QStringLiteral("Kopi \u2615 \u65e5\u672c")},
+                                                         {0, 3, 1500.5},
+                                                         {1, 0, QStringLiteral("B2")},
+                                                         {1, 2, QDate(2024, 3, 15)},
+                                                         {2, 1, -7.0}})));
+    f.close();
+
+    const Workbook wb = wp::workbook::bacaWorkbook(path);
+    QCOMPARE(wb.lembar.size(), 1);
+    const Lembar& l = wb.lembar[0];
+    QCOMPARE(l.nama, QStringLiteral("Barang \u00c9"));
+    QCOMPARE(l.jumlahBaris(), 3);
+    QVERIFY(l.sel(0, 0) == Sel::dariTeks(QStringLiteral("0012")));
+    QVERIFY(l.sel(0, 1) == Sel::dariTeks(QStringLiteral("Kopi \u2615 \u65e5\u672c")));
+    QVERIFY(l.sel(0, 2).isKosong());
+    QVERIFY(l.sel(0, 3) == Sel::dariAngka(1500.5));
+    QVERIFY(l.sel(1, 0) == Sel::dariTeks(QStringLiteral("B2")));
+    QVERIFY(l.sel(1, 1).isKosong());
+    QCOMPARE(l.sel(1, 2).teks(), QStringLiteral("2024-03-15"));
+    QVERIFY(l.sel(1, 2) == Sel::dariTanggal(QDate(2024, 3, 15)));
+    QVERIFY(l.sel(2, 1) == Sel::dariAngka(-7));
+}
+
+QTEST_GUILESS_MAIN(tst_Workbook)
+#include "tst_Workbook.moc"

@@ -283,7 +283,9 @@ private slots:
                         "1: ",
                         "1: ",
                         g,
-                        "1:(Seratus Sembilan Belas Ribu Delapan Ratus Tiga Puluh Empat)|65:Total|80:Rp.|95:133,149,-",
+                        // The italic words run past column 65 in this font, so "Total" takes the next line.
+                        "1:(Seratus Sembilan Belas Ribu Delapan Ratus Tiga Puluh Empat)",
+                        "65:Total|80:Rp.|95:133,149,-",
                         "65:Diskon|80:Rp.|95:13,315,-",
                         "65:GrandTotal|80:Rp.|95:119,834",
                         "65:Tunai|80:Rp.|95:150,000,-",

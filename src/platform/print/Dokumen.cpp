@@ -10,9 +10,11 @@ struct Pengganti {
     const char* ganti;
 };
 
+// On paper the columns follow the font's width: the two MS sans fonts take the Arial-metric
+// Liberation Sans, since DejaVu Sans is a fifth wider and pushes a wide delivery note off A4.
 const Pengganti kPengganti[] = {
-    {"ms sans serif", "DejaVu Sans"},
-    {"microsoft sans serif", "DejaVu Sans"},
+    {"ms sans serif", "Liberation Sans"},
+    {"microsoft sans serif", "Liberation Sans"},
     {"tahoma", "DejaVu Sans"},
     {"verdana", "DejaVu Sans"},
     {"arial", "Liberation Sans"},

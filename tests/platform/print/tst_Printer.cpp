@@ -380,8 +380,8 @@ private slots:
     {
         QTest::addColumn<QString>("nama");
         QTest::addColumn<QString>("ganti");
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans";
-        QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif" << "DejaVu Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+        QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif" << "Liberation Sans";
         QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
         QTest::newRow("Verdana") << "verdana" << "DejaVu Sans";
         QTest::newRow("Arial") << "Arial" << "Liberation Sans";

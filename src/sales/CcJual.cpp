@@ -64,18 +64,20 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kLebar = 14550; // client width, twips
 
 struct Termin {
-    const char *teks;
-    const char *hari;
+    const char* teks;
+    const char* hari;
 };
 // The list of TxtTunaiKredit after "TUNAI" and the days each entry sets.
 constexpr Termin kTermin[] = {
     {"1 Minggu", "7"}, {"2 Minggu", "14"}, {"3 Minggu", "21"}, {"4 Minggu", "28"}, {"1 Bulan", "30"}};
 
-QFont sans(double ukuran, bool tebal = false) {
+QFont sans(double ukuran, bool tebal = false)
+{
     return tata::sans(ukuran, tebal);
 }
 
-void aturDasar(QWidget *w, const QColor &warna) {
+void aturDasar(QWidget* w, const QColor& warna)
+{
     QPalette pal = w->palette();
     if (pal.color(QPalette::Base) == warna)
         return;
@@ -83,7 +85,8 @@ void aturDasar(QWidget *w, const QColor &warna) {
     w->setPalette(pal);
 }
 
-void aturWarnaTeks(QWidget *w, const QColor &warna) {
+void aturWarnaTeks(QWidget* w, const QColor& warna)
+{
     QPalette pal = w->palette();
     if (pal.color(QPalette::WindowText) == warna)
         return;
@@ -92,75 +95,86 @@ void aturWarnaTeks(QWidget *w, const QColor &warna) {
 }
 
 // A recompute writes a field only when its text changes (no cursor jump, no needless Change).
-void tulis(QLineEdit *w, const QString &teks) {
+void tulis(QLineEdit* w, const QString& teks)
+{
     if (w->text() != teks)
         w->setText(teks);
 }
-void tulis(QLabel *w, const QString &teks) {
+void tulis(QLabel* w, const QString& teks)
+{
     if (w->text() != teks)
         w->setText(teks);
 }
-void tulis(ui::LabelBerubah *w, const QString &teks) {
+void tulis(ui::LabelBerubah* w, const QString& teks)
+{
     if (w->text() != teks)
         w->setText(teks);
 }
 
 // A focus move to a control that cannot take the focus is skipped.
-void fokuskan(QWidget *w) {
+void fokuskan(QWidget* w)
+{
     if (w && w->isVisible() && w->isEnabled())
         w->setFocus();
 }
 
-void tolak(QWidget *induk, const QString &teks, const QString &judul, QWidget *fokus) {
+void tolak(QWidget* induk, const QString& teks, const QString& judul, QWidget* fokus)
+{
     ui::tampilkan({teks, judul, ui::Ikon::Tidak, ui::Tombol::Ok, ui::Jawaban::Ok}, induk);
     fokuskan(fokus);
 }
 
-void salahInput(QWidget *induk, const QString &teks, QLineEdit *fokus) {
+void salahInput(QWidget* induk, const QString& teks, QLineEdit* fokus)
+{
     ui::peringatan(teks, kInputSalah, induk);
     fokuskan(fokus);
     if (fokus)
         fokus->selectAll();
 }
 
-bool tombolEnter(const QKeyEvent *e) {
+bool tombolEnter(const QKeyEvent* e)
+{
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
 // The MASTERBARANG rows of a code; nullopt when the read fails.
-std::optional<db::Rows> bacaBarang(const QString &kode) {
+std::optional<db::Rows> bacaBarang(const QString& kode)
+{
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         return k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
 // True when a stored code longer than the typed one begins with it: a scanner may still be sending.
 // The next code in key order is the only candidate, so the check stays one index step.
-bool adaKodeLebihPanjang(const QString &kode) {
+bool adaKodeLebihPanjang(const QString& kode)
+{
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         const db::Rows r = k->query(
             QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode > ? ORDER BY Kode LIMIT 1"), {kode});
         return !r.empty() && r.at(0).teks(QStringLiteral("Kode")).startsWith(kode, Qt::CaseInsensitive);
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
         return true; // unknown: wait for Enter rather than sell the shorter code
     }
 }
 
-QLabel *keterangan(QWidget *induk, const char *nama, const QString &teks, int x, int y, int w, int h,
-                   double ukuran = 8.25) {
-    auto *l = new QLabel(teks, induk);
+QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w, int h,
+                   double ukuran = 8.25)
+{
+    auto* l = new QLabel(teks, induk);
     l->setObjectName(QString::fromLatin1(nama));
     l->setFont(sans(ukuran));
     l->setGeometry(x, y, w, h);
     return l;
 }
 
-QLineEdit *kotak(QWidget *induk, const char *nama, int x, int y, int w, int h) {
-    auto *e = new QLineEdit(induk);
+QLineEdit* kotak(QWidget* induk, const char* nama, int x, int y, int w, int h)
+{
+    auto* e = new QLineEdit(induk);
     e->setObjectName(QString::fromLatin1(nama));
     e->setFont(sans(9.75));
     aturDasar(e, Qt::white);
@@ -168,8 +182,9 @@ QLineEdit *kotak(QWidget *induk, const char *nama, int x, int y, int w, int h) {
     return e;
 }
 
-QLabel *nilaiLabel(QWidget *induk, QLabel *l, const char *nama, int x, int y, int w, int h,
-                   double ukuran = 9.75, bool tebal = false) {
+QLabel* nilaiLabel(QWidget* induk, QLabel* l, const char* nama, int x, int y, int w, int h,
+                   double ukuran = 9.75, bool tebal = false)
+{
     l->setParent(induk);
     l->setObjectName(QString::fromLatin1(nama));
     l->setFont(sans(ukuran, tebal));
@@ -179,9 +194,10 @@ QLabel *nilaiLabel(QWidget *induk, QLabel *l, const char *nama, int x, int y, in
 
 } // namespace
 
-CcJual::CcJual(QWidget *parent)
+CcJual::CcJual(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
     setObjectName(kNama);
     // The close box unloads the window as Esc and Yes do.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -191,14 +207,16 @@ CcJual::CcJual(QWidget *parent)
     Form_Load();
 }
 
-CcJual::~CcJual() {
+CcJual::~CcJual()
+{
     // However the window goes, the backdrop closes and the main window comes back.
     Form_Unload();
 }
 
 // ---- layout -------------------------------------------------------------------------------------
 
-void CcJual::buatKontrol() {
+void CcJual::buatKontrol()
+{
     const int lebar = ui::twip(kLebar);
     setFixedWidth(lebar);
 
@@ -219,7 +237,7 @@ void CcJual::buatKontrol() {
     TxtTunaiKredit->setCompleter(nullptr); // typed terms must reach the switch letter by letter
     TxtTunaiKredit->setFont(sans(9.75));
     TxtTunaiKredit->addItem(kTunai);
-    for (const Termin &t : kTermin)
+    for (const Termin& t : kTermin)
         TxtTunaiKredit->addItem(QString::fromLatin1(t.teks));
     TxtTunaiKredit->addItem(QStringLiteral("Custom"));
     TxtTunaiKredit->setEditText(kTunai);
@@ -271,9 +289,9 @@ void CcJual::buatKontrol() {
     TxtLevel->setAlignment(Qt::AlignCenter);
     const int yKet = 116, yKotak = 132, tKotak = 24;
     struct Kolom {
-        QLineEdit **kotak;
-        const char *nama;
-        const char *teks;
+        QLineEdit** kotak;
+        const char* nama;
+        const char* teks;
         int x, w;
     };
     const Kolom kolom[] = {
@@ -288,7 +306,7 @@ void CcJual::buatKontrol() {
         {&TxtHargaBersih, "TxtHargaBersih", "HargaBersih", 824, 72},
         {&TxtTotal, "TxtTotal", "Total", 900, 62},
     };
-    for (const Kolom &k : kolom) {
+    for (const Kolom& k : kolom) {
         *k.kotak = kotak(this, k.nama, k.x, yKotak, k.w, tKotak);
         if (*k.teks)
             keterangan(this, (QByteArray("Lbl") + k.nama).constData(), QString::fromLatin1(k.teks), k.x, yKet,
@@ -299,7 +317,7 @@ void CcJual::buatKontrol() {
     TxtDiskPersen->setFont(sans(8.25));
     TxtDiskRp = kotak(this, "TxtDiskRp", 758, yKotak, 62, tKotak);
     TxtJumlah->setMaxLength(7);
-    for (QLineEdit *e : {TxtHargaEcer, TxtHargaGrosir, TxtQty})
+    for (QLineEdit* e : {TxtHargaEcer, TxtHargaGrosir, TxtQty})
         e->setReadOnly(true);
     TxtHargaBeli = kotak(this, "TxtHargaBeli", 8, 160, 60, 20);
     TxtLaba = kotak(this, "TxtLaba", 72, 160, 60, 20);
@@ -326,7 +344,7 @@ void CcJual::buatKontrol() {
     FrameBawah = new QFrame(this);
     FrameBawah->setObjectName(QStringLiteral("FrameBawah"));
     FrameBawah->setGeometry(0, 390, lebar, 174);
-    QWidget *f = FrameBawah;
+    QWidget* f = FrameBawah;
     keterangan(f, "LblSubTotal", QStringLiteral("SubTotal"), 8, 8, 90, 22, 9.75);
     TxtSubTotal = new ui::LabelBerubah(QStringLiteral("TxtSubTotal"), f);
     nilaiLabel(f, TxtSubTotal, "TxtSubTotal", 100, 8, 160, 22, 11, true);
@@ -341,7 +359,7 @@ void CcJual::buatKontrol() {
     TxtTunai->setFont(sans(11, true));
     LblKembali = keterangan(f, "LblKembali", QStringLiteral("Kembali"), 272, 36, 80, 22, 9.75);
     TxtKembali = nilaiLabel(f, new QLabel, "TxtKembali", 354, 36, 150, 22, 11, true);
-    for (QLabel *l : {static_cast<QLabel *>(TxtSubTotal), TxtDiskonRp, TxtGrandTotal, TxtKembali})
+    for (QLabel* l : {static_cast<QLabel*>(TxtSubTotal), TxtDiskonRp, TxtGrandTotal, TxtKembali})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     CmdSimpan = buatTombol(f, QStringLiteral("CmdSimpan"), QStringLiteral("Simpan [F8]"));
@@ -370,19 +388,19 @@ void CcJual::buatKontrol() {
 
     // the two hint frames at one place
     struct Petunjuk {
-        const char *nama;
-        const char *teks;
+        const char* nama;
+        const char* teks;
         double ukuran;
     };
-    auto buatPetunjuk = [f, lebar](const char *nama, const QColor &warna,
+    auto buatPetunjuk = [f, lebar](const char* nama, const QColor& warna,
                                    std::initializer_list<Petunjuk> baris) {
-        auto *bingkai = new QFrame(f);
+        auto* bingkai = new QFrame(f);
         bingkai->setObjectName(QString::fromLatin1(nama));
         bingkai->setFrameShape(QFrame::Box);
         bingkai->setGeometry(516, 4, lebar - 524, 130);
         int y = 6;
-        for (const Petunjuk &p : baris) {
-            auto *l = new QLabel(QString::fromLatin1(p.teks), bingkai);
+        for (const Petunjuk& p : baris) {
+            auto* l = new QLabel(QString::fromLatin1(p.teks), bingkai);
             l->setObjectName(QString::fromLatin1(p.nama));
             // The large line shrinks until it fits the frame, whatever the substituted font's width.
             QFont huruf = sans(p.ukuran, p.ukuran > 10);
@@ -416,7 +434,7 @@ void CcJual::buatKontrol() {
     Timer1->setInterval(30);
 
     // Tab order: the four fields a cashier walks through; the display boxes take no Tab stop.
-    for (QLineEdit *e : {TxtNama, TxtSatuan, TxtHargaEcer, TxtHargaGrosir, TxtQty, TxtHargaJual,
+    for (QLineEdit* e : {TxtNama, TxtSatuan, TxtHargaEcer, TxtHargaGrosir, TxtQty, TxtHargaJual,
                          TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtTotal})
         e->setFocusPolicy(Qt::ClickFocus);
     setTabOrder(TxtKode, TxtJumlah);
@@ -430,11 +448,12 @@ void CcJual::buatKontrol() {
     ui::KeyPreview::lepasSemuaMnemonik(this);
 }
 
-void CcJual::aturTataTinggi() {
+void CcJual::aturTataTinggi()
+{
     if (menataTinggi_)
         return;
     menataTinggi_ = true;
-    QScreen *layar = screen() ? screen() : QGuiApplication::primaryScreen();
+    QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen();
     const int s = layar ? layar->geometry().height() : 600;
     // The window's height counts its frame; LV1 and FrameBawah are placed in the client area.
     const int tinggi = qRound(s * 14 / 15.0);
@@ -451,17 +470,19 @@ void CcJual::aturTataTinggi() {
     menataTinggi_ = false;
 }
 
-void CcJual::resizeEvent(QResizeEvent *e) {
+void CcJual::resizeEvent(QResizeEvent* e)
+{
     QWidget::resizeEvent(e);
     aturTataTinggi();
 }
 
-void CcJual::showEvent(QShowEvent *e) {
+void CcJual::showEvent(QShowEvent* e)
+{
     QWidget::showEvent(e);
     if (!sudahTampil_) {
         sudahTampil_ = true;
         // Centred on the screen the first time; the left edge is kept afterwards.
-        if (QScreen *layar = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        if (QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect g = layar->availableGeometry();
             move(qMax(g.left(), g.left() + (g.width() - frameGeometry().width()) / 2), y());
         }
@@ -473,7 +494,8 @@ void CcJual::showEvent(QShowEvent *e) {
 
 // ---- events -------------------------------------------------------------------------------------
 
-void CcJual::hubungkanAcara() {
+void CcJual::hubungkanAcara()
+{
     connect(TxtTanggal, &QDateEdit::dateChanged, this, [this] { TxtHari_Change(); });
     connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this] { TxtTunaiKredit_Change(); });
     connect(TxtTunaiKredit, &QComboBox::activated, this, [this] { TxtTunaiKredit_Change(); });
@@ -496,21 +518,22 @@ void CcJual::hubungkanAcara() {
     connect(TimerLevel, &QTimer::timeout, this, &CcJual::HitungLevel);
     connect(Timer1, &QTimer::timeout, this, &CcJual::AturHitungan);
 
-    for (QWidget *w : {static_cast<QWidget *>(TxtKode), static_cast<QWidget *>(TxtJumlah),
-                       static_cast<QWidget *>(TxtSatuan), static_cast<QWidget *>(TxtHargaJual),
-                       static_cast<QWidget *>(TxtTotal), static_cast<QWidget *>(TxtDiskonPersen),
-                       static_cast<QWidget *>(TxtTunai), static_cast<QWidget *>(TxtPelangganKode),
-                       static_cast<QWidget *>(LV1), LV1->viewport()})
+    for (QWidget* w :
+         {static_cast<QWidget*>(TxtKode), static_cast<QWidget*>(TxtJumlah), static_cast<QWidget*>(TxtSatuan),
+          static_cast<QWidget*>(TxtHargaJual), static_cast<QWidget*>(TxtTotal),
+          static_cast<QWidget*>(TxtDiskonPersen), static_cast<QWidget*>(TxtTunai),
+          static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(LV1), LV1->viewport()})
         w->installEventFilter(this);
 
     keyPreview_ = new ui::KeyPreview(this);
-    keyPreview_->aturPenangan([this](QKeyEvent *e) { return Form_KeyDown(e); });
+    keyPreview_->aturPenangan([this](QKeyEvent* e) { return Form_KeyDown(e); });
 }
 
-bool CcJual::eventFilter(QObject *o, QEvent *e) {
+bool CcJual::eventFilter(QObject* o, QEvent* e)
+{
     switch (e->type()) {
     case QEvent::KeyPress:
-        return tanganiKunci(o, static_cast<QKeyEvent *>(e));
+        return tanganiKunci(o, static_cast<QKeyEvent*>(e));
     case QEvent::FocusIn:
         // A price typed over the level price stays while the field has the focus.
         if (o == TxtHargaJual)
@@ -531,9 +554,9 @@ bool CcJual::eventFilter(QObject *o, QEvent *e) {
         }
         break;
     case QEvent::MouseButtonPress:
-        if (o == LV1->viewport() && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton &&
+        if (o == LV1->viewport() && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton &&
             LV1->topLevelItemCount() > 0) {
-            if (QTreeWidgetItem *it = LV1->itemAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
+            if (QTreeWidgetItem* it = LV1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
                 LV1->setCurrentItem(it);
             mnuMenu->popup(QCursor::pos());
             return true;
@@ -545,7 +568,8 @@ bool CcJual::eventFilter(QObject *o, QEvent *e) {
     return QWidget::eventFilter(o, e);
 }
 
-bool CcJual::tanganiKunci(QObject *o, QKeyEvent *e) {
+bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
+{
     if (o == LV1) {
         if (e->key() == Qt::Key_Delete && LV1->topLevelItemCount() > 0) {
             mnuHapus_Click();
@@ -603,7 +627,8 @@ bool CcJual::tanganiKunci(QObject *o, QKeyEvent *e) {
     return true; // Enter in TxtTotal does nothing
 }
 
-bool CcJual::Form_KeyDown(QKeyEvent *e) {
+bool CcJual::Form_KeyDown(QKeyEvent* e)
+{
     // The modifiers are not looked at: each key acts with or without Shift, Ctrl or Alt.
     switch (e->key()) {
     case Qt::Key_Escape:
@@ -641,56 +666,60 @@ bool CcJual::Form_KeyDown(QKeyEvent *e) {
 
 // ---- lifecycle ----------------------------------------------------------------------------------
 
-void CcJual::Form_Load() {
+void CcJual::Form_Load()
+{
     Header();
     ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
     ui::terapkanLatarUtama(this, false);
     const QColor latar = palette().color(QPalette::Window);
     ui::aturLatar(FrameBawah, latar);
     const QColor registrasi = ui::warnaTema(QStringLiteral("Registrasi"));
-    for (QLineEdit *e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaJual, TxtHargaBersih, TxtTotal,
+    for (QLineEdit* e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaJual, TxtHargaBersih, TxtTotal,
                          TxtPelangganKode})
         aturDasar(e, registrasi);
     aturDasar(TxtStruk, latar);
     ui::aturLatar(TxtStruk, latar);
-    for (QWidget *w : {static_cast<QWidget *>(LblTampil), static_cast<QWidget *>(LblTampilKet),
-                       static_cast<QWidget *>(LblCukup), static_cast<QWidget *>(LblTersimpan)})
+    for (QWidget* w : {static_cast<QWidget*>(LblTampil), static_cast<QWidget*>(LblTampilKet),
+                       static_cast<QWidget*>(LblCukup), static_cast<QWidget*>(LblTersimpan)})
         ui::aturLatar(w, latar);
 
     try {
         BukaKoneksi();
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
         // The window opens all the same; the lookups and the save then fail on their own.
     }
     AturTransaksiBaru();
     TimerLevel->start();
     Timer1->start();
-    if (QWidget *utama = ui::jendelaUtama())
+    if (QWidget* utama = ui::jendelaUtama())
         utama->hide();
 }
 
-void CcJual::closeEvent(QCloseEvent *e) {
+void CcJual::closeEvent(QCloseEvent* e)
+{
     QWidget::closeEvent(e);
     if (e->isAccepted())
         Form_Unload();
 }
 
-void CcJual::Form_Unload() {
+void CcJual::Form_Unload()
+{
     if (ditutup_)
         return;
     ditutup_ = true;
     TimerLevel->stop();
     Timer1->stop();
     // No question about an unsaved basket here: Esc has asked already, the close box does not ask.
-    if (auto *latar = ui::jendela<CcJualBack>(QStringLiteral("CcJualBack")))
+    if (auto* latar = ui::jendela<CcJualBack>(QStringLiteral("CcJualBack")))
         latar->Keluar();
-    if (QWidget *utama = ui::jendelaUtama())
+    if (QWidget* utama = ui::jendelaUtama())
         utama->show();
 }
 
-void CcJual::Header() {
+void CcJual::Header()
+{
     struct Kolom {
-        const char *judul;
+        const char* judul;
         int lebar; // twips; 0 hides the column
     };
     constexpr Kolom kKolom[] = {{"NO", 0},        {"Kode", 1800},  {"Nama", 3000},  {"Jumlah", 1200},
@@ -699,7 +728,7 @@ void CcJual::Header() {
     LV1->clear();
     LV1->setColumnCount(12);
     QStringList judul;
-    for (const Kolom &k : kKolom)
+    for (const Kolom& k : kKolom)
         judul << QString::fromLatin1(k.judul);
     LV1->setHeaderLabels(judul);
     for (int i = 0; i < 12; ++i) {
@@ -710,7 +739,8 @@ void CcJual::Header() {
         LV1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void CcJual::AturTransaksiBaru() {
+void CcJual::AturTransaksiBaru()
+{
     TxtStruk->setEditText(settings::GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"),
                                                QStringLiteral("Jual"), QStringLiteral("KECIL"))
                               .trimmed());
@@ -721,16 +751,17 @@ void CcJual::AturTransaksiBaru() {
     fokuskan(TxtKode);
 }
 
-void CcJual::BersihkanIsianBaru() {
+void CcJual::BersihkanIsianBaru()
+{
     TxtTanggal->setDate(sys::HariIni());
     TxtFaktur->clear();
     if (TxtTunaiKredit->currentText() != kTunai)
         TxtTunaiKredit->setEditText(kTunai);
     TxtPelangganKode->clear();
-    for (QLabel *l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon, TxtPelangganLevel})
+    for (QLabel* l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon, TxtPelangganLevel})
         l->clear();
     TxtKode->clear();
-    for (QLineEdit *e : {TxtNama, TxtJumlah, TxtHargaBeli, TxtHargaJual, TxtHargaEcer, TxtHargaGrosir,
+    for (QLineEdit* e : {TxtNama, TxtJumlah, TxtHargaBeli, TxtHargaJual, TxtHargaEcer, TxtHargaGrosir,
                          TxtDiskPersen, TxtTotal})
         e->clear();
     LV1->clear();
@@ -745,7 +776,8 @@ void CcJual::BersihkanIsianBaru() {
 namespace {
 // The controls EnableIsian and DisableIsian switch, in their order. TxtHari is one of them, so the
 // due date printed from a saved or reopened sale is the one stored.
-QList<QWidget *> kontrolIsian(CcJual *j) {
+QList<QWidget*> kontrolIsian(CcJual* j)
+{
     return {j->TxtTanggal,      j->TxtFaktur,      j->TxtTunaiKredit, j->TxtPelangganKode,  j->TxtKode,
             j->TxtNama,         j->TxtJumlah,      j->TxtHargaBeli,   j->TxtSatuan,         j->TxtDiskPersen,
             j->TxtDiskRp,       j->TxtHargaBersih, j->TxtHargaJual,   j->TxtTotal,          j->LV1,
@@ -754,22 +786,26 @@ QList<QWidget *> kontrolIsian(CcJual *j) {
 }
 } // namespace
 
-void CcJual::EnableIsian() {
-    for (QWidget *w : kontrolIsian(this))
+void CcJual::EnableIsian()
+{
+    for (QWidget* w : kontrolIsian(this))
         w->setEnabled(true);
 }
 
-void CcJual::DisableIsian() {
-    for (QWidget *w : kontrolIsian(this))
+void CcJual::DisableIsian()
+{
+    for (QWidget* w : kontrolIsian(this))
         w->setEnabled(false);
 }
 
-void CcJual::AturFaktur() {
+void CcJual::AturFaktur()
+{
     // The number is drawn by the posting inside its transaction, so nothing is used up by a save
     // that fails; this step of the method table has nothing left to do.
 }
 
-void CcJual::MenampilkanRubahTanggalHarga() {
+void CcJual::MenampilkanRubahTanggalHarga()
+{
     TxtTanggal->setEnabled(IzinRubahDiberikan(IzinRubah::TanggalPenjualan));
 
     const bool harga = IzinRubahDiberikan(IzinRubah::HargaPenjualan);
@@ -781,14 +817,16 @@ void CcJual::MenampilkanRubahTanggalHarga() {
     aturDasar(TxtDiskonPersen, diskon ? QColor(Qt::white) : palette().color(QPalette::Window));
 }
 
-void CcJual::CmdBaru_Click() {
+void CcJual::CmdBaru_Click()
+{
     // An unsaved basket is dropped without a question.
     AturTransaksiBaru();
 }
 
 // ---- customer and terms -------------------------------------------------------------------------
 
-void CcJual::TampilkanPelanggan() {
+void CcJual::TampilkanPelanggan()
+{
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         const db::Rows r = k->query(QStringLiteral("SELECT * FROM MASTERPELANGGAN WHERE Kode = ?"),
@@ -800,15 +838,16 @@ void CcJual::TampilkanPelanggan() {
             TxtPelangganTelpon->setText(b.teks(QStringLiteral("Telpon")));
             TxtPelangganLevel->setText(b.teks(QStringLiteral("Level")));
         } else {
-            for (QLabel *l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon, TxtPelangganLevel})
+            for (QLabel* l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon, TxtPelangganLevel})
                 l->clear();
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
         // The labels keep what they showed.
     }
 }
 
-void CcJual::TxtTunaiKredit_Change() {
+void CcJual::TxtTunaiKredit_Change()
+{
     const QString teks = TxtTunaiKredit->currentText();
     // Cash is decided by the same rule the save and the print use, so the screen never shows a
     // credit sale that would be posted as cash ("TUNAI " with a blank).
@@ -818,7 +857,7 @@ void CcJual::TxtTunaiKredit_Change() {
         return;
     }
     const QString kecil = teks.toLower();
-    for (const Termin &t : kTermin) {
+    for (const Termin& t : kTermin) {
         if (kecil == QString::fromLatin1(t.teks).toLower()) {
             TxtHari->setText(QString::fromLatin1(t.hari));
             Kredit();
@@ -830,7 +869,8 @@ void CcJual::TxtTunaiKredit_Change() {
     LblHari->show();
 }
 
-void CcJual::Tunai() {
+void CcJual::Tunai()
+{
     setWindowTitle(QStringLiteral("Penjualan TUNAI"));
     TxtHari->setText(QStringLiteral("0"));
     TxtHari->hide();
@@ -839,12 +879,13 @@ void CcJual::Tunai() {
     LblJatuhTempo->hide();
     TxtPelangganKet->setAutoFillBackground(false);
     aturDasar(TxtPelangganKode, palette().color(QPalette::Window));
-    for (QWidget *w : {static_cast<QWidget *>(TxtTunai), static_cast<QWidget *>(LblTunai),
-                       static_cast<QWidget *>(TxtKembali), static_cast<QWidget *>(LblKembali)})
+    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
+                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
         w->show();
 }
 
-void CcJual::Kredit() {
+void CcJual::Kredit()
+{
     setWindowTitle(QStringLiteral("Penjualan KREDIT"));
     TxtHari->hide();
     LblHari->hide();
@@ -852,44 +893,50 @@ void CcJual::Kredit() {
     LblJatuhTempo->show();
     ui::aturLatar(TxtPelangganKet, QColor(200, 226, 255));
     aturDasar(TxtPelangganKode, Qt::white);
-    for (QWidget *w : {static_cast<QWidget *>(TxtTunai), static_cast<QWidget *>(LblTunai),
-                       static_cast<QWidget *>(TxtKembali), static_cast<QWidget *>(LblKembali)})
+    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
+                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
         w->hide();
     TxtTunai->clear();
     // The due date shown follows the days kept by "Custom" too, not only a change of them.
     TxtHari_Change();
 }
 
-void CcJual::TxtHari_Change() {
+void CcJual::TxtHari_Change()
+{
     // Also run by a change of the sale date, so the due date shown is always the one the save stores.
     tulis(TxtJatuhTempo, convert::formatTanggal(JatuhTempoPenjualan(TxtTanggal->date(), TxtHari->text()),
                                                 QStringLiteral("dd-mmmm-yyyy")));
 }
 
-void CcJual::bukaDialog(const QString &nama) {
+void CcJual::bukaDialog(const QString& nama)
+{
     // A window not registered opens nothing, and the cashier stays usable.
-    QWidget *w = ui::muatJendela(nama);
+    QWidget* w = ui::muatJendela(nama);
     if (!w)
         return;
     ui::tampilkanDimiliki(w, this);
     setEnabled(false);
 }
 
-void CcJual::CmdPelanggan_Click() {
+void CcJual::CmdPelanggan_Click()
+{
     bukaDialog(QStringLiteral("CcJualPelanggan"));
 }
 
-void CcJual::CmdPelangganInput_Click() {
+void CcJual::CmdPelangganInput_Click()
+{
     bukaDialog(QStringLiteral("CcJualPelangganUmumInput"));
 }
 
-void CcJual::bukaPemilihBarang() {
+void CcJual::bukaPemilihBarang()
+{
     bukaDialog(QStringLiteral("CcJualBarang"));
 }
 
 // ---- entry line ---------------------------------------------------------------------------------
 
-void CcJual::TxtKode_Change() {
+void CcJual::TxtKode_Change()
+{
     // Scanner safety: the line fills on its own only when the code is complete, i.e. it names an item
     // and no longer code begins with it; otherwise it waits for Enter.
     const QString kode = TxtKode->text().trimmed();
@@ -903,15 +950,18 @@ void CcJual::TxtKode_Change() {
     TimerLevel->start();
 }
 
-void CcJual::TampilkanDataBarang() {
+void CcJual::TampilkanDataBarang()
+{
     tampilkanBarang(false);
 }
 
-void CcJual::TampilkanDataBarangENTER() {
+void CcJual::TampilkanDataBarangENTER()
+{
     tampilkanBarang(true);
 }
 
-void CcJual::tampilkanBarang(bool saatEnter) {
+void CcJual::tampilkanBarang(bool saatEnter)
+{
     const std::optional<db::Rows> r = bacaBarang(TxtKode->text().trimmed());
     if (!r) {
         // The read failed as a whole: nothing to copy, and nothing on the line counts as found.
@@ -931,10 +981,11 @@ void CcJual::tampilkanBarang(bool saatEnter) {
         bukaPemilihBarang();
 }
 
-void CcJual::isiBarisBarang(const db::Baris &b) {
+void CcJual::isiBarisBarang(const db::Baris& b)
+{
     // A NULL column leaves its field empty, as the line was emptied by the lookup before.
-    auto teks = [&b](const char *kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
-    auto angka = [&b](const char *kolom) {
+    auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
+    auto angka = [&b](const char* kolom) {
         const QString k = QString::fromLatin1(kolom);
         return b.isNull(k) ? QString() : teksAngka(Val(b.teks(k)));
     };
@@ -952,21 +1003,24 @@ void CcJual::isiBarisBarang(const db::Baris &b) {
     fokuskan(TxtJumlah);
 }
 
-void CcJual::kosongkanBarisBarang() {
+void CcJual::kosongkanBarisBarang()
+{
     barangDitemukan_ = false;
-    for (QLineEdit *e : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtHargaEcer,
+    for (QLineEdit* e : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtHargaEcer,
                          TxtHargaGrosir, TxtDiskPersen, TxtQty, TxtHargaBersih, TxtTotal})
         e->clear();
 }
 
-void CcJual::HitungLevel() {
+void CcJual::HitungLevel()
+{
     const LevelHarga l = HitungLevelHarga(TxtJumlah->text(), TxtNama->text(), TxtPelangganLevel->text(),
                                           TxtQty->text(), TxtHargaEcer->text(), TxtHargaGrosir->text());
     tulis(TxtLevel, l.level);
     tulis(TxtHargaJual, l.harga);
 }
 
-void CcJual::CekBarangCukup() {
+void CcJual::CekBarangCukup()
+{
     if (!barangDitemukan_) {
         salahInput(this, kBarangTidakAda, TxtKode);
         return;
@@ -1035,13 +1089,14 @@ void CcJual::CekBarangCukup() {
     IsiKolomBelanja();
 }
 
-void CcJual::IsiKolomBelanja() {
+void CcJual::IsiKolomBelanja()
+{
     AturHitungan();
     const QStringList sel =
         SelBarisKeranjang({TxtKode->text(), TxtNama->text(), TxtJumlah->text(), TxtSatuan->text(),
                            TxtHargaBeli->text(), TxtHargaJual->text(), TxtDiskRp->text(),
                            TxtHargaBersih->text(), TxtTotal->text(), TxtLaba->text(), TxtLevel->text()});
-    auto *baris = new QTreeWidgetItem;
+    auto* baris = new QTreeWidgetItem;
     baris->setText(0, QString::number(LV1->topLevelItemCount() + 1) + QLatin1Char('.'));
     for (int i = 0; i < sel.size(); ++i)
         baris->setText(i + 1, sel.at(i));
@@ -1052,17 +1107,18 @@ void CcJual::IsiKolomBelanja() {
         LV1->setCurrentItem(LV1->topLevelItem(0));
 
     TxtKode->clear();
-    for (QLineEdit *e : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen, TxtDiskRp,
+    for (QLineEdit* e : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen, TxtDiskRp,
                          TxtHargaBersih, TxtTotal, TxtLaba})
         e->clear();
     TxtLevel->clear();
     fokuskan(TxtKode);
 }
 
-void CcJual::mnuHapus_Click() {
+void CcJual::mnuHapus_Click()
+{
     if (LV1->topLevelItemCount() == 0)
         return;
-    QTreeWidgetItem *baris = LV1->currentItem() ? LV1->currentItem() : LV1->topLevelItem(0);
+    QTreeWidgetItem* baris = LV1->currentItem() ? LV1->currentItem() : LV1->topLevelItem(0);
     if (ui::tampilkan({baris->text(2) + QString(22, QLatin1Char(' ')), QStringLiteral("Batalkan Penjualan"),
                        ui::Ikon::Tanya, ui::Tombol::YaTidak, ui::Jawaban::Ya},
                       this) == ui::Jawaban::Ya) {
@@ -1075,7 +1131,8 @@ void CcJual::mnuHapus_Click() {
 
 // ---- totals and the large display ---------------------------------------------------------------
 
-void CcJual::AturHitungan() {
+void CcJual::AturHitungan()
+{
     const HasilBaris b = HitungBaris(TxtJumlah->text(), TxtNama->text(), TxtHargaJual->text(),
                                      TxtDiskPersen->text(), TxtHargaBeli->text());
     tulis(TxtDiskRp, b.diskRp);
@@ -1087,7 +1144,7 @@ void CcJual::AturHitungan() {
     const int n = LV1->topLevelItemCount();
     sel.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const QTreeWidgetItem *it = LV1->topLevelItem(i);
+        const QTreeWidgetItem* it = LV1->topLevelItem(i);
         sel.append({it->text(5), it->text(9), it->text(10)});
     }
     const HasilKeranjang h = HitungKeranjang(sel, TxtDiskonPersen->text(), TxtTunai->text());
@@ -1108,12 +1165,14 @@ void CcJual::AturHitungan() {
     TampilkanUangFormatAngkaBesar();
 }
 
-bool CcJual::simpanTerbuka() const {
+bool CcJual::simpanTerbuka() const
+{
     // isEnabled() would also turn false while a picker disables the whole window.
-    return CmdSimpan->isEnabledTo(const_cast<CcJual *>(this));
+    return CmdSimpan->isEnabledTo(const_cast<CcJual*>(this));
 }
 
-void CcJual::TampilkanUangFormatAngkaBesar() {
+void CcJual::TampilkanUangFormatAngkaBesar()
+{
     const TampilanBesar t =
         PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
                            TxtKembali->text(), TxtHari->text(), simpanTerbuka());
@@ -1136,7 +1195,8 @@ void CcJual::TampilkanUangFormatAngkaBesar() {
 
 // ---- the save -----------------------------------------------------------------------------------
 
-void CcJual::CmdSimpan_Click() {
+void CcJual::CmdSimpan_Click()
+{
     // F8, Enter in TxtTunai, a click and a double press all end here; one sale posts once.
     if (menyimpan_ || !simpanTerbuka())
         return;
@@ -1147,7 +1207,8 @@ void CcJual::CmdSimpan_Click() {
         menyimpan_ = false;
 }
 
-void CcJual::simpan() {
+void CcJual::simpan()
+{
     AturHitungan();
     if (LV1->topLevelItemCount() == 0) {
         tolak(this,
@@ -1197,7 +1258,7 @@ void CcJual::simpan() {
     data.Tunai = tunai ? Val(TxtTunai->text()) : 0;
     data.Operator = NamaUserAktif;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *it = LV1->topLevelItem(i);
+        const QTreeWidgetItem* it = LV1->topLevelItem(i);
         data.baris.append({it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6),
                            it->text(7), it->text(8), it->text(9), it->text(10), it->text(11)});
     }
@@ -1206,7 +1267,7 @@ void CcJual::simpan() {
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         faktur = SimpanPenjualan(*k, data, sys::Sekarang());
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         // Nothing of the sale stays: the basket and every field are kept for another try.
         pesanGagalSimpan(e, this);
         CmdSimpan->setEnabled(true);
@@ -1221,7 +1282,8 @@ void CcJual::simpan() {
     BukaCashDrawer();
 }
 
-void CcJual::BukaCashDrawer() {
+void CcJual::BukaCashDrawer()
+{
     QPointer<CcJual> hidup(this);
     QCoreApplication::processEvents();
     if (!hidup)

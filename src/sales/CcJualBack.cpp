@@ -19,12 +19,13 @@ const QString kNama = QStringLiteral("CcJualBack");
 const QString kKasir = QStringLiteral("CcJual");
 } // namespace
 
-CcJualBack::CcJualBack(QWidget *parent)
+CcJualBack::CcJualBack(QWidget* parent)
     // A tool window stays out of the task bar; the cashier in front of it is the one listed there.
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
     setObjectName(kNama);
     setFocusPolicy(Qt::ClickFocus);
-    if (QScreen *layar = QGuiApplication::primaryScreen())
+    if (QScreen* layar = QGuiApplication::primaryScreen())
         setGeometry(layar->geometry());
 
     TxtHeader1 = new QLabel(QStringLiteral("-"), this);
@@ -50,17 +51,19 @@ CcJualBack::CcJualBack(QWidget *parent)
 
 CcJualBack::~CcJualBack() = default;
 
-void CcJualBack::Form_Load() {
+void CcJualBack::Form_Load()
+{
     // On the sales menu's road this loads the cashier (its own Load runs first); the sales register
     // has loaded and filled it already and it is only shown.
-    if (QWidget *kasir = ui::muatJendela(kKasir))
+    if (QWidget* kasir = ui::muatJendela(kKasir))
         ui::tampilkanDimiliki(kasir, this);
     ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
     ui::terapkanLatarUtama(this, true);
     MenampilkanHeaderFooter();
 }
 
-void CcJualBack::MenampilkanHeaderFooter() {
+void CcJualBack::MenampilkanHeaderFooter()
+{
     const std::optional<QStringList> nilai = BacaPengaturan(QStringLiteral("Header"));
     const QString sela = QStringLiteral("  ");
     if (nilai)
@@ -69,16 +72,18 @@ void CcJualBack::MenampilkanHeaderFooter() {
         TxtHeader1->setText(sela + sela);
     TxtHeader1->adjustSize();
     int kiri = 0;
-    if (QWidget *kasir = ui::jendela(kKasir))
+    if (QWidget* kasir = ui::jendela(kKasir))
         kiri = kasir->x() - x();
     TxtHeader1->move(kiri, 0);
 }
 
-void CcJualBack::Keluar() {
+void CcJualBack::Keluar()
+{
     Timer1->start();
 }
 
-void CcJualBack::Timer1_Timer() {
+void CcJualBack::Timer1_Timer()
+{
     Timer1->stop();
     if (ui::jendela(kNama) == this)
         ui::tutupJendela(kNama);
@@ -86,8 +91,9 @@ void CcJualBack::Timer1_Timer() {
         close();
 }
 
-void CcJualBack::fokusKeKasir() {
-    QWidget *kasir = ui::jendela(kKasir);
+void CcJualBack::fokusKeKasir()
+{
+    QWidget* kasir = ui::jendela(kKasir);
     // While a picker has the cashier disabled, the picker keeps the activation.
     if (!kasir || !kasir->isVisible() || !kasir->isEnabled())
         return;
@@ -95,22 +101,26 @@ void CcJualBack::fokusKeKasir() {
     kasir->activateWindow();
 }
 
-void CcJualBack::showEvent(QShowEvent *e) {
+void CcJualBack::showEvent(QShowEvent* e)
+{
     QWidget::showEvent(e);
     fokusKeKasir();
 }
 
-void CcJualBack::focusInEvent(QFocusEvent *e) {
+void CcJualBack::focusInEvent(QFocusEvent* e)
+{
     QWidget::focusInEvent(e);
     fokusKeKasir();
 }
 
-void CcJualBack::mousePressEvent(QMouseEvent *e) {
+void CcJualBack::mousePressEvent(QMouseEvent* e)
+{
     QWidget::mousePressEvent(e);
     fokusKeKasir();
 }
 
-void CcJualBack::changeEvent(QEvent *e) {
+void CcJualBack::changeEvent(QEvent* e)
+{
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         fokusKeKasir();

@@ -18,8 +18,9 @@ const QString kGrosir = QStringLiteral("GROSIR");
 
 } // namespace
 
-LevelHarga HitungLevelHarga(const QString &jumlah, const QString &nama, const QString &levelPelanggan,
-                            const QString &qtyGrosir, const QString &hargaEcer, const QString &hargaGrosir) {
+LevelHarga HitungLevelHarga(const QString& jumlah, const QString& nama, const QString& levelPelanggan,
+                            const QString& qtyGrosir, const QString& hargaEcer, const QString& hargaGrosir)
+{
     const double qty = Val(jumlah);
     if (!(qty > 0) || nama.trimmed().isEmpty())
         return {};
@@ -29,8 +30,9 @@ LevelHarga HitungLevelHarga(const QString &jumlah, const QString &nama, const QS
     return {kEcer, teksAngka(Round(Val(hargaEcer)))};
 }
 
-HasilBaris HitungBaris(const QString &jumlah, const QString &nama, const QString &hargaJual,
-                       const QString &diskPersen, const QString &hargaBeli) {
+HasilBaris HitungBaris(const QString& jumlah, const QString& nama, const QString& hargaJual,
+                       const QString& diskPersen, const QString& hargaBeli)
+{
     const double qty = Val(jumlah);
     if (!(qty > 0) || nama.isEmpty())
         return {};
@@ -46,7 +48,8 @@ HasilBaris HitungBaris(const QString &jumlah, const QString &nama, const QString
     return h;
 }
 
-QStringList SelBarisKeranjang(const IsianBaris &i) {
+QStringList SelBarisKeranjang(const IsianBaris& i)
+{
     const double qty = Val(i.jumlah);
     return {i.kode.trimmed(),
             i.nama.trimmed(),
@@ -61,8 +64,9 @@ QStringList SelBarisKeranjang(const IsianBaris &i) {
             i.level.trimmed()};
 }
 
-HasilKeranjang HitungKeranjang(const QList<SelJumlah> &baris, const QString &diskonPersen,
-                               const QString &tunai) {
+HasilKeranjang HitungKeranjang(const QList<SelJumlah>& baris, const QString& diskonPersen,
+                               const QString& tunai)
+{
     HasilKeranjang h;
     if (baris.isEmpty()) {
         // The profit sum is left standing; everything else of the invoice goes.
@@ -75,11 +79,11 @@ HasilKeranjang HitungKeranjang(const QList<SelJumlah> &baris, const QString &dis
         return h;
     }
     double biaya = 0, laba = 0, sub = 0;
-    for (const SelJumlah &s : baris)
+    for (const SelJumlah& s : baris)
         biaya += Val(s.biaya);
-    for (const SelJumlah &s : baris)
+    for (const SelJumlah& s : baris)
         laba += Val(s.laba);
-    for (const SelJumlah &s : baris)
+    for (const SelJumlah& s : baris)
         sub += Val(s.total);
     h.totalHargaBeli = teksAngka(biaya);
     h.totalLaba = teksAngka(laba);
@@ -97,8 +101,9 @@ HasilKeranjang HitungKeranjang(const QList<SelJumlah> &baris, const QString &dis
     return h;
 }
 
-TampilanBesar PilihTampilanBesar(int jumlahBaris, const QString &grandTotal, const QString &tunai,
-                                 const QString &kembali, const QString &hari, bool terbuka) {
+TampilanBesar PilihTampilanBesar(int jumlahBaris, const QString& grandTotal, const QString& tunai,
+                                 const QString& kembali, const QString& hari, bool terbuka)
+{
     const double due = Val(grandTotal);
     const double cash = Val(tunai);
     const double change = Val(kembali);
@@ -121,7 +126,8 @@ TampilanBesar PilihTampilanBesar(int jumlahBaris, const QString &grandTotal, con
     return t;
 }
 
-QString KeteranganTampilan(TampilanBesar::Isi isi) {
+QString KeteranganTampilan(TampilanBesar::Isi isi)
+{
     switch (isi) {
     case TampilanBesar::Isi::Total:
         return QStringLiteral("   Total");
@@ -134,7 +140,8 @@ QString KeteranganTampilan(TampilanBesar::Isi isi) {
     }
 }
 
-QColor WarnaTampilan(TampilanBesar::Isi isi) {
+QColor WarnaTampilan(TampilanBesar::Isi isi)
+{
     switch (isi) {
     case TampilanBesar::Isi::Total:
         return QColor(255, 0, 0);
@@ -147,7 +154,8 @@ QColor WarnaTampilan(TampilanBesar::Isi isi) {
     }
 }
 
-QString TeksTampilan(double nilai) {
+QString TeksTampilan(double nilai)
+{
     return convert::formatRibuan(nilai);
 }
 

@@ -19,8 +19,8 @@ struct LevelHarga {
     QString level; // "ECER", "GROSIR" or empty
     QString harga; // the level's price rounded to a whole number (half to even), or empty
 };
-LevelHarga HitungLevelHarga(const QString &jumlah, const QString &nama, const QString &levelPelanggan,
-                            const QString &qtyGrosir, const QString &hargaEcer, const QString &hargaGrosir);
+LevelHarga HitungLevelHarga(const QString& jumlah, const QString& nama, const QString& levelPelanggan,
+                            const QString& qtyGrosir, const QString& hargaEcer, const QString& hargaGrosir);
 
 // The four results of the entry line; all empty while the quantity is not above 0 or the name is
 // empty (untrimmed).
@@ -30,14 +30,14 @@ struct HasilBaris {
     QString hargaBersih; // net unit price
     QString total;       // line total
 };
-HasilBaris HitungBaris(const QString &jumlah, const QString &nama, const QString &hargaJual,
-                       const QString &diskPersen, const QString &hargaBeli);
+HasilBaris HitungBaris(const QString& jumlah, const QString& nama, const QString& hargaJual,
+                       const QString& diskPersen, const QString& hargaBeli);
 
 // The cells 1..11 of a basket row made from the entry line (index 0 here is column 1 "Kode").
 struct IsianBaris {
     QString kode, nama, jumlah, satuan, hargaBeli, hargaJual, diskRp, hargaBersih, total, laba, level;
 };
-QStringList SelBarisKeranjang(const IsianBaris &isian);
+QStringList SelBarisKeranjang(const IsianBaris& isian);
 
 // The cells of one basket row the sums read.
 struct SelJumlah {
@@ -56,8 +56,8 @@ struct HasilKeranjang {
     std::optional<QString> grandTotal;
     std::optional<QString> kembali;
 };
-HasilKeranjang HitungKeranjang(const QList<SelJumlah> &baris, const QString &diskonPersen,
-                               const QString &tunai);
+HasilKeranjang HitungKeranjang(const QList<SelJumlah>& baris, const QString& diskonPersen,
+                               const QString& tunai);
 
 // What the large display and the two hint frames show.
 struct TampilanBesar {
@@ -67,8 +67,8 @@ struct TampilanBesar {
     double nilai = 0; // the amount shown for Total, Tunai and Kembali
     Petunjuk petunjuk = Petunjuk::Tidak;
 };
-TampilanBesar PilihTampilanBesar(int jumlahBaris, const QString &grandTotal, const QString &tunai,
-                                 const QString &kembali, const QString &hari, bool terbuka);
+TampilanBesar PilihTampilanBesar(int jumlahBaris, const QString& grandTotal, const QString& tunai,
+                                 const QString& kembali, const QString& hari, bool terbuka);
 
 // The caption and colour of each kind of amount in the large display.
 QString KeteranganTampilan(TampilanBesar::Isi isi);

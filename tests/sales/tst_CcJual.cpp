@@ -33,54 +33,64 @@ const QString kKurang = QStringLiteral("    Jumlah Tunai Belum Cukup     ");
 const QString kAngka = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
 const QString kDiskon = QStringLiteral("Diskon harus antara 0 sampai 100 persen");
 
-QStringList baris(QTreeWidget *lv, int i) {
+QStringList baris(QTreeWidget* lv, int i)
+{
     QStringList sel;
     for (int c = 0; c < lv->columnCount(); ++c)
         sel << lv->topLevelItem(i)->text(c);
     return sel;
 }
 
-QStringList kolom(QTreeWidget *lv, int c) {
+QStringList kolom(QTreeWidget* lv, int c)
+{
     QStringList isi;
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
         isi << lv->topLevelItem(i)->text(c);
     return isi;
 }
 
-QColor warnaTeks(QWidget *w) {
+QColor warnaTeks(QWidget* w)
+{
     return w->palette().color(QPalette::WindowText);
 }
-QColor dasar(QWidget *w) {
+QColor dasar(QWidget* w)
+{
     return w->palette().color(QPalette::Base);
 }
 
-QString fokus(CcJual *k) {
+QString fokus(CcJual* k)
+{
     return k->focusWidget() ? k->focusWidget()->objectName() : QString();
 }
 
 // Keys as a scanner or a cashier sends them: each to whichever control has the focus at that moment.
-void kirim(CcJual *k, const QString &teks) {
+void kirim(CcJual* k, const QString& teks)
+{
     for (const QChar c : teks)
         QTest::keyClick(k->focusWidget() ? k->focusWidget() : k, c.toLatin1());
     DuniaJual::proses(2);
 }
-void kirim(CcJual *k, Qt::Key tombol) {
+void kirim(CcJual* k, Qt::Key tombol)
+{
     QTest::keyClick(k->focusWidget() ? k->focusWidget() : k, tombol);
     DuniaJual::proses(2);
 }
 
-int jumlahBaris(DuniaJual &d, const char *tabel) {
+int jumlahBaris(DuniaJual& d, const char* tabel)
+{
     return d.baca(QStringLiteral("SELECT COUNT(*) AS n FROM ") + QLatin1String(tabel)).at(0).nilai(0).toInt();
 }
 
-QString stokDi(DuniaJual &d, const QString &kode) {
+QString stokDi(DuniaJual& d, const QString& kode)
+{
     return d.baca(QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = ?"), {kode})
         .at(0)
         .teks("Jumlah");
 }
 
 // Beras: retail 15000, wholesale 14000 from 10, 10 % off; Gula: 12345 at 7.5 % off.
-void isiBarang(DuniaJual &d) {
+void isiBarang(DuniaJual& d)
+{
     d.barang({{"Kode", "B1"},
               {"Nama", "Beras"},
               {"Satuan", "KG"},
@@ -110,9 +120,10 @@ class TstCcJual : public QObject {
     std::shared_ptr<print::TujuanRekam> rekam_; // every receipt goes here
 
     // The cashier as the sales menu opens it.
-    static CcJual *buka(DuniaJual &d) {
+    static CcJual* buka(DuniaJual& d)
+    {
         d.masuk();
-        CcJual *k = d.bukaKasir();
+        CcJual* k = d.bukaKasir();
         if (k && !QTest::qWaitForWindowActive(k))
             return nullptr;
         return k;
@@ -120,7 +131,8 @@ class TstCcJual : public QObject {
 
     // One line through the walk: the code (a complete code fills the line by itself), the quantity,
     // Enter, and Enter again in the price when it is open to typing.
-    static void tambah(CcJual *k, const QString &kode, const QString &jumlah) {
+    static void tambah(CcJual* k, const QString& kode, const QString& jumlah)
+    {
         k->TxtKode->clear();
         DuniaJual::ketik(k->TxtKode, kode);
         if (!k->barangDitemukan())
@@ -131,23 +143,27 @@ class TstCcJual : public QObject {
             DuniaJual::tekan(k->TxtHargaJual, Qt::Key_Return);
     }
 
-    static void bayar(CcJual *k, const QString &tunai) {
+    static void bayar(CcJual* k, const QString& tunai)
+    {
         k->TxtTunai->clear();
         DuniaJual::ketik(k->TxtTunai, tunai);
     }
 
-    static void jualSatu(CcJual *k) {
+    static void jualSatu(CcJual* k)
+    {
         tambah(k, QStringLiteral("B1"), QStringLiteral("1"));
         bayar(k, QStringLiteral("13500"));
         kirim(k, Qt::Key_F8);
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         sys::aturJam(kJam);
         rekam_ = print::aturTujuanUji();
     }
-    void cleanup() {
+    void cleanup()
+    {
         ui::tutupSemuaJendela();
         sys::aturJam(std::nullopt);
         print::aturTujuan(nullptr);
@@ -157,12 +173,13 @@ private slots:
     // ---- the whole sale -------------------------------------------------------------------------
 
     void jualTunai_data() { DatabaseUji::tambahKolomJenis(); }
-    void jualTunai() {
+    void jualTunai()
+    {
         QFETCH(QString, jenis);
         DuniaJual d(jenis);
         isiBarang(d);
         d.izinkanSemua();
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         QCOMPARE(fokus(k), QString("TxtKode"));
 
@@ -227,10 +244,10 @@ private slots:
         QCOMPARE(warnaTeks(k->LblTampil), QColor(0, 255, 0));
         QVERIFY(k->LblCukup->isHidden() && !k->LblTersimpan->isHidden());
         QVERIFY(!k->CmdSimpan->isEnabled());
-        for (QWidget *w : {static_cast<QWidget *>(k->TxtKode), static_cast<QWidget *>(k->TxtTunai),
-                           static_cast<QWidget *>(k->LV1), static_cast<QWidget *>(k->TxtTunaiKredit),
-                           static_cast<QWidget *>(k->TxtHari), static_cast<QWidget *>(k->TxtTanggal),
-                           static_cast<QWidget *>(k->CmdPelanggan)})
+        for (QWidget* w : {static_cast<QWidget*>(k->TxtKode), static_cast<QWidget*>(k->TxtTunai),
+                           static_cast<QWidget*>(k->LV1), static_cast<QWidget*>(k->TxtTunaiKredit),
+                           static_cast<QWidget*>(k->TxtHari), static_cast<QWidget*>(k->TxtTanggal),
+                           static_cast<QWidget*>(k->CmdPelanggan)})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QVERIFY(k->TxtStruk->isEnabled() && k->CmdCetak->isEnabled() && k->CmdBaru->isEnabled());
         QCOMPARE(fokus(k), QString("CmdCetak"));
@@ -282,10 +299,11 @@ private slots:
         QVERIFY(k->LblTampil->text().isEmpty() && k->LblTersimpan->isHidden());
     }
 
-    void nomorPerHari() {
+    void nomorPerHari()
+    {
         DuniaJual d;
         isiBarang(d);
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         jualSatu(k);
         QCOMPARE(k->TxtFaktur->text(), QString("PJL20240115-0001"));
@@ -305,7 +323,8 @@ private slots:
         QCOMPARE(jumlahBaris(d, "PenjualanGlobal"), 3);
     }
 
-    void jualKredit() {
+    void jualKredit()
+    {
         DuniaJual d;
         isiBarang(d);
         d.pelanggan({{"Kode", "P1"},
@@ -314,7 +333,7 @@ private slots:
                      {"Telpon", "0812"},
                      {"Level", "ECER"},
                      {"SaldoPiutang", "1000"}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         bayar(k, QStringLiteral("5000"));
         k->TxtTunaiKredit->setEditText(QStringLiteral("2 Minggu"));
@@ -323,8 +342,8 @@ private slots:
         QVERIFY(k->TxtHari->isHidden() && k->LblHari->isHidden());
         QVERIFY(!k->TxtJatuhTempo->isHidden() && !k->LblJatuhTempo->isHidden());
         QCOMPARE(k->TxtJatuhTempo->text(), QString("29-January-2024"));
-        for (QWidget *w : {static_cast<QWidget *>(k->TxtTunai), static_cast<QWidget *>(k->LblTunai),
-                           static_cast<QWidget *>(k->TxtKembali), static_cast<QWidget *>(k->LblKembali)})
+        for (QWidget* w : {static_cast<QWidget*>(k->TxtTunai), static_cast<QWidget*>(k->LblTunai),
+                           static_cast<QWidget*>(k->TxtKembali), static_cast<QWidget*>(k->LblKembali)})
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         QVERIFY(k->TxtTunai->text().isEmpty());
         QVERIFY(k->TxtPelangganKet->autoFillBackground());
@@ -364,7 +383,8 @@ private slots:
 
     // ---- terms and due date ---------------------------------------------------------------------
 
-    void istilah_data() {
+    void istilah_data()
+    {
         QTest::addColumn<QString>("teks");
         QTest::addColumn<bool>("kredit");
         QTest::addColumn<QString>("hari");
@@ -381,12 +401,13 @@ private slots:
         QTest::newRow("spasi di depan minggu") << " 1 Minggu" << true << "14" << true << "29-January-2024";
         QTest::newRow("teks lain") << "Giro" << true << "14" << true << "29-January-2024";
     }
-    void istilah() {
+    void istilah()
+    {
         QFETCH(QString, teks);
         QFETCH(bool, kredit);
         QFETCH(bool, kotakHari);
         DuniaJual d;
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         k->TxtTunaiKredit->setEditText(QStringLiteral("2 Minggu"));
         k->TxtTunaiKredit->setEditText(teks);
@@ -399,12 +420,13 @@ private slots:
         QTEST(k->TxtJatuhTempo->text(), "jatuhTempo");
     }
 
-    void hariDiketikDanTanggalBerubah() {
+    void hariDiketikDanTanggalBerubah()
+    {
         DuniaJual d;
         isiBarang(d);
         d.izinkanSemua();
         d.pelanggan({{"Kode", "P1"}, {"Nama", "Ani"}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         k->TxtTunaiKredit->setEditText(QStringLiteral("Custom"));
         k->TxtHari->clear();
@@ -429,12 +451,13 @@ private slots:
         QCOMPARE(k->TxtJatuhTempo->text(), QString("04-February-2024"));
     }
 
-    void istilahDiketikHurufDemiHuruf() {
+    void istilahDiketikHurufDemiHuruf()
+    {
         DuniaJual d;
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         DuniaJual::ketik(k->TxtTunai, QStringLiteral("5000"));
-        QLineEdit *e = k->TxtTunaiKredit->lineEdit();
+        QLineEdit* e = k->TxtTunaiKredit->lineEdit();
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Backspace);
         QCOMPARE(k->windowTitle(), QString("Penjualan KREDIT"));
@@ -453,7 +476,8 @@ private slots:
 
     // ---- price level and entry line -------------------------------------------------------------
 
-    void levelHarga_data() {
+    void levelHarga_data()
+    {
         QTest::addColumn<QString>("levelPelanggan");
         QTest::addColumn<QString>("jumlah");
         QTest::addColumn<QString>("grosir");
@@ -490,7 +514,8 @@ private slots:
                                         << "12502"
                                         << "GROSIR";
     }
-    void levelHarga() {
+    void levelHarga()
+    {
         QFETCH(QString, levelPelanggan);
         QFETCH(QString, jumlah);
         QFETCH(QString, grosir);
@@ -502,7 +527,7 @@ private slots:
                   {"Qty", "10"},
                   {"Jumlah", "50"}});
         d.pelanggan({{"Kode", "P1"}, {"Nama", "Ani"}, {"Level", levelPelanggan}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         if (!levelPelanggan.isEmpty())
             k->TxtPelangganKode->setText(QStringLiteral("P1"));
@@ -512,11 +537,12 @@ private slots:
         QTEST(k->LV1->topLevelItem(0)->text(11), "level");
     }
 
-    void hargaDiketikSaatFokus() {
+    void hargaDiketikSaatFokus()
+    {
         DuniaJual d;
         isiBarang(d);
         d.izinkanSemua();
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         QVERIFY(!k->TxtHargaJual->isReadOnly());
         QCOMPARE(dasar(k->TxtHargaJual), QColor(Qt::white));
@@ -546,14 +572,15 @@ private slots:
     }
 
     void pemindai_data() { DatabaseUji::tambahKolomJenis(); }
-    void pemindai() {
+    void pemindai()
+    {
         QFETCH(QString, jenis);
         DuniaJual d(jenis);
         d.barang({{"Kode", "12"}, {"Nama", "Dua belas"}, {"HargaJual", "1200"}, {"Jumlah", "9"}});
         d.barang(
             {{"Kode", "123"}, {"Nama", "Seratus dua puluh tiga"}, {"HargaJual", "12300"}, {"Jumlah", "9"}});
         d.barang({{"Kode", "BRG0001"}, {"Nama", "Kopi"}, {"HargaJual", "5000"}, {"Jumlah", "9"}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
 
         // "12" is a code, but a longer one begins with it: the line waits while the scanner sends "3".
@@ -597,10 +624,11 @@ private slots:
         QCOMPARE(kolom(k->LV1, 1), (QStringList{"12", "brg0001"}));
     }
 
-    void hanyaBarangDitemukan() {
+    void hanyaBarangDitemukan()
+    {
         DuniaJual d;
         isiBarang(d);
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         DuniaJual::ketik(k->TxtKode, QStringLiteral("ZZ"));
         DuniaJual::ketik(k->TxtJumlah, QStringLiteral("2"));
@@ -614,12 +642,13 @@ private slots:
 
         // Enter on a code that names no item opens the item picker and disables the cashier.
         DuniaJual::tekan(k->TxtKode, Qt::Key_Return);
-        QWidget *pemilih = ui::jendela(QStringLiteral("CcJualBarang"));
+        QWidget* pemilih = ui::jendela(QStringLiteral("CcJualBarang"));
         QVERIFY(pemilih && pemilih->isVisible());
         QVERIFY(!k->isEnabled());
     }
 
-    void masukanKetat_data() {
+    void masukanKetat_data()
+    {
         QTest::addColumn<QString>("jumlah");
         QTest::addColumn<QString>("persen"); // the line discount percent
         QTest::addColumn<QString>("harga");  // typed over the open price; empty: left
@@ -657,7 +686,8 @@ private slots:
                                                << ""
                                                << "TxtKode";
     }
-    void masukanKetat() {
+    void masukanKetat()
+    {
         QFETCH(QString, jumlah);
         QFETCH(QString, persen);
         QFETCH(QString, harga);
@@ -665,7 +695,7 @@ private slots:
         DuniaJual d;
         isiBarang(d);
         d.izinkanSemua();
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         DuniaJual::ketik(k->TxtKode, QStringLiteral("B1"));
         k->TxtDiskPersen->setText(persen);
@@ -691,7 +721,8 @@ private slots:
         QTEST(fokus(k), "fokus");
     }
 
-    void ekspired_data() {
+    void ekspired_data()
+    {
         QTest::addColumn<QVariant>("expired");
         QTest::addColumn<QString>("tanggal"); // shown in the question; empty: no question
         QTest::newRow("hari ini") << QVariant(QDate(2024, 1, 15)) << "15-01-2024";
@@ -700,7 +731,8 @@ private slots:
         QTest::newRow("tanpa kedaluwarsa 9999") << QVariant(QDate(9999, 12, 31)) << "";
         QTest::newRow("NULL") << QVariant() << "";
     }
-    void ekspired() {
+    void ekspired()
+    {
         QFETCH(QVariant, expired);
         QFETCH(QString, tanggal);
         DuniaJual d;
@@ -710,7 +742,7 @@ private slots:
                   {"HargaJual", "8000"},
                   {"Jumlah", "10"},
                   {"Expired", expired}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         tambah(k, QStringLiteral("S1"), QStringLiteral("1"));
         if (tanggal.isEmpty()) {
@@ -720,7 +752,7 @@ private slots:
         }
         // The default answer is No: the line stays, nothing is added, the focus goes to the code.
         QCOMPARE(d.pesan.jumlah(), 1);
-        const ui::KotakPesan &p = d.pesan.terakhir();
+        const ui::KotakPesan& p = d.pesan.terakhir();
         QCOMPARE(p.teks, QStringLiteral("Barang sudah ekspired     \r\n\r\nEkspired: ") + tanggal +
                              QStringLiteral("\r\n\r\n\r\nApakah anda ingin tetap meneruskan ?\r\n\r\n"));
         QCOMPARE(p.judul, QString("Ekpired"));
@@ -735,7 +767,8 @@ private slots:
         QCOMPARE(k->LV1->topLevelItemCount(), 1);
     }
 
-    void stok_data() {
+    void stok_data()
+    {
         QTest::addColumn<QVariant>("stok");
         QTest::addColumn<QString>("jumlah");
         QTest::addColumn<QString>("tampil"); // the stock in the question; "-": no question
@@ -748,7 +781,8 @@ private slots:
         QTest::newRow("stok NULL") << QVariant() << "1"
                                    << "";
     }
-    void stok() {
+    void stok()
+    {
         QFETCH(QVariant, stok);
         QFETCH(QString, jumlah);
         QFETCH(QString, tampil);
@@ -758,7 +792,7 @@ private slots:
                   {"Satuan", " KG "},
                   {"HargaJual", "15000"},
                   {"Jumlah", stok}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         tambah(k, QStringLiteral("B1"), jumlah);
         if (tampil == QLatin1String("-")) {
@@ -767,7 +801,7 @@ private slots:
             return;
         }
         QCOMPARE(d.pesan.jumlah(), 1);
-        const ui::KotakPesan &p = d.pesan.terakhir();
+        const ui::KotakPesan& p = d.pesan.terakhir();
         QCOMPARE(p.teks, QStringLiteral("Stok tidak cukup          \r\nStok = ") + tampil +
                              QStringLiteral(" KG\r\n\r\nApakah anda ingin melanjutkan ?\r\n\r\n"));
         QCOMPARE(p.judul, QString("Stok tidak cukup"));
@@ -781,10 +815,11 @@ private slots:
         QCOMPARE(k->LV1->topLevelItemCount(), 1);
     }
 
-    void stokTidakMenghitungKeranjang() {
+    void stokTidakMenghitungKeranjang()
+    {
         DuniaJual d;
         d.barang({{"Kode", "B1"}, {"Nama", "Beras"}, {"HargaJual", "15000"}, {"Jumlah", "5"}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         tambah(k, QStringLiteral("B1"), QStringLiteral("3"));
         tambah(k, QStringLiteral("B1"), QStringLiteral("3"));
@@ -792,10 +827,11 @@ private slots:
         QCOMPARE(kolom(k->LV1, 0), (QStringList{"1.", "2."}));
     }
 
-    void hapusBaris() {
+    void hapusBaris()
+    {
         DuniaJual d;
         isiBarang(d);
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         // An empty basket: neither the Delete key nor the right button does anything.
         DuniaJual::tekan(k->LV1, Qt::Key_Delete);
@@ -813,7 +849,7 @@ private slots:
         k->mnuMenu->hide();
         k->mnuHapus->trigger();
         QCOMPARE(d.pesan.jumlah(), 1);
-        const ui::KotakPesan &p = d.pesan.terakhir();
+        const ui::KotakPesan& p = d.pesan.terakhir();
         QCOMPARE(p.teks, QString("Gula") + QString(22, ' '));
         QCOMPARE(p.judul, QString("Batalkan Penjualan"));
         QCOMPARE(p.ikon, ui::Ikon::Tanya);
@@ -847,7 +883,8 @@ private slots:
 
     // ---- the save's checks ----------------------------------------------------------------------
 
-    void penolakan_data() {
+    void penolakan_data()
+    {
         QTest::addColumn<QString>("terms");
         QTest::addColumn<QString>("pelanggan");
         QTest::addColumn<int>("barisBarang");
@@ -889,7 +926,8 @@ private slots:
             << "" << 1 << "-5"
             << "20000" << kDiskon << "Input Salah" << awas << "TxtDiskonPersen";
     }
-    void penolakan() {
+    void penolakan()
+    {
         QFETCH(QString, terms);
         QFETCH(QString, pelanggan);
         QFETCH(int, barisBarang);
@@ -900,7 +938,7 @@ private slots:
         DuniaJual d;
         isiBarang(d);
         d.izinkanSemua();
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         k->TxtTunaiKredit->setEditText(terms);
         k->TxtPelangganKode->setText(pelanggan);
@@ -919,21 +957,22 @@ private slots:
         QVERIFY(k->CmdSimpan->isEnabled() && k->TxtKode->isEnabled());
         QVERIFY(k->TxtFaktur->text().isEmpty());
         QCOMPARE(k->LV1->topLevelItemCount(), barisBarang);
-        for (const char *t : {"FakturPenjualan", "PenjualanGlobal", "PenjualanDetail", "KeluarMasuk", "Kas",
+        for (const char* t : {"FakturPenjualan", "PenjualanGlobal", "PenjualanDetail", "KeluarMasuk", "Kas",
                               "Piutang", "RatingBarang"})
             QVERIFY2(jumlahBaris(d, t) == 0, t);
         QCOMPARE(stokDi(d, "B1"), QString("50"));
     }
 
-    void simpanSekaliSaja() {
+    void simpanSekaliSaja()
+    {
         DuniaJual d;
         isiBarang(d);
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         tambah(k, QStringLiteral("B1"), QStringLiteral("1"));
 
         // A second F8 while the refusal is on screen starts no second save.
-        d.pesan.saatKotak([k](const ui::KotakPesan &) { k->CmdSimpan_Click(); });
+        d.pesan.saatKotak([k](const ui::KotakPesan&) { k->CmdSimpan_Click(); });
         kirim(k, Qt::Key_F8);
         QCOMPARE(d.pesan.teks(), QStringList{kKurang});
 
@@ -955,11 +994,12 @@ private slots:
         QCOMPARE(stokDi(d, "B1"), QString("49"));
     }
 
-    void pemilihMenonaktifkanKasir() {
+    void pemilihMenonaktifkanKasir()
+    {
         DuniaJual d;
         isiBarang(d);
         d.pelanggan({{"Kode", "P1"}, {"Nama", "Ani"}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         tambah(k, QStringLiteral("B1"), QStringLiteral("1"));
         k->AturHitungan();
@@ -969,7 +1009,7 @@ private slots:
         DuniaJual::ketik(k->TxtPelangganKode, QStringLiteral("P1"));
         QCOMPARE(k->TxtPelangganNama->text(), QString("Ani"));
         DuniaJual::tekan(k->TxtPelangganKode, Qt::Key_Return);
-        QWidget *p = ui::jendela(QStringLiteral("CcJualPelanggan"));
+        QWidget* p = ui::jendela(QStringLiteral("CcJualPelanggan"));
         QVERIFY(p && p->isVisible());
         QVERIFY(!k->isEnabled());
         // A disabled window is still an open sale: the display does not turn to the saved state.
@@ -981,7 +1021,7 @@ private slots:
         QVERIFY(k->isEnabled());
 
         k->CmdPelangganInput_Click();
-        QWidget *q = ui::jendela(QStringLiteral("CcJualPelangganUmumInput"));
+        QWidget* q = ui::jendela(QStringLiteral("CcJualPelangganUmumInput"));
         QVERIFY(q && q->isVisible());
         QVERIFY(!k->isEnabled());
         QVERIFY(ui::tutupJendela(QStringLiteral("CcJualPelangganUmumInput")));
@@ -992,16 +1032,17 @@ private slots:
         DuniaJual::ketik(k->TxtKode, QStringLiteral("B1"));
         QTest::mouseDClick(k->TxtKode, Qt::LeftButton);
         DuniaJual::proses();
-        QWidget *b = ui::jendela(QStringLiteral("CcJualBarang"));
+        QWidget* b = ui::jendela(QStringLiteral("CcJualBarang"));
         QVERIFY(b && b->isVisible());
         QVERIFY(!k->isEnabled());
     }
 
-    void grandTotalNolTanpaTunai() {
+    void grandTotalNolTanpaTunai()
+    {
         DuniaJual d;
         isiBarang(d);
         d.izinkanSemua();
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         tambah(k, QStringLiteral("B1"), QStringLiteral("1"));
         k->TxtDiskonPersen->setText(QStringLiteral("100"));
@@ -1015,14 +1056,15 @@ private slots:
         QCOMPARE(k->TxtFaktur->text(), QString("PJL20240115-0001"));
     }
 
-    void postingGagalMenjagaKeranjang() {
+    void postingGagalMenjagaKeranjang()
+    {
         DuniaJual d;
         isiBarang(d);
         PtyUji laci;
         QVERIFY(laci.ok());
         settings::SaveSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
                               QStringLiteral("Port"), laci.pathSlave());
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         tambah(k, QStringLiteral("B1"), QStringLiteral("2"));
         bayar(k, QStringLiteral("30000"));
@@ -1040,13 +1082,14 @@ private slots:
         QCOMPARE(k->TxtTunai->text(), QString("30000"));
         QCOMPARE(k->LblTampilKet->text(), QString("   Tunai"));
         QVERIFY(k->LblTersimpan->isHidden());
-        for (const char *t : {"FakturPenjualan", "PenjualanGlobal", "PenjualanDetail", "KeluarMasuk", "Kas"})
+        for (const char* t : {"FakturPenjualan", "PenjualanGlobal", "PenjualanDetail", "KeluarMasuk", "Kas"})
             QVERIFY2(jumlahBaris(d, t) == 0, t);
         QCOMPARE(stokDi(d, "B1"), QString("50"));
         QVERIFY(laci.bacaSemua(300).isEmpty());
     }
 
-    void laciTerbukaSetelahSimpan() {
+    void laciTerbukaSetelahSimpan()
+    {
         DuniaJual d;
         isiBarang(d);
         PtyUji laci;
@@ -1055,7 +1098,7 @@ private slots:
                               QStringLiteral("Port"), laci.pathSlave());
         settings::SaveSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
                               QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250"));
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         jualSatu(k);
         QCOMPARE(k->TxtFaktur->text(), QString("PJL20240115-0001"));
@@ -1064,13 +1107,14 @@ private slots:
 
     // ---- window, keys, permissions --------------------------------------------------------------
 
-    void jendelaUtamaDanPenutupan() {
+    void jendelaUtamaDanPenutupan()
+    {
         DuniaJual d;
         isiBarang(d);
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         QPointer<CcJual> kasir(k);
-        QWidget *utama = ui::jendelaUtama();
+        QWidget* utama = ui::jendelaUtama();
         QVERIFY(utama && utama->isHidden());
         QVERIFY(ui::jendela(QStringLiteral("CcJualBack")));
         tambah(k, QStringLiteral("B1"), QStringLiteral("1"));
@@ -1100,10 +1144,11 @@ private slots:
         QCOMPARE(jumlahBaris(d, "PenjualanGlobal"), 0);
     }
 
-    void kotakTutupTanpaPertanyaan() {
+    void kotakTutupTanpaPertanyaan()
+    {
         DuniaJual d;
         isiBarang(d);
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         tambah(k, QStringLiteral("B1"), QStringLiteral("1"));
         QVERIFY(k->close());
@@ -1113,10 +1158,11 @@ private slots:
         QVERIFY(!ui::jendela(QStringLiteral("CcJual")));
     }
 
-    void tombolFungsi() {
+    void tombolFungsi()
+    {
         DuniaJual d;
         isiBarang(d);
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         // F6 while the invoice discount is refused does nothing.
         QVERIFY(!k->TxtDiskonPersen->isEnabled());
@@ -1143,7 +1189,8 @@ private slots:
         QVERIFY(rekam_->dokumen.isEmpty());
     }
 
-    void izin_data() {
+    void izin_data()
+    {
         QTest::addColumn<bool>("adaBaris");
         QTest::addColumn<QVariant>("nilai04");
         QTest::addColumn<QVariant>("nilai05");
@@ -1168,7 +1215,8 @@ private slots:
         QTest::newRow("tanpa baris") << false << QVariant() << QVariant() << QVariant() << false << false
                                      << false;
     }
-    void izin() {
+    void izin()
+    {
         QFETCH(bool, adaBaris);
         QFETCH(QVariant, nilai04);
         QFETCH(QVariant, nilai05);
@@ -1180,7 +1228,7 @@ private slots:
         if (adaBaris)
             d.pengaturan(QStringLiteral("RubahTanggalHarga"),
                          {{"Nilai04", nilai04}, {"Nilai05", nilai05}, {"Nilai06", nilai06}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         QCOMPARE(k->TxtTanggal->isEnabled(), tanggal);
         QCOMPARE(!k->TxtHargaJual->isReadOnly(), harga);
@@ -1190,11 +1238,12 @@ private slots:
                  diskon ? QColor(Qt::white) : k->palette().color(QPalette::Window));
     }
 
-    void izinBerlakuPadaTransaksiBaru() {
+    void izinBerlakuPadaTransaksiBaru()
+    {
         DuniaJual d;
         d.pengaturan(QStringLiteral("RubahTanggalHarga"),
                      {{"Nilai05", QStringLiteral("HARGA PENJUALAN TIDAK BISA DIRUBAH")}});
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         QVERIFY(k->TxtHargaJual->isReadOnly());
         d.db.koneksi()->execute(
@@ -1206,11 +1255,12 @@ private slots:
         QVERIFY(!k->TxtHargaJual->isReadOnly());
     }
 
-    void gayaStrukDanKeadaanAwal() {
+    void gayaStrukDanKeadaanAwal()
+    {
         DuniaJual d;
         settings::SaveSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual"),
                               QStringLiteral(" BESAR "));
-        CcJual *k = buka(d);
+        CcJual* k = buka(d);
         QVERIFY(k);
         QCOMPARE(k->TxtStruk->currentText(), QString("BESAR"));
         QCOMPARE(k->windowTitle(), QString("Penjualan TUNAI"));
@@ -1235,8 +1285,8 @@ private slots:
 
         // The two hint frames at one place, with their lines and colours.
         QCOMPARE(k->LblCukup->geometry(), k->LblTersimpan->geometry());
-        const QList<QLabel *> cukup = k->LblCukup->findChildren<QLabel *>();
-        const QList<QLabel *> simpan = k->LblTersimpan->findChildren<QLabel *>();
+        const QList<QLabel*> cukup = k->LblCukup->findChildren<QLabel*>();
+        const QList<QLabel*> simpan = k->LblTersimpan->findChildren<QLabel*>();
         QCOMPARE(cukup.size(), 2);
         QCOMPARE(simpan.size(), 3);
         QCOMPARE(cukup.at(1)->text(), QString(" Tekan F8 atau ENTER untuk menyimpan transaksi ini "));

@@ -20,10 +20,12 @@ using namespace wp;
 
 namespace {
 
-CcJualBack *latar() {
+CcJualBack* latar()
+{
     return ui::jendela<CcJualBack>(QStringLiteral("CcJualBack"));
 }
-CcJual *kasir() {
+CcJual* kasir()
+{
     return ui::jendela<CcJual>(QStringLiteral("CcJual"));
 }
 
@@ -35,7 +37,8 @@ class TstCcJualBack : public QObject {
 private slots:
     void cleanup() { ui::tutupSemuaJendela(); }
 
-    void header_data() {
+    void header_data()
+    {
         QTest::addColumn<bool>("adaBaris");
         QTest::addColumn<QVariant>("n1");
         QTest::addColumn<QVariant>("n2");
@@ -50,7 +53,8 @@ private slots:
             << true << QVariant(" A ") << QVariant("B") << QVariant("C ") << " A   B  C ";
         QTest::newRow("tanpa baris Header") << false << QVariant() << QVariant() << QVariant() << "    ";
     }
-    void header() {
+    void header()
+    {
         QFETCH(bool, adaBaris);
         QFETCH(QVariant, n1);
         QFETCH(QVariant, n2);
@@ -59,9 +63,9 @@ private slots:
         if (adaBaris)
             d.pengaturan(QStringLiteral("Header"), {{"Nilai01", n1}, {"Nilai02", n2}, {"Nilai03", n3}});
         d.masuk();
-        CcJual *k = d.bukaKasir();
+        CcJual* k = d.bukaKasir();
         QVERIFY(k);
-        CcJualBack *b = latar();
+        CcJualBack* b = latar();
         QVERIFY(b && b->isVisible());
         QTEST(b->TxtHeader1->text(), "teks");
         QCOMPARE(b->TxtHeader1->x(), k->x() - b->x());
@@ -71,12 +75,13 @@ private slots:
         QVERIFY(!b->TxtHeader1->autoFillBackground());
     }
 
-    void jendelaLatar() {
+    void jendelaLatar()
+    {
         DuniaJual d;
         d.masuk();
-        CcJual *k = d.bukaKasir();
+        CcJual* k = d.bukaKasir();
         QVERIFY(k);
-        CcJualBack *b = latar();
+        CcJualBack* b = latar();
         QVERIFY(b);
         QVERIFY(b->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(b->geometry(), QGuiApplication::primaryScreen()->geometry());
@@ -87,28 +92,30 @@ private slots:
         QCOMPARE(b->Timer1->interval(), 200);
     }
 
-    void klikMemberiFokusKeKasir() {
+    void klikMemberiFokusKeKasir()
+    {
         DuniaJual d;
         d.masuk();
-        CcJual *k = d.bukaKasir();
+        CcJual* k = d.bukaKasir();
         QVERIFY(k);
-        CcJualBack *b = latar();
+        CcJualBack* b = latar();
         QVERIFY(QTest::qWaitForWindowActive(k));
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 5, b->height() - 5));
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(k));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(k));
         b->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(k));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(k));
     }
 
-    void kasirYangSudahTermuat() {
+    void kasirYangSudahTermuat()
+    {
         // The sales register's road: the cashier is loaded and filled before the backdrop shows it.
         DuniaJual d;
         d.masuk();
-        auto *k = qobject_cast<CcJual *>(ui::muatJendela(QStringLiteral("CcJual")));
+        auto* k = qobject_cast<CcJual*>(ui::muatJendela(QStringLiteral("CcJual")));
         QVERIFY(k);
         QVERIFY(!k->isVisible());
         QVERIFY(ui::jendelaUtama()->isHidden());
-        auto *row = new QTreeWidgetItem(QStringList{"1", "B1", "Beras"});
+        auto* row = new QTreeWidgetItem(QStringList{"1", "B1", "Beras"});
         k->LV1->addTopLevelItem(row);
         k->DisableIsian();
         ui::tampilkanJendela(QStringLiteral("CcJualBack"));
@@ -120,7 +127,8 @@ private slots:
         QVERIFY(!k->TxtKode->isEnabled());
     }
 
-    void keluarMenutupSetelah200ms() {
+    void keluarMenutupSetelah200ms()
+    {
         DuniaJual d;
         d.masuk();
         QVERIFY(d.bukaKasir());
@@ -133,7 +141,7 @@ private slots:
         DuniaJual::proses();
         QVERIFY(b && ui::jendela(QStringLiteral("CcJualBack")));
         QTest::qWait(120);
-        if (jam.elapsed() < 180)  // a loaded machine may oversleep; the lower bound below still holds
+        if (jam.elapsed() < 180) // a loaded machine may oversleep; the lower bound below still holds
             QVERIFY(b && ui::jendela(QStringLiteral("CcJualBack")));
         QTRY_VERIFY_WITH_TIMEOUT(!b, 2000);
         QVERIFY(jam.elapsed() >= 200);

@@ -13,7 +13,8 @@ class TstHitunganPenjualan : public QObject {
     Q_OBJECT
 
 private slots:
-    void levelHarga_data() {
+    void levelHarga_data()
+    {
         QTest::addColumn<QString>("jumlah");
         QTest::addColumn<QString>("nama");
         QTest::addColumn<QString>("levelPelanggan");
@@ -159,7 +160,8 @@ private slots:
                                           << ""
                                           << "";
     }
-    void levelHarga() {
+    void levelHarga()
+    {
         QFETCH(QString, jumlah);
         QFETCH(QString, nama);
         QFETCH(QString, levelPelanggan);
@@ -173,7 +175,8 @@ private slots:
         QCOMPARE(l.harga, harga);
     }
 
-    void baris_data() {
+    void baris_data()
+    {
         QTest::addColumn<QString>("jumlah");
         QTest::addColumn<QString>("nama");
         QTest::addColumn<QString>("harga");
@@ -276,7 +279,8 @@ private slots:
                                              << "25"
                                              << "50";
     }
-    void baris() {
+    void baris()
+    {
         QFETCH(QString, jumlah);
         QFETCH(QString, nama);
         QFETCH(QString, harga);
@@ -289,7 +293,8 @@ private slots:
         QTEST(h.total, "total");
     }
 
-    void selBaris_data() {
+    void selBaris_data()
+    {
         QTest::addColumn<QString>("jumlah");
         QTest::addColumn<QString>("beli");
         QTest::addColumn<QString>("laba");
@@ -311,7 +316,8 @@ private slots:
                                             << "200"
                                             << "20";
     }
-    void selBaris() {
+    void selBaris()
+    {
         QFETCH(QString, jumlah);
         QFETCH(QString, beli);
         QFETCH(QString, laba);
@@ -330,7 +336,8 @@ private slots:
         QCOMPARE(sel.at(10), QString("GROSIR"));
     }
 
-    void keranjang_data() {
+    void keranjang_data()
+    {
         QTest::addColumn<QStringList>("total"); // one line total per row; cost and profit below
         QTest::addColumn<QString>("persen");
         QTest::addColumn<QString>("tunai");
@@ -438,13 +445,14 @@ private slots:
                                     << "1100"
                                     << "-1100";
     }
-    void keranjang() {
+    void keranjang()
+    {
         QFETCH(QStringList, total);
         QFETCH(QString, persen);
         QFETCH(QString, tunai);
         QFETCH(QString, persenBaru);
         QList<SelJumlah> sel;
-        for (const QString &t : total)
+        for (const QString& t : total)
             sel.append({QStringLiteral("10"), t, QStringLiteral("2.5")});
         const HasilKeranjang h = HitungKeranjang(sel, persen, tunai);
         QVERIFY(h.subTotal && h.diskonRp && h.grandTotal && h.kembali && h.totalHargaBeli && h.totalLaba);
@@ -460,7 +468,8 @@ private slots:
         QCOMPARE(*h.totalLaba, convert(2.5 * total.size()));
     }
 
-    void keranjangMenjumlahKolomnya() {
+    void keranjangMenjumlahKolomnya()
+    {
         const HasilKeranjang h =
             HitungKeranjang({{"24000", "27000", "3000"}, {"100.5", "50", "0.25"}}, "", "");
         QCOMPARE(h.totalHargaBeli.value(), QString("24100.5"));
@@ -468,15 +477,17 @@ private slots:
         QCOMPARE(h.subTotal.value(), QString("27050"));
     }
 
-    void keranjangKosong() {
+    void keranjangKosong()
+    {
         const HasilKeranjang h = HitungKeranjang({}, QStringLiteral("10"), QStringLiteral("5000"));
-        for (const std::optional<QString> *f :
+        for (const std::optional<QString>* f :
              {&h.subTotal, &h.diskonPersen, &h.diskonRp, &h.grandTotal, &h.kembali, &h.totalHargaBeli})
             QCOMPARE(f->value_or(QStringLiteral("(tetap)")), QString());
         QVERIFY(!h.totalLaba); // the profit sum keeps its last value
     }
 
-    void teksTampilan_data() {
+    void teksTampilan_data()
+    {
         QTest::addColumn<double>("nilai");
         QTest::addColumn<QString>("teks");
         QTest::newRow("1234567.5") << 1234567.5 << "1,234,568";
@@ -485,12 +496,14 @@ private slots:
         QTest::newRow("97500") << 97500.0 << "97,500";
         QTest::newRow("0.4") << 0.4 << "0";
     }
-    void teksTampilan() {
+    void teksTampilan()
+    {
         QFETCH(double, nilai);
         QTEST(TeksTampilan(nilai), "teks");
     }
 
-    void tampilanBesar_data() {
+    void tampilanBesar_data()
+    {
         using Isi = TampilanBesar::Isi;
         using P = TampilanBesar::Petunjuk;
         QTest::addColumn<int>("baris");
@@ -539,7 +552,8 @@ private slots:
                                        << "0"
                                        << "0" << true << Isi::Tetap << 0.0 << P::Tidak;
     }
-    void tampilanBesar() {
+    void tampilanBesar()
+    {
         QFETCH(int, baris);
         QFETCH(QString, grand);
         QFETCH(QString, tunai);
@@ -557,7 +571,8 @@ private slots:
         QCOMPARE(t.petunjuk, petunjuk);
     }
 
-    void keteranganDanWarna() {
+    void keteranganDanWarna()
+    {
         QCOMPARE(KeteranganTampilan(TampilanBesar::Isi::Total), QString("   Total"));
         QCOMPARE(KeteranganTampilan(TampilanBesar::Isi::Tunai), QString("   Tunai"));
         QCOMPARE(KeteranganTampilan(TampilanBesar::Isi::Kembali), QString("   Kembali"));

@@ -88,16 +88,7 @@ CcJualHapus::CcJualHapus(QWidget* parent)
     CmdKeluar = ui::buatTombolDaftar(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9);
     ui::letakkan(CmdKeluar, 6360, 2520, 1215, 375);
 
-    LV1 = new QTreeWidget(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setRootIsDecorated(false);
-    LV1->setItemsExpandable(false);
-    LV1->setUniformRowHeights(true);
-    LV1->setSortingEnabled(false);
-    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LV1->header()->setSectionsClickable(false);
-    LV1->header()->setStretchLastSection(false);
+    LV1 = ui::buatDaftarLaporan(this);
     ui::letakkan(LV1, 120, 3120, 7575, 2295);
 
     connect(TxtFaktur, &QLineEdit::textChanged, this, [this] { LIHAT(); });

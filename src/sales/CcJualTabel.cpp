@@ -139,17 +139,7 @@ CcJualTabel::CcJualTabel(QWidget* parent) : QWidget(parent)
     TxtTotalGrandTotal->adjustSize();
     TxtTotalGrandTotal->move(ui::twip(8760), ui::twip(1080));
 
-    LV1 = new QTreeWidget(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setRootIsDecorated(false);
-    LV1->setItemsExpandable(false);
-    LV1->setUniformRowHeights(true);
-    LV1->setSortingEnabled(false);
-    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LV1->header()->setSectionsClickable(false);
-    LV1->header()->setStretchLastSection(false);
+    LV1 = ui::buatDaftarLaporan(this);
     LV1->move(ui::twip(120), ui::twip(1560));
     LV1->installEventFilter(this);
     LV1->viewport()->installEventFilter(this);

@@ -52,16 +52,7 @@ CcJualTabelDetail::CcJualTabelDetail(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Daftar Detail "));
 
-    LV1 = new QTreeWidget(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setRootIsDecorated(false);
-    LV1->setItemsExpandable(false);
-    LV1->setUniformRowHeights(true);
-    LV1->setSortingEnabled(false);
-    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LV1->header()->setSectionsClickable(false);
-    LV1->header()->setStretchLastSection(false);
+    LV1 = ui::buatDaftarLaporan(this);
     ui::letakkan(LV1, 0, 0, 14295, 2775);
 
     TxtPelangganKode = labelPelanggan(this, "TxtPelangganKode", 2880);

@@ -3,6 +3,7 @@
 
 #include "masterdata/TataForm.h"
 #include "platform/ui/Jendela.h"
+#include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Tema.h"
@@ -33,18 +34,8 @@ PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, boo
     setWindowTitle(QString());
     tata::ukuranTetapTengah(this, lebarTwip, tinggiTwip);
 
-    LV1 = new QTreeWidget(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setRootIsDecorated(false);
-    LV1->setItemsExpandable(false);
-    LV1->setUniformRowHeights(true);
-    LV1->setSortingEnabled(false);
+    LV1 = ui::buatDaftarLaporan(this);
     LV1->setAllColumnsShowFocus(true);
-    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LV1->header()->setSectionsClickable(false);
-    LV1->header()->setStretchLastSection(false);
     LV1->installEventFilter(this);
     LV1->viewport()->installEventFilter(this);
 

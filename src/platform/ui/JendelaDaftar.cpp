@@ -55,17 +55,7 @@ JendelaDaftar::JendelaDaftar(const QString& nama, const QString& judul, QWidget*
     Label7->adjustSize();
     Label7->move(twip(120), 0);
 
-    LV1 = new QTreeWidget(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setRootIsDecorated(false);
-    LV1->setItemsExpandable(false);
-    LV1->setUniformRowHeights(true);
-    LV1->setSortingEnabled(false);
-    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LV1->header()->setSectionsClickable(false);
-    LV1->header()->setStretchLastSection(false);
+    LV1 = buatDaftarLaporan(this);
     LV1->move(twip(120), twip(840));
     LV1->viewport()->installEventFilter(this);
 
@@ -217,6 +207,22 @@ void JendelaDaftar::aturTombolHak(bool tambah, bool rubah, bool hapus)
     CmdTambah->setVisible(tambah);
     CmdRubah->setVisible(rubah);
     CmdHapus->setVisible(hapus);
+}
+
+QTreeWidget* buatDaftarLaporan(QWidget* induk, const QString& nama)
+{
+    auto* lv = new QTreeWidget(induk);
+    lv->setObjectName(nama);
+    lv->setRootIsDecorated(false);
+    lv->setItemsExpandable(false);
+    lv->setUniformRowHeights(true);
+    lv->setSortingEnabled(false);
+    lv->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv->header()->setSectionsClickable(false);
+    lv->header()->setStretchLastSection(false);
+    return lv;
 }
 
 }  // namespace wp::ui

@@ -106,6 +106,10 @@ private:
     bool dimuat_ = false;
 };
 
+// A list in report view as every list of the program has it: one selected row at a time, whole rows,
+// no tree decoration, no editing, headers that do not sort; named nama (the windows call theirs LV1).
+QTreeWidget* buatDaftarLaporan(QWidget* induk, const QString& nama = QStringLiteral("LV1"));
+
 // A push button in the look of the list windows' buttons.
 QPushButton* buatTombolDaftar(QWidget* induk, const QString& nama, const QString& teks, int ukuranFont = 8);
 

@@ -602,6 +602,24 @@ void cariKode(benchmark::State& st, QString jenis, int jumlah)
                      }}});
 }
 
+// The same lookup in the shop of 2,000 items and in the one of 20,000, in turns: the index keeps it flat.
+void skalaKode(benchmark::State& st, QString jenis)
+{
+    Toko& kecil = toko(jenis, 2000);
+    Toko& besar = toko(jenis, 20000);
+    const std::vector<QString> kodeKecil = kodeAcak(kecil, 1000), kodeBesar = kodeAcak(besar, 1000);
+    size_t a = 0, b = 0;
+    bergantian(st, {{"b2000",
+                     [&] {
+                         if (kecil.k->query(kSqlKode, {kodeKecil[a++ % kodeKecil.size()]}).size() != 1)
+                             throw std::runtime_error("barang tidak ditemukan");
+                     }},
+                    {"b20000", [&] {
+                         if (besar.k->query(kSqlKode, {kodeBesar[b++ % kodeBesar.size()]}).size() != 1)
+                             throw std::runtime_error("barang tidak ditemukan");
+                     }}});
+}
+
 // ---- (b) the picker search -----------------------------------------------------------------------
 
 const QStringList kKolomCari{QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")};
@@ -881,6 +899,10 @@ public:
                 std::printf(" %12.2f", c.at("siap_us"));
             std::printf("\n");
         }
+        std::printf("\n%-28s %12s %12s\n", "kode (us, kami)", "2000 barang", "20000 barang");
+        for (const auto& [nama, c] : hasil_)
+            if (c.count("b2000_us") && c.count("b20000_us"))
+                std::printf("%-28s %12.2f %12.2f\n", nama.c_str(), c.at("b2000_us"), c.at("b20000_us"));
     }
 
 private:
@@ -916,6 +938,7 @@ int main(int argc, char** argv)
         for (int n : {2000, 20000})
             daftar("a_kode/" + e + "/" + std::to_string(n),
                    [j, n](benchmark::State& st) { cariKode(st, j, n); });
+        daftar("a_skala/" + e, [j](benchmark::State& st) { skalaKode(st, j); });
         for (const char* ketik : {"kopi", "BRG1234"}) {
             const QString k = QString::fromLatin1(ketik);
             daftar("b_cari/" + e + "/" + ketik, [j, k](benchmark::State& st) { cariPemilih(st, j, k); });

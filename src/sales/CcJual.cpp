@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -130,6 +131,24 @@ void salahInput(QWidget* induk, const QString& teks, QLineEdit* fokus)
     fokuskan(fokus);
     if (fokus)
         fokus->selectAll();
+}
+
+// The invoice discount as typed: empty, or a number not below 0 (the totals reduce one above 100).
+// False once the refusal is shown.
+bool diskonFakturSah(QWidget* induk, QLineEdit* e)
+{
+    if (e->text().trimmed().isEmpty())
+        return true;
+    const std::optional<double> persen = convert::angkaKetat(e->text(), true);
+    if (!persen) {
+        salahInput(induk, kAngkaSalah, e);
+        return false;
+    }
+    if (*persen < 0) {
+        salahInput(induk, kDiskonSalah, e);
+        return false;
+    }
+    return true;
 }
 
 bool tombolEnter(const QKeyEvent* e)
@@ -403,7 +422,7 @@ void CcJual::buatKontrol()
             auto* l = new QLabel(QString::fromLatin1(p.teks), bingkai);
             l->setObjectName(QString::fromLatin1(p.nama));
             // The large line shrinks until it fits the frame, whatever the substituted font's width.
-            QFont huruf = sans(p.ukuran, p.ukuran > 10);
+            QFont huruf = sans(p.ukuran);
             while (huruf.pointSizeF() > 12 && QFontMetrics(huruf).horizontalAdvance(l->text()) > lebar - 540)
                 huruf.setPointSizeF(huruf.pointSizeF() - 1);
             l->setFont(huruf);
@@ -535,13 +554,18 @@ bool CcJual::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyPress:
         return tanganiKunci(o, static_cast<QKeyEvent*>(e));
     case QEvent::FocusIn:
-        // A price typed over the level price stays while the field has the focus.
-        if (o == TxtHargaJual)
-            TimerLevel->stop();
-        break;
     case QEvent::FocusOut:
-        if (o == TxtHargaJual)
-            TimerLevel->start();
+        // A price typed over the level price stays while the field has the focus. A question box or a
+        // pop-up taking the focus for a moment is not leaving the field: the typed price must survive it.
+        if (o == TxtHargaJual) {
+            const Qt::FocusReason sebab = static_cast<QFocusEvent*>(e)->reason();
+            if (sebab != Qt::ActiveWindowFocusReason && sebab != Qt::PopupFocusReason) {
+                if (e->type() == QEvent::FocusIn)
+                    TimerLevel->stop();
+                else
+                    TimerLevel->start();
+            }
+        }
         break;
     case QEvent::MouseButtonDblClick:
         if (o == TxtKode) {
@@ -619,7 +643,7 @@ bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
             CekBarangCukup();
         }
     } else if (o == TxtDiskonPersen) {
-        if (!TxtTunai->isHidden())
+        if (diskonFakturSah(this, TxtDiskonPersen) && !TxtTunai->isHidden())
             fokuskan(TxtTunai);
     } else if (o == TxtPelangganKode) {
         CmdPelanggan_Click();
@@ -1231,17 +1255,13 @@ void CcJual::simpan()
         salahInput(this, kAngkaSalah, TxtTunai);
         return;
     }
-    if (!TxtDiskonPersen->text().trimmed().isEmpty()) {
-        const std::optional<double> persen = convert::angkaKetat(TxtDiskonPersen->text(), true);
-        if (!persen) {
-            salahInput(this, kAngkaSalah, TxtDiskonPersen);
-            return;
-        }
-        if (*persen < 0) {
-            salahInput(this, kDiskonSalah, TxtDiskonPersen);
-            return;
-        }
+    // Typed days feed the stored due date, so they must be a number too.
+    if (!tunai && !TxtHari->text().trimmed().isEmpty() && !convert::angkaKetat(TxtHari->text())) {
+        salahInput(this, kAngkaSalah, TxtHari);
+        return;
     }
+    if (!diskonFakturSah(this, TxtDiskonPersen))
+        return;
     CmdSimpan->setEnabled(false);
 
     DataPenjualan data;

@@ -119,6 +119,18 @@ QString waktuCetak()
     return sys::Sekarang().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
+// Header lines lose their leading and trailing blanks only; tabs and line breaks stay as stored.
+QString tanpaBlankTepi(const QString& teks)
+{
+    qsizetype awal = 0;
+    qsizetype akhir = teks.size();
+    while (awal < akhir && teks.at(awal) == QLatin1Char(' '))
+        ++awal;
+    while (akhir > awal && teks.at(akhir - 1) == QLatin1Char(' '))
+        --akhir;
+    return teks.mid(awal, akhir - awal);
+}
+
 QString sel(const QTreeWidgetItem* baris, int kolom)
 {
     return baris ? baris->text(kolom) : QString();
@@ -242,15 +254,18 @@ void cetakSuratJalan(CcJual* k, const GayaSuratJalan& g)
 
     p.FontBold(true);
     p.FontSize(p.FontSize() + 2);
-    p.Print({Tab(1), toko.header[0].trimmed()}, Lanjut);
+    p.Print({Tab(1), tanpaBlankTepi(toko.header[0])}, Lanjut);
     p.FontSize(p.FontSize() - 2);
     p.FontBold(false);
-    p.Print({Tab(55), QStringLiteral("FAKTUR No:  ") + k->TxtFaktur->text(), Tab(1), toko.header[1].trimmed(),
+    p.Print({Tab(55), QStringLiteral("FAKTUR No:  ") + k->TxtFaktur->text(), Tab(1), tanpaBlankTepi(toko.header[1]),
              Tab(55), k->TxtTanggal->date().toString(QStringLiteral("dd/MM/yyyy")), Tab(1),
-             toko.header[2].trimmed(), Tab(55), "Kepada Yth :"},
+             tanpaBlankTepi(toko.header[2]), Tab(55), "Kepada Yth :"},
             Lanjut);
+    // Column 51 is taken in the regular face: the bold face's wider columns would put even an empty
+    // name past column 55 and so push the address off the name's line.
+    p.Print({Tab(51)}, Lanjut);
     p.FontBold(true);
-    p.Print({Tab(51), QLatin1Char(' ') + k->TxtPelangganNama->text()}, Lanjut);
+    p.Print({QLatin1Char(' ') + k->TxtPelangganNama->text()}, Lanjut);
     p.FontBold(false);
     p.Print({Tab(55), k->TxtPelangganAlamat->text(), Tab(1), QStringLiteral("Opr: ") + NamaUserAktif, Tab(55),
              k->TxtPelangganTelpon->text(), Tab(1), QStringLiteral("Jth Tempo: ") + k->TxtJatuhTempo->text(),
@@ -322,8 +337,8 @@ void CcJual::CetakStrukBESAR()
     siapkan(p, "Verdana", 9);
     const QString garis(120, QLatin1Char('_'));
 
-    p.Print({Tab(3), toko.header[0].trimmed(), Tab(3), toko.header[1].trimmed(), Tab(3), toko.header[2].trimmed(),
-             " "});
+    p.Print({Tab(3), tanpaBlankTepi(toko.header[0]), Tab(3), tanpaBlankTepi(toko.header[1]), Tab(3),
+             tanpaBlankTepi(toko.header[2]), " "});
     p.Print({Tab(3), "Kepada:", Tab(15), TxtPelangganKode->text(), Tab(15), TxtPelangganNama->text(), Tab(15),
              TxtPelangganAlamat->text()},
             Lanjut);

@@ -569,6 +569,33 @@ private slots:
         k->TxtJumlah->setFocus();
         QTRY_COMPARE(k->TxtHargaJual->text(), QString("15000"));
         QVERIFY(k->TimerLevel->isActive());
+
+        // The stock question takes the focus away as a real box does; the typed price is still sold.
+        k->TxtKode->clear();
+        k->TxtKode->setFocus();
+        kirim(k, QStringLiteral("B1"));
+        kirim(k, QStringLiteral("60"));
+        kirim(k, Qt::Key_Return);
+        k->TxtHargaJual->selectAll();
+        kirim(k, QStringLiteral("9000"));
+        QString hargaSaatTanya;
+        d.pesan.jawab(ui::Jawaban::Ya);
+        d.pesan.saatKotak([&](const ui::KotakPesan&) {
+            QWidget kotak;
+            kotak.show();
+            kotak.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&kotak));
+            QTest::qWait(100);
+            hargaSaatTanya = k->TxtHargaJual->text();
+            kotak.close();
+            k->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(k));
+        });
+        kirim(k, Qt::Key_Return);
+        QCOMPARE(d.pesan.terakhir().judul, QString("Stok tidak cukup"));
+        QCOMPARE(hargaSaatTanya, QString("9000"));
+        QCOMPARE(kolom(k->LV1, 6), (QStringList{"9000", "9000"}));
+        QCOMPARE(kolom(k->LV1, 11), (QStringList{"ECER", "GROSIR"}));
     }
 
     void pemindai_data() { DatabaseUji::tambahKolomJenis(); }
@@ -963,6 +990,47 @@ private slots:
         QCOMPARE(stokDi(d, "B1"), QString("50"));
     }
 
+    // Enter in the invoice discount checks it at once; typed credit days are checked by the save.
+    void masukanKetatFaktur()
+    {
+        DuniaJual d;
+        isiBarang(d);
+        d.izinkanSemua();
+        d.pelanggan({{"Kode", "P1"}, {"Nama", "Ani"}});
+        CcJual* k = buka(d);
+        QVERIFY(k);
+        tambah(k, QStringLiteral("B1"), QStringLiteral("1"));
+        const struct {
+            const char* persen;
+            QString pesan;
+        } kasus[] = {{"5a", kAngka}, {"-5", kDiskon}};
+        for (const auto& c : kasus) {
+            d.pesan.bersihkan();
+            k->TxtDiskonPersen->setFocus();
+            k->TxtDiskonPersen->setText(QString::fromLatin1(c.persen));
+            kirim(k, Qt::Key_Return);
+            QCOMPARE(d.pesan.teks(), QStringList{c.pesan});
+            QCOMPARE(fokus(k), QString("TxtDiskonPersen"));
+        }
+        d.pesan.bersihkan();
+        k->TxtDiskonPersen->setText(QStringLiteral("5"));
+        kirim(k, Qt::Key_Return);
+        QVERIFY(d.pesan.teks().isEmpty());
+        QCOMPARE(fokus(k), QString("TxtTunai"));
+
+        k->TxtTunaiKredit->setEditText(QStringLiteral("Custom"));
+        k->TxtHari->setText(QStringLiteral("1x"));
+        k->TxtPelangganKode->setText(QStringLiteral("P1"));
+        kirim(k, Qt::Key_F8);
+        QCOMPARE(d.pesan.teks(), QStringList{kAngka});
+        QCOMPARE(fokus(k), QString("TxtHari"));
+        QCOMPARE(jumlahBaris(d, "PenjualanGlobal"), 0);
+        k->TxtHari->setText(QStringLiteral("10"));
+        kirim(k, Qt::Key_F8);
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QCOMPARE(d.baca(QStringLiteral("SELECT nHari FROM PenjualanGlobal")).at(0).teks("nHari"), QString("10"));
+    }
+
     void simpanSekaliSaja()
     {
         DuniaJual d;
@@ -1294,6 +1362,10 @@ private slots:
         QCOMPARE(simpan.at(2)->text(), QString("Tekan F5 untuk melakukan transaksi baru"));
         QCOMPARE(warnaTeks(cukup.at(0)), QColor(0, 0, 255));
         QCOMPARE(warnaTeks(simpan.at(1)), QColor(255, 0, 0));
+        for (QLabel* l : {cukup.at(0), simpan.at(0)}) {
+            QCOMPARE(l->font().pointSizeF(), 24.0);
+            QVERIFY(!l->font().bold());
+        }
 
         settings::DeleteSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual"));
         kirim(k, Qt::Key_F5);

@@ -45,6 +45,8 @@ struct Penjualan {
     QList<Sel> keranjang = kKeranjang;
     QString terms = QStringLiteral("TUNAI");
     QString pelanggan = QStringLiteral("P1");
+    QString namaPelanggan = QStringLiteral("Toko Ani");
+    QString kepala = QStringLiteral("TOKO MAJU");  // Nilai01
     QString diskonPersen = QStringLiteral("10");
     QString tunai = QStringLiteral("150000");
 };
@@ -88,9 +90,9 @@ class TstStrukPenjualan : public QObject {
     {
         d = std::make_unique<DuniaJual>(bersama.untuk(QStringLiteral("sqlite")));
         sys::aturJam(QDateTime(QDate(2025, 3, 14), QTime(9, 5)));
-        d->pelanggan({{"Kode", "P1"}, {"Nama", "Toko Ani"}, {"Alamat", "Jl. Mawar 5"}, {"Telpon", "0812"},
+        d->pelanggan({{"Kode", "P1"}, {"Nama", p.namaPelanggan}, {"Alamat", "Jl. Mawar 5"}, {"Telpon", "0812"},
                       {"Level", "1"}});
-        d->pengaturan(QStringLiteral("Header"), {{"Nilai01", "TOKO MAJU"},
+        d->pengaturan(QStringLiteral("Header"), {{"Nilai01", p.kepala},
                                                  {"Nilai02", "Jl. Pasar 1"},
                                                  {"Nilai03", "Telp 123"},
                                                  {"Nilai11", "Terima kasih"},
@@ -269,7 +271,7 @@ private slots:
                         "1:TOKO MAJU|55:FAKTUR No:  PJL20250314-0001",
                         "1:Jl. Pasar 1|55:14/03/2025",
                         "1:Telp 123|55:Kepada Yth :",
-                        "51: Toko Ani",
+                        "0: Toko Ani",
                         "55:Jl. Mawar 5",
                         "1:Opr: Budi|55:0812",
                         "1:Jth Tempo: " + k->TxtJatuhTempo->text() + "|55:Sales :",
@@ -323,6 +325,72 @@ private slots:
         const print::Item& potong = dok->halaman[0].item.last();
         QCOMPARE(potong.mentah, QByteArray("\x1b" "i"));
         QCOMPARE(potong.y, dok->teks(0).last().y);
+    }
+
+    // The customer's name starts at column 51 of the regular face, so an empty or short name leaves
+    // the address on its line and the operator follows on the next.
+    void suratJalanPelanggan_data()
+    {
+        QTest::addColumn<QString>("pelanggan");
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("barisNama");
+        QTest::addColumn<QString>("barisOpr");
+        QTest::newRow("tanpa pelanggan") << "" << "" << "0: " << "1:Opr: Budi";
+        QTest::newRow("nama pendek") << "P1" << "Ed" << "0: Ed|55:Jl. Mawar 5" << "1:Opr: Budi|55:0812";
+    }
+    void suratJalanPelanggan()
+    {
+        QFETCH(QString, pelanggan);
+        QFETCH(QString, nama);
+        QFETCH(QString, barisNama);
+        QFETCH(QString, barisOpr);
+        Penjualan p;
+        p.pelanggan = pelanggan;
+        p.namaPelanggan = nama;
+        QVERIFY(tampilkan(p));
+        const print::Dokumen* dok = cetak(QStringLiteral("SURATJALAN2"));
+        QVERIFY(dok);
+        const QStringList b = dok->baris(0);
+        QCOMPARE(b.mid(2, 3), (QStringList{"1:Telp 123|55:Kepada Yth :", barisNama, barisOpr}));
+        const QList<print::Item> teks = dok->teks(0);
+        auto item = [&](const QString& awal) {
+            for (const print::Item& it : teks) {
+                if (it.teks.startsWith(awal))
+                    return it;
+            }
+            return print::Item{};
+        };
+        const print::Item namaItem = item(QLatin1Char(' ') + nama);
+        QVERIFY(namaItem.huruf.tebal);
+        print::Printer ukur(rekam);
+        ukur.FontName(QStringLiteral("Arial"));
+        ukur.FontSize(10);
+        QCOMPARE(namaItem.x, 50 * ukur.LebarKolom());
+        // No empty line between the name's line and the operator's.
+        const double tinggi = namaItem.y - item(QStringLiteral("Kepada Yth :")).y;
+        QCOMPARE(item(QStringLiteral("Opr: ")).y - namaItem.y, tinggi);
+    }
+
+    // Header lines lose only their edge blanks on the large receipt and the delivery note, and
+    // print as stored on the small receipt.
+    void kepalaDipangkas_data()
+    {
+        QTest::addColumn<QString>("gaya");
+        QTest::addColumn<QString>("dicetak");
+        QTest::newRow("BESAR") << "BESAR" << "TOKO MAJU\t";
+        QTest::newRow("SURATJALAN") << "SURATJALAN" << "TOKO MAJU\t";
+        QTest::newRow("KECIL") << "KECIL" << "  TOKO MAJU\t ";
+    }
+    void kepalaDipangkas()
+    {
+        QFETCH(QString, gaya);
+        QFETCH(QString, dicetak);
+        Penjualan p;
+        p.kepala = QStringLiteral("  TOKO MAJU\t ");
+        QVERIFY(tampilkan(p));
+        const print::Dokumen* dok = cetak(gaya);
+        QVERIFY(dok);
+        QCOMPARE(dok->teks(0).first().teks, dicetak);
     }
 
     // Without an invoice discount the words spell the subtotal; a credit sale prints neither cash

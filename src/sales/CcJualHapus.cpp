@@ -129,16 +129,7 @@ void CcJualHapus::Header()
                                            {QStringLiteral("Netto"), 1500},
                                            {QStringLiteral("Total"), 1500},
                                            {QString(), 0}};
-    QStringList judul;
-    for (const auto& k : kolom)
-        judul << k.first;
-    LV1->setColumnCount(int(kolom.size()));
-    LV1->setHeaderLabels(judul);
-    for (int i = 0; i < kolom.size(); ++i) {
-        LV1->setColumnWidth(i, ui::twip(kolom[i].second));
-        LV1->setColumnHidden(i, kolom[i].second == 0);
-        LV1->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    ui::aturKolomDaftar(LV1, kolom);
 }
 
 void CcJualHapus::LIHAT()

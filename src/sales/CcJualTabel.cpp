@@ -220,15 +220,7 @@ void CcJualTabel::Header()
                                            {QStringLiteral("PelangganNama"), 2500},
                                            {QStringLiteral("GrandTotal"), 1500},
                                            {QStringLiteral("Operator"), 1500}};
-    QStringList judul;
-    for (const auto& k : kolom)
-        judul << k.first;
-    LV1->setColumnCount(int(kolom.size()));
-    LV1->setHeaderLabels(judul);
-    for (int i = 0; i < kolom.size(); ++i) {
-        LV1->setColumnWidth(i, ui::twip(kolom[i].second));
-        LV1->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    ui::aturKolomDaftar(LV1, kolom);
 }
 
 void CcJualTabel::isiDari(const db::Rows& rows)

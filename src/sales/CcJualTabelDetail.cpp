@@ -99,15 +99,7 @@ void CcJualTabelDetail::Header()
         {QStringLiteral("No"), 800},     {QStringLiteral("Faktur"), 2400}, {QStringLiteral("Kode"), 2000},
         {QStringLiteral("Nama"), 3000},  {QStringLiteral("Jumlah"), 1000}, {QStringLiteral("Satuan"), 1000},
         {QStringLiteral("Harga"), 1200}, {QStringLiteral("Disc"), 1200},   {QStringLiteral("Total"), 1200}};
-    QStringList judul;
-    for (const auto& k : kolom)
-        judul << k.first;
-    LV1->setColumnCount(int(kolom.size()));
-    LV1->setHeaderLabels(judul);
-    for (int i = 0; i < kolom.size(); ++i) {
-        LV1->setColumnWidth(i, ui::twip(kolom[i].second));
-        LV1->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    ui::aturKolomDaftar(LV1, kolom);
 }
 
 void CcJualTabelDetail::IsiLV1()

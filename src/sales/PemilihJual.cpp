@@ -82,21 +82,7 @@ void PemilihJual::muat()
     IsiLV1();
 }
 
-void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom)
-{
-    QStringList judul;
-    for (const auto& k : kolom)
-        judul << k.first;
-    LV1->setColumnCount(int(kolom.size()));
-    LV1->setHeaderLabels(judul);
-    for (int i = 0; i < kolom.size(); ++i) {
-        LV1->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
-        if (kolom[i].second == 0)
-            LV1->setColumnHidden(i, true);
-        else
-            LV1->setColumnWidth(i, ui::twip(kolom[i].second));
-    }
-}
+void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom) { ui::aturKolomDaftar(LV1, kolom); }
 
 void PemilihJual::isiDari(const db::Rows& rows, const std::function<QStringList(const db::Baris&)>& sel)
 {

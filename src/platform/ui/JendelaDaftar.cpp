@@ -162,18 +162,7 @@ bool JendelaDaftar::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-void JendelaDaftar::aturKolom(const QList<QPair<QString, int>>& kolom)
-{
-    QStringList judul;
-    for (const auto& k : kolom)
-        judul << k.first;
-    LV1->setColumnCount(int(kolom.size()));
-    LV1->setHeaderLabels(judul);
-    for (int i = 0; i < kolom.size(); ++i) {
-        LV1->setColumnWidth(i, twip(kolom[i].second));
-        LV1->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-}
+void JendelaDaftar::aturKolom(const QList<QPair<QString, int>>& kolom) { aturKolomDaftar(LV1, kolom); }
 
 void JendelaDaftar::mulaiIsi() { LV1->clear(); }
 
@@ -223,6 +212,20 @@ QTreeWidget* buatDaftarLaporan(QWidget* induk, const QString& nama)
     lv->header()->setSectionsClickable(false);
     lv->header()->setStretchLastSection(false);
     return lv;
+}
+
+void aturKolomDaftar(QTreeWidget* lv, const QList<QPair<QString, int>>& kolom)
+{
+    QStringList judul;
+    for (const auto& k : kolom)
+        judul << k.first;
+    lv->setColumnCount(int(kolom.size()));
+    lv->setHeaderLabels(judul);
+    for (int i = 0; i < kolom.size(); ++i) {
+        lv->setColumnWidth(i, twip(kolom[i].second));
+        lv->setColumnHidden(i, kolom[i].second == 0);
+        lv->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
 }  // namespace wp::ui

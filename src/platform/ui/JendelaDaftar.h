@@ -110,6 +110,10 @@ private:
 // no tree decoration, no editing, headers that do not sort; named nama (the windows call theirs LV1).
 QTreeWidget* buatDaftarLaporan(QWidget* induk, const QString& nama = QStringLiteral("LV1"));
 
+// The columns of a report list: headers left-aligned with their widths in twips; a width of 0 hides
+// the column (it still holds its cells).
+void aturKolomDaftar(QTreeWidget* lv, const QList<QPair<QString, int>>& kolom);
+
 // A push button in the look of the list windows' buttons.
 QPushButton* buatTombolDaftar(QWidget* induk, const QString& nama, const QString& teks, int ukuranFont = 8);
 

@@ -8,12 +8,13 @@ db::Rows bacaPelanggan(db::Koneksi& k, const QString& kode)
     return k.query(QStringLiteral("SELECT * FROM MASTERPELANGGAN WHERE Kode = ?"), {kode});
 }
 
-HasilSimpanMaster tambahPelanggan(db::Koneksi& k, const DataPelanggan& p)
+HasilSimpanMaster tambahPelanggan(db::Koneksi& k, const DataPelanggan& p, bool tulisJenis)
 {
     try {
         k.execute(QStringLiteral("INSERT INTO MASTERPELANGGAN (Kode, Nama, Alamat, Telpon, SaldoPiutang, Keterangan, "
                                  "Jenis, Level) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {p.Kode, p.Nama, p.Alamat, p.Telpon, QString(""), p.Keterangan, QString(""), p.Level.trimmed()});
+                  {p.Kode, p.Nama, p.Alamat, p.Telpon, QString(""), p.Keterangan,
+                   tulisJenis ? QVariant(QString("")) : db::Null(), p.Level.trimmed()});
     } catch (const db::DbError& e) {
         if (e.jenis() == db::JenisGalat::KunciGanda)
             return HasilSimpanMaster::KodeGanda;

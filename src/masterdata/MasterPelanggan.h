@@ -21,9 +21,10 @@ struct DataPelanggan {
 // The row of that code (none or one); the code is compared by equality, without regard to case.
 db::Rows bacaPelanggan(db::Koneksi& k, const QString& kode);
 
-// A new row with SaldoPiutang and Jenis as empty text and no ratings. Failures other than a
-// duplicate code throw.
-HasilSimpanMaster tambahPelanggan(db::Koneksi& k, const DataPelanggan& p);
+// A new row with SaldoPiutang as empty text, Jenis as empty text (or left unset when tulisJenis is
+// false, as the cashier's quick entry leaves it) and no ratings. Failures other than a duplicate code
+// throw.
+HasilSimpanMaster tambahPelanggan(db::Koneksi& k, const DataPelanggan& p, bool tulisJenis = true);
 // Rewrites code, name, address, telephone, remarks, Jenis (empty) and level of the row stored under
 // kodeLama; balance and ratings stay, so a sale posted meanwhile is not undone.
 HasilSimpanMaster ubahPelanggan(db::Koneksi& k, const QString& kodeLama, const DataPelanggan& p);

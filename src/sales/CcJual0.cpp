@@ -42,7 +42,8 @@ CcJual0::CcJual0(QWidget* parent) : QWidget(parent)
 
     Label7 = new QLabel(QStringLiteral("PENJUALAN"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
-    QFont judul(QStringLiteral("Arial Black"));
+    // Liberation Sans stands in for the Arial family, which the machine does not carry.
+    QFont judul(QStringLiteral("Liberation Sans"));
     judul.setPointSizeF(26.25);
     judul.setBold(true);
     Label7->setFont(judul);

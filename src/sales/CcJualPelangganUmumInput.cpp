@@ -153,7 +153,10 @@ void CcJualPelangganUmumInput::CmdSimpan_Click()
     simpanFormMaster(menyimpan_, false,
                      {QString(), QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "),
                       QStringLiteral("Data pelanggan berhasil disimpan  "), [this] { return periksa(); },
-                      [data](db::Koneksi& k) { return tambahPelanggan(k, data()); }, nullptr,
+                      [data](db::Koneksi& k) {
+                          // Unlike the customer entry form, the till leaves Jenis unset.
+                          return tambahPelanggan(k, data(), false);
+                      }, nullptr,
                       [this] {
                           // The code is usually there already through the copy; the explicit call shows
                           // the customer now stored.

@@ -147,6 +147,7 @@ QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
     const bool tunai = PenjualanTunai(d.TunaiKredit);
     const QString pelangganKode = d.PelangganKode.trimmed();
     const QString pelangganNama = d.PelangganNama.trimmed();
+    const QString terms = TermsTersimpan(d.TunaiKredit);
     const QString grandTotal = teksAngka(d.GrandTotal);
     const QDate& tanggal = d.Tanggal;
     const QDate jatuhTempo = tunai ? tanggal : JatuhTempoPenjualan(tanggal, d.nHari);
@@ -158,7 +159,7 @@ QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
                   "INSERT INTO PenjualanGlobal (Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, "
                   "PelangganKode, PelangganNama, HPP, GrandTotal, Laba, DiskonFakturPersen, DiskonFaktur, "
                   "Tunai, Operator) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {faktur, tanggal, TermsTersimpan(d.TunaiKredit), d.nHari.trimmed(), jatuhTempo, pelangganKode,
+              {faktur, tanggal, terms, d.nHari.trimmed(), jatuhTempo, pelangganKode,
                pelangganNama, teksAngka(d.HPP), grandTotal, teksAngka(d.Laba),
                teksAngka(d.DiskonFakturPersen), teksAngka(d.DiskonFaktur), teksAngka(d.Tunai), d.Operator});
 
@@ -190,11 +191,11 @@ QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
             {faktur, tanggal, QStringLiteral("Penjualan"), grandTotal, QStringLiteral("0"), faktur,
              d.Operator, QStringLiteral("Pemasukan"), QStringLiteral("Pemasukan")});
     } else {
-        // Tempo keeps the terms as typed; the header holds them trimmed.
+        // The receivable keeps the terms trimmed, as the header does.
         k.execute(QStringLiteral("INSERT INTO Piutang (Faktur, Tanggal, Tempo, JatuhTempo, PelangganKode, "
                                  "PelangganNama, PiutangAwal, Piutang, Keterangan, Operator, Status) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {faktur, tanggal, d.TunaiKredit, jatuhTempo, pelangganKode, pelangganNama, grandTotal,
+                  {faktur, tanggal, terms, jatuhTempo, pelangganKode, pelangganNama, grandTotal,
                    grandTotal, faktur, d.Operator, QStringLiteral("Belum lunas")});
     }
 

@@ -42,7 +42,7 @@ struct BarisPenjualan {
 
 struct DataPenjualan {
     QDate Tanggal;              // the sale date (no time of day)
-    QString TunaiKredit;        // the terms text as typed; stored trimmed, Piutang.Tempo untrimmed
+    QString TunaiKredit;        // the terms text as typed; trimmed once and stored so everywhere
     QString nHari;              // the days text as typed; stored trimmed
     QString PelangganKode;      // as typed; looked up and stored trimmed
     QString PelangganNama;      // the name shown; stored trimmed

@@ -8,6 +8,7 @@
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -97,6 +98,8 @@ private slots:
         CcJual0* m = menuDari(d.bukaMenu());
         QVERIFY(m);
         QCOMPARE(m->Label7->text(), QString("PENJUALAN"));
+        QCOMPARE(QFontInfo(m->Label7->font()).family(), QString("Liberation Sans"));
+        QVERIFY(m->Label7->font().bold());
         QCOMPARE(latar(m->Frame1), ui::warnaTema(QStringLiteral("Registrasi")));
         QCOMPARE(latar(m->Frame2), ui::warnaTema(QStringLiteral("Registrasi")));
         const QColor pita = ui::latarUtama().warna;

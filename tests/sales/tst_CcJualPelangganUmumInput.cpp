@@ -114,6 +114,7 @@ private slots:
         QCOMPARE(r.at(0).teks("Level"), QString("ECER"));
         QVERIFY(!r.at(0).isNull("SaldoPiutang") && r.at(0).teks("SaldoPiutang").isEmpty());
         QVERIFY(r.at(0).isNull("RatingTransaksi"));
+        QVERIFY(r.at(0).isNull("Jenis"));  // the till leaves the columns it does not name unset
     }
 
     void kodeGandaTetapTerbuka()

@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(p.size(), 1);
         QCOMPARE(p[0].teks(QStringLiteral("Faktur")), faktur);
         QCOMPARE(p[0].waktu(QStringLiteral("Tanggal")), tengahMalam(kSekarang.date()));
-        QCOMPARE(p[0].teks(QStringLiteral("Tempo")), QStringLiteral(" 2 Minggu "));
+        QCOMPARE(p[0].teks(QStringLiteral("Tempo")), QStringLiteral("2 Minggu"));
         QCOMPARE(p[0].waktu(QStringLiteral("JatuhTempo")), tengahMalam(QDate(2024, 1, 29)));
         QCOMPARE(p[0].teks(QStringLiteral("PelangganKode")), QStringLiteral("PLG02"));
         QCOMPARE(p[0].teks(QStringLiteral("PelangganNama")), QStringLiteral("Pelanggan PLG02"));

@@ -21,20 +21,6 @@
 
 namespace wp {
 
-namespace {
-
-db::Rows bacaTerpilih(const QString& kode)
-{
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        return bacaPelanggan(*k, kode);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-}  // namespace
-
 QStringList selPelanggan(const db::Baris& b)
 {
     auto angka = [&b](const QString& kolom, const QString& depan, const QString& belakang) {
@@ -136,37 +122,20 @@ void AaPelanggan::CmdRubah_Click()
 {
     if (!adaBaris())
         return;
-    const db::Rows rows = bacaTerpilih(kodeTerpilih());
-    bukaDialogMaster<AaPelangganInput>(QStringLiteral("AaPelangganInput"), [&](auto& form) {
-        // A code no longer in the table opens the form in edit mode with empty boxes.
-        if (!rows.empty())
-            form.isiDari(rows.at(0));
-        form.aturModeEdit();
-    });
+    bukaFormEditMaster<AaPelangganInput>(QStringLiteral("AaPelangganInput"), bacaMasterAman(bacaPelanggan, kodeTerpilih()));
 }
 
 void AaPelanggan::CmdHapus_Click()
 {
     if (!adaBaris())
         return;
-    const db::Rows rows = bacaTerpilih(kodeTerpilih());
-    bukaDialogMaster<AaPelangganHapus>(QStringLiteral("AaPelangganHapus"), [&](auto& dialog) {
-        if (!rows.empty())
-            dialog.isiDari(rows.at(0));
-    });
+    bukaDialogHapusMaster<AaPelangganHapus>(QStringLiteral("AaPelangganHapus"), bacaMasterAman(bacaPelanggan, kodeTerpilih()));
 }
 
 void AaPelanggan::HAPUSDELETETERPILIH()
 {
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        if (adaBaris() && hapusPelanggan(*k, kodeTerpilih()))
-            ui::tampilkan({QStringLiteral("Pelanggan berhasil dihapus "), QString(), ui::Ikon::Informasi}, this);
-        else
-            pesanTidakDitemukan(this);
-    } catch (const std::exception& e) {
-        pesanGagalSimpan(e, this);
-    }
+    hapusMasterTerpilih(adaBaris(), adaBaris() ? kodeTerpilih() : QString(), hapusPelanggan,
+                        QStringLiteral("Pelanggan berhasil dihapus "), this);
     IsiLV1();
 }
 

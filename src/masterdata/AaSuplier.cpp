@@ -27,17 +27,6 @@ const QStringList kKolom{QStringLiteral("Kode"),   QStringLiteral("Nama"),     Q
                          QStringLiteral("Telpon"), QStringLiteral("Email"),    QStringLiteral("Kontak"),
                          QStringLiteral("Rekening"), QStringLiteral("Keterangan")};
 
-// The row of the selected code, or an empty result when it cannot be read (the caller goes on).
-db::Rows bacaTerpilih(const QString& kode)
-{
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        return bacaSuplier(*k, kode);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 }  // namespace
 
 AaSuplier::AaSuplier(QWidget* parent) : JendelaDaftar(QStringLiteral("AaSuplier"), QStringLiteral("SUPLIER"), parent)
@@ -124,37 +113,20 @@ void AaSuplier::CmdRubah_Click()
 {
     if (!adaBaris())
         return;
-    const db::Rows rows = bacaTerpilih(kodeTerpilih());
-    bukaDialogMaster<AaSuplierInput>(QStringLiteral("AaSuplierInput"), [&](auto& form) {
-        // A code no longer in the table opens the form in edit mode with empty boxes.
-        if (!rows.empty())
-            form.isiDari(rows.at(0));
-        form.aturModeEdit();
-    });
+    bukaFormEditMaster<AaSuplierInput>(QStringLiteral("AaSuplierInput"), bacaMasterAman(bacaSuplier, kodeTerpilih()));
 }
 
 void AaSuplier::CmdHapus_Click()
 {
     if (!adaBaris())
         return;
-    const db::Rows rows = bacaTerpilih(kodeTerpilih());
-    bukaDialogMaster<AaSuplierHapus>(QStringLiteral("AaSuplierHapus"), [&](auto& dialog) {
-        if (!rows.empty())
-            dialog.isiDari(rows.at(0));
-    });
+    bukaDialogHapusMaster<AaSuplierHapus>(QStringLiteral("AaSuplierHapus"), bacaMasterAman(bacaSuplier, kodeTerpilih()));
 }
 
 void AaSuplier::HAPUSDELETETERPILIH()
 {
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        if (adaBaris() && hapusSuplier(*k, kodeTerpilih()))
-            ui::tampilkan({QStringLiteral("Suplier berhasil dihapus "), QString(), ui::Ikon::Informasi}, this);
-        else
-            pesanTidakDitemukan(this);
-    } catch (const std::exception& e) {
-        pesanGagalSimpan(e, this);
-    }
+    hapusMasterTerpilih(adaBaris(), adaBaris() ? kodeTerpilih() : QString(), hapusSuplier,
+                        QStringLiteral("Suplier berhasil dihapus "), this);
     IsiLV1();
 }
 

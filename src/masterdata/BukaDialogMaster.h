@@ -2,8 +2,14 @@
 // by the main window, and the main window disabled until the dialog unloads.
 #pragma once
 
+#include "platform/db/Koneksi.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Modal.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
 
 namespace wp {
 
@@ -18,5 +24,36 @@ void bukaDialogMaster(const QString& nama, F&& isi)
     ui::tampilkanDimiliki(dialog, ui::jendelaUtama());
     ui::aturUtamaAktif(false);
 }
+
+// Edit from a list: the entry form in edit mode, filled from the row of the selected code; a code no
+// longer in the table opens the form with empty boxes.
+template <class Form>
+void bukaFormEditMaster(const QString& nama, const db::Rows& rows)
+{
+    bukaDialogMaster<Form>(nama, [&](auto& form) {
+        if (!rows.empty())
+            form.isiDari(rows.at(0));
+        form.aturModeEdit();
+    });
+}
+
+// Delete from a list: the confirmation shows the row of the selected code (nothing when it is gone).
+template <class Dialog>
+void bukaDialogHapusMaster(const QString& nama, const db::Rows& rows)
+{
+    bukaDialogMaster<Dialog>(nama, [&](auto& dialog) {
+        if (!rows.empty())
+            dialog.isiDari(rows.at(0));
+    });
+}
+
+// The row of a code on the shared connection; no row when the read fails (the form then opens empty).
+db::Rows bacaMasterAman(const std::function<db::Rows(db::Koneksi&, const QString&)>& baca, const QString& kode);
+
+// The delete dialog's HAPUS on a list's selected row: deletes it and says so, or says that no row was
+// found, or why the database refused. The caller refills its list afterwards.
+void hapusMasterTerpilih(bool adaBaris, const QString& kode,
+                         const std::function<bool(db::Koneksi&, const QString&)>& hapus, const QString& teksBerhasil,
+                         QWidget* induk);
 
 }  // namespace wp

@@ -613,10 +613,7 @@ void AaBarangInput::CmdKeluar_Click() { tutup(); }
 
 void AaBarangInput::tutup()
 {
-    if (ui::jendela(kNama) == this)
-        ui::tutupJendela(kNama);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void AaBarangInput::closeEvent(QCloseEvent* e)

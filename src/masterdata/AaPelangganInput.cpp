@@ -25,7 +25,6 @@ namespace wp {
 
 namespace {
 const QString kNama = QStringLiteral("AaPelangganInput");
-const QString kEcer = QStringLiteral("ECER");
 }  // namespace
 
 AaPelangganInput::AaPelangganInput(QWidget* parent)
@@ -59,14 +58,7 @@ AaPelangganInput::AaPelangganInput(QWidget* parent)
     TxtAlamat = tata::kotakBaris(this, "TxtAlamat", 1560, 1200, 4815, 600);
     TxtTelpon = tata::kotak(this, "TxtTelpon", 1560, 1920, 4815, 360);
     TxtKeterangan = tata::kotakBaris(this, "TxtKeterangan", 1560, 2400, 4815, 960);
-    TxtLevel = new QComboBox(this);
-    TxtLevel->setObjectName(QStringLiteral("TxtLevel"));
-    TxtLevel->setEditable(true);
-    TxtLevel->setInsertPolicy(QComboBox::NoInsert);
-    TxtLevel->setFont(tata::sans(9.75));
-    TxtLevel->addItems({kEcer, QStringLiteral("GROSIR")});
-    TxtLevel->setEditText(kEcer);
-    ui::letakkan(TxtLevel, 1560, 3480, 2175, 360);
+    TxtLevel = tata::kotakLevel(this, 1560, 3480, 2175, 360);
 
     tata::garisMerah(this, "Line1", 240, 6390, 4200);
     tata::garisMerah(this, "Line2", 240, 6390, 4920);
@@ -189,10 +181,7 @@ void AaPelangganInput::CmdSimpanEdit_Click() { simpan(true); }
 
 void AaPelangganInput::CmdKeluar_Click()
 {
-    if (ui::jendela(kNama) == this)
-        ui::tutupJendela(kNama);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void AaPelangganInput::closeEvent(QCloseEvent* e)

@@ -163,10 +163,7 @@ void AaSuplierInput::CmdSimpanEdit_Click() { simpan(true); }
 
 void AaSuplierInput::CmdKeluar_Click()
 {
-    if (ui::jendela(kNama) == this)
-        ui::tutupJendela(kNama);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void AaSuplierInput::closeEvent(QCloseEvent* e)

@@ -48,7 +48,7 @@ DialogHapusMaster::DialogHapusMaster(const QString& nama, const QString& namaDaf
                                      const BentukDialogHapus& bentuk)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      nama_(nama), namaDaftar_(namaDaftar), kolomKetiga_(bentuk.kolomKetiga)
+      namaDaftar_(namaDaftar), kolomKetiga_(bentuk.kolomKetiga)
 {
     setObjectName(nama);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -102,10 +102,7 @@ void DialogHapusMaster::CmdHapus_Click()
 
 void DialogHapusMaster::CmdBatal_Click()
 {
-    if (ui::jendela(nama_) == this)
-        ui::tutupJendela(nama_);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void DialogHapusMaster::closeEvent(QCloseEvent* e)

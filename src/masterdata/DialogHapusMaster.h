@@ -45,7 +45,6 @@ protected:
     QPushButton* CmdBatal;
 
 private:
-    QString nama_;
     QString namaDaftar_;
     QString kolomKetiga_;
     bool utamaDiaktifkan_ = false;

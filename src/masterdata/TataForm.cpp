@@ -4,6 +4,7 @@
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -69,6 +70,19 @@ void ukuranTetapTengah(QWidget* w, int lebar, int tinggi)
     w->setFixedSize(ui::twip(lebar), ui::twip(tinggi));
     if (QScreen* layar = QGuiApplication::primaryScreen())
         w->move(layar->availableGeometry().center() - w->rect().center());
+}
+
+QComboBox* kotakLevel(QWidget* induk, int kiri, int atas, int lebar, int tinggi)
+{
+    auto* c = new QComboBox(induk);
+    c->setObjectName(QStringLiteral("TxtLevel"));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setFont(sans(9.75));
+    c->addItems({QStringLiteral("ECER"), QStringLiteral("GROSIR")});
+    c->setEditText(QStringLiteral("ECER"));
+    ui::letakkan(c, kiri, atas, lebar, tinggi);
+    return c;
 }
 
 }  // namespace wp::tata

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,8 @@ QFont sans(double ukuran, bool tebal = false);
 QLineEdit* kotak(QWidget* induk, const char* nama, int kiri, int atas, int lebar, int tinggi);
 QPlainTextEdit* kotakBaris(QWidget* induk, const char* nama, int kiri, int atas, int lebar, int tinggi);
 QLabel* label(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas, int lebar, int tinggi);
+// The customer level box TxtLevel: editable, list "ECER", "GROSIR", "ECER" to start.
+QComboBox* kotakLevel(QWidget* induk, int kiri, int atas, int lebar, int tinggi);
 // A red rule two pixels high from kiri to kanan at the given height (twips).
 QFrame* garisMerah(QWidget* induk, const char* nama, int kiri, int kanan, int atas);
 // Fixed client size in twips, centred on the screen.

@@ -127,10 +127,7 @@ void CcJual0::CmdReturJualTabel_Click() { ui::beriFokus(QStringLiteral("CcReturJ
 void CcJual0::CmdKeluar_Click()
 {
     ui::beriFokus(QStringLiteral("FrmMuka"));
-    if (ui::jendela(kNama) == this)
-        ui::tutupJendela(kNama);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void CcJual0::resizeEvent(QResizeEvent* e)

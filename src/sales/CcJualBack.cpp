@@ -85,10 +85,7 @@ void CcJualBack::Keluar()
 void CcJualBack::Timer1_Timer()
 {
     Timer1->stop();
-    if (ui::jendela(kNama) == this)
-        ui::tutupJendela(kNama);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void CcJualBack::fokusKeKasir()

@@ -214,10 +214,7 @@ void CcJualHapus::CmdHapus_Click()
 
 void CcJualHapus::CmdKeluar_Click()
 {
-    if (ui::jendela(kNama) == this)
-        ui::tutupJendela(kNama);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 }  // namespace wp

@@ -65,15 +65,8 @@ CcJualPelangganUmumInput::CcJualPelangganUmumInput(QWidget* parent)
     TxtKeterangan = tata::kotakBaris(this, "TxtKeterangan", 1320, 2520, 5055, 1440);
 
     // The level of a customer added at the till is always retail; the customer list changes it.
-    TxtLevel = new QComboBox(this);
-    TxtLevel->setObjectName(QStringLiteral("TxtLevel"));
-    TxtLevel->setEditable(true);
-    TxtLevel->setInsertPolicy(QComboBox::NoInsert);
-    TxtLevel->setFont(tata::sans(9.75));
-    TxtLevel->addItems({kEcer, QStringLiteral("GROSIR")});
-    TxtLevel->setEditText(kEcer);
+    TxtLevel = tata::kotakLevel(this, 1320, 4080, 1095, 315);
     TxtLevel->setEnabled(false);
-    letakkan(TxtLevel, 1320, 4080, 1095, 315);
     tata::label(this, "Label5", QStringLiteral("Level hanya bisa dirubah di database pelanggan"), 2520, 4080, 4095,
                 315);
 
@@ -171,10 +164,7 @@ void CcJualPelangganUmumInput::CmdSimpan_Click()
 
 void CcJualPelangganUmumInput::CmdKeluar_Click()
 {
-    if (ui::jendela(kNama) == this)
-        ui::tutupJendela(kNama);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void CcJualPelangganUmumInput::kembalikanKasir()

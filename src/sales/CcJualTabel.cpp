@@ -455,10 +455,7 @@ void CcJualTabel::CmdHapus_Click()
 void CcJualTabel::CmdKeluar_Click()
 {
     ui::beriFokus(QStringLiteral("FrmMuka"));
-    if (ui::jendela(kNama) == this)
-        ui::tutupJendela(kNama);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void CcJualTabel::Timer1_Timer()

@@ -26,7 +26,6 @@ PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, boo
                          QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      nama_(nama),
       fokusKode_(fokusKodeSaatTutup)
 {
     setObjectName(nama);
@@ -115,10 +114,7 @@ void PemilihJual::CmdKeluar_Click() { tutup(); }
 
 void PemilihJual::tutup()
 {
-    if (ui::jendela(nama_) == this)
-        ui::tutupJendela(nama_);
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void PemilihJual::kembalikanKasir(bool aktifkan)

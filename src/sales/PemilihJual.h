@@ -61,7 +61,6 @@ protected:
 private:
     void kembalikanKasir(bool aktifkan);
 
-    QString nama_;
     bool fokusKode_;
     bool kasirKembali_ = false;
 };

@@ -76,10 +76,7 @@ AaAbout::AaAbout(QWidget* parent)
 
 void AaAbout::CmdOK_Click()
 {
-    if (ui::jendela(QStringLiteral("AaAbout")) == this)
-        ui::tutupJendela(QStringLiteral("AaAbout"));
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void AaAbout::closeEvent(QCloseEvent* e)

@@ -360,10 +360,7 @@ void FrmOperator::CmdSimpanEdit_Click() { SimpanUserEdit(); }
 
 void FrmOperator::CmdKeluar_Click()
 {
-    if (ui::jendela(QStringLiteral("FrmOperator")) == this)
-        ui::tutupJendela(QStringLiteral("FrmOperator"));
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void FrmOperator::TambahUserBaruFresh()

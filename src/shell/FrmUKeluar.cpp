@@ -69,10 +69,7 @@ void FrmUKeluar::CmdYa_Click()
 void FrmUKeluar::CmDTidak_Click()
 {
     ui::aturUtamaAktif(true);
-    if (ui::jendela(QStringLiteral("FrmUKeluar")) == this)
-        ui::tutupJendela(QStringLiteral("FrmUKeluar"));
-    else
-        close();
+    ui::bongkarJendela(this);
 }
 
 void FrmUKeluar::closeEvent(QCloseEvent* e)

@@ -110,4 +110,13 @@ void tutupSemuaJendela()
     }
 }
 
+void bongkarJendela(QWidget* w)
+{
+    const QString nama = w->objectName();
+    if (jendela(nama) == w)
+        tutupJendela(nama);
+    else
+        w->close();
+}
+
 }  // namespace wp::ui

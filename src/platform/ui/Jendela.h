@@ -27,6 +27,10 @@ bool termuat(const QString& nama);
 // own handler). Returns false when the window refused to close (its close handler cancelled it).
 bool tutupJendela(const QString& nama);
 
+// A window's own "Keluar": unloads it through the registry when it is the loaded window of its name
+// (its objectName), otherwise (a window made outside the registry, as tests do) just closes it.
+void bongkarJendela(QWidget* w);
+
 // Where a newly loaded window is placed before it is shown (the main window's MDI area installs
 // itself here); by default windows are top-level.
 using Penempatan = std::function<void(const QString& nama, QWidget* w)>;

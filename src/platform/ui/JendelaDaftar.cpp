@@ -115,10 +115,7 @@ void JendelaDaftar::Form_Activate()
 void JendelaDaftar::CmdKeluar_Click()
 {
     beriFokus(QStringLiteral("FrmMuka"));
-    if (jendela(objectName()) == this)
-        tutupJendela(objectName());
-    else
-        close();
+    bongkarJendela(this);
 }
 
 void JendelaDaftar::aturTata(int H, int W)

@@ -10,6 +10,7 @@
 #include "startup/Skema.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <QStringDecoder>
@@ -162,13 +163,43 @@ void BacaDatabaseIni()
 
 void SimpanDatabaseIni()
 {
+    // The location window reports nothing of a failed write.
+    QString galat;
+    TulisDatabaseIni(&galat);
+}
+
+bool TulisDatabaseIni(QString* galat)
+{
     QFile f(sys::fileProgram(QStringLiteral("database.ini")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *galat = f.fileName() + QStringLiteral(" (") + f.errorString() + QLatin1Char(')');
+        return false;
+    }
     QStringEncoder enkoder(QStringEncoder::System);
     QByteArray data = enkoder.encode(PathDatabase);
     data += "\r\n";
-    f.write(data);
+    const bool ok = f.write(data) == data.size() && f.flush();
+    f.close();
+    if (!ok || f.error() != QFileDevice::NoError) {
+        *galat = f.fileName() + QStringLiteral(" (") + f.errorString() + QLatin1Char(')');
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseIniBisaDitulis(QString* galat)
+{
+    const QString path = sys::fileProgram(QStringLiteral("database.ini"));
+    const bool ada = QFileInfo::exists(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        *galat = path + QStringLiteral(" (") + f.errorString() + QLatin1Char(')');
+        return false;
+    }
+    f.close();
+    if (!ada)
+        QFile::remove(path);
+    return true;
 }
 
 void KoneksiGagal()
@@ -246,8 +277,9 @@ void BukaKoneksiServerMySQL()
 void BuatDatabaseMySQL()
 {
     coba([] {
-        KoneksiServerMySQL->execute(QStringLiteral(
-            "CREATE DATABASE IF NOT EXISTS NamaDatabase CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_nopad_ci"));
+        KoneksiServerMySQL->execute(
+            QStringLiteral("CREATE DATABASE IF NOT EXISTS NamaDatabase CHARACTER SET utf8mb4 COLLATE ") +
+            db::kolasiTeks(*KoneksiServerMySQL));
     });
 }
 

@@ -18,6 +18,10 @@ void BukaKoneksiAccess();
 // database.ini beside the program: the last line, trimmed, is the path.
 void BacaDatabaseIni();
 void SimpanDatabaseIni();
+// The same write, checked: false with the reason when database.ini could not be written in full.
+bool TulisDatabaseIni(QString* galat);
+// database.ini can be created or overwritten (checked before a new database is made).
+bool DatabaseIniBisaDitulis(QString* galat);
 // Tells the user the chosen database cannot be reached, starts the program anew and ends this one.
 [[noreturn]] void KoneksiGagal();
 

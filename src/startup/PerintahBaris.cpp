@@ -10,7 +10,10 @@
 #include "startup/ModKoneksi.h"
 #include "startup/Skema.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <stdexcept>
 
 namespace wp {
 
@@ -37,6 +40,50 @@ void simpanPasswordDatabase(const QString& password)
     settings::flush();
 }
 
+QString passwordTersimpan(const QString& kunci)
+{
+    return settings::GetSettingRahasia(NamaAplikasiRegistry, kBagianPassword, kunci);
+}
+
+bool bisaDibuka(const QString& path, const QString& password)
+{
+    try {
+        db::bukaSqlite(path, password)->close();
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+void titik(int langkah)
+{
+    if (auto& t = titikUjiPerintahBaris())
+        t(langkah);
+}
+
+// Every table and column of the schema is there: a full disk leaves the create statements failing
+// one by one, silently.
+void periksaSkemaLengkap(db::Koneksi& k)
+{
+    const QStringList tabel = k.daftarTabel();
+    for (const DefinisiTabel& t : DaftarTabel()) {
+        if (!tabel.contains(t.nama, Qt::CaseInsensitive))
+            throw db::DbError(db::JenisGalat::Lain, 0,
+                              QStringLiteral("tabel %1 tidak terbentuk").arg(t.nama));
+        const QStringList kolom = k.daftarKolom(t.nama);
+        for (const DefinisiKolom& c : t.kolom)
+            if (!kolom.contains(c.nama, Qt::CaseInsensitive))
+                throw db::DbError(db::JenisGalat::Lain, 0,
+                                  QStringLiteral("kolom %1.%2 tidak terbentuk").arg(t.nama, c.nama));
+    }
+}
+
+void hapusDatabaseGagal(const QString& path)
+{
+    for (const char* akhiran : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(akhiran));
+}
+
 int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& keluaran)
 {
     const int i = args.indexOf(QStringLiteral("--new-database"));
@@ -49,17 +96,67 @@ int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& kel
         keluaran << "Gagal: file sudah ada dan tidak ditimpa: " << path << "\n";
         return 1;
     }
+    // A shop already set up keeps its database.ini and its stored passwords unless asked otherwise.
+    PathDatabase.clear();
+    BacaDatabaseIni();
+    if (!PathDatabase.isEmpty() && QFileInfo::exists(PathDatabase) &&
+        !args.contains(QStringLiteral("--replace-config"))) {
+        keluaran << "Gagal: database.ini sudah menunjuk database " << PathDatabase
+                 << "; password dan database.ini toko itu tidak ditimpa. Tambahkan --replace-config untuk "
+                    "menggantinya\n";
+        return 1;
+    }
+    const QString iniLama = PathDatabase;
     const QString password = args.contains(QStringLiteral("--password-stdin")) ? bacaPassword(masukan) : QString();
+    QString galat;
+    if (!DatabaseIniBisaDitulis(&galat)) {
+        keluaran << "Gagal: database.ini tidak bisa ditulis: " << galat << "\n";
+        return 1;
+    }
+
     try {
         db::KoneksiPtr k = db::buatSqlite(path, password);
-        buatTabelPada(*k);
-        tambahKolomPada(*k);
-        k->close();
-        simpanPasswordDatabase(password);
-        PathDatabase = path;
-        SimpanDatabaseIni();
+        try {
+            buatTabelPada(*k);
+            tambahKolomPada(*k);
+            periksaSkemaLengkap(*k);
+            k->close();
+        } catch (...) {
+            k.reset();
+            hapusDatabaseGagal(path);
+            throw;
+        }
     } catch (const std::exception& e) {
         keluaran << "Gagal membuat database: " << QString::fromUtf8(e.what()) << "\n";
+        return 1;
+    }
+
+    // The passwords of the shop replaced come back when the new one cannot be set up in full.
+    QStringList passwordLama;
+    for (const QString& k : kKunciPassword)
+        passwordLama << passwordTersimpan(k);
+    auto kembalikan = [&] {
+        hapusDatabaseGagal(path);
+        try {
+            for (int n = 0; n < kKunciPassword.size(); ++n)
+                settings::SaveSettingRahasia(NamaAplikasiRegistry, kBagianPassword, kKunciPassword[n],
+                                             passwordLama[n]);
+            settings::flush();
+        } catch (const std::exception&) {
+        }
+        PathDatabase = iniLama;
+    };
+    try {
+        simpanPasswordDatabase(password);
+    } catch (const std::exception& e) {
+        kembalikan();
+        keluaran << "Gagal menyimpan password: " << QString::fromUtf8(e.what()) << "\n";
+        return 1;
+    }
+    PathDatabase = path;
+    if (!TulisDatabaseIni(&galat)) {
+        kembalikan();
+        keluaran << "Gagal menulis database.ini: " << galat << "\n";
         return 1;
     }
     keluaran << "Database baru sudah dibuat: " << path << "\n";
@@ -69,36 +166,80 @@ int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& kel
 int gantiPassword(const QStringList& args, QTextStream& masukan, QTextStream& keluaran)
 {
     const QString baru = args.contains(QStringLiteral("--password-stdin")) ? bacaPassword(masukan) : QString();
+    PathDatabase.clear();
     BacaDatabaseIni();
-    if (!PathDatabase.isEmpty() && QFileInfo::exists(PathDatabase)) {
-        // The key that opens the file now, tried in the order the program itself tries them.
-        QString lama;
-        bool terbuka = false;
-        for (const QString& kunci : urutanKunciPassword(PathDatabase)) {
-            lama = settings::GetSettingRahasia(NamaAplikasiRegistry, kBagianPassword, kunci);
-            try {
-                db::bukaSqlite(PathDatabase, lama)->close();
-                terbuka = true;
-                break;
-            } catch (const db::DbError&) {
-            }
-        }
-        if (!terbuka) {
-            keluaran << "Gagal: database " << PathDatabase << " tidak bisa dibuka dengan password yang tersimpan\n";
-            return 1;
-        }
+    const bool adaFile = !PathDatabase.isEmpty() && QFileInfo::exists(PathDatabase);
+    // The given password opens the file already (a new workstation, a store set up afresh): store it.
+    if (!adaFile || bisaDibuka(PathDatabase, baru)) {
         try {
-            if (lama != baru)
-                db::gantiKunciSqlite(PathDatabase, lama, baru);
+            simpanPasswordDatabase(baru);
         } catch (const std::exception& e) {
-            keluaran << "Gagal mengganti password database: " << QString::fromUtf8(e.what()) << "\n";
+            keluaran << "Gagal menyimpan password: " << QString::fromUtf8(e.what()) << "\n";
             return 1;
+        }
+        keluaran << "Password database sudah disimpan\n";
+        return 0;
+    }
+
+    // The key that opens the file now, tried in the order the program itself tries them.
+    const QStringList urutan = urutanKunciPassword(PathDatabase);
+    QString slotLama, lama;
+    for (const QString& kunci : urutan) {
+        const QString p = passwordTersimpan(kunci);
+        if (bisaDibuka(PathDatabase, p)) {
+            slotLama = kunci;
+            lama = p;
+            break;
         }
     }
+    if (slotLama.isEmpty()) {
+        keluaran << "Gagal: database " << PathDatabase
+                 << " tidak bisa dibuka dengan password yang tersimpan\n";
+        return 1;
+    }
+
+    // Every moment leaves a stored key that opens the file: the new key goes first into a slot of the
+    // three attempts that the old key does not hold, then the file is re-keyed, then every slot takes
+    // the new key.
+    QString slotBaru;
+    for (const QString& kunci : urutan)
+        if (kunci.compare(slotLama, Qt::CaseInsensitive) != 0)
+            slotBaru = kunci;
+    const QString isiSlotBaru = passwordTersimpan(slotBaru);
     try {
-        simpanPasswordDatabase(baru);
+        settings::SaveSettingRahasia(NamaAplikasiRegistry, kBagianPassword, slotBaru, baru);
+        settings::flush();
+        if (passwordTersimpan(slotBaru) != baru)
+            throw std::runtime_error("password baru tidak terbaca kembali");
     } catch (const std::exception& e) {
-        keluaran << "Gagal menyimpan password: " << QString::fromUtf8(e.what()) << "\n";
+        keluaran << "Gagal menyimpan password: " << QString::fromUtf8(e.what())
+                 << ". Password database tidak diganti\n";
+        return 1;
+    }
+    titik(1);
+    try {
+        db::gantiKunciSqlite(PathDatabase, lama, baru);
+    } catch (const std::exception& e) {
+        try {
+            settings::SaveSettingRahasia(NamaAplikasiRegistry, kBagianPassword, slotBaru, isiSlotBaru);
+            settings::flush();
+        } catch (const std::exception&) {
+        }
+        keluaran << "Gagal mengganti password database: " << QString::fromUtf8(e.what()) << "\n";
+        return 1;
+    }
+    titik(2);
+    try {
+        for (const QString& k : kKunciPassword) {
+            settings::SaveSettingRahasia(NamaAplikasiRegistry, kBagianPassword, k, baru);
+            settings::flush();
+            titik(3);
+        }
+    } catch (const std::exception& e) {
+        // The file has its new key and slot slotBaru holds it: the program still opens the file.
+        keluaran << "Password database sudah diganti, tetapi tidak semua tempat penyimpanan password bisa "
+                    "ditulis: "
+                 << QString::fromUtf8(e.what()) << ". Jalankan perintah ini sekali lagi\n";
         return 1;
     }
     keluaran << "Password database sudah disimpan\n";
@@ -116,7 +257,11 @@ int simpanSatuSetting(const QStringList& args, QTextStream& keluaran)
         keluaran << "Gagal: tulis --set-setting APLIKASI/BAGIAN/KUNCI=NILAI\n";
         return 2;
     }
-    const QString app = nama[0].trimmed(), bagian = nama[1].trimmed(), kunci = nama[2].trimmed();
+    // The application is named without regard to case, as the store names it.
+    QString app = nama[0].trimmed();
+    if (app.compare(NamaAplikasiRegistry, Qt::CaseInsensitive) == 0)
+        app = NamaAplikasiRegistry;
+    const QString bagian = nama[1].trimmed(), kunci = nama[2].trimmed();
     const QString nilai = isi.mid(sama + 1);
     // Passwords are never stored in the clear, whichever road writes them.
     const bool rahasia = app.compare(NamaAplikasiRegistry, Qt::CaseInsensitive) == 0 &&
@@ -137,6 +282,12 @@ int simpanSatuSetting(const QStringList& args, QTextStream& keluaran)
 }
 
 }  // namespace
+
+std::function<void(int)>& titikUjiPerintahBaris()
+{
+    static std::function<void(int)> t;
+    return t;
+}
 
 std::optional<int> JalankanPerintahBaris(const QStringList& args, QTextStream& masukan, QTextStream& keluaran)
 {

@@ -215,9 +215,12 @@ QString tipeMesin(const db::Koneksi& k, const DefinisiKolom& c)
         return QStringLiteral("DATETIME");
     if (c.tipe.compare(QLatin1String("MEMO"), Qt::CaseInsensitive) == 0)
         return server ? QStringLiteral("LONGTEXT") : QStringLiteral("TEXT COLLATE NOCASE");
-    // SQLite enforces no declared length: the check refuses what the column would not hold.
+    // SQLite enforces no declared length: the check refuses what the column would not hold. length()
+    // stops at a NUL character, so the bytes are bounded as well (250 characters of at most 4 bytes).
     return server ? QStringLiteral("VARCHAR(250)")
-                  : QStringLiteral("TEXT COLLATE NOCASE CHECK(length(%1)<=250)").arg(kutip(k, c.nama));
+                  : QStringLiteral(
+                        "TEXT COLLATE NOCASE CHECK(length(%1)<=250 AND length(CAST(%1 AS BLOB))<=1000)")
+                        .arg(kutip(k, c.nama));
 }
 
 QString definisi(const db::Koneksi& k, const DefinisiKolom& c)
@@ -244,7 +247,7 @@ QString perintahBuat(const db::Koneksi& k, const QString& namaTabel, const QStri
         sql += QStringLiteral(", PRIMARY KEY (`_rid`)");
     sql += QLatin1Char(')');
     if (server)
-        sql += QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_nopad_ci");
+        sql += QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=") + db::kolasiTeks(k);
     return sql;
 }
 

@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace wp;
 
 namespace {
@@ -28,6 +33,43 @@ Hasil jalankan(const QStringList& args, const QString& masukan = QString())
     h.keluaran = out;
     return h;
 }
+
+// Runs the options in a child process whose files may not grow past batasByte (a full disk).
+Hasil jalankanDiskPenuh(const QStringList& args, rlim_t batasByte)
+{
+    int pipa[2];
+    if (::pipe(pipa) != 0)
+        return {};
+    const pid_t anak = ::fork();
+    if (anak == 0) {
+        ::close(pipa[0]);
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+        const rlimit batas{batasByte, batasByte};
+        ::setrlimit(RLIMIT_FSIZE, &batas);
+        const Hasil h = jalankan(args);
+        const QByteArray keluar = h.keluaran.toUtf8();
+        if (::write(pipa[1], keluar.constData(), size_t(keluar.size())) < 0)
+            ::_exit(99);
+        ::_exit(h.kode.value_or(98));
+    }
+    ::close(pipa[1]);
+    QByteArray keluar;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(pipa[0], buf, sizeof buf)) > 0;)
+        keluar.append(buf, n);
+    ::close(pipa[0]);
+    int status = 0;
+    ::waitpid(anak, &status, 0);
+    Hasil h;
+    h.kode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    h.keluaran = QString::fromUtf8(keluar);
+    return h;
+}
+
+// A kill at a step of the password change, as the seam sees it.
+struct Terbunuh {
+    int langkah;
+};
 
 QByteArray semuaIsiFolder(const QString& folder)
 {
@@ -121,6 +163,157 @@ private slots:
         QVERIFY(db::bukaSqlite(path, QString())->isOpen());
     }
 
+    // A new workstation: nothing stored yet, database.ini names an encrypted file, the right key given.
+    void passwordYangMembukaFileDisimpan()
+    {
+        const QString path = env_->file(QStringLiteral("toko.db"));
+        QCOMPARE(jalankan({QStringLiteral("--new-database"), path, QStringLiteral("--password-stdin")},
+                          QStringLiteral("kunci toko\n"))
+                     .kode,
+                 std::optional<int>(0));
+        env_->tulisFile(QStringLiteral("config/Wirapasar_K7.ini"), QByteArray());
+        settings::aturFolder(settings::folder()); // a fresh store
+        QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "Password", "Password2"), QString());
+
+        Hasil salah =
+            jalankan({QStringLiteral("--set-database-password"), QStringLiteral("--password-stdin")},
+                     QStringLiteral("bukan kuncinya\n"));
+        QCOMPARE(salah.kode, std::optional<int>(1));
+        QVERIFY(salah.keluaran.contains(QLatin1String("tidak bisa dibuka dengan password yang tersimpan")));
+
+        Hasil h = jalankan({QStringLiteral("--set-database-password"), QStringLiteral("--password-stdin")},
+                           QStringLiteral("kunci toko\n"));
+        QVERIFY2(h.kode == std::optional<int>(0), qPrintable(h.keluaran));
+        for (const char* kunci : {"Password", "Password2", "Password3"})
+            QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "Password", kunci),
+                     QStringLiteral("kunci toko"));
+        BacaDatabaseIni();
+        BukaKoneksi();
+        QVERIFY(KoneksiDatabase->isOpen());
+        KoneksiDatabase = db::koneksiTertutup();
+    }
+
+    // A second --new-database leaves the shop already set up alone unless told to replace it.
+    void databaseBaruTidakMenimpaTokoLain()
+    {
+        const QString toko = env_->file(QStringLiteral("toko.db"));
+        QCOMPARE(jalankan({QStringLiteral("--new-database"), toko, QStringLiteral("--password-stdin")},
+                          QStringLiteral("lama\n"))
+                     .kode,
+                 std::optional<int>(0));
+        const QByteArray ini = env_->bacaFile(QStringLiteral("program/database.ini"));
+
+        const QString lain = env_->file(QStringLiteral("lain.db"));
+        Hasil h = jalankan({QStringLiteral("--new-database"), lain, QStringLiteral("--password-stdin")},
+                           QStringLiteral("baru\n"));
+        QCOMPARE(h.kode, std::optional<int>(1));
+        QVERIFY2(h.keluaran.contains(QLatin1String("--replace-config")), qPrintable(h.keluaran));
+        QVERIFY(!QFileInfo::exists(lain));
+        QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")), ini);
+        QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "Password", "Password2"),
+                 QStringLiteral("lama"));
+
+        Hasil ganti = jalankan({QStringLiteral("--new-database"), lain, QStringLiteral("--password-stdin"),
+                                QStringLiteral("--replace-config")},
+                               QStringLiteral("baru\n"));
+        QVERIFY2(ganti.kode == std::optional<int>(0), qPrintable(ganti.keluaran));
+        QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")),
+                 (lain + QStringLiteral("\r\n")).toUtf8());
+        QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "Password", "Password2"),
+                 QStringLiteral("baru"));
+    }
+
+    // Success is printed only when the file, its schema and database.ini are all there.
+    void databaseBaruMelaporkanLangkahGagal()
+    {
+        // database.ini cannot be written (a folder stands in its place: the tests may run as root).
+        QVERIFY(QDir().mkpath(env_->file(QStringLiteral("program/database.ini"))));
+        const QString path = env_->file(QStringLiteral("toko.db"));
+        Hasil h = jalankan({QStringLiteral("--new-database"), path});
+        QCOMPARE(h.kode, std::optional<int>(1));
+        QVERIFY2(h.keluaran.startsWith(QLatin1String("Gagal")), qPrintable(h.keluaran));
+        QVERIFY(!h.keluaran.contains(QLatin1String("sudah dibuat")));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(QDir().rmdir(env_->file(QStringLiteral("program/database.ini"))));
+
+        // A disk that fills up while the tables are made.
+        Hasil penuh = jalankanDiskPenuh({QStringLiteral("--new-database"), path}, 24 * 1024);
+        QCOMPARE(penuh.kode, std::optional<int>(1));
+        QVERIFY2(penuh.keluaran.startsWith(QLatin1String("Gagal")), qPrintable(penuh.keluaran));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(env_->bacaFile(QStringLiteral("program/database.ini")).isEmpty());
+
+        // With room it works, on the same path.
+        QCOMPARE(jalankan({QStringLiteral("--new-database"), path}).kode, std::optional<int>(0));
+    }
+
+    // A kill at any step of a password change leaves a stored password that opens the file.
+    void gantiPasswordTerbunuh_data()
+    {
+        QTest::addColumn<QString>("lama");
+        QTest::addColumn<QString>("baru");
+        QTest::addColumn<int>("langkah"); // 1-3: the command's steps; 11, 12: inside the key change
+        const struct {
+            const char* nama;
+            const char* lama;
+            const char* baru;
+        } ganti[] = {{"biasa ke terenkripsi", "", "baru"},
+                     {"terenkripsi ke lain", "lama", "baru"},
+                     {"terenkripsi ke biasa", "lama", ""}};
+        for (const auto& g : ganti)
+            for (int langkah : {1, 11, 12, 2, 3})
+                QTest::addRow("%s, langkah %d", g.nama, langkah) << g.lama << g.baru << langkah;
+    }
+    void gantiPasswordTerbunuh()
+    {
+        QFETCH(QString, lama);
+        QFETCH(QString, baru);
+        QFETCH(int, langkah);
+        const QString path = env_->file(QStringLiteral("toko.db"));
+        QCOMPARE(
+            jalankan({QStringLiteral("--new-database"), path, QStringLiteral("--password-stdin")}, lama).kode,
+            std::optional<int>(0));
+        db::bukaSqlite(path, lama)
+            ->execute(QStringLiteral("INSERT INTO Kategori (Kategori) VALUES (?)"),
+                      {QStringLiteral("SEMBAKO")});
+
+        titikUjiPerintahBaris() = [langkah](int n) {
+            if (n == langkah)
+                throw Terbunuh{n};
+        };
+        db::titikUjiGantiKunci() = [langkah](int n) {
+            if (n + 10 == langkah)
+                throw Terbunuh{n + 10};
+        };
+        bool terbunuh = false;
+        try {
+            jalankan({QStringLiteral("--set-database-password"), QStringLiteral("--password-stdin")}, baru);
+        } catch (const Terbunuh&) {
+            terbunuh = true;
+        }
+        titikUjiPerintahBaris() = nullptr;
+        db::titikUjiGantiKunci() = nullptr;
+        QVERIFY(terbunuh);
+
+        // The next start reads the store from disk and opens the file with one of its three attempts.
+        settings::aturFolder(settings::folder());
+        PathDatabase.clear();
+        BacaDatabaseIni();
+        BukaKoneksi();
+        QCOMPARE(
+            KoneksiDatabase->query(QStringLiteral("SELECT Kategori FROM Kategori")).at(0).teks("Kategori"),
+            QStringLiteral("SEMBAKO"));
+        KoneksiDatabase = db::koneksiTertutup();
+
+        // Running the change again finishes it.
+        Hasil h =
+            jalankan({QStringLiteral("--set-database-password"), QStringLiteral("--password-stdin")}, baru);
+        QVERIFY2(h.kode == std::optional<int>(0), qPrintable(h.keluaran));
+        QVERIFY(db::bukaSqlite(path, baru)->isOpen());
+        for (const char* kunci : {"Password", "Password2", "Password3"})
+            QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "Password", kunci), baru);
+    }
+
     void simpanSetting()
     {
         Hasil h = jalankan({QStringLiteral("--set-setting"), QStringLiteral("Wirapasar_K7/SERVER/JenisDatabase=mysql")});
@@ -136,6 +329,15 @@ private slots:
                  std::optional<int>(0));
         QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "SERVER", "MySQLPASSWORD"), QStringLiteral("a=b"));
         QVERIFY(!semuaIsiFolder(settings::folder()).contains("a=b"));
+
+        // The application name in another case reaches the store the program reads.
+        QCOMPARE(
+            jalankan({QStringLiteral("--set-setting"), QStringLiteral("WIRAPASAR_K7/Server/MySQLPORT=3307")})
+                .kode,
+            std::optional<int>(0));
+        settings::aturFolder(settings::folder());
+        QCOMPARE(settings::GetSetting("Wirapasar_K7", "SERVER", "MySQLPORT"), QStringLiteral("3307"));
+        QCOMPARE(settings::GetSetting("Wirapasar_K7", "SERVER", "JenisDatabase"), QStringLiteral("mysql"));
 
         for (const char* salah : {"tanpa-sama-dengan", "A/B=1", "A//C=1", "/B/C=1"})
             QCOMPARE(jalankan({QStringLiteral("--set-setting"), salah}).kode, std::optional<int>(2));

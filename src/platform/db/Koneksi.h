@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -145,9 +146,13 @@ KoneksiPtr bukaSqlite(const QString& path, const QString& kunci);
 KoneksiPtr buatSqlite(const QString& path, const QString& kunci);
 
 // Changes the key of a database file (plain to encrypted, back, or to another key) by exporting into a
-// new file beside it, probing that file with the new key, then renaming it over the old one. Close every
-// other connection to the file first: they would keep writing to the replaced file.
+// new file beside it, probing that file with the new key, then renaming it over the old one. The old
+// file is held under an exclusive lock throughout and wiped after the rename, so a connection opened
+// before or during the change fails instead of writing into the replaced file. Refused (JenisGalat::Lain)
+// while another connection has the file open.
 void gantiKunciSqlite(const QString& path, const QString& kunciLama, const QString& kunciBaru);
+// Test seam: called with 1 before the copy starts and 2 just before the rename.
+std::function<void(int)>& titikUjiGantiKunci();
 
 struct ParameterMariaDb {
     QString host = QStringLiteral("localhost");
@@ -160,6 +165,13 @@ struct ParameterMariaDb {
 };
 
 KoneksiPtr bukaMariaDb(const ParameterMariaDb& p);
+
+// The case-insensitive collation of texts on a server that reports this version string: MariaDB's
+// utf8mb4_unicode_nopad_ci, MySQL 8's utf8mb4_0900_ai_ci (both keep trailing blanks significant, as
+// the desktop file does); an older MySQL has only utf8mb4_unicode_ci.
+QString kolasiUntukServer(const QString& versiServer);
+// The collation chosen for the connection's server; empty on the desktop file.
+QString kolasiTeks(const Koneksi& k);
 
 // RAII guard: begins (or joins the transaction already open on the connection), commit() ends it,
 // the destructor rolls back whatever was not committed, even on an early return or exception.

@@ -74,13 +74,28 @@ bool pastikanFolder(const QString &path) {
 #endif
 }
 
+// Application names are compared without regard to case, as section and key names are: every
+// spelling reaches the one file, the one already stored when there is one.
+QString fileAplikasi(const QString& app)
+{
+    const QString folder = folderTanpaKunci();
+    const QString nama = app + QStringLiteral(".ini");
+    if (!QFileInfo::exists(folder + QLatin1Char('/') + nama)) {
+        const QStringList ada =
+            QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QString& f : ada)
+            if (f.compare(nama, Qt::CaseInsensitive) == 0)
+                return folder + QLatin1Char('/') + f;
+    }
+    return folder + QLatin1Char('/') + nama;
+}
+
 QSettings &store(const QString &app) {
     auto &m = terbuka();
-    auto it = m.find(app);
-    if (it == m.end()) {
-        const QString path = folderTanpaKunci() + QLatin1Char('/') + app + QStringLiteral(".ini");
-        it = m.emplace(app, std::make_unique<QSettings>(path, QSettings::IniFormat)).first;
-    }
+    const QString kunci = app.toLower();
+    auto it = m.find(kunci);
+    if (it == m.end())
+        it = m.emplace(kunci, std::make_unique<QSettings>(fileAplikasi(app), QSettings::IniFormat)).first;
     return *it->second;
 }
 
@@ -155,7 +170,7 @@ void tulis(const QString &app, const QString &section, const QString &key, const
     if (s.status() != QSettings::NoError) {
         const QString file = s.fileName();
         // Drop the object so a later save starts from a clean status.
-        terbuka().erase(app);
+        terbuka().erase(app.toLower());
         throw std::runtime_error(
             QStringLiteral("Pengaturan tidak bisa disimpan di %1").arg(file).toStdString());
     }

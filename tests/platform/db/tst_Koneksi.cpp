@@ -254,6 +254,11 @@ private slots:
                 << j << QString(250, QChar(0xE9)) << true;
             QTest::addRow("%s: 251 huruf bukan ASCII", qPrintable(j))
                 << j << QString(251, QChar(0xE9)) << false;
+            // length() of the desktop file stops at a NUL: such a text is refused whatever its length.
+            QTest::addRow("%s: NUL di tengah teks panjang", qPrintable(j))
+                << j << QStringLiteral("ab") + QChar(0) + QString(5000, QLatin1Char('a')) << false;
+            QTest::addRow("%s: NUL di teks pendek", qPrintable(j))
+                << j << QStringLiteral("a") + QChar(0) << false;
         }
     }
     void teksTerlaluPanjang()
@@ -340,6 +345,47 @@ private slots:
         WP_HARUS_GAGAL(JenisGalat::Lain, k.execute(sql, params));
         QCOMPARE(k.daftarTabel(), QStringList{QStringLiteral("Pelanggan")});
         QCOMPARE(k.query(QStringLiteral("SELECT count(*) AS n FROM Pelanggan")).at(0).nilai(0).toInt(), 0);
+    }
+
+    void kolasiMenurutJenisServer_data()
+    {
+        QTest::addColumn<QString>("versi");
+        QTest::addColumn<QString>("kolasi");
+        QTest::newRow("MariaDB 10.11") << "10.11.6-MariaDB-0+deb12u1"
+                                       << "utf8mb4_unicode_nopad_ci";
+        QTest::newRow("MariaDB 11") << "11.4.2-MariaDB"
+                                    << "utf8mb4_unicode_nopad_ci";
+        QTest::newRow("MariaDB lewat MySQL 5.5 di depan") << "5.5.5-10.6.12-MariaDB-log"
+                                                          << "utf8mb4_unicode_nopad_ci";
+        QTest::newRow("MySQL 8.0") << "8.0.36"
+                                   << "utf8mb4_0900_ai_ci";
+        QTest::newRow("MySQL 8.4") << "8.4.0-commercial"
+                                   << "utf8mb4_0900_ai_ci";
+        QTest::newRow("MySQL 9") << "9.1.0"
+                                 << "utf8mb4_0900_ai_ci";
+        QTest::newRow("MySQL 5.7") << "5.7.44-log"
+                                   << "utf8mb4_unicode_ci";
+    }
+    void kolasiMenurutJenisServer()
+    {
+        QFETCH(QString, versi);
+        QFETCH(QString, kolasi);
+        QCOMPARE(kolasiUntukServer(versi), kolasi);
+    }
+    void kolasiKoneksi_data() { DatabaseUji::tambahKolomJenis(); }
+    void kolasiKoneksi()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        if (db.sqlite()) {
+            QCOMPARE(kolasiTeks(*db.koneksi()), QString());
+            return;
+        }
+        // The test server is MariaDB: the session speaks its no-pad collation.
+        QCOMPARE(kolasiTeks(*db.koneksi()), QStringLiteral("utf8mb4_unicode_nopad_ci"));
+        QCOMPARE(
+            db.koneksi()->query(QStringLiteral("SELECT @@collation_connection")).at(0).nilai(0).toString(),
+            QStringLiteral("utf8mb4_unicode_nopad_ci"));
     }
 
     void gabung_data() { DatabaseUji::tambahKolomJenis(); }

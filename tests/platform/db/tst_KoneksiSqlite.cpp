@@ -3,9 +3,12 @@
 #include "platform/db/sqlite/KoneksiSqlite.h"
 #include "support/DatabaseUji.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +42,37 @@ QByteArray bacaFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The poster of the key-change test, run as this program with "--penulis PATH KUNCI1 KUNCI2": one
+// sale per connection, opened with whichever of the two keys fits, until PATH.berhenti exists. It
+// prints "ok N" for each sale whose commit succeeded.
+int jalankanPenulis(const QString& path, const QStringList& kunci)
+{
+    for (int n = 1;; ++n) {
+        KoneksiPtr k;
+        for (const QString& c : kunci) {
+            try {
+                k = bukaSqlite(path, c);
+                break;
+            } catch (const DbError&) {
+            }
+        }
+        if (k) {
+            try {
+                dalamTransaksi(*k, [&] {
+                    k->execute(QStringLiteral("INSERT INTO Barang (Kode, Nama) VALUES (?, ?)"),
+                               {QStringLiteral("P%1").arg(n), QStringLiteral("jual")});
+                });
+                std::printf("ok %d\n", n);
+                std::fflush(stdout);
+            } catch (const DbError&) {
+            }
+        }
+        k.reset();
+        if (QFile::exists(path + QStringLiteral(".berhenti")))
+            return 0;
+    }
 }
 
 }  // namespace
@@ -210,6 +244,103 @@ private slots:
         QCOMPARE(k->query(QStringLiteral("SELECT Kode FROM Barang")).size(), 2);
     }
 
+    // Another process posts one sale per connection the whole time the key changes: every sale it was
+    // told was saved is in the file that remains.
+    void gantiKunciSaatPenulisLainBekerja_data()
+    {
+        QTest::addColumn<QString>("lama");
+        QTest::addColumn<QString>("baru");
+        QTest::newRow("biasa ke terenkripsi") << ""
+                                              << "kunci-baru";
+        QTest::newRow("terenkripsi ke kunci lain") << "kunci-lama"
+                                                   << "kunci-baru";
+        QTest::newRow("terenkripsi ke biasa") << "kunci-lama"
+                                              << "";
+    }
+    void gantiKunciSaatPenulisLainBekerja()
+    {
+        QFETCH(QString, lama);
+        QFETCH(QString, baru);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        isiContoh(path, lama);
+
+        QProcess penulis;
+        penulis.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        penulis.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--penulis"), path, lama, baru});
+        QVERIFY(penulis.waitForStarted());
+        QByteArray keluaran;
+        QElapsedTimer jam;
+        jam.start();
+        while (!keluaran.contains("ok 20") && jam.elapsed() < 20000) {
+            penulis.waitForReadyRead(100);
+            keluaran += penulis.readAllStandardOutput();
+        }
+        QVERIFY2(keluaran.contains("ok 20"), keluaran.constData());
+
+        // The poster leaves the file now and then; the change waits for such a moment.
+        bool berhasil = false;
+        QString galat;
+        for (int coba = 0; coba < 20 && !berhasil; ++coba) {
+            try {
+                gantiKunciSqlite(path, lama, baru);
+                berhasil = true;
+            } catch (const DbError& e) {
+                galat = e.pesan();
+            }
+            keluaran += penulis.readAllStandardOutput();
+        }
+        QVERIFY2(berhasil, qPrintable(galat));
+        const int sebelum = int(keluaran.count('\n'));
+        jam.restart();
+        while (keluaran.count('\n') < sebelum + 20 && jam.elapsed() < 20000) {
+            penulis.waitForReadyRead(100);
+            keluaran += penulis.readAllStandardOutput();
+        }
+        QFile(path + QStringLiteral(".berhenti")).open(QIODevice::WriteOnly);
+        QVERIFY(penulis.waitForFinished(20000));
+        keluaran += penulis.readAllStandardOutput();
+        QVERIFY2(keluaran.count('\n') >= sebelum + 20, "the poster stopped posting after the change");
+
+        QSet<QString> tersimpan;
+        const KoneksiPtr k = bukaSqlite(path, baru);
+        for (const Baris b :
+             k->query(QStringLiteral("SELECT Kode FROM Barang WHERE Nama = ?"), {QStringLiteral("jual")}))
+            tersimpan.insert(b.teks(QStringLiteral("Kode")));
+        int dilaporkan = 0;
+        for (const QByteArray& baris : keluaran.split('\n')) {
+            if (!baris.startsWith("ok "))
+                continue;
+            ++dilaporkan;
+            const QString kode = QStringLiteral("P") + QString::fromLatin1(baris.mid(3));
+            QVERIFY2(tersimpan.contains(kode), qPrintable(kode + QStringLiteral(" hilang")));
+        }
+        QCOMPARE(tersimpan.size(), dilaporkan);
+        QCOMPARE(namaBarang(*k), QString::fromLatin1(penandaIsi));
+    }
+
+    // A file marked read-only is refused with a clear message and left without journal files.
+    void fileHanyaBaca()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        isiContoh(path, QString());
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        try {
+            bukaSqlite(path, QString());
+            QFAIL("a read-only file opened");
+        } catch (const DbError& e) {
+            QCOMPARE(e.jenis(), JenisGalat::KoneksiPutus);
+            QVERIFY2(e.pesan().contains(QLatin1String("hanya bisa dibaca")), qPrintable(e.pesan()));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("toko.db")});
+        // Writable again, it opens as before.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(namaBarang(*bukaSqlite(path, QString())), QString::fromLatin1(penandaIsi));
+    }
+
     void pengaturanFile_data()
     {
         QTest::addColumn<QString>("pragma");
@@ -290,5 +421,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKoneksiSqlite)
+int main(int argc, char* argv[])
+{
+    if (argc >= 5 && qstrcmp(argv[1], "--penulis") == 0)
+        return jalankanPenulis(QString::fromLocal8Bit(argv[2]),
+                               {QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])});
+    QCoreApplication app(argc, argv);
+    TestKoneksiSqlite t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_KoneksiSqlite.moc"

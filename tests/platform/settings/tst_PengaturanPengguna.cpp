@@ -55,6 +55,7 @@ private slots:
     void tersimpanDiDisk();
     void bawaanDanHapus();
     void satuFilePerAplikasi();
+    void namaAplikasiTanpaBedaHuruf();
     void nilaiApaAdanya_data();
     void nilaiApaAdanya();
     void rahasiaBolakBalik_data();
@@ -194,6 +195,33 @@ void tst_PengaturanPengguna::satuFilePerAplikasi() {
     QVERIFY(QFile::exists(ini(QStringLiteral("CashDrawer"))));
     QVERIFY(QFile::exists(ini(QStringLiteral("Control Panel"))));
     QVERIFY(!AdaSetting(QStringLiteral("Struk"), s, k));
+}
+
+// Any spelling of the application name reaches the file the program itself reads.
+void tst_PengaturanPengguna::namaAplikasiTanpaBedaHuruf()
+{
+    SaveSetting(QStringLiteral("WIRAPASAR_K7"), QStringLiteral("SERVER"), QStringLiteral("JenisDatabase"),
+                QStringLiteral("mysql"));
+    aturFolder(dir_->path()); // a new start reads the file afresh
+    QCOMPARE(GetSetting(kApp, QStringLiteral("Server"), QStringLiteral("jenisdatabase")),
+             QStringLiteral("mysql"));
+    SaveSettingRahasia(QStringLiteral("wirapasar_k7"), QStringLiteral("Password"),
+                       QStringLiteral("Password2"), QStringLiteral("r"));
+    QCOMPARE(GetSettingRahasia(kApp, QStringLiteral("Password"), QStringLiteral("Password2")),
+             QStringLiteral("r"));
+    QCOMPARE(QDir(dir_->path()).entryList({QStringLiteral("*.ini")}, QDir::Files).size(), 1);
+
+    // A file stored in another case than the program's spelling is found and kept.
+    aturFolder(dir_->path());
+    const QString lama =
+        dir_->filePath(QDir(dir_->path()).entryList({QStringLiteral("*.ini")}, QDir::Files).first());
+    QVERIFY(QFile::rename(lama, dir_->filePath(QStringLiteral("wIRAPASAR_k7.ini"))));
+    aturFolder(dir_->path());
+    QCOMPARE(GetSetting(kApp, QStringLiteral("SERVER"), QStringLiteral("JenisDatabase")),
+             QStringLiteral("mysql"));
+    SaveSetting(kApp, QStringLiteral("SERVER"), QStringLiteral("MySQLPORT"), QStringLiteral("3307"));
+    QCOMPARE(QDir(dir_->path()).entryList({QStringLiteral("*.ini")}, QDir::Files),
+             QStringList{QStringLiteral("wIRAPASAR_k7.ini")});
 }
 
 void tst_PengaturanPengguna::nilaiApaAdanya_data() {

@@ -184,7 +184,9 @@ std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
 
     // CLIENT_FOUND_ROWS above: an UPDATE that matches a row with equal values counts it, as SQLite does.
     k->execute(QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'"));
-    k->execute(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_nopad_ci"));
+    k->kolasi_ = kolasiUntukServer(QString::fromUtf8(mysql_get_server_info(k->db_)));
+    // The collation is one of our own three names, never outside text.
+    k->execute(QStringLiteral("SET NAMES utf8mb4 COLLATE ") + k->kolasi_);
     if (p.batasWaktuDetik > 0)
         k->execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = ?"),
                    {std::max(1, p.batasWaktuDetik / 2)});
@@ -312,6 +314,10 @@ Rows KoneksiMariaDb::jalankanSiap(const QByteArray& sql, const QVariantList& par
         case QMetaType::QString:
         case QMetaType::QChar:
         case QMetaType::QByteArray:
+            if (v.typeId() != QMetaType::QByteArray && v.toString().contains(QChar(0)))
+                // As on the desktop file: a NUL would cut the text short in every reader.
+                throw DbError(JenisGalat::TerlaluPanjang, 0,
+                              QStringLiteral("Teks tidak boleh berisi karakter NUL"));
             teks[i] = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
             b.buffer_type = v.typeId() == QMetaType::QByteArray ? MYSQL_TYPE_BLOB : MYSQL_TYPE_STRING;
             b.buffer = teks[i].data();
@@ -550,6 +556,26 @@ QStringList KoneksiMariaDb::daftarKolom(const QString& tabel)
 KoneksiPtr bukaMariaDb(const ParameterMariaDb& p)
 {
     return KoneksiMariaDb::buka(p);
+}
+
+QString kolasiUntukServer(const QString& versiServer)
+{
+    if (versiServer.contains(QLatin1String("mariadb"), Qt::CaseInsensitive))
+        return QStringLiteral("utf8mb4_unicode_nopad_ci");
+    bool ok = false;
+    const int utama = versiServer.section(QLatin1Char('.'), 0, 0).trimmed().toInt(&ok);
+    if (ok && utama >= 8)
+        return QStringLiteral("utf8mb4_0900_ai_ci");
+    if (ok && utama == 5)
+        return QStringLiteral("utf8mb4_unicode_ci");
+    // An unknown report: the collation this road has always used.
+    return QStringLiteral("utf8mb4_unicode_nopad_ci");
+}
+
+QString kolasiTeks(const Koneksi& k)
+{
+    const auto* server = dynamic_cast<const KoneksiMariaDb*>(&k);
+    return server ? server->kolasi() : QString();
 }
 
 }  // namespace wp::db

@@ -30,6 +30,9 @@ public:
     QStringList daftarTabel() override;
     QStringList daftarKolom(const QString& tabel) override;
 
+    // The case-insensitive text collation of this server (kolasiUntukServer of its version).
+    const QString& kolasi() const { return kolasi_; }
+
 private:
     KoneksiMariaDb() = default;
     Rows jalankan(const QString& sql, const QVariantList& params, qint64& terpengaruh);
@@ -41,6 +44,7 @@ private:
 
     MYSQL* db_ = nullptr;
     QString lastError_;
+    QString kolasi_;
 };
 
 }  // namespace wp::db

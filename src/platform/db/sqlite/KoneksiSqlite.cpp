@@ -12,12 +12,20 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #ifdef __linux__
 #include <sys/vfs.h>
+#endif
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace wp::db {
@@ -55,6 +63,13 @@ JenisGalat jenisDari(int rc, const char* pesan)
     return JenisGalat::Lain;
 }
 
+// A text with a NUL character would pass the length check (length() stops at the NUL) and end early
+// in every reader: no column takes one.
+DbError galatNul()
+{
+    return DbError(JenisGalat::TerlaluPanjang, 0, QStringLiteral("Teks tidak boleh berisi karakter NUL"));
+}
+
 // WAL needs shared memory that network file systems do not provide.
 bool diJaringanPath(const QString& path)
 {
@@ -74,6 +89,36 @@ bool diJaringanPath(const QString& path)
 #else
     Q_UNUSED(path);
     return false;
+#endif
+}
+
+// The rename of a replaced file reaches the disk with its folder.
+void sinkronkanFolder(const QString& path)
+{
+#ifndef _WIN32
+    const int fd =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+// A file its mode marks read-only (even for root) or that this user may not write: SQLite would open
+// it read-only and leave read-only -wal/-shm files behind that stop the next start.
+bool hanyaBaca(const QString& path)
+{
+#ifndef _WIN32
+    struct stat st {};
+    const QByteArray p = QFile::encodeName(path);
+    if (::stat(p.constData(), &st) != 0)
+        return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(p.constData(), W_OK) != 0;
+#else
+    return !QFileInfo(path).isWritable();
 #endif
 }
 
@@ -159,6 +204,12 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QS
     if (!info.exists() || !info.isFile())
         throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
                       QStringLiteral("File database tidak ditemukan: ") + path);
+
+    if (hanyaBaca(path))
+        throw DbError(
+            JenisGalat::KoneksiPutus, SQLITE_READONLY,
+            QStringLiteral("File database hanya bisa dibaca (read-only), program memerlukan izin tulis: ") +
+                path);
 
     std::shared_ptr<KoneksiSqlite> k(new KoneksiSqlite);
     k->path_ = path;
@@ -288,7 +339,12 @@ sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& par
             switch (v.typeId()) {
             case QMetaType::QString:
             case QMetaType::QChar: {
-                const QByteArray u = v.toString().toUtf8();
+                const QString t = v.toString();
+                if (t.contains(QChar(0))) {
+                    sqlite3_finalize(st);
+                    throw galatNul();
+                }
+                const QByteArray u = t.toUtf8();
                 rb = sqlite3_bind_text(st, pos, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
                 break;
             }
@@ -492,9 +548,42 @@ void gantiKunciSqlite(const QString& path, const QString& kunciLama, const QStri
     if (kunciLama == kunciBaru)
         return;
 
+    // From here on no other connection may read or write the old file: in exclusive locking mode the
+    // lock taken below stays until this connection closes. Leaving WAL needs this connection to be
+    // the only one on the file (every open WAL connection holds a shared lock while it lives).
+    lama->query(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    // Leaving WAL does not wait on the busy timeout: it is tried again for as long as that timeout.
+    for (int ke = 0;; ++ke) {
+        try {
+            const Rows mode = lama->query(QStringLiteral("PRAGMA journal_mode = DELETE"));
+            if (mode.empty() ||
+                mode.at(0).nilai(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive))
+                throw DbError(JenisGalat::Sibuk, SQLITE_BUSY, QStringLiteral("journal_mode"));
+            lama->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            lama->execute(QStringLiteral("COMMIT"));
+            break;
+        } catch (const DbError& e) {
+            if (e.jenis() != JenisGalat::Sibuk)
+                throw;
+            if (ke * 10 >= batasTungguMs)
+                throw DbError(JenisGalat::Lain, e.kode(),
+                              QStringLiteral("File database masih dibuka oleh koneksi lain; tutup program di "
+                                             "komputer lain lalu coba lagi"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    // A second handle on the old file, kept open until the file is spoiled below: closing any handle
+    // on it would drop this process's locks.
+    QFile racun(path);
+    if (!racun.open(QIODevice::ReadWrite))
+        throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
+                      QStringLiteral("File database tidak bisa ditulis: ") + racun.errorString());
+
     const QString baru = path + QStringLiteral(".kunci-baru");
     hapusFile(baru);
     try {
+        if (auto t = titikUjiGantiKunci())
+            t(1);
         // ATTACH inherits the connection's flags, which never include CREATE: make the empty file here.
         buatFileKosong(baru);
         // An empty KEY attaches a plain file; without KEY the attached file would take the old key.
@@ -506,15 +595,11 @@ void gantiKunciSqlite(const QString& path, const QString& kunciLama, const QStri
             // PRAGMA takes no bound parameter; the value is an integer read from the file itself.
             lama->execute(QStringLiteral("PRAGMA baru.user_version = ") + QString::number(userVersion));
         lama->execute(QStringLiteral("DETACH DATABASE baru"));
-        lama->close();
-        lama.reset();
-        // The last connection to close removes the WAL file; one left means another connection is open,
-        // and its WAL would be replayed into the replacement.
-        if (QFileInfo::exists(path + QStringLiteral("-wal")))
-            throw DbError(JenisGalat::Lain, 0,
-                          QStringLiteral("File database masih dibuka oleh koneksi lain"));
 
+        // The copy opens with the new key (and is set to WAL) before it takes the old one's place.
         KoneksiSqlite::buka(baru, kunciBaru)->close();
+        if (auto t = titikUjiGantiKunci())
+            t(2);
 
         std::error_code ec;
         std::filesystem::rename(std::filesystem::path(baru.toStdU16String()),
@@ -524,10 +609,29 @@ void gantiKunciSqlite(const QString& path, const QString& kunciLama, const QStri
                           QStringLiteral("File database tidak bisa diganti: ") +
                               QString::fromStdString(ec.message()));
     } catch (...) {
+        racun.close();
         lama.reset();
         hapusFile(baru);
         throw;
     }
+    sinkronkanFolder(path);
+    // A connection that opened the old file before the rename and now waits for the lock would write
+    // into a file no one reads again: its first pages are wiped, so it finds no database and fails.
+    const qint64 panjang = std::min<qint64>(racun.size(), 65536);
+    racun.seek(0);
+    racun.write(QByteArray(panjang, '\0'));
+    racun.flush();
+#ifndef _WIN32
+    ::fsync(racun.handle());
+#endif
+    racun.close();
+    lama.reset();
+}
+
+std::function<void(int)>& titikUjiGantiKunci()
+{
+    static std::function<void(int)> titik;
+    return titik;
 }
 
 }  // namespace wp::db

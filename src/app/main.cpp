@@ -2,6 +2,7 @@
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Otomasi.h"
+#include "cashbook/DaftarJendelaKas.h"
 #include "masterdata/DaftarJendelaMasterdata.h"
 #include "sales/DaftarJendelaSales.h"
 #include "shell/DaftarJendelaShell.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     DaftarJendelaShell();
     wp::DaftarJendelaMasterdata();
     wp::DaftarJendelaSales();
+    wp::DaftarJendelaKas();
 
     // The hidden start-up window stays loaded for the life of the process.
     QWidget aaaa;

@@ -28,12 +28,6 @@ namespace {
 
 constexpr int kTinggiTwip = 5220;
 
-// The tables have no key: a delete names the exact row that was listed by the engine's own row id.
-QString kolomId(const db::Koneksi& k)
-{
-    return k.dialek() == db::Dialek::MariaDb ? QStringLiteral("`_rid`") : QStringLiteral("rowid");
-}
-
 }  // namespace
 
 DialogDaftarNilai::DialogDaftarNilai(const JenisDaftarNilai& jenis, QWidget* parent)
@@ -100,7 +94,7 @@ void DialogDaftarNilai::IsiLV1()
     db::Rows rows;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        const QString id = kolomId(*k);
+        const QString id = k->kolomIdBaris();
         rows = k->query(QStringLiteral("SELECT %1 AS IdBaris, %2 FROM %2 ORDER BY %1").arg(id, jenis_.tabel));
     } catch (const std::exception&) {
         return;  // a table that cannot be read leaves the list empty
@@ -143,7 +137,8 @@ void DialogDaftarNilai::CmdHapus1_Click()
     qint64 terhapus = 0;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        terhapus = k->execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(jenis_.tabel, kolomId(*k)),
+        // The tables have no key: a delete names the exact row that was listed by its row id.
+        terhapus = k->execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(jenis_.tabel, k->kolomIdBaris()),
                               {item->data(0, Qt::UserRole)});
     } catch (const std::exception& e) {
         pesanGagalSimpan(e, this);

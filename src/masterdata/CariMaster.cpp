@@ -12,13 +12,14 @@ QString polaMengandung(const QString& teks)
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
-db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks)
+db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks,
+                      const QString& pilih)
 {
     QStringList bagian;
     for (const QString& c : kolom)
         bagian << QStringLiteral("COALESCE(%1, '')").arg(c);
     // Table and column names come from the callers' constants; only the typed text is a value.
-    return k.query(QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabel) + k.gabung(bagian) +
+    return k.query(QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(pilih, tabel) + k.gabung(bagian) +
                        QStringLiteral(" LIKE ? ESCAPE '!'"),
                    {polaMengandung(teks)});
 }

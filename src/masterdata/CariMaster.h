@@ -12,7 +12,9 @@ namespace wp {
 QString polaMengandung(const QString& teks);
 
 // Every column of tabel for the rows whose joined columns (a NULL adds nothing) contain teks,
-// without regard to case, in the database's own order.
-db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks);
+// without regard to case, in the database's own order. pilih replaces the selected "*" (a list that
+// also carries the row id: "rowid AS IdBaris, Kas.*").
+db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks,
+                      const QString& pilih = QStringLiteral("*"));
 
 }  // namespace wp

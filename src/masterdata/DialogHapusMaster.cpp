@@ -48,7 +48,7 @@ DialogHapusMaster::DialogHapusMaster(const QString& nama, const QString& namaDaf
                                      const BentukDialogHapus& bentuk)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      namaDaftar_(namaDaftar), kolomKetiga_(bentuk.kolomKetiga)
+      namaDaftar_(namaDaftar), bentuk_(bentuk)
 {
     setObjectName(nama);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -87,9 +87,9 @@ void DialogHapusMaster::isiDari(const db::Baris& b)
         if (b.ada(kolom) && !b.isNull(kolom))
             l->setText(b.teks(kolom));
     };
-    isi(QStringLiteral("Kode"), TxtKode);
-    isi(QStringLiteral("Nama"), TxtNama);
-    isi(kolomKetiga_, TxtKetiga);
+    isi(bentuk_.kolomKode, TxtKode);
+    isi(bentuk_.kolomNama, TxtNama);
+    isi(bentuk_.kolomKetiga, TxtKetiga);
 }
 
 void DialogHapusMaster::CmdHapus_Click()

@@ -12,13 +12,16 @@ class QPushButton;
 
 namespace wp {
 
-// What differs between the lists' dialogs: the size (twips), the code caption and the third row.
+// What differs between the lists' dialogs: the size (twips), the code caption, the third row and the
+// columns the first two rows show.
 struct BentukDialogHapus {
     int lebar = 5925;
     int tinggi = 1875;
     QString judulKode = QStringLiteral("Kode");
     QString judulKetiga = QStringLiteral("Alamat");
     QString kolomKetiga = QStringLiteral("Alamat");  // the column shown, and the label's name "Txt" + it
+    QString kolomKode = QStringLiteral("Kode");      // shown in TxtKode
+    QString kolomNama = QStringLiteral("Nama");      // shown in TxtNama
 };
 
 class DialogHapusMaster : public QWidget {
@@ -46,7 +49,7 @@ protected:
 
 private:
     QString namaDaftar_;
-    QString kolomKetiga_;
+    BentukDialogHapus bentuk_;
     bool utamaDiaktifkan_ = false;
 };
 

@@ -12,11 +12,6 @@ namespace wp {
 
 namespace {
 
-QString kolomId(const db::Koneksi& k)
-{
-    return k.dialek() == db::Dialek::MariaDb ? QStringLiteral("`_rid`") : QStringLiteral("rowid");
-}
-
 }  // namespace
 
 std::optional<QString> kodeSesudah(const QString& nilai, const QString& prefix, int lebar)
@@ -37,7 +32,7 @@ std::optional<QString> ambilKodeAutoPada(db::Koneksi& k, const QString& jenis, c
     std::optional<QString> kode;
     db::dalamTransaksi(k, [&] {
         kode.reset();
-        const QString id = kolomId(k);
+        const QString id = k.kolomIdBaris();
         const db::Rows rows = k.query(QStringLiteral("SELECT ") + id + QStringLiteral(" AS rid, Nilai FROM KodeAuto "
                                                                                       "WHERE Jenis = ? ORDER BY ") +
                                           id + QStringLiteral(" LIMIT 1") + k.kunciBaris(),

@@ -12,17 +12,10 @@ using convert::Val;
 
 namespace {
 
-// The exact row that was read: keyless tables are deleted by their row id, never by "the first
-// row with this number" found anew.
-QString kolomId(const db::Koneksi& k)
-{
-    return k.dialek() == db::Dialek::MariaDb ? QStringLiteral("`_rid`") : QStringLiteral("rowid");
-}
-
 // The first row of the invoice in a keyless document table, locked; kolom are the columns wanted.
 db::Rows barisPertama(db::Koneksi& k, const QString& tabel, const QString& kolom, const QString& faktur)
 {
-    const QString id = kolomId(k);
+    const QString id = k.kolomIdBaris();
     return k.query(QStringLiteral("SELECT %1 AS IdBaris%2 FROM %3 WHERE Faktur = ? ORDER BY %1 LIMIT 1")
                            .arg(id, kolom.isEmpty() ? QString() : QStringLiteral(", ") + kolom, tabel) +
                        k.kunciBaris(),
@@ -32,7 +25,7 @@ db::Rows barisPertama(db::Koneksi& k, const QString& tabel, const QString& kolom
 void hapusBaris(db::Koneksi& k, const QString& tabel, const db::Rows& rows)
 {
     if (!rows.empty())
-        k.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabel, kolomId(k)),
+        k.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabel, k.kolomIdBaris()),
                   {rows.at(0).nilai(QStringLiteral("IdBaris"))});
 }
 

@@ -2,8 +2,7 @@
 #include "sales/CcJualTabelDetail.h"
 
 #include "masterdata/TataForm.h"
-#include "platform/print/PesanCetak.h"
-#include "platform/print/Printer.h"
+#include "platform/print/CetakGambar.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/Mdi.h"
@@ -140,23 +139,7 @@ void CcJualTabelDetail::CmdOk_Click()
 
 void CcJualTabelDetail::CmdCetak_Click()
 {
-    // The window's image as it shows now, on the default printer, shrunk to the page when wider.
-    const QImage gambar = grab().toImage();
-    try {
-        print::Printer p(print::Untuk::Dokumen);
-        p.DocName(windowTitle().trimmed());
-        double lebar = gambar.width() * 15.0;
-        double tinggi = gambar.height() * 15.0;
-        const double muat = p.ScaleWidth();
-        if (muat > 0 && lebar > muat) {
-            tinggi = tinggi * muat / lebar;
-            lebar = muat;
-        }
-        p.PaintPicture(gambar, 0, 0, lebar, tinggi);
-        p.EndDoc();
-    } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
-    }
+    print::cetakGambarJendela(this);
 }
 
 void CcJualTabelDetail::CmdEksport_Click()

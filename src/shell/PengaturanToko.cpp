@@ -14,13 +14,6 @@ QString namaKolom(int nomor)
     return QStringLiteral("Nilai%1").arg(nomor, 2, 10, QLatin1Char('0'));
 }
 
-// Pengaturan has no key: the first row of a kind is named by the engine's own row id, so readers and
-// the save agree on which row is "first" when two workstations once added a kind twice.
-QString kolomId(const db::Koneksi& k)
-{
-    return k.dialek() == db::Dialek::MariaDb ? QStringLiteral("`_rid`") : QStringLiteral("rowid");
-}
-
 struct TeksIzin {
     const char* boleh;
     const char* tolak;
@@ -49,7 +42,10 @@ std::optional<QVariantList> BacaNilaiPengaturan(const QString& jenis)
         QString sql = QStringLiteral("SELECT ");
         for (int i = 1; i <= kJumlahNilai; ++i)
             sql += (i > 1 ? QStringLiteral(", ") : QString()) + namaKolom(i);
-        sql += QStringLiteral(" FROM Pengaturan WHERE Jenis = ? ORDER BY ") + kolomId(k) + QStringLiteral(" LIMIT 1");
+        // Pengaturan has no key: the first row of a kind is named by the engine's own row id, so readers
+        // and the save agree on which row is "first" when two workstations once added a kind twice.
+        sql += QStringLiteral(" FROM Pengaturan WHERE Jenis = ? ORDER BY ") + k.kolomIdBaris() +
+               QStringLiteral(" LIMIT 1");
         const db::Rows rows = k.query(sql, {jenis});
         if (rows.empty())
             return std::nullopt;
@@ -127,7 +123,7 @@ qint64 SimpanPengaturan(const QString& jenis, const QList<NilaiPengaturan>& nila
     db::Koneksi& k = *pegang;
     qint64 tertulis = 0;
     db::dalamTransaksi(k, [&] {
-        const QString id = kolomId(k);
+        const QString id = k.kolomIdBaris();
         // Locking the scan also holds back a second workstation that would add the same missing row.
         const db::Rows ada = k.query(QStringLiteral("SELECT ") + id + QStringLiteral(" AS IdBaris FROM Pengaturan "
                                                                                      "WHERE Jenis = ? ORDER BY ") +

@@ -124,6 +124,12 @@ public:
     // Dialect helpers for the few places where SQL differs.
     QString gabung(const QStringList& bagian) const;  // string concatenation of expressions
     QString kunciBaris() const { return dialek() == Dialek::MariaDb ? QStringLiteral(" FOR UPDATE") : QString(); }
+    // The row id of a keyless table (SQLite's rowid, the server's invisible auto-increment column):
+    // an edit or delete names the exact row that was read, never "the first row with this number".
+    QString kolomIdBaris() const
+    {
+        return dialek() == Dialek::MariaDb ? QStringLiteral("`_rid`") : QStringLiteral("rowid");
+    }
 
     int kedalamanTransaksi() const { return kedalaman_; }
 

@@ -61,11 +61,12 @@ public:
     // AturKetersediaanTombol. Runs once; the subclass constructor calls it as its last statement.
     void muat();
     // Activate: IsiLV1, "Cari..." in the search box, AturKetersediaanTombol. Runs by itself whenever
-    // the window really becomes the active one (ui::saatAktif).
-    void Form_Activate();
+    // the window really becomes the active one (ui::saatAktif); a window with other steps overrides it.
+    virtual void Form_Activate();
 
-    // The resize rule, H and W being the window's outer height and width in twips.
-    void aturTata(int tinggiTwip, int lebarTwip);
+    // The resize rule, H and W being the window's outer height and width in twips; a window with more
+    // controls on the bottom row moves them in its override after the base's.
+    virtual void aturTata(int tinggiTwip, int lebarTwip);
 
     static QString teksCari() { return QStringLiteral("Cari..."); }
 

@@ -38,6 +38,8 @@ public:
     void kombinasi(Qt::Key tombol, Aksi aksi, Syarat syarat = {});
     void kombinasiCtrl(Qt::Key tombol, Aksi aksi, Syarat syarat = {});
     void kombinasiAlt(Qt::Key tombol, Aksi aksi, Syarat syarat = {});
+    // Forgets every combination (a window of a shared base that handles no keys of its own).
+    void hapusKombinasi() { entri_.clear(); }
 
     // Sees every key press of the window before the combinations; returns true to consume it
     // (function keys, Enter and Escape handling of a window).

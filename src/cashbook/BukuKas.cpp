@@ -1,0 +1,306 @@
+// The cash book and expense book records.
+#include "cashbook/BukuKas.h"
+
+#include "masterdata/CariMaster.h"
+#include "platform/convert/Konversi.h"
+
+#include <stdexcept>
+
+namespace wp {
+
+using convert::teksAngka;
+using convert::Val;
+
+namespace {
+
+const SifatBuku kKas{QStringLiteral("Kas"), QStringLiteral("KasKategori1"), QStringLiteral("KasKategori2"),
+                     QStringLiteral("KAS-")};
+const SifatBuku kBiaya{QStringLiteral("Biaya"), QStringLiteral("BiayaKategori1"),
+                       QStringLiteral("BiayaKategori2"), QStringLiteral("Biaya-")};
+
+const QString kKolomTulis = QStringLiteral(
+    "Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, Operator, PemasukanPengeluaran");
+const QString kUbah = QStringLiteral("Faktur = ?, Tanggal = ?, Kategori = ?, Pemasukan = ?, Pengeluaran = ?, "
+                                     "Keterangan = ?, Operator = ?, PemasukanPengeluaran = ?");
+
+bool sama(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Every column with the row id in front; "Kas.*" because the server takes no bare "*" after a column.
+QString pilihDenganId(const db::Koneksi& k, const QString& tabel)
+{
+    return k.kolomIdBaris() + QStringLiteral(" AS IdBaris, ") + tabel + QStringLiteral(".*");
+}
+
+QVariantList nilaiTulis(const EntriBuku& e)
+{
+    return {e.Faktur,
+            e.Tanggal,
+            e.Kategori,
+            teksAngka(e.Pemasukan),
+            teksAngka(e.Pengeluaran),
+            e.Keterangan,
+            e.Operator,
+            e.PemasukanPengeluaran};
+}
+
+void sisipBaris(db::Koneksi& k, const QString& tabel, const EntriBuku& e)
+{
+    k.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(tabel, kKolomTulis),
+              nilaiTulis(e));
+}
+
+bool ubahBaris(db::Koneksi& k, const QString& tabel, const QVariant& idBaris, const EntriBuku& e)
+{
+    QVariantList p = nilaiTulis(e);
+    p << idBaris;
+    return k.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabel, kUbah, k.kolomIdBaris()), p) >
+           0;
+}
+
+db::Rows bacaTerkunci(db::Koneksi& k, const QString& tabel, const QString& syarat, const QVariantList& p)
+{
+    return k.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                           .arg(pilihDenganId(k, tabel), tabel, syarat, k.kolomIdBaris()) +
+                       k.kunciBaris(),
+                   p);
+}
+
+// A Kas row that still holds what the expense held before the edit: the same value, or NULL, in each
+// column the expense dialog writes.
+bool masihCermin(const db::Baris& kas, const db::Baris& biaya)
+{
+    for (const char* c :
+         {"Kategori", "Pemasukan", "Pengeluaran", "Keterangan", "Operator", "PemasukanPengeluaran"}) {
+        const QString kolom = QString::fromLatin1(c);
+        if (kas.isNull(kolom) != biaya.isNull(kolom) || kas.teks(kolom) != biaya.teks(kolom))
+            return false;
+    }
+    const QString t = QStringLiteral("Tanggal");
+    return kas.isNull(t) == biaya.isNull(t) && kas.waktu(t) == biaya.waktu(t);
+}
+
+void periksaTabelKategori(const QString& tabel)
+{
+    for (const SifatBuku* s : {&kKas, &kBiaya})
+        if (tabel == s->kategori1 || tabel == s->kategori2)
+            return;
+    throw std::invalid_argument("bukan tabel kategori");
+}
+
+} // namespace
+
+const SifatBuku& sifatBuku(Buku b)
+{
+    return b == Buku::Kas ? kKas : kBiaya;
+}
+
+db::Rows daftarBuku(db::Koneksi& k, Buku b, const FilterBuku& f)
+{
+    const QString tabel = sifatBuku(b).tabel;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE Tanggal >= ? AND Tanggal <= ?")
+                      .arg(pilihDenganId(k, tabel), tabel);
+    QVariantList p{f.mulai, f.akhir};
+    const QString pilihan = f.pilihan.trimmed();
+    const QString op = f.operatorNama.trimmed();
+    const bool semuaPilihan = sama(pilihan, teksSemua());
+    const bool semuaOp = sama(op, teksSemua());
+    if (b == Buku::Kas) {
+        if (semuaPilihan && semuaOp) {
+        } else if (semuaPilihan) {
+            sql += QStringLiteral(" AND Operator = ?");
+            p << op;
+        } else if (semuaOp && sama(pilihan, teksPemasukan())) {
+            sql += QStringLiteral(" AND PemasukanPengeluaran = ?");
+            p << teksPemasukan();
+        } else if (semuaOp && sama(pilihan, teksPengeluaran())) {
+            // Every direction but income, whatever word it holds.
+            sql += QStringLiteral(" AND PemasukanPengeluaran <> ?");
+            p << teksPemasukan();
+        } else {
+            sql += QStringLiteral(" AND PemasukanPengeluaran = ? AND Operator = ?");
+            p << pilihan << op;
+        }
+    } else {
+        if (!semuaPilihan) {
+            sql += QStringLiteral(" AND Kategori = ?");
+            p << pilihan;
+        }
+        if (!semuaOp) {
+            sql += QStringLiteral(" AND Operator = ?");
+            p << op;
+        }
+    }
+    return k.query(sql, p);
+}
+
+db::Rows cariBuku(db::Koneksi& k, Buku b, const QString& teks)
+{
+    const QString tabel = sifatBuku(b).tabel;
+    return cariGabungan(k, tabel,
+                        {QStringLiteral("Faktur"), QStringLiteral("Keterangan"), QStringLiteral("Kategori")},
+                        teks, pilihDenganId(k, tabel));
+}
+
+db::Rows bacaBarisBuku(db::Koneksi& k, Buku b, const QVariant& idBaris)
+{
+    const QString tabel = sifatBuku(b).tabel;
+    return k.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                       .arg(pilihDenganId(k, tabel), tabel, k.kolomIdBaris()),
+                   {idBaris});
+}
+
+QStringList selBuku(const db::Baris& b, bool dariCari)
+{
+    auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)); };
+    auto angka = [&b](const char* kolom) {
+        const QString c = QString::fromLatin1(kolom);
+        return b.isNull(c) ? QString() : teksAngka(Val(b.teks(c)));
+    };
+    QString tanggal;
+    const QString t = QStringLiteral("Tanggal");
+    if (!b.isNull(t)) {
+        const QDateTime w = b.waktu(t);
+        tanggal = w.isValid() ? convert::formatTanggal(w, QStringLiteral("dd-mm-yyyy")) : b.teks(t);
+    }
+    const QString arah = teks("PemasukanPengeluaran");
+    return {teks("Faktur"),
+            tanggal,
+            dariCari ? arah : arah.toUpper(),
+            teks("Kategori"),
+            angka("Pemasukan"),
+            angka("Pengeluaran"),
+            teks("Keterangan"),
+            teks("Operator")};
+}
+
+TotalBuku hitungTotalBuku(const QList<QStringList>& sel)
+{
+    if (sel.isEmpty())
+        return {};
+    double masuk = 0, keluar = 0;
+    for (const QStringList& s : sel) {
+        masuk += Val(s.value(4));
+        keluar += Val(s.value(5));
+    }
+    return {convert::formatRibuan(masuk), convert::formatRibuan(keluar),
+            convert::formatRibuan(masuk - keluar)};
+}
+
+std::optional<TolakBuku> periksaMasukanBuku(const MasukanBuku& m, EntriBuku& hasil)
+{
+    if (m.faktur.trimmed().isEmpty())
+        return TolakBuku::Faktur;
+    const QString arah = m.arah.trimmed();
+    if (!sama(arah, teksPemasukan()) && !sama(arah, teksPengeluaran()))
+        return TolakBuku::Jenis;
+    if (m.kategori.trimmed().isEmpty())
+        return TolakBuku::Kategori;
+    if (m.keterangan.trimmed().isEmpty())
+        return TolakBuku::Keterangan;
+    // Typed amounts are read strictly: "12abc" or "1,500" is no amount, an empty box is 0.
+    auto baca = [](const QString& teks) -> std::optional<double> {
+        const QString t = teks.trimmed();
+        return t.isEmpty() ? std::optional<double>(0) : convert::angkaKetat(t);
+    };
+    const std::optional<double> masuk = baca(m.pemasukan);
+    const std::optional<double> keluar = baca(m.pengeluaran);
+    if (!masuk || !keluar || (*masuk <= 0 && *keluar <= 0))
+        return TolakBuku::Nominal;
+    hasil.Faktur = m.faktur.trimmed();
+    hasil.PemasukanPengeluaran = arah;
+    hasil.Kategori = m.kategori.trimmed();
+    hasil.Keterangan = m.keterangan;
+    hasil.Pemasukan = *masuk;
+    hasil.Pengeluaran = *keluar;
+    return std::nullopt;
+}
+
+void simpanKasBaru(db::Koneksi& k, const EntriBuku& e)
+{
+    db::dalamTransaksi(k, [&] { sisipBaris(k, kKas.tabel, e); });
+}
+
+bool ubahKas(db::Koneksi& k, const QVariant& idBaris, const EntriBuku& e)
+{
+    bool ada = false;
+    db::dalamTransaksi(k, [&] { ada = ubahBaris(k, kKas.tabel, idBaris, e); });
+    return ada;
+}
+
+void simpanBiayaBaru(db::Koneksi& k, const EntriBuku& e)
+{
+    db::dalamTransaksi(k, [&] {
+        sisipBaris(k, kBiaya.tabel, e);
+        sisipBaris(k, kKas.tabel, e);
+    });
+}
+
+HasilUbahBiaya ubahBiaya(db::Koneksi& k, const QVariant& idBaris, const EntriBuku& e)
+{
+    HasilUbahBiaya hasil = HasilUbahBiaya::TidakDitemukan;
+    db::dalamTransaksi(k, [&] {
+        hasil = HasilUbahBiaya::TidakDitemukan;
+        const db::Rows lama =
+            bacaTerkunci(k, kBiaya.tabel, k.kolomIdBaris() + QStringLiteral(" = ?"), {idBaris});
+        if (lama.empty())
+            return;
+        const db::Baris biaya = lama.at(0);
+        const db::Rows kas = bacaTerkunci(k, kKas.tabel, QStringLiteral("Faktur = ?"),
+                                          {biaya.nilai(QStringLiteral("Faktur"))});
+        QVariant idCermin;
+        for (const db::Baris b : kas) {
+            if (masihCermin(b, biaya)) {
+                idCermin = b.nilai(QStringLiteral("IdBaris"));
+                break;
+            }
+        }
+        ubahBaris(k, kBiaya.tabel, idBaris, e);
+        hasil = HasilUbahBiaya::TanpaCermin;
+        if (idCermin.isValid() && ubahBaris(k, kKas.tabel, idCermin, e))
+            hasil = HasilUbahBiaya::Diubah;
+    });
+    return hasil;
+}
+
+bool hapusBarisBuku(db::Koneksi& k, Buku b, const QVariant& idBaris)
+{
+    qint64 n = 0;
+    db::dalamTransaksi(k, [&] {
+        n = k.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sifatBuku(b).tabel, k.kolomIdBaris()),
+                      {idBaris});
+    });
+    return n > 0;
+}
+
+QStringList bacaKategoriBuku(db::Koneksi& k, const QString& tabel)
+{
+    periksaTabelKategori(tabel);
+    QStringList nama;
+    for (const db::Baris b : k.query(QStringLiteral("SELECT Nilai FROM ") + tabel))
+        nama << b.teks(QStringLiteral("Nilai"));
+    return nama;
+}
+
+bool tambahKategoriBuku(db::Koneksi& k, const QString& tabel, const QString& nama)
+{
+    periksaTabelKategori(tabel);
+    try {
+        k.execute(QStringLiteral("INSERT INTO %1 (Nilai) VALUES (?)").arg(tabel), {nama});
+        return true;
+    } catch (const db::DbError& e) {
+        if (e.jenis() == db::JenisGalat::KunciGanda)
+            return false;
+        throw;
+    }
+}
+
+bool hapusKategoriBuku(db::Koneksi& k, const QString& tabel, const QString& nama)
+{
+    periksaTabelKategori(tabel);
+    return k.execute(QStringLiteral("DELETE FROM %1 WHERE Nilai = ?").arg(tabel), {nama}) > 0;
+}
+
+} // namespace wp

@@ -1,7 +1,8 @@
 // What a cashier waits for, on a generated shop of a real size (20,000 items, 2,000 customers, a year
-// of sales): item lookup by code, the picker search, posting a 20-line sale, and the recompute pass of
-// the cashier's timer. Each database figure stands beside the bare engine API doing the same
-// statements, because the ratio is what holds from one machine to another.
+// of sales): item lookup by code, the picker search, posting a 20-line sale, the recompute pass of
+// the cashier's timer, and the cash book over that year with its search. Each database figure stands
+// beside the bare engine API doing the same statements, because the ratio is what holds from one
+// machine to another.
 //
 //   build/bench/bench_penjualan                          SQLite file only
 //   WIRAPASAR_TEST_MYSQL_SOCKET=/path/mysqld.sock build/bench/bench_penjualan    also MariaDB (root)
@@ -10,6 +11,7 @@
 
 #include <mysql.h>
 
+#include "cashbook/BukuKas.h"
 #include "masterdata/CariMaster.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
@@ -430,7 +432,11 @@ void isiToko(Toko& t, bool denganPenjualan)
                       {"Faktur", "Tanggal", "Tempo", "JatuhTempo", "PelangganKode", "PelangganNama",
                        "PiutangAwal", "Piutang", "Keterangan", "Operator", "Status"});
         Sisip hitung(k, QStringLiteral("FakturPenjualan"), {"Tanggal", "Nilai"});
+        Sisip biayaRow(k, QStringLiteral("Biaya"),
+                       {"Faktur", "Tanggal", "Kategori", "Pemasukan", "Pengeluaran", "Keterangan", "Operator",
+                        "Status", "PemasukanPengeluaran"});
         const QString op = QStringLiteral("kasir");
+        QRandomGenerator acakKas(31); // its own sequence: the sales stay those of the earlier figures
         // 82 sales a day of 1 to 19 lines: about 300,000 lines over the year before the bench day.
         for (QDate hari = kHariBench.addDays(-365); hari < kHariBench; hari = hari.addDays(1)) {
             constexpr int perHari = 82;
@@ -469,6 +475,31 @@ void isiToko(Toko& t, bool denganPenjualan)
                                 op, QStringLiteral("Pemasukan"), QStringLiteral("Pemasukan")});
             }
             hitung.tambah({hari, QString::number(perHari)});
+            // The day's other cash: three instalments received and two expenses with their mirrors.
+            for (int n = 1; n <= 3; ++n) {
+                const int p = 1 + acakKas.bounded(t.jumlahPelanggan);
+                const QString no =
+                    QStringLiteral("BP-%1-%2").arg(hari.toString(QStringLiteral("yyyyMMdd"))).arg(n);
+                kas.tambah(
+                    {no, hari, QStringLiteral("Penjualan"),
+                     QString::number(10000 * (1 + acakKas.bounded(50))), QStringLiteral("0"),
+                     QStringLiteral("Bayar Piutang: %1 - %2-Pelanggan %3").arg(no, kodePelanggan(p)).arg(p),
+                     op, QStringLiteral("Pemasukan"), QStringLiteral("pemasukan")});
+            }
+            for (int n = 1; n <= 2; ++n) {
+                const QVariantList biaya{
+                    QStringLiteral("Biaya-%1-%2").arg(hari.toString(QStringLiteral("ddMMyyyy"))).arg(n),
+                    hari,
+                    n == 1 ? QStringLiteral("Listrik") : QStringLiteral("Transport"),
+                    QStringLiteral("0"),
+                    QString::number(5000 * (1 + acakKas.bounded(40))),
+                    QStringLiteral("Biaya harian"),
+                    op,
+                    QVariant(),
+                    QStringLiteral("PENGELUARAN")};
+                biayaRow.tambah(biaya);
+                kas.tambah(biaya);
+            }
         }
     }
     tr.commit();
@@ -538,7 +569,7 @@ std::string s(const QString& q)
 struct Langkah {
     const char* nama;
     std::function<void()> kerja;
-    int kali = 1;  // repeats within one timing, for steps shorter than the clock's own cost
+    int kali = 1; // repeats within one timing, for steps shorter than the clock's own cost
 };
 
 void bergantian(benchmark::State& st, const std::vector<Langkah>& langkah)
@@ -579,7 +610,7 @@ void cariKode(benchmark::State& st, QString jenis, int jumlah)
     for (const QString& q : kode)
         kodeS.push_back(s(q));
     const std::string sql = s(kSqlKode);
-    size_t a = 0, b = 333, c = 666;  // each side looks up other codes than the one before it
+    size_t a = 0, b = 333, c = 666; // each side looks up other codes than the one before it
     auto satu = [](size_t n) {
         if (n != 1)
             throw std::runtime_error("barang tidak ditemukan");
@@ -865,6 +896,64 @@ void hitungan20(benchmark::State& st)
                      100}});
 }
 
+// ---- (e) the cash book over a year -----------------------------------------------------------------
+// What the cash book window does for a reload of a whole year (every Kas row: the cash sales, the
+// instalments, the expenses' mirrors), our query with its cells and totals, and its search, beside
+// the bare engine running the same statement and copying out every column.
+
+void kasSetahun(benchmark::State& st, QString jenis)
+{
+    Toko& t = toko(jenis, 20000);
+    const FilterBuku f{kHariBench.addDays(-365), kHariBench, teksSemua(), teksSemua()};
+    const std::string sql =
+        s(QStringLiteral("SELECT %1 AS IdBaris, Kas.* FROM Kas WHERE Tanggal >= ? AND Tanggal <= ?")
+              .arg(t.k->kolomIdBaris()));
+    const Teks param{s(QDateTime(f.mulai, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                     s(QDateTime(f.akhir, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
+    size_t baris = 0;
+    bergantian(st, {{"kami",
+                     [&] {
+                         const db::Rows r = daftarBuku(*t.k, Buku::Kas, f);
+                         const QList<QStringList> sel = selDaftarBuku(r, false);
+                         benchmark::DoNotOptimize(hitungTotalBuku(sel));
+                         baris = static_cast<size_t>(r.size());
+                     }},
+                    {"bare", [&] {
+                         Hasil h;
+                         t.bare->jalankan(sql, param, &h);
+                         if (h.size() != baris)
+                             throw std::runtime_error("baris kas berbeda");
+                     }}});
+    st.counters["baris"] = static_cast<double>(baris);
+}
+
+void kasCari(benchmark::State& st, QString jenis, QString ketik)
+{
+    Toko& t = toko(jenis, 20000);
+    QStringList bagian;
+    for (const char* c : {"Faktur", "Keterangan", "Kategori"})
+        bagian << QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(c));
+    const std::string sql =
+        s(QStringLiteral("SELECT %1 AS IdBaris, Kas.* FROM Kas WHERE ").arg(t.k->kolomIdBaris()) +
+          t.k->gabung(bagian) + QStringLiteral(" LIKE ? ESCAPE '!'"));
+    const std::string pola = s(polaMengandung(ketik));
+    size_t baris = 0;
+    bergantian(st, {{"kami",
+                     [&] {
+                         const db::Rows r = cariBuku(*t.k, Buku::Kas, ketik);
+                         const QList<QStringList> sel = selDaftarBuku(r, true);
+                         benchmark::DoNotOptimize(sel);
+                         baris = static_cast<size_t>(r.size());
+                     }},
+                    {"bare", [&] {
+                         Hasil h;
+                         t.bare->jalankan(sql, {pola}, &h);
+                         if (h.size() != baris)
+                             throw std::runtime_error("hasil cari kas berbeda");
+                     }}});
+    st.counters["baris"] = static_cast<double>(baris);
+}
+
 // ---- report --------------------------------------------------------------------------------------
 
 // The console output, then one table of the two sides' times (medians with --benchmark_repetitions).
@@ -922,7 +1011,7 @@ void daftar(const std::string& nama, std::function<void(benchmark::State&)> f)
         ->UseRealTime();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -944,6 +1033,11 @@ int main(int argc, char** argv)
             daftar("b_cari/" + e + "/" + ketik, [j, k](benchmark::State& st) { cariPemilih(st, j, k); });
         }
         daftar("c_posting20/" + e, [j](benchmark::State& st) { posting20(st, j); });
+        daftar("e_kas_setahun/" + e, [j](benchmark::State& st) { kasSetahun(st, j); });
+        for (const char* ketik : {"bayar piutang", "Biaya-0103"}) {
+            const QString k = QString::fromLatin1(ketik);
+            daftar("e_kas_cari/" + e + "/" + ketik, [j, k](benchmark::State& st) { kasCari(st, j, k); });
+        }
     }
     daftar("d_hitungan20", hitungan20);
 

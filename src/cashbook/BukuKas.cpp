@@ -152,28 +152,72 @@ db::Rows bacaBarisBuku(db::Koneksi& k, Buku b, const QVariant& idBaris)
                    {idBaris});
 }
 
-QStringList selBuku(const db::Baris& b, bool dariCari)
+namespace {
+
+// The columns the cells show, in cell order, looked up once per result.
+constexpr const char* kKolomSel[] = {"Faktur",    "Tanggal",     "PemasukanPengeluaran", "Kategori",
+                                     "Pemasukan", "Pengeluaran", "Keterangan",           "Operator"};
+
+QString teksNilai(const QVariant& v)
 {
-    auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)); };
-    auto angka = [&b](const char* kolom) {
-        const QString c = QString::fromLatin1(kolom);
-        return b.isNull(c) ? QString() : teksAngka(Val(b.teks(c)));
-    };
-    QString tanggal;
-    const QString t = QStringLiteral("Tanggal");
-    if (!b.isNull(t)) {
-        const QDateTime w = b.waktu(t);
-        tanggal = w.isValid() ? convert::formatTanggal(w, QStringLiteral("dd-mm-yyyy")) : b.teks(t);
-    }
-    const QString arah = teks("PemasukanPengeluaran");
-    return {teks("Faktur"),
-            tanggal,
-            dariCari ? arah : arah.toUpper(),
-            teks("Kategori"),
-            angka("Pemasukan"),
-            angka("Pengeluaran"),
-            teks("Keterangan"),
-            teks("Operator")};
+    if (db::adalahNull(v))
+        return QString();
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return v.toString();
+}
+
+// The amount as the number it begins with, in plain digits; a plain whole number is that already.
+QString teksJumlah(const QVariant& v)
+{
+    if (db::adalahNull(v))
+        return QString();
+    const QString t = v.toString();
+    bool polos = !t.isEmpty() && t.size() <= 15 && (t.size() == 1 || t.front() != QLatin1Char('0'));
+    for (const QChar c : t)
+        polos = polos && c.isDigit() && c.unicode() < 128;
+    return polos ? t : teksAngka(Val(t));
+}
+
+QString teksTanggalSel(const QVariant& v)
+{
+    if (db::adalahNull(v))
+        return QString();
+    QDate d;
+    if (v.typeId() == QMetaType::QDateTime)
+        d = v.toDateTime().date();
+    else if (v.typeId() == QMetaType::QDate)
+        d = v.toDate();
+    else if (const std::optional<QDate> b = convert::bacaTanggal(v.toString()))
+        d = *b;
+    return d.isValid() ? QStringLiteral("%1-%2-%3")
+                             .arg(d.day(), 2, 10, QLatin1Char('0'))
+                             .arg(d.month(), 2, 10, QLatin1Char('0'))
+                             .arg(d.year(), 4, 10, QLatin1Char('0'))
+                       : v.toString();
+}
+
+QStringList sel(const QVariantList& baris, const int (&ix)[8], bool dariCari)
+{
+    auto ambil = [&](int k) { return ix[k] >= 0 ? baris.at(ix[k]) : QVariant(); };
+    const QString arah = teksNilai(ambil(2));
+    return {teksNilai(ambil(0)), teksTanggalSel(ambil(1)), dariCari ? arah : arah.toUpper(),
+            teksNilai(ambil(3)), teksJumlah(ambil(4)),     teksJumlah(ambil(5)),
+            teksNilai(ambil(6)), teksNilai(ambil(7))};
+}
+
+} // namespace
+
+QList<QStringList> selDaftarBuku(const db::Rows& rows, bool dariCari)
+{
+    int ix[8];
+    for (int k = 0; k < 8; ++k)
+        ix[k] = rows.indexKolom(QString::fromLatin1(kKolomSel[k]));
+    QList<QStringList> hasil;
+    hasil.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        hasil << sel(rows.mentah(i), ix, dariCari);
+    return hasil;
 }
 
 TotalBuku hitungTotalBuku(const QList<QStringList>& sel)

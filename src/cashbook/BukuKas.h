@@ -56,10 +56,11 @@ db::Rows cariBuku(db::Koneksi& k, Buku b, const QString& teks);
 // One row by its row id (no row when it is gone).
 db::Rows bacaBarisBuku(db::Koneksi& k, Buku b, const QVariant& idBaris);
 
-// The eight list cells after the number (columns 1 to 8): Faktur, the date "dd-mm-yyyy", the
-// direction (upper case after a filter reload, as stored after a search), Kategori, the amounts read
-// as numbers in plain digits, Keterangan, Operator. A NULL gives an empty cell.
-QStringList selBuku(const db::Baris& b, bool dariCari);
+// The eight list cells after the number (columns 1 to 8) of every row: Faktur, the date
+// "dd-mm-yyyy", the direction (upper case after a filter reload, as stored after a search),
+// Kategori, the amounts read as numbers in plain digits, Keterangan, Operator. A NULL gives an empty
+// cell.
+QList<QStringList> selDaftarBuku(const db::Rows& rows, bool dariCari);
 
 // The list's totals as the labels show them: whole numbers grouped with ","; all three empty for an
 // empty list.
@@ -68,7 +69,7 @@ struct TotalBuku {
     QString pengeluaran;
     QString saldo;
 };
-TotalBuku hitungTotalBuku(const QList<QStringList>& sel); // sel: the cells as selBuku gives them
+TotalBuku hitungTotalBuku(const QList<QStringList>& sel); // sel: the cells as selDaftarBuku gives them
 
 // The row an entry dialog writes (Status is never written).
 struct EntriBuku {

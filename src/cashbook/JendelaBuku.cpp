@@ -286,8 +286,10 @@ void JendelaBuku::Header()
 
 void JendelaBuku::isiDari(const db::Rows& rows, bool dariCari)
 {
-    for (const db::Baris b : rows)
-        tambahBaris(selBuku(b, dariCari))->setData(0, Qt::UserRole, b.nilai(QStringLiteral("IdBaris")));
+    const QList<QStringList> sel = selDaftarBuku(rows, dariCari);
+    const int id = rows.indexKolom(QStringLiteral("IdBaris"));
+    for (int i = 0; i < sel.size(); ++i)
+        tambahBaris(sel[i])->setData(0, Qt::UserRole, rows.mentah(i).at(id));
 }
 
 void JendelaBuku::IsiLV1()

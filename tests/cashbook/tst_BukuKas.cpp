@@ -139,10 +139,7 @@ private slots:
         campuran(k);
         const db::Rows rows = daftarBuku(k, Buku::Kas, {kHari.addDays(-4), kHari.addDays(akhir), arah, op});
         QCOMPARE(faktur(rows), hasil);
-        QList<QStringList> sel;
-        for (const db::Baris b : rows)
-            sel << selBuku(b, false);
-        const TotalBuku t = hitungTotalBuku(sel);
+        const TotalBuku t = hitungTotalBuku(selDaftarBuku(rows, false));
         QCOMPARE((QStringList{t.pemasukan, t.pengeluaran, t.saldo}), total);
     }
 
@@ -163,13 +160,12 @@ private slots:
         QCOMPARE(faktur(keluar), (QStringList{"K3", "X1"}));
         const db::Rows masuk =
             daftarBuku(k, Buku::Kas, {kHari, kHari, QStringLiteral("pemasukan"), teksSemua()});
-        for (const db::Baris b : masuk)
-            if (b.teks(QStringLiteral("Faktur")) == QLatin1String("K2"))
-                QCOMPARE(selBuku(b, false), (QStringList{"K2", "05-03-2026", "PEMASUKAN", "Lain", "1000", "0",
-                                                         "Catatan K2", "Ani"}));
+        const QList<QStringList> sel = selDaftarBuku(masuk, false);
+        QVERIFY(sel.contains(
+            QStringList{"K2", "05-03-2026", "PEMASUKAN", "Lain", "1000", "0", "Catatan K2", "Ani"}));
         const db::Rows x = cariBuku(k, Buku::Kas, QStringLiteral("50%"));
         QCOMPARE(x.size(), 1);
-        QCOMPARE(selBuku(x.at(0), true),
+        QCOMPARE(selDaftarBuku(x, true).value(0),
                  (QStringList{"X1", "05-03-2026", "XYZ", "", "12", "", "Bayar 50% lunas", ""}));
         // The search ignores the dates and the case, and finds the rows by number, text and category.
         QCOMPARE(faktur(cariBuku(k, Buku::Kas, QStringLiteral("catatan k"))),

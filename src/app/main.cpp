@@ -4,6 +4,7 @@
 #include "platform/ui/Otomasi.h"
 #include "cashbook/DaftarJendelaKas.h"
 #include "masterdata/DaftarJendelaMasterdata.h"
+#include "returns/DaftarJendelaRetur.h"
 #include "sales/DaftarJendelaSales.h"
 #include "shell/DaftarJendelaShell.h"
 #include "startup/Global.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
     wp::DaftarJendelaMasterdata();
     wp::DaftarJendelaSales();
     wp::DaftarJendelaKas();
+    wp::DaftarJendelaRetur();
 
     // The hidden start-up window stays loaded for the life of the process.
     QWidget aaaa;

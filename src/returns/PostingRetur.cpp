@@ -1,0 +1,307 @@
+// The return numbering and posting.
+#include "returns/PostingRetur.h"
+
+#include "platform/convert/Konversi.h"
+#include "returns/HitunganRetur.h"
+#include "sales/PostingPenjualan.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace wp {
+
+using convert::teksAngka;
+using convert::Val;
+
+QString AmbilNomorRetur(db::Koneksi& k, const JenisRetur& jenis)
+{
+    QString nomor;
+    db::dalamTransaksi(k, [&] {
+        const QString id = k.kolomIdBaris();
+        // Table names are the program's own constants; the values are bound.
+        const db::Rows rows =
+            k.query(QStringLiteral("SELECT %1 AS rid, Nilai FROM %2 WHERE Jenis = ? ORDER BY %1 "
+                                   "LIMIT 1")
+                            .arg(id, jenis.tabelNomor) +
+                        k.kunciBaris(),
+                    {jenis.tabelNomor});
+        nomor =
+            NomorReturSesudah(rows.empty() ? QString() : rows[0].teks(QStringLiteral("Nilai")), jenis.prefix);
+        const qint64 berubah =
+            rows.empty()
+                ? k.execute(
+                      QStringLiteral("INSERT INTO %1 (Jenis, Nilai) VALUES (?, ?)").arg(jenis.tabelNomor),
+                      {jenis.tabelNomor, nomor})
+                : k.execute(QStringLiteral("UPDATE %1 SET Nilai = ? WHERE %2 = ?").arg(jenis.tabelNomor, id),
+                            {nomor, rows[0].nilai(QStringLiteral("rid"))});
+        if (berubah != 1)
+            throw db::DbError(db::JenisGalat::Lain, 0, jenis.tabelNomor + QStringLiteral(" tidak berubah"));
+    });
+    return nomor;
+}
+
+db::Rows BacaBarisFaktur(db::Koneksi& k, const JenisRetur& jenis, const QString& faktur)
+{
+    return k.query(QStringLiteral("SELECT %1 AS rid, %2.* FROM %2 WHERE Faktur = ? ORDER BY %1")
+                       .arg(k.kolomIdBaris(), jenis.tabelDetail),
+                   {faktur.trimmed()});
+}
+
+namespace {
+
+using Sebab = TolakRetur::Sebab;
+
+// The stock change of the basket rows (items locked in code order) and the movement rows.
+QList<bool> TambahStokPerBaris(db::Koneksi& k, const QStringList& kodeBaris, const QList<double>& tambah)
+{
+    QMap<QString, QList<int>> perKode;
+    for (int i = 0; i < kodeBaris.size(); ++i)
+        perKode[kodeBaris[i].toUpper()] << i;
+    QList<bool> ada(kodeBaris.size(), false);
+    for (auto it = perKode.cbegin(); it != perKode.cend(); ++it) {
+        const QString kode = kodeBaris[it.value().first()];
+        const db::Rows r = k.query(
+            QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris(), {kode});
+        if (r.empty())
+            continue;
+        double stok = Val(r[0].teks(QStringLiteral("Jumlah")));
+        for (int i : it.value()) {
+            stok = Val(teksAngka(stok + tambah[i]));
+            ada[i] = true;
+        }
+        k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE Kode = ?"),
+                  {teksAngka(stok), kode});
+    }
+    return ada;
+}
+void sisipSemua(db::Koneksi& k, const QString& tabel, const QStringList& kolom,
+                const QList<QVariantList>& baris)
+{
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(tabel, kolom.join(QStringLiteral(", ")),
+                                 QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    for (const QVariantList& b : baris)
+        k.execute(sql, b);
+}
+
+bool samaTeks(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+struct Kepala {
+    bool tunai = true;
+    QString pihakKode, pihakNama;
+};
+
+Kepala bacaFaktur(db::Koneksi& k, const JenisRetur& j, const QString& faktur)
+{
+    const db::Rows r = k.query(QStringLiteral("SELECT TunaiKredit, %1, %2 FROM %3 WHERE Faktur = ?")
+                                       .arg(j.kolomPihakKode, j.kolomPihakNama, j.tabelFaktur) +
+                                   k.kunciBaris(),
+                               {faktur});
+    if (r.empty())
+        throw TolakRetur(Sebab::FakturTidakAda,
+                         QStringLiteral("Faktur ") + faktur + QStringLiteral(" tidak ditemukan"));
+    // Cash or credit by the one rule every reader of the stored terms takes.
+    return {PenjualanTunai(r[0].teks(QStringLiteral("TunaiKredit"))), r[0].teks(j.kolomPihakKode).trimmed(),
+            r[0].teks(j.kolomPihakNama).trimmed()};
+}
+
+// Each basket row's invoice line: the one it names, else the first line of its code. Every line is
+// read under lock in row-id order and checked to belong to this invoice and to hold what the basket
+// takes from it; the lines are then lowered when the kind says so.
+void periksaBaris(db::Koneksi& k, const JenisRetur& j, const QString& faktur, const QList<BarisRetur>& baris,
+                  const QStringList& kode)
+{
+    const QString id = k.kolomIdBaris();
+    QList<QVariant> idBaris;
+    for (int i = 0; i < baris.size(); ++i) {
+        QVariant v = baris[i].IdBaris;
+        if (db::adalahNull(v)) {
+            const db::Rows r =
+                k.query(QStringLiteral("SELECT %1 AS rid FROM %2 WHERE Faktur = ? AND Kode = ? "
+                                       "ORDER BY %1 LIMIT 1")
+                            .arg(id, j.tabelDetail),
+                        {faktur, kode[i]});
+            if (!r.empty())
+                v = r[0].nilai(QStringLiteral("rid"));
+        }
+        if (db::adalahNull(v))
+            throw TolakRetur(
+                Sebab::BarisTidakAda,
+                QStringLiteral("Barang ") + kode[i] + QStringLiteral(" tidak ada di faktur ") + faktur, i);
+        idBaris << v;
+    }
+    QMap<qint64, QList<int>> perBaris; // sorted by row id: the fixed order of the locks
+    for (int i = 0; i < baris.size(); ++i)
+        perBaris[idBaris[i].toLongLong()] << i;
+    for (auto it = perBaris.cbegin(); it != perBaris.cend(); ++it) {
+        const QList<int>& isi = it.value();
+        const db::Rows r = k.query(QStringLiteral("SELECT Faktur, Kode, Jumlah, Satuan FROM %1 WHERE %2 = ?")
+                                           .arg(j.tabelDetail, id) +
+                                       k.kunciBaris(),
+                                   {it.key()});
+        const int pertama = isi.first();
+        if (r.empty() || !samaTeks(r[0].teks(QStringLiteral("Faktur")), faktur) ||
+            !samaTeks(r[0].teks(QStringLiteral("Kode")), kode[pertama]))
+            throw TolakRetur(Sebab::BarisTidakAda,
+                             QStringLiteral("Barang ") + kode[pertama] +
+                                 QStringLiteral(" tidak ada di faktur ") + faktur,
+                             pertama);
+        for (int i : isi)
+            if (!samaTeks(r[0].teks(QStringLiteral("Kode")), kode[i]))
+                throw TolakRetur(Sebab::BarisTidakAda,
+                                 QStringLiteral("Barang ") + kode[i] +
+                                     QStringLiteral(" tidak ada di faktur ") + faktur,
+                                 i);
+        const QString stored = r[0].teks(QStringLiteral("Jumlah"));
+        QList<QString> ambil;
+        for (int i : isi)
+            ambil << baris[i].Jumlah;
+        const double sisa = JumlahTerbuka(stored, ambil);
+        if (sisa < 0) {
+            // What was open before this basket, for the message.
+            const double terbuka = Val(stored);
+            throw TolakRetur(Sebab::JumlahMelebihi,
+                             TeksJumlahMelebihi(terbuka, r[0].teks(QStringLiteral("Satuan")).trimmed()),
+                             isi.last());
+        }
+        if (j.kurangiBarisFaktur)
+            k.execute(QStringLiteral("UPDATE %1 SET Jumlah = ? WHERE %2 = ?").arg(j.tabelDetail, id),
+                      {teksAngka(sisa), it.key()});
+    }
+}
+
+// Credit: the party's balance and the invoice's open item lowered by the reduction, with its note.
+void kurangiTagihan(db::Koneksi& k, const JenisRetur& j, const QString& faktur, const QString& nomor,
+                    const Kepala& kepala, double nilai, double tunai, double mengurangi)
+{
+    const db::Rows p = k.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(j.kolomSaldo, j.tabelPihak) + k.kunciBaris(),
+        {kepala.pihakKode});
+    if (p.empty())
+        throw TolakRetur(Sebab::PihakTidakAda, kepala.pihakKode + QStringLiteral(" tidak ditemukan"));
+    const QString id = k.kolomIdBaris();
+    const db::Rows t = k.query(QStringLiteral("SELECT %1 AS rid, %2, %3, Keterangan FROM %4 WHERE Faktur = ? "
+                                              "ORDER BY %1 LIMIT 1")
+                                       .arg(id, j.kolomTagihanAwal, j.kolomTagihan, j.tabelTagihan) +
+                                   k.kunciBaris(),
+                               {faktur});
+    if (t.empty())
+        throw TolakRetur(Sebab::TagihanTidakAda, QStringLiteral("Data ") + j.kataTagihan +
+                                                     QStringLiteral(" faktur ") + faktur +
+                                                     QStringLiteral(" tidak ditemukan"));
+    const double terbuka = Val(t[0].teks(j.kolomTagihan));
+    if (Val(teksAngka(terbuka - mengurangi)) < 0)
+        throw TolakRetur(Sebab::TagihanMelebihi, TeksTagihanMelebihi(j, terbuka));
+
+    k.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Kode = ?").arg(j.tabelPihak, j.kolomSaldo),
+              {teksAngka(Val(p[0].teks(j.kolomSaldo)) - mengurangi), kepala.pihakKode});
+    // The status stays as it is, also when the open amount reaches 0 or falls below.
+    const QString catatan = t[0].teks(QStringLiteral("Keterangan")) + QStringLiteral(" # Terjadi Retur=") +
+                            nomor + QStringLiteral("; nilai retur=") + teksAngka(nilai) +
+                            QStringLiteral("; dibayar=") + teksAngka(tunai) + j.kataCatatanMengurangi +
+                            teksAngka(mengurangi);
+    k.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, Keterangan = ? WHERE %4 = ?")
+                  .arg(j.tabelTagihan, j.kolomTagihanAwal, j.kolomTagihan, id),
+              {teksAngka(Val(t[0].teks(j.kolomTagihanAwal)) - mengurangi), teksAngka(terbuka - mengurangi),
+               catatan, t[0].nilai(QStringLiteral("rid"))});
+}
+
+QString posting(db::Koneksi& k, const JenisRetur& j, const DataRetur& d)
+{
+    const QString nomor = d.NoRetur.trimmed();
+    const QString faktur = d.Faktur.trimmed();
+    if (nomor.isEmpty())
+        throw TolakRetur(Sebab::NomorKosong, QStringLiteral("   Isikan nomor faktur retur     "));
+    if (d.baris.isEmpty())
+        throw TolakRetur(Sebab::TanpaBaris,
+                         QStringLiteral("   daftar barang yang akan diretur silakan diisi     "));
+
+    // The header table first: a number already saved is refused, and two workstations saving the same
+    // number wait on each other here, so the second finds the first one's row.
+    if (!k.query(QStringLiteral("SELECT NoRetur FROM %1 WHERE NoRetur = ?").arg(j.tabelRetur) +
+                     k.kunciBaris(),
+                 {nomor})
+             .empty())
+        throw TolakRetur(Sebab::NomorDipakai, TeksNomorDipakai());
+
+    const Kepala kepala = bacaFaktur(k, j, faktur);
+
+    QStringList kode;
+    QList<double> stok;
+    QList<QString> total;
+    for (const BarisRetur& b : d.baris) {
+        kode << b.Kode.trimmed();
+        const double jumlah = Val(b.JumlahStok.trimmed().isEmpty() ? b.Jumlah : b.JumlahStok);
+        stok << j.arahStok * jumlah;
+        total << b.Total;
+    }
+    const double nilai = Val(NilaiRetur(total));
+    if (d.Tunai < 0 || Val(teksAngka(nilai - d.Tunai)) < 0)
+        throw TolakRetur(Sebab::TunaiSalah, TeksTunaiDiLuarNilai());
+    const double mengurangi = kepala.tunai ? 0 : Val(teksAngka(nilai - d.Tunai));
+
+    periksaBaris(k, j, faktur, d.baris, kode);
+
+    const QList<bool> ada = TambahStokPerBaris(k, kode, stok);
+    for (int i = 0; i < ada.size(); ++i)
+        if (!ada[i])
+            throw TolakRetur(
+                Sebab::BarangTidakAda,
+                QStringLiteral("Barang ") + kode[i] + QStringLiteral(" tidak ditemukan di data barang"), i);
+
+    if (!kepala.tunai)
+        kurangiTagihan(k, j, faktur, nomor, kepala, nilai, d.Tunai, mengurangi);
+
+    k.execute(
+        QStringLiteral("INSERT INTO %1 (NoRetur, Faktur, Tanggal, %2, %3, TotalNilaiRetur, TotalDibayar, %4, "
+                       "Operator) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(j.tabelRetur, j.kolomPihakKode, j.kolomPihakNama, j.kolomMengurangi),
+        {nomor, faktur, d.Tanggal, kepala.pihakKode, kepala.pihakNama, teksAngka(nilai), teksAngka(d.Tunai),
+         kepala.tunai ? j.kataNonTagihan : teksAngka(mengurangi), d.Operator});
+
+    QList<QVariantList> gerak;
+    for (int i = 0; i < d.baris.size(); ++i) {
+        const QString jumlah = teksAngka(std::abs(stok[i]));
+        const bool masuk = j.arahStok > 0;
+        gerak.append({faktur, d.Tanggal, kode[i], d.baris[i].Nama, masuk ? jumlah : QStringLiteral("0"),
+                      masuk ? QStringLiteral("0") : jumlah, d.Operator,
+                      masuk ? QStringLiteral("Masuk") : QStringLiteral("Keluar"), j.keteranganGerak});
+    }
+    sisipSemua(k, QStringLiteral("KeluarMasuk"),
+               {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
+                QStringLiteral("Nama"), QStringLiteral("Masuk"), QStringLiteral("Keluar"),
+                QStringLiteral("Operator"), QStringLiteral("Status"), QStringLiteral("Keterangan")},
+               gerak);
+
+    if (d.Tunai > 0) {
+        const QString uang = teksAngka(d.Tunai);
+        k.execute(
+            QStringLiteral("INSERT INTO Kas (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
+                           "Status, PemasukanPengeluaran) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {nomor, d.Tanggal, j.kasMasuk ? uang : QStringLiteral("0"),
+             j.kasMasuk ? QStringLiteral("0") : uang,
+             j.keteranganKas + faktur + QStringLiteral(" #No Retur=") + nomor, d.Operator, j.statusKas,
+             j.arahKas});
+    }
+    return nomor;
+}
+
+} // namespace
+
+QString SimpanRetur(db::Koneksi& k, const JenisRetur& jenis, const DataRetur& data)
+{
+    QString nomor;
+    db::dalamTransaksi(k, [&] { nomor = posting(k, jenis, data); });
+    return nomor;
+}
+
+QString SimpanReturJual(db::Koneksi& k, const DataRetur& data)
+{
+    return SimpanRetur(k, ReturJual(), data);
+}
+
+} // namespace wp

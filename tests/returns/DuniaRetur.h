@@ -1,0 +1,87 @@
+// Stored sales to return goods from, on a test database of either engine: an invoice header with its
+// lines, the customer and (credit) the receivable, as the cashier's save leaves them.
+//
+//   FakturUji f{"PJL050320260001", "1 Minggu", "PLG0000001", {{"BRG0001", 3, 300}, {"BRG0002", 2, 300}}};
+//   simpanFaktur(k, f);                           // header, lines, Piutang 1500/1500
+#pragma once
+
+#include "platform/convert/Konversi.h"
+#include "platform/db/Koneksi.h"
+#include "returns/PostingRetur.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+struct BarisUji {
+    QString kode;
+    double jumlah;
+    double harga;
+    QString satuan = QStringLiteral("PCS");
+};
+
+struct FakturUji {
+    QString faktur;
+    QString terms;
+    QString pelanggan;
+    QList<BarisUji> baris;
+    QDate tanggal = QDate(2026, 3, 5);
+};
+
+inline double totalFaktur(const FakturUji& f)
+{
+    double t = 0;
+    for (const BarisUji& b : f.baris)
+        t += b.jumlah * b.harga;
+    return t;
+}
+
+inline void simpanFaktur(wp::db::Koneksi& k, const FakturUji& f)
+{
+    using wp::convert::teksAngka;
+    const QString gt = teksAngka(totalFaktur(f));
+    k.execute(QStringLiteral(
+                  "INSERT INTO PenjualanGlobal (Faktur, Tanggal, TunaiKredit, PelangganKode, PelangganNama, "
+                  "GrandTotal) VALUES (?, ?, ?, ?, ?, ?)"),
+              {f.faktur, f.tanggal, f.terms, f.pelanggan, QStringLiteral("Pelanggan ") + f.pelanggan, gt});
+    for (const BarisUji& b : f.baris)
+        k.execute(QStringLiteral("INSERT INTO PenjualanDetail (Faktur, Tanggal, Kode, Nama, Jumlah, Satuan, "
+                                 "HargaBersih, Total) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {f.faktur, f.tanggal, b.kode, QStringLiteral("Barang ") + b.kode, teksAngka(b.jumlah),
+                   b.satuan, teksAngka(b.harga), teksAngka(b.jumlah * b.harga)});
+    if (f.terms.trimmed().compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) != 0)
+        k.execute(
+            QStringLiteral("INSERT INTO Piutang (Faktur, Tanggal, Tempo, PelangganKode, PelangganNama, "
+                           "PiutangAwal, Piutang, Keterangan, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {f.faktur, f.tanggal, f.terms, f.pelanggan, QStringLiteral("Pelanggan ") + f.pelanggan, gt, gt,
+             f.faktur, QStringLiteral("Belum lunas")});
+}
+
+inline void barangUji(wp::db::Koneksi& k, const QString& kode, const QString& jumlah)
+{
+    k.execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Satuan, Jumlah) VALUES (?, ?, ?, ?)"),
+              {kode, QStringLiteral("Barang ") + kode, QStringLiteral("PCS"), jumlah});
+}
+
+inline void pelangganUji(wp::db::Koneksi& k, const QString& kode, const QString& saldo)
+{
+    k.execute(QStringLiteral(
+                  "INSERT INTO MASTERPELANGGAN (Kode, Nama, Alamat, Telpon, SaldoPiutang) VALUES (?, ?, ?, "
+                  "?, ?)"),
+              {kode, QStringLiteral("Pelanggan ") + kode, QStringLiteral("Jl. Pasar 1"),
+               QStringLiteral("0812"), saldo});
+}
+
+// A basket row of n from the invoice line of a code (its first line when idBaris is not given).
+inline wp::BarisRetur barisRetur(const QString& kode, double jumlah, double harga,
+                                 const QVariant& idBaris = {})
+{
+    using wp::convert::teksAngka;
+    wp::BarisRetur b;
+    b.Kode = kode;
+    b.Nama = QStringLiteral("Barang ") + kode;
+    b.Jumlah = teksAngka(jumlah);
+    b.Total = teksAngka(jumlah * harga);
+    b.IdBaris = idBaris;
+    return b;
+}

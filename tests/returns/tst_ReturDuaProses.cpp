@@ -1,0 +1,177 @@
+// Two workstations take goods back from the same invoice line at the same time (the SQLite file and
+// the MariaDB server): together they can never return more than was sold, every number they draw is
+// their own, and every accepted return is complete. The test starts this program twice as a worker:
+//   tst_ReturDuaProses --pekerja <sqlite|mariadb> <file path|database name> <count>
+// Each worker connects, says "siap", waits for "mulai", then draws a number and tries to return one
+// unit per attempt, printing "ok <number>" or "tolak <number>".
+#include "platform/convert/Konversi.h"
+#include "returns/PostingRetur.h"
+#include "startup/Skema.h"
+#include "support/DatabaseUji.h"
+
+#include "DuniaRetur.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+using namespace wp;
+
+namespace {
+
+constexpr int kCobaPerPekerja = 15;
+constexpr double kTerjual = 20; // fewer than the two workers try together
+const QString kFaktur = QStringLiteral("PJL010320260001");
+const QString kPelanggan = QStringLiteral("PLG0000001");
+
+int jalankanPekerja(const QStringList& arg)
+{
+    if (arg.size() < 3)
+        return 2;
+    try {
+        db::KoneksiPtr k;
+        if (arg[0] == QLatin1String("sqlite")) {
+            k = db::bukaSqlite(arg[1], QString());
+        } else {
+            db::ParameterMariaDb p = DatabaseUji::parameterServer();
+            p.database = arg[1];
+            k = db::bukaMariaDb(p);
+        }
+        std::fputs("siap\n", stdout);
+        std::fflush(stdout);
+        char baris[64];
+        if (!std::fgets(baris, sizeof baris, stdin))
+            return 3;
+        for (int i = 0; i < arg[2].toInt(); ++i) {
+            const QString nomor = AmbilNomorRetur(*k, ReturJual());
+            DataRetur d;
+            d.Tanggal = QDate(2026, 3, 2);
+            d.NoRetur = nomor;
+            d.Faktur = kFaktur;
+            d.Operator = QStringLiteral("pekerja");
+            d.baris = {barisRetur(QStringLiteral("B1"), 1, 100)};
+            try {
+                SimpanReturJual(*k, d);
+                std::fprintf(stdout, "ok %s\n", qPrintable(nomor));
+            } catch (const TolakRetur& e) {
+                if (e.sebab() != TolakRetur::Sebab::JumlahMelebihi)
+                    throw;
+                std::fprintf(stdout, "tolak %s\n", qPrintable(nomor));
+            }
+            std::fflush(stdout);
+            QThread::msleep(2);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "galat pekerja: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TstReturDuaProses : public QObject {
+    Q_OBJECT
+
+private slots:
+    void duaPekerja_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::newRow("sqlite") << QStringLiteral("sqlite");
+        QTest::newRow("mariadb") << QStringLiteral("mariadb");
+    }
+    void duaPekerja()
+    {
+        QFETCH(QString, jenis);
+        if (jenis == QLatin1String("mariadb") && !DatabaseUji::adaMariaDb())
+            QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
+        DatabaseUji db(jenis);
+        db::Koneksi& k = *db.koneksi();
+        buatTabelPada(k);
+        tambahKolomPada(k);
+        simpanFaktur(
+            k, {kFaktur, QStringLiteral("1 Minggu"), kPelanggan, {{QStringLiteral("B1"), kTerjual, 100}}});
+        barangUji(k, QStringLiteral("B1"), QStringLiteral("0"));
+        pelangganUji(k, kPelanggan, QStringLiteral("2000"));
+
+        const QString info = db.sqlite() ? db.path() : db.namaDatabase();
+        std::unique_ptr<QProcess> proses[2];
+        for (auto& p : proses) {
+            p = std::make_unique<QProcess>();
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--pekerja"), jenis, info, QString::number(kCobaPerPekerja)});
+        }
+        for (auto& p : proses) {
+            QVERIFY2(p->waitForStarted(10000), qPrintable(p->errorString()));
+            while (!p->canReadLine() && p->state() == QProcess::Running)
+                p->waitForReadyRead(10000);
+            QCOMPARE(p->readLine().trimmed(), QByteArray("siap"));
+        }
+        for (auto& p : proses)
+            p->write("mulai\n");
+
+        QSet<QString> nomor, diterima;
+        int tolak = 0;
+        for (auto& p : proses) {
+            QVERIFY(p->waitForFinished(240000));
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                     p->readAllStandardError().constData());
+            for (const QByteArray& baris : p->readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> bagian = baris.trimmed().split(' ');
+                if (bagian.size() != 2)
+                    continue;
+                const QString n = QString::fromLatin1(bagian[1]);
+                QVERIFY2(!nomor.contains(n), qPrintable(QStringLiteral("nomor ganda ") + n));
+                nomor.insert(n);
+                if (bagian[0] == "ok")
+                    diterima.insert(n);
+                else
+                    ++tolak;
+            }
+        }
+        QCOMPARE(nomor.size(), 2 * kCobaPerPekerja);
+        QCOMPARE(diterima.size(), int(kTerjual));
+        QCOMPARE(tolak, 2 * kCobaPerPekerja - int(kTerjual));
+        QCOMPARE(
+            k.query(QStringLiteral("SELECT Nilai FROM FakturReturJual"))[0].teks(QStringLiteral("Nilai")),
+            QStringLiteral("RTJ%1").arg(2 * kCobaPerPekerja, 7, 10, QLatin1Char('0')));
+
+        auto satu = [&k](const char* sql) { return k.query(QLatin1String(sql))[0].nilai(0).toString(); };
+        QCOMPARE(satu("SELECT Jumlah FROM PenjualanDetail"), QStringLiteral("0"));
+        QCOMPARE(satu("SELECT Jumlah FROM MASTERBARANG"), QStringLiteral("20"));
+        QCOMPARE(satu("SELECT Piutang FROM Piutang"), QStringLiteral("0"));
+        QCOMPARE(satu("SELECT PiutangAwal FROM Piutang"), QStringLiteral("0"));
+        QCOMPARE(satu("SELECT SaldoPiutang FROM MASTERPELANGGAN"), QStringLiteral("0"));
+        QSet<QString> header;
+        for (const db::Baris b :
+             k.query(QStringLiteral("SELECT NoRetur, TotalMengurangiPiutang FROM ReturJualGlobal"))) {
+            header.insert(b.teks(QStringLiteral("NoRetur")));
+            QCOMPARE(b.teks(QStringLiteral("TotalMengurangiPiutang")), QStringLiteral("100"));
+        }
+        QCOMPARE(header, diterima);
+        QCOMPARE(satu("SELECT COUNT(*) FROM KeluarMasuk"), QString::number(int(kTerjual)));
+        QCOMPARE(k.query(QStringLiteral("SELECT Keterangan FROM Piutang"))[0]
+                     .teks(QStringLiteral("Keterangan"))
+                     .count(QStringLiteral("# Terjadi Retur=")),
+                 int(kTerjual));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arg = app.arguments();
+    const int i = arg.indexOf(QStringLiteral("--pekerja"));
+    if (i >= 0)
+        return jalankanPekerja(arg.mid(i + 1));
+    TstReturDuaProses uji;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&uji, argc, argv);
+}
+
+#include "tst_ReturDuaProses.moc"

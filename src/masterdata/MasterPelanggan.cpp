@@ -8,13 +8,14 @@ db::Rows bacaPelanggan(db::Koneksi& k, const QString& kode)
     return k.query(QStringLiteral("SELECT * FROM MASTERPELANGGAN WHERE Kode = ?"), {kode});
 }
 
-HasilSimpanMaster tambahPelanggan(db::Koneksi& k, const DataPelanggan& p, bool tulisJenis)
+HasilSimpanMaster tambahPelanggan(db::Koneksi& k, const DataPelanggan& p, bool tulisJenis, bool tulisLevel)
 {
     try {
         k.execute(QStringLiteral("INSERT INTO MASTERPELANGGAN (Kode, Nama, Alamat, Telpon, SaldoPiutang, Keterangan, "
                                  "Jenis, Level) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                   {p.Kode, p.Nama, p.Alamat, p.Telpon, QString(""), p.Keterangan,
-                   tulisJenis ? QVariant(QString("")) : db::Null(), p.Level.trimmed()});
+                   tulisJenis ? QVariant(QString("")) : db::Null(),
+                   tulisLevel ? QVariant(p.Level.trimmed()) : db::Null()});
     } catch (const db::DbError& e) {
         if (e.jenis() == db::JenisGalat::KunciGanda)
             return HasilSimpanMaster::KodeGanda;

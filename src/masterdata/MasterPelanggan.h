@@ -22,9 +22,11 @@ struct DataPelanggan {
 db::Rows bacaPelanggan(db::Koneksi& k, const QString& kode);
 
 // A new row with SaldoPiutang as empty text, Jenis as empty text (or left unset when tulisJenis is
-// false, as the cashier's quick entry leaves it) and no ratings. Failures other than a duplicate code
+// false, as the cashier's quick entry leaves it), the level (left unset when tulisLevel is false, as
+// the service intake's quick entry leaves it) and no ratings. Failures other than a duplicate code
 // throw.
-HasilSimpanMaster tambahPelanggan(db::Koneksi& k, const DataPelanggan& p, bool tulisJenis = true);
+HasilSimpanMaster tambahPelanggan(db::Koneksi& k, const DataPelanggan& p, bool tulisJenis = true,
+                                  bool tulisLevel = true);
 // Rewrites code, name, address, telephone, remarks, Jenis (empty) and level of the row stored under
 // kodeLama; balance and ratings stay, so a sale posted meanwhile is not undone.
 HasilSimpanMaster ubahPelanggan(db::Koneksi& k, const QString& kodeLama, const DataPelanggan& p);

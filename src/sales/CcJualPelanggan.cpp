@@ -4,7 +4,6 @@
 #include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/ui/Twips.h"
-#include "sales/CcJual.h"
 #include "startup/Global.h"
 
 #include <QLabel>
@@ -27,7 +26,12 @@ QStringList selPelangganPemilih(const db::Baris& b)
 }  // namespace
 
 CcJualPelanggan::CcJualPelanggan(QWidget* parent)
-    : PemilihJual(QStringLiteral("CcJualPelanggan"), 8625, 5115, true, parent)
+    : CcJualPelanggan(QStringLiteral("CcJualPelanggan"), QStringLiteral("CcJual"), parent)
+{
+}
+
+CcJualPelanggan::CcJualPelanggan(const QString& nama, const QString& pemilik, QWidget* parent)
+    : PemilihJual(nama, 8625, 5115, true, parent, pemilik)
 {
     letakkan(LV1, 120, 120, 8295, 4335);
     aturKolom({{QStringLiteral("No"), 0},
@@ -70,11 +74,12 @@ void CcJualPelanggan::LakukanPencarian()
 
 void CcJualPelanggan::pilih()
 {
-    // Only a changed text refreshes the cashier's customer display; an empty list writes nothing.
+    // Only a changed text refreshes the owner's customer display; an empty list writes nothing.
     QString kode;
     if (kodeTerpilih(kode))
-        if (CcJual* k = kasir())
-            k->TxtPelangganKode->setText(kode);
+        if (QWidget* p = pemilik())
+            if (auto* kotak = p->findChild<QLineEdit*>(QStringLiteral("TxtPelangganKode")))
+                kotak->setText(kode);
     tutup();
 }
 

@@ -1,5 +1,6 @@
 // The cashier's customer picker: every customer with code, name and address, narrowed by a search
-// text; the picked code goes into the cashier's customer code field, which shows the customer.
+// text; the picked code goes into the customer code field TxtPelangganKode of the window that opened
+// it (the cashier, or the owner a subclass names), whose change shows the customer.
 #pragma once
 
 #include "sales/PemilihJual.h"
@@ -15,6 +16,9 @@ public:
     Q_INVOKABLE void LakukanPencarian() override;
 
 protected:
+    // The same picker under another registry name, for another owner window.
+    CcJualPelanggan(const QString& nama, const QString& pemilik, QWidget* parent);
+
     void pilih() override;
 };
 

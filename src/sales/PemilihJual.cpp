@@ -23,10 +23,10 @@
 namespace wp {
 
 PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, bool fokusKodeSaatTutup,
-                         QWidget* parent)
+                         QWidget* parent, const QString& pemilik)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      fokusKode_(fokusKodeSaatTutup)
+      fokusKode_(fokusKodeSaatTutup), pemilik_(pemilik)
 {
     setObjectName(nama);
     setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads the picker as "Keluar" does
@@ -64,10 +64,10 @@ PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, boo
 
 PemilihJual::~PemilihJual()
 {
-    // Deleted without closing (the program or a test unloading everything): the cashier must not
+    // Deleted without closing (the program or a test unloading everything): the owner must not
     // stay disabled behind a picker that is gone.
-    if (!kasirKembali_)
-        kembalikanKasir(false);
+    if (!pemilikKembali_)
+        kembalikanPemilik(false);
 }
 
 void PemilihJual::muat()
@@ -108,6 +108,8 @@ bool PemilihJual::kodeTerpilih(QString& kode) const
 
 CcJual* PemilihJual::kasir() { return ui::jendela<CcJual>(QStringLiteral("CcJual")); }
 
+QWidget* PemilihJual::pemilik() const { return ui::jendela(pemilik_); }
+
 void PemilihJual::CmdPilih_Click() { pilih(); }
 
 void PemilihJual::CmdKeluar_Click() { tutup(); }
@@ -117,17 +119,21 @@ void PemilihJual::tutup()
     ui::bongkarJendela(this);
 }
 
-void PemilihJual::kembalikanKasir(bool aktifkan)
+void PemilihJual::kembalikanPemilik(bool aktifkan)
 {
-    kasirKembali_ = true;
-    CcJual* k = kasir();
-    if (!k)
+    pemilikKembali_ = true;
+    QWidget* p = pemilik();
+    if (p)
+        p->setEnabled(true);
+    kembaliKePemilik(p, aktifkan);
+}
+
+void PemilihJual::kembaliKePemilik(QWidget* pemilik, bool aktifkan)
+{
+    if (!pemilik || !aktifkan)
         return;
-    k->setEnabled(true);
-    if (!aktifkan)
-        return;
-    k->activateWindow();
-    if (fokusKode_)
+    pemilik->activateWindow();
+    if (auto* k = qobject_cast<CcJual*>(pemilik); k && fokusKode_)
         k->TxtKode->setFocus();
 }
 
@@ -135,7 +141,7 @@ void PemilihJual::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
     if (e->isAccepted())
-        kembalikanKasir(true);
+        kembalikanPemilik(true);
 }
 
 bool PemilihJual::eventFilter(QObject* o, QEvent* e)

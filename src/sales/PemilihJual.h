@@ -1,5 +1,6 @@
-// What the cashier's item and customer pickers share: a small fixed window over the cashier with a
-// list, a search box, "Pilih" and "Keluar", their keys, and the unload that hands the cashier back.
+// What the item and customer pickers share: a small fixed window over the window that opened it (its
+// owner: the cashier unless told otherwise) with a list, a search box, "Pilih" and "Keluar", their
+// keys, and the unload that hands the owner back.
 #pragma once
 
 #include "platform/db/Koneksi.h"
@@ -36,7 +37,9 @@ public:
 
 protected:
     // fokusKodeSaatTutup: the unload also puts the focus in the cashier's item code field.
-    PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, bool fokusKodeSaatTutup, QWidget* parent);
+    // pemilik: the registry name of the window that opened the picker.
+    PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, bool fokusKodeSaatTutup, QWidget* parent,
+                const QString& pemilik = QStringLiteral("CcJual"));
 
     // Load: the palette's input colour, the connection (a failure skipped), the full list. The
     // subclass constructor calls it last, once its columns stand.
@@ -50,8 +53,14 @@ protected:
     bool kodeTerpilih(QString& kode) const;
 
     virtual void pilih() = 0;
-    // The cashier that opened the picker, when it is loaded.
+    // The cashier, when it is loaded.
     static CcJual* kasir();
+    // The window that opened the picker, when it is loaded.
+    QWidget* pemilik() const;
+    // What the unload does after it enabled the owner again (nullptr when the owner is gone); aktifkan
+    // is false when the picker goes without closing (the program unloading everything). The cashier's
+    // pickers activate it and, when asked, put the focus in its item code field.
+    virtual void kembaliKePemilik(QWidget* pemilik, bool aktifkan);
     // Unloads the picker through the registry.
     void tutup();
 
@@ -59,10 +68,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void kembalikanKasir(bool aktifkan);
+    void kembalikanPemilik(bool aktifkan);
 
     bool fokusKode_;
-    bool kasirKembali_ = false;
+    QString pemilik_;
+    bool pemilikKembali_ = false;
 };
 
 }  // namespace wp

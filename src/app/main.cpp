@@ -6,6 +6,7 @@
 #include "masterdata/DaftarJendelaMasterdata.h"
 #include "returns/DaftarJendelaRetur.h"
 #include "sales/DaftarJendelaSales.h"
+#include "service/DaftarJendelaService.h"
 #include "shell/DaftarJendelaShell.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     wp::DaftarJendelaSales();
     wp::DaftarJendelaKas();
     wp::DaftarJendelaRetur();
+    wp::DaftarJendelaService();
 
     // The hidden start-up window stays loaded for the life of the process.
     QWidget aaaa;

@@ -1,0 +1,341 @@
+// The pick-up window.
+#include "service/CbServiceAmbil.h"
+
+#include "masterdata/PesanMaster.h"
+#include "masterdata/TataForm.h"
+#include "platform/convert/Konversi.h"
+#include "platform/system/Sistem.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+#include "service/BacaService.h"
+#include "service/FormService.h"
+#include "service/PostingService.h"
+#include "service/StrukService.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace wp {
+
+using convert::teksAngka;
+using convert::Val;
+
+namespace {
+
+const QString kIsikanDiambil = QStringLiteral("    Isikan data yang diambil     ");
+const QString kIsikanDeskripsiCetak = QStringLiteral("    Isikan deskripsi  diservice     ");
+
+// A read-only box in the window's colour, without a border.
+void polos(QWidget* w)
+{
+    w->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+}
+
+} // namespace
+
+CbServiceAmbil::CbServiceAmbil(QWidget* parent)
+    : JendelaService(QStringLiteral("CbServiceAmbil"), QStringLiteral("AMBIL SERVICE"), TabService::Ambil,
+                     parent)
+{
+    Frame1 = service::frame(this, "Frame1", QStringLiteral("PELANGGAN"), 240, 960, 9495, 1455);
+    service::keterangan(Frame1, QStringLiteral("KODE"), 240, 420);
+    TxtPelangganKode = service::kotakBiru(Frame1, "TxtPelangganKode", 1080, 360, 2400);
+    CmdPelanggan = service::tombolKecil(Frame1, "CmdPelanggan", QStringLiteral(".."), 3540, 360);
+    service::keterangan(Frame1, QStringLiteral("NAMA"), 4680, 300);
+    service::keterangan(Frame1, QStringLiteral("ALAMAT"), 4680, 660);
+    service::keterangan(Frame1, QStringLiteral("TELPON"), 4680, 1020);
+    TxtPelangganNama = service::nilai(Frame1, "TxtPelangganNama", 5640, 300, 3735);
+    TxtPelangganAlamat = service::nilai(Frame1, "TxtPelangganAlamat", 5640, 660, 3735);
+    TxtPelangganTelpon = service::nilai(Frame1, "TxtPelangganTelpon", 5640, 1020, 3735);
+
+    Frame2 = service::frame(this, "Frame2", QString(), 240, 2280, 9495, 3615);
+    service::keterangan(Frame2, QStringLiteral("REF/FAKTUR"), 240, 300);
+    TxtFaktur = service::kotakBiru(Frame2, "TxtFaktur", 1800, 240, 2400);
+    CmdFaktur = service::tombolKecil(Frame2, "CmdFaktur", QStringLiteral(".."), 4260, 240);
+    service::keterangan(Frame2, QStringLiteral("DESKRIPSI"), 240, 780);
+    TxtDeskripsi = tata::kotakBaris(Frame2, "TxtDeskripsi", 1800, 720, 7455, 1335);
+    TxtDeskripsi->setReadOnly(true);
+    polos(TxtDeskripsi);
+    service::keterangan(Frame2, QStringLiteral("TOTAL BIAYA"), 240, 2220);
+    TxtBiaya = service::kotakAngka(Frame2, "TxtBiaya", 1800, 2160, 2415);
+    Line1 = new QFrame(Frame2);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    ui::aturLatar(Line1, QColor(128, 192, 255));
+    Line1->setGeometry(ui::twip(240), ui::twip(2600), ui::twip(9015), 1);
+    service::keterangan(Frame2, QStringLiteral("UANG MUKA"), 240, 2700);
+    TxtUangMuka = service::kotakAngka(Frame2, "TxtUangMuka", 1800, 2640, 2415);
+    TxtUangMuka->setReadOnly(true);
+    polos(TxtUangMuka);
+    service::keterangan(Frame2, QStringLiteral("PELUNASAN"), 240, 3180);
+    TxtPelunasan = service::kotakAngka(Frame2, "TxtPelunasan", 1800, 3120, 2415);
+
+    CmdSimpan = service::tombolBaris(this, "CmdSimpan", QStringLiteral("1. SIMPAN"), 1440, 6120);
+    CmdCetak = service::tombolBaris(this, "CmdCetak", QStringLiteral("2. CETAK"), 2760, 6120);
+    CmdBaru = service::tombolBaris(this, "CmdBaru", QStringLiteral("3. BARU"), 4080, 6120);
+
+    setTabOrder(TxtPelangganKode, TxtFaktur);
+    setTabOrder(TxtFaktur, TxtDeskripsi);
+    setTabOrder(TxtDeskripsi, TxtBiaya);
+    setTabOrder(TxtBiaya, TxtPelunasan);
+    setTabOrder(TxtPelunasan, CmdSimpan);
+    setTabOrder(CmdSimpan, CmdCetak);
+    setTabOrder(CmdCetak, CmdBaru);
+
+    connect(TxtFaktur, &QLineEdit::textChanged, this, [this] { TampilkanService(); });
+    connect(TxtPelangganKode, &QLineEdit::textChanged, this, [this] { TampilkanPelanggan(); });
+    connect(CmdPelanggan, &QPushButton::clicked, this, &CbServiceAmbil::CmdPelanggan_Click);
+    connect(CmdFaktur, &QPushButton::clicked, this, &CbServiceAmbil::CmdFaktur_Click);
+    connect(CmdSimpan, &QPushButton::clicked, this, &CbServiceAmbil::CmdSimpan_Click);
+    connect(CmdCetak, &QPushButton::clicked, this, &CbServiceAmbil::CmdCetak_Click);
+    connect(CmdBaru, &QPushButton::clicked, this, &CbServiceAmbil::CmdBaru_Click);
+
+    aturLatarMuat();
+    for (QWidget* f : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2)}) {
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::Window, palette().color(QPalette::Window));
+        f->setPalette(pal);
+    }
+    BersihkanIsian();
+    EnableIsian();
+    try {
+        BukaKoneksi();
+    } catch (const std::exception&) {
+    }
+}
+
+void CbServiceAmbil::BersihkanIsian()
+{
+    TxtPelangganKode->clear();
+    TxtPelangganNama->clear();
+    TxtPelangganAlamat->clear();
+    TxtPelangganTelpon->clear();
+    TxtDeskripsi->clear();
+    TxtUangMuka->clear();
+    TxtPelunasan->clear();
+    TxtBiaya->clear();
+    TxtFaktur->clear();
+}
+
+void CbServiceAmbil::EnableIsian()
+{
+    for (QWidget* w : {static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(CmdPelanggan),
+                       static_cast<QWidget*>(TxtFaktur), static_cast<QWidget*>(CmdFaktur),
+                       static_cast<QWidget*>(TxtDeskripsi), static_cast<QWidget*>(TxtBiaya),
+                       static_cast<QWidget*>(TxtUangMuka), static_cast<QWidget*>(TxtPelunasan),
+                       static_cast<QWidget*>(CmdSimpan)})
+        w->setEnabled(true);
+}
+
+void CbServiceAmbil::DisableIsian()
+{
+    for (QWidget* w : {static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(CmdPelanggan),
+                       static_cast<QWidget*>(TxtFaktur), static_cast<QWidget*>(CmdFaktur),
+                       static_cast<QWidget*>(TxtDeskripsi), static_cast<QWidget*>(TxtBiaya),
+                       static_cast<QWidget*>(TxtUangMuka), static_cast<QWidget*>(TxtPelunasan),
+                       static_cast<QWidget*>(CmdSimpan)})
+        w->setEnabled(false);
+}
+
+void CbServiceAmbil::fokusSetelahOrder()
+{
+    QLineEdit* fokus = Val(TxtBiaya->text()) == 0 ? TxtBiaya : TxtPelunasan;
+    if (fokus->isEnabled())
+        fokus->setFocus();
+}
+
+void CbServiceAmbil::isiOrder(const QString& deskripsi, const QString& biaya, const QString& uangMuka)
+{
+    TxtDeskripsi->setPlainText(deskripsi);
+    TxtBiaya->setText(teksAngka(Val(biaya)));
+    TxtUangMuka->setText(teksAngka(Val(uangMuka)));
+}
+
+void CbServiceAmbil::TampilkanService()
+{
+    db::Rows rows;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        rows = bacaServiceFaktur(*k, TxtFaktur->text().trimmed());
+    } catch (const std::exception&) {
+        // A read that fails finds nothing.
+    }
+    if (rows.size() == 1) {
+        const db::Baris b = rows.at(0);
+        {
+            // The order's own copy of the customer is shown, not the customer record.
+            const QSignalBlocker diam(TxtPelangganKode);
+            TxtPelangganKode->setText(b.teks(QStringLiteral("PelangganKode")));
+        }
+        TxtPelangganNama->setText(b.teks(QStringLiteral("PelangganNama")));
+        TxtPelangganAlamat->setText(b.teks(QStringLiteral("PelangganAlamat")));
+        TxtPelangganTelpon->setText(b.teks(QStringLiteral("PelangganTelpon")));
+        isiOrder(b.teks(QStringLiteral("Deskripsi")), b.teks(QStringLiteral("Biaya")),
+                 b.teks(QStringLiteral("UangMuka")));
+        fokusSetelahOrder();
+        return;
+    }
+    // The number box and the settlement keep what was typed.
+    TxtPelangganKode->clear();
+    TxtPelangganNama->clear();
+    TxtPelangganAlamat->clear();
+    TxtPelangganTelpon->clear();
+    TxtDeskripsi->clear();
+    TxtBiaya->clear();
+    TxtUangMuka->clear();
+}
+
+void CbServiceAmbil::TampilkanPelanggan()
+{
+    QString nama, alamat, telpon;
+    if (!service::bacaPelangganService(TxtPelangganKode->text(), nama, alamat, telpon)) {
+        TxtPelangganNama->clear();
+        TxtPelangganAlamat->clear();
+        TxtPelangganTelpon->clear();
+        return;
+    }
+    TxtPelangganNama->setText(nama);
+    TxtPelangganAlamat->setText(alamat);
+    TxtPelangganTelpon->setText(telpon);
+    TxtFaktur->setFocus();
+    TampilkanServiceAuto();
+}
+
+void CbServiceAmbil::TampilkanServiceAuto()
+{
+    db::Rows rows;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        // The order waiting longest comes first.
+        rows = bacaServiceTerbukaPelanggan(*k, TxtPelangganKode->text(), UrutanService::TerlamaDulu);
+    } catch (const std::exception&) {
+    }
+    if (rows.empty()) {
+        TxtFaktur->clear();
+        TxtDeskripsi->clear();
+        TxtBiaya->clear();
+        TxtUangMuka->clear();
+        return;
+    }
+    const db::Baris b = rows.at(0);
+    TxtFaktur->setText(b.teks(QStringLiteral("Faktur")));
+    isiOrder(b.teks(QStringLiteral("Deskripsi")), b.teks(QStringLiteral("Biaya")),
+             b.teks(QStringLiteral("UangMuka")));
+    fokusSetelahOrder();
+}
+
+void CbServiceAmbil::CmdSimpan_Click()
+{
+    if (!CmdSimpan->isEnabled())
+        return;
+    if (TxtPelangganKode->text().trimmed().isEmpty() || TxtPelangganNama->text().trimmed().isEmpty()) {
+        service::tolak(service::kIsikanPelanggan, TxtPelangganKode, this);
+        return;
+    }
+    if (TxtDeskripsi->toPlainText().trimmed().isEmpty()) {
+        service::tolak(kIsikanDiambil, TxtDeskripsi, this);
+        return;
+    }
+    // The cost is only printed, but a cost the receipt would misread is refused all the same.
+    if (!service::bacaJumlah(TxtBiaya, this))
+        return;
+    const auto pelunasan = service::bacaJumlah(TxtPelunasan, this);
+    if (!pelunasan)
+        return;
+
+    DataAmbilService d;
+    d.Faktur = TxtFaktur->text();
+    d.PelangganKode = TxtPelangganKode->text();
+    d.PelangganNama = TxtPelangganNama->text();
+    d.Deskripsi = TxtDeskripsi->toPlainText();
+    d.Pelunasan = *pelunasan;
+    d.Operator = NamaUserAktif;
+
+    DisableIsian();
+    HasilAmbilService hasil = HasilAmbilService::TidakDitemukan;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        hasil = SimpanAmbilService(*k, d, sys::HariIni());
+    } catch (const std::exception& e) {
+        EnableIsian();
+        pesanGagalSimpan(e, this);
+        CmdSimpan->setFocus();
+        return;
+    }
+    switch (hasil) {
+    case HasilAmbilService::Tersimpan:
+        ui::info(service::kBerhasil, QString(), this);
+        CmdCetak->setFocus();
+        return;
+    case HasilAmbilService::SudahDiambil:
+        EnableIsian();
+        service::tolak(QStringLiteral("Service ") + d.Faktur.trimmed() +
+                           QStringLiteral(" sudah diambil, pelunasannya tidak bisa disimpan lagi"),
+                       TxtFaktur, this);
+        return;
+    case HasilAmbilService::TidakDitemukan:
+        break;
+    }
+    EnableIsian();
+    pesanTidakDitemukan(this);
+    TxtFaktur->setFocus();
+}
+
+void CbServiceAmbil::CmdCetak_Click()
+{
+    if (TxtPelangganKode->text().trimmed().isEmpty() || TxtPelangganNama->text().trimmed().isEmpty()) {
+        service::tolak(service::kIsikanPelanggan, TxtPelangganKode, this);
+        return;
+    }
+    if (TxtDeskripsi->toPlainText().trimmed().isEmpty()) {
+        service::tolak(kIsikanDeskripsiCetak, TxtDeskripsi, this);
+        return;
+    }
+    if (CmdSimpan->isEnabled()) {
+        service::tolak(service::kBelumDisimpan, CmdSimpan, this);
+        return;
+    }
+    CetakStrukKECIL();
+    CmdBaru->setFocus();
+}
+
+void CbServiceAmbil::CetakStrukKECIL()
+{
+    StrukService s;
+    s.judul = QStringLiteral("-----------------NOTA AMBIL SERVICE----------------");
+    s.kode = TxtPelangganKode->text();
+    s.nama = TxtPelangganNama->text();
+    s.alamat = TxtPelangganAlamat->text();
+    s.deskripsi = TxtDeskripsi->toPlainText();
+    s.jumlah = {{QStringLiteral("Total Biaya"), TxtBiaya->text()},
+                {QStringLiteral("Uang Muka"), TxtUangMuka->text()},
+                {QStringLiteral("Pelunasan"), TxtPelunasan->text()}};
+    s.referensi = TxtFaktur->text() + QStringLiteral("-PLS");
+    cetakStrukService(s, this);
+}
+
+void CbServiceAmbil::CmdBaru_Click()
+{
+    BersihkanIsian();
+    EnableIsian();
+    TxtPelangganKode->setFocus();
+}
+
+void CbServiceAmbil::CmdPelanggan_Click()
+{
+    service::bukaPemilih(QStringLiteral("CbServiceAmbilPelanggan"));
+}
+
+void CbServiceAmbil::CmdFaktur_Click()
+{
+    service::bukaPemilih(QStringLiteral("CbServiceAmbilFaktur"));
+}
+
+} // namespace wp

@@ -1,0 +1,132 @@
+// Shared pieces of the intake and pick-up windows.
+#include "service/FormService.h"
+
+#include "masterdata/BukaDialogMaster.h"
+#include "masterdata/MasterPelanggan.h"
+#include "masterdata/TataForm.h"
+#include "platform/convert/Konversi.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Twips.h"
+#include "startup/FrmLokasiDatabase.h"
+#include "startup/Global.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace wp::service {
+
+QGroupBox* frame(QWidget* induk, const char* nama, const QString& judul, int kiri, int atas, int lebar,
+                 int tinggi)
+{
+    auto* f = new QGroupBox(judul, induk);
+    f->setObjectName(QString::fromLatin1(nama));
+    f->setFont(tata::sans(8.25, true));
+    f->setAutoFillBackground(true); // the window's background colour, not its picture
+    ui::letakkan(f, kiri, atas, lebar, tinggi);
+    return f;
+}
+
+QLabel* keterangan(QWidget* induk, const QString& teks, int kiri, int atas)
+{
+    auto* l = new QLabel(teks, induk);
+    l->setFont(tata::sans(9.75));
+    l->adjustSize();
+    l->move(ui::twip(kiri), ui::twip(atas));
+    return l;
+}
+
+QLabel* nilai(QWidget* induk, const char* nama, int kiri, int atas, int lebar)
+{
+    auto* l = new QLabel(induk);
+    l->setObjectName(QString::fromLatin1(nama));
+    l->setFont(tata::sans(9.75));
+    l->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
+    ui::letakkan(l, kiri, atas, lebar, 285);
+    return l;
+}
+
+QLineEdit* kotakBiru(QWidget* induk, const char* nama, int kiri, int atas, int lebar)
+{
+    QLineEdit* e = tata::kotak(induk, nama, kiri, atas, lebar, 405);
+    e->setFont(tata::sans(12));
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, QColor(200, 226, 255));
+    e->setPalette(pal);
+    return e;
+}
+
+QLineEdit* kotakAngka(QWidget* induk, const char* nama, int kiri, int atas, int lebar)
+{
+    return tata::kotak(induk, nama, kiri, atas, lebar, 360);
+}
+
+QPushButton* tombolKecil(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas)
+{
+    QPushButton* b = buatTombol(induk, QString::fromLatin1(nama), teks);
+    b->setFocusPolicy(Qt::ClickFocus);
+    ui::letakkan(b, kiri, atas, 375, 405);
+    return b;
+}
+
+QPushButton* tombolBaris(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas)
+{
+    QPushButton* b = buatTombol(induk, QString::fromLatin1(nama), teks);
+    b->setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    ui::letakkan(b, kiri, atas, 1095, 495);
+    return b;
+}
+
+void tolak(const QString& teks, QWidget* fokus, QWidget* induk)
+{
+    ui::tampilkan({teks, QString(), ui::Ikon::Tidak}, induk);
+    if (fokus && fokus->isEnabled())
+        fokus->setFocus();
+}
+
+std::optional<double> bacaJumlah(QLineEdit* kotak, QWidget* induk)
+{
+    const QString teks = kotak->text();
+    if (teks.trimmed().isEmpty())
+        return 0.0;
+    // "Rp 5000" would otherwise store 0 and "-5000" book a negative income; a point before groups of
+    // three digits ("150.000") is the thousands separator of a typed rupiah amount, not 150.
+    static const QRegularExpression ribuan(QStringLiteral("^\\s*\\d{1,3}(\\.\\d{3})+\\s*$"));
+    if (!ribuan.match(teks).hasMatch())
+        if (const auto n = convert::angkaKetat(teks))
+            return n;
+    ui::peringatan(QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5"),
+                   QStringLiteral("Input Salah"), induk);
+    kotak->setFocus();
+    kotak->selectAll();
+    return std::nullopt;
+}
+
+void bukaPemilih(const QString& nama)
+{
+    // Each opening is a fresh window, as the master lists open their dialogs.
+    bukaDialogMaster<QWidget>(nama, [](QWidget&) {});
+}
+
+bool bacaPelangganService(const QString& kode, QString& nama, QString& alamat, QString& telpon)
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        const db::Rows r = bacaPelanggan(*k, kode.trimmed());
+        if (r.empty())
+            return false;
+        const db::Baris b = r.at(0);
+        nama = b.teks(QStringLiteral("Nama"));
+        alamat = b.teks(QStringLiteral("Alamat"));
+        telpon = b.teks(QStringLiteral("Telpon"));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace wp::service

@@ -1,0 +1,55 @@
+// Layout pieces and steps the intake and pick-up windows share: the customer group, the light-blue
+// code boxes, the amount boxes read strictly, the refusals, the opening of their pickers and the
+// customer lookup.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace wp::service {
+
+// A frame with the window's background; caption may be empty.
+QGroupBox* frame(QWidget* induk, const char* nama, const QString& judul, int kiri, int atas, int lebar,
+                 int tinggi);
+// A caption label beside a field.
+QLabel* keterangan(QWidget* induk, const QString& teks, int kiri, int atas);
+// A value label in blue text, empty.
+QLabel* nilai(QWidget* induk, const char* nama, int kiri, int atas, int lebar);
+// A code or number box: light blue (#C8E2FF), MS Sans Serif 12.
+QLineEdit* kotakBiru(QWidget* induk, const char* nama, int kiri, int atas, int lebar);
+// A white amount box.
+QLineEdit* kotakAngka(QWidget* induk, const char* nama, int kiri, int atas, int lebar);
+// The small ".." / "+" buttons, no tab stops.
+QPushButton* tombolKecil(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas);
+// The row buttons "1. SIMPAN", "2. CETAK", "3. BARU" in Arial.
+QPushButton* tombolBaris(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas);
+
+// A refusal: the text with an OK button, no icon, an empty title; then the focus to fokus.
+void tolak(const QString& teks, QWidget* fokus, QWidget* induk);
+// The customer messages of both windows.
+inline const QString kIsikanPelanggan = QStringLiteral("    Isikan data pelanggan     ");
+inline const QString kBelumDisimpan =
+    QStringLiteral("  Silakan simpan dulu transaksinya sebelum dicetak      ");
+inline const QString kBerhasil = QStringLiteral("Transaksi Penerimaan Service Berhasil Disimpan   ");
+
+// An amount typed for a posting: empty reads 0; otherwise digits with at most one "." and no sign,
+// and not in the shape of grouped thousands ("150.000").
+// nullopt after it said "Isikan angka yang benar, ..." [Input Salah] and put the focus in the box.
+std::optional<double> bacaJumlah(QLineEdit* kotak, QWidget* induk);
+
+// Opens a picker or the quick customer entry owned by the main window and disables the main window;
+// a window that cannot be loaded opens nothing and disables nothing.
+void bukaPemilih(const QString& nama);
+
+// The customer of a code (compared trimmed): true and the three texts when a row was found; false
+// when there is none or the read fails. A NULL field reads empty.
+bool bacaPelangganService(const QString& kode, QString& nama, QString& alamat, QString& telpon);
+
+} // namespace wp::service

@@ -27,7 +27,8 @@ QStringList selPelangganPemilih(const db::Baris& b)
 }  // namespace
 
 CcJualPelanggan::CcJualPelanggan(QWidget* parent)
-    : PemilihJual(QStringLiteral("CcJualPelanggan"), 8625, 5115, true, parent)
+    : PemilihJual(QStringLiteral("CcJualPelanggan"), 8625, 5115, QStringLiteral("CcJual"), QStringLiteral("TxtKode"),
+                  parent)
 {
     letakkan(LV1, 120, 120, 8295, 4335);
     aturKolom({{QStringLiteral("No"), 0},
@@ -73,7 +74,7 @@ void CcJualPelanggan::pilih()
     // Only a changed text refreshes the cashier's customer display; an empty list writes nothing.
     QString kode;
     if (kodeTerpilih(kode))
-        if (CcJual* k = kasir())
+        if (CcJual* k = pemilik<CcJual>())
             k->TxtPelangganKode->setText(kode);
     tutup();
 }

@@ -8,7 +8,6 @@
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
-#include "sales/CcJual.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/ModKoneksi.h"
 
@@ -22,11 +21,12 @@
 
 namespace wp {
 
-PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, bool fokusKodeSaatTutup,
-                         QWidget* parent)
+PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, const QString& pemilik,
+                         const QString& fokusSaatTutup, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      fokusKode_(fokusKodeSaatTutup)
+      pemilik_(pemilik),
+      fokus_(fokusSaatTutup)
 {
     setObjectName(nama);
     setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads the picker as "Keluar" does
@@ -64,10 +64,10 @@ PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, boo
 
 PemilihJual::~PemilihJual()
 {
-    // Deleted without closing (the program or a test unloading everything): the cashier must not
+    // Deleted without closing (the program or a test unloading everything): the owner must not
     // stay disabled behind a picker that is gone.
-    if (!kasirKembali_)
-        kembalikanKasir(false);
+    if (!pemilikKembali_)
+        kembalikanPemilik(false);
 }
 
 void PemilihJual::muat()
@@ -106,7 +106,7 @@ bool PemilihJual::kodeTerpilih(QString& kode) const
     return true;
 }
 
-CcJual* PemilihJual::kasir() { return ui::jendela<CcJual>(QStringLiteral("CcJual")); }
+QWidget* PemilihJual::pemilik() const { return ui::jendela(pemilik_); }
 
 void PemilihJual::CmdPilih_Click() { pilih(); }
 
@@ -117,25 +117,26 @@ void PemilihJual::tutup()
     ui::bongkarJendela(this);
 }
 
-void PemilihJual::kembalikanKasir(bool aktifkan)
+void PemilihJual::kembalikanPemilik(bool aktifkan)
 {
-    kasirKembali_ = true;
-    CcJual* k = kasir();
-    if (!k)
+    pemilikKembali_ = true;
+    QWidget* p = pemilik();
+    if (!p)
         return;
-    k->setEnabled(true);
+    p->setEnabled(true);
     if (!aktifkan)
         return;
-    k->activateWindow();
-    if (fokusKode_)
-        k->TxtKode->setFocus();
+    p->activateWindow();
+    if (!fokus_.isEmpty())
+        if (auto* w = p->findChild<QWidget*>(fokus_))
+            w->setFocus();
 }
 
 void PemilihJual::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
     if (e->isAccepted())
-        kembalikanKasir(true);
+        kembalikanPemilik(true);
 }
 
 bool PemilihJual::eventFilter(QObject* o, QEvent* e)
@@ -144,7 +145,8 @@ bool PemilihJual::eventFilter(QObject* o, QEvent* e)
         const auto* ke = static_cast<QKeyEvent*>(e);
         if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
             ui::pengubahTepat(ke->modifiers()) == ui::Pengubah::Tidak) {
-            pilih();
+            if (enterMemilih_)
+                pilih();
             return true;
         }
     } else if (o == LV1->viewport() && e->type() == QEvent::MouseButtonDblClick) {

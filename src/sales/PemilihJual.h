@@ -1,5 +1,6 @@
-// What the cashier's item and customer pickers share: a small fixed window over the cashier with a
-// list, a search box, "Pilih" and "Keluar", their keys, and the unload that hands the cashier back.
+// What the entry windows' pickers share: a small fixed window over its owner (the entry window that
+// opened it, named in the registry) with a list, a search box, "Pilih" and "Keluar", their keys, and
+// the unload that enables the owner again.
 #pragma once
 
 #include "platform/db/Koneksi.h"
@@ -14,8 +15,6 @@ class QPushButton;
 class QTreeWidget;
 
 namespace wp {
-
-class CcJual;
 
 class PemilihJual : public QWidget {
     Q_OBJECT
@@ -35,8 +34,10 @@ public:
     QPushButton* CmdKeluar;
 
 protected:
-    // fokusKodeSaatTutup: the unload also puts the focus in the cashier's item code field.
-    PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, bool fokusKodeSaatTutup, QWidget* parent);
+    // pemilik: the registry name of the owner window; fokusSaatTutup: the objectName of the owner's
+    // control that the unload gives the focus (empty: none).
+    PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, const QString& pemilik,
+                const QString& fokusSaatTutup, QWidget* parent);
 
     // Load: the palette's input colour, the connection (a failure skipped), the full list. The
     // subclass constructor calls it last, once its columns stand.
@@ -49,9 +50,14 @@ protected:
     // The "Kode" cell of the selected row; false when no row is selected.
     bool kodeTerpilih(QString& kode) const;
 
+    // Enter in the list picks (the default) or does nothing.
+    void aturEnterMemilih(bool memilih) { enterMemilih_ = memilih; }
+
     virtual void pilih() = 0;
-    // The cashier that opened the picker, when it is loaded.
-    static CcJual* kasir();
+    // The owner window, when it is loaded.
+    QWidget* pemilik() const;
+    template <class T>
+    T* pemilik() const { return qobject_cast<T*>(pemilik()); }
     // Unloads the picker through the registry.
     void tutup();
 
@@ -59,10 +65,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void kembalikanKasir(bool aktifkan);
+    void kembalikanPemilik(bool aktifkan);
 
-    bool fokusKode_;
-    bool kasirKembali_ = false;
+    QString pemilik_;
+    QString fokus_;
+    bool pemilikKembali_ = false;
+    bool enterMemilih_ = true;
 };
 
 }  // namespace wp

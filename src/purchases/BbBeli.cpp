@@ -60,7 +60,7 @@ const QString kDaftarKosong =
     QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     ");
 const QString kStrip = QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - - - -");
 
-constexpr int kLebar = 14550;  // client width, twips
+constexpr int kLebar = 14550; // client width, twips
 
 struct Termin {
     const char* teks;
@@ -97,8 +97,7 @@ void aturWarnaTeks(QWidget* w, const QColor& warna)
 }
 
 // A recompute writes a field only when its text changes (no cursor jump, no needless Change).
-template <class W>
-void tulis(W* w, const QString& teks)
+template <class W> void tulis(W* w, const QString& teks)
 {
     if (w->text() != teks)
         w->setText(teks);
@@ -189,8 +188,7 @@ QLineEdit* kotak(QWidget* induk, const char* nama, int x, int y, int w, int h, c
     return e;
 }
 
-template <class L>
-L* nilaiLabel(QWidget* induk, L* l, const char* nama, int x, int y, int w, int h)
+template <class L> L* nilaiLabel(QWidget* induk, L* l, const char* nama, int x, int y, int w, int h)
 {
     l->setParent(induk);
     l->setObjectName(QString::fromLatin1(nama));
@@ -200,14 +198,14 @@ L* nilaiLabel(QWidget* induk, L* l, const char* nama, int x, int y, int w, int h
     return l;
 }
 
-}  // namespace
+} // namespace
 
 BbBeli::BbBeli(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("BbBeli"));
-    setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads the window at once, without a question
+    setAttribute(Qt::WA_DeleteOnClose); // the close box unloads the window at once, without a question
     setWindowTitle(QStringLiteral("Pembelian TUNAI"));
     buatKontrol();
     hubungkanAcara();
@@ -240,10 +238,11 @@ void BbBeli::buatKontrol()
     TxtTunaiKredit->setObjectName(QStringLiteral("TxtTunaiKredit"));
     TxtTunaiKredit->setEditable(true);
     TxtTunaiKredit->setInsertPolicy(QComboBox::NoInsert);
-    TxtTunaiKredit->setCompleter(nullptr);  // typed terms reach the switch letter by letter
+    TxtTunaiKredit->setCompleter(nullptr); // typed terms reach the switch letter by letter
     TxtTunaiKredit->setFont(tata::sans(9.75));
     TxtTunaiKredit->addItems({kTunai, QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
-                              QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"), QStringLiteral("Custom")});
+                              QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"),
+                              QStringLiteral("Custom")});
     TxtTunaiKredit->setEditText(kTunai);
     letakkan(TxtTunaiKredit, 1440, 840, 1575, 315);
     TxtHari = kotak(this, "TxtHari", 3000, 840, 495, 330, tata::sans(9.75));
@@ -268,7 +267,8 @@ void BbBeli::buatKontrol()
     TxtSuplierTelpon = keterangan(this, "TxtSuplierTelpon", kStrip, 5160, 960, 3330, 240);
     Label7 = keterangan(
         this, "Label7",
-        QStringLiteral("Software ini menggunakan sistem average sebagai penentu harga pokok pembelian"), 8400, 0);
+        QStringLiteral("Software ini menggunakan sistem average sebagai penentu harga pokok pembelian"), 8400,
+        0);
     Label7->setFont(tata::sans(7));
     Label7->adjustSize();
 
@@ -333,18 +333,20 @@ void BbBeli::buatKontrol()
     letakkan(FrameBawah, 120, 7320, 14295, 2415);
     QWidget* f = FrameBawah;
     keterangan(f, "Label20", QStringLiteral("SubTotal"), 120, 240);
-    TxtSubTotal = nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtSubTotal"), nullptr), "TxtSubTotal", 1320, 240, 2775, 285);
+    TxtSubTotal = nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtSubTotal"), nullptr), "TxtSubTotal",
+                             1320, 240, 2775, 285);
     keterangan(f, "Label19", QStringLiteral("Diskon"), 120, 600);
     TxtDiskonPersen = kotak(f, "TxtDiskonPersen", 1320, 600, 495, 255, verdana(8.25));
     TxtDiskonRp = nilaiLabel(f, new QLabel, "TxtDiskonRp", 2280, 600, 1815, 285);
     keterangan(f, "Label23", QStringLiteral("GrandTotal"), 120, 960);
-    TxtGrandTotal =
-        nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtGrandTotal"), nullptr), "TxtGrandTotal", 1320, 960, 2775, 285);
+    TxtGrandTotal = nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtGrandTotal"), nullptr),
+                               "TxtGrandTotal", 1320, 960, 2775, 285);
     LblTunai = keterangan(f, "LblTunai", QStringLiteral("Tunai (F7)"), 120, 1440);
     TxtTunai = kotak(f, "TxtTunai", 1320, 1320, 2775, 480, verdana(12, true));
     TxtTunai->setMaxLength(9);
     LblKembali = keterangan(f, "LblKembali", QStringLiteral("Kembali"), 120, 1920);
-    TxtKembali = nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtKembali"), nullptr), "TxtKembali", 1320, 1920, 2775, 285);
+    TxtKembali = nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtKembali"), nullptr), "TxtKembali",
+                            1320, 1920, 2775, 285);
     CmdSimpan = buatTombol(f, QStringLiteral("CmdSimpan"), QStringLiteral("Simpan [F8]"));
     letakkan(CmdSimpan, 4800, 1800, 1455, 495);
     CmdCetak = buatTombol(f, QStringLiteral("CmdCetak"), QStringLiteral("Cetak [F9]"));
@@ -619,9 +621,9 @@ void BbBeli::Header()
         const char* judul;
         int lebar;
     };
-    constexpr Kolom kKolom[] = {{"NO", 0},         {"Kode", 2000},      {"Nama", 3000},
-                                {"Jumlah", 1000},  {"Satuan", 1200},    {"HargaBeli", 1200},
-                                {"Diskon", 1200},  {"HargaBersih", 1200}, {"Total", 1500}};
+    constexpr Kolom kKolom[] = {{"NO", 0},        {"Kode", 2000},        {"Nama", 3000},
+                                {"Jumlah", 1000}, {"Satuan", 1200},      {"HargaBeli", 1200},
+                                {"Diskon", 1200}, {"HargaBersih", 1200}, {"Total", 1500}};
     LV1->clear();
     LV1->setColumnCount(9);
     QStringList judul;
@@ -648,11 +650,12 @@ void BbBeli::AturTransaksiBaru()
 namespace {
 QList<QWidget*> kontrolIsian(BbBeli* j)
 {
-    return {j->TxtTanggal, j->TxtFaktur,       j->TxtTunaiKredit,  j->TxtSuplierKode, j->TxtKode,  j->TxtNama,
-            j->TxtJumlah,  j->TxtHargaBeli,    j->TxtSatuan,       j->TxtDiskPersen,  j->TxtDisk,  j->TxtTotal,
-            j->LV1,        j->TxtDiskonPersen, j->TxtTunai,        j->TxtHargaBersih, j->CmdSuplier};
+    return {
+        j->TxtTanggal, j->TxtFaktur,       j->TxtTunaiKredit, j->TxtSuplierKode, j->TxtKode,   j->TxtNama,
+        j->TxtJumlah,  j->TxtHargaBeli,    j->TxtSatuan,      j->TxtDiskPersen,  j->TxtDisk,   j->TxtTotal,
+        j->LV1,        j->TxtDiskonPersen, j->TxtTunai,       j->TxtHargaBersih, j->CmdSuplier};
 }
-}  // namespace
+} // namespace
 
 void BbBeli::EnableIsian()
 {
@@ -711,8 +714,9 @@ void BbBeli::TampilkanSuplier()
     // The first failure empties all three lines: no row, a failed query, a NULL value.
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        const db::Rows r = k->query(QStringLiteral("SELECT Nama, Alamat, Telpon FROM MASTERSUPLIER WHERE Kode = ?"),
-                                    {TxtSuplierKode->text().trimmed()});
+        const db::Rows r =
+            k->query(QStringLiteral("SELECT Nama, Alamat, Telpon FROM MASTERSUPLIER WHERE Kode = ?"),
+                     {TxtSuplierKode->text().trimmed()});
         if (!r.empty()) {
             const db::Baris b = r.at(0);
             if (!b.isNull(QStringLiteral("Nama")) && !b.isNull(QStringLiteral("Alamat")) &&
@@ -877,7 +881,8 @@ void BbBeli::tambahBaris()
 {
     // A line only for the item the last lookup found, with a quantity above 0, a price of 0 or more
     // and a line percent from 0 to 100: a negative net price would enter the average.
-    if (kodeDitemukan_.isEmpty() || kodeDitemukan_.compare(TxtKode->text().trimmed(), Qt::CaseInsensitive) != 0) {
+    if (kodeDitemukan_.isEmpty() ||
+        kodeDitemukan_.compare(TxtKode->text().trimmed(), Qt::CaseInsensitive) != 0) {
         salahInput(this, kBarangTidakAda, TxtKode);
         return;
     }
@@ -912,8 +917,8 @@ void BbBeli::IsiKolomBelanja()
     if (!LV1->currentItem())
         LV1->setCurrentItem(LV1->topLevelItem(0));
 
-    for (QLineEdit* e :
-         {TxtKode, TxtNama, TxtJumlah, TxtHargaBeli, TxtSatuan, TxtDiskPersen, TxtDisk, TxtHargaBersih, TxtTotal})
+    for (QLineEdit* e : {TxtKode, TxtNama, TxtJumlah, TxtHargaBeli, TxtSatuan, TxtDiskPersen, TxtDisk,
+                         TxtHargaBersih, TxtTotal})
         e->clear();
     fokuskan(TxtKode);
 }
@@ -950,9 +955,10 @@ void BbBeli::AturHitungan()
     if (h.subTotal)
         tulis(TxtSubTotal, *h.subTotal);
     if (h.diskonPersen)
-        tulis(TxtDiskonPersen, *h.diskonPersen);  // its Change reruns the whole arithmetic first
-    const HasilKeranjang akhir =
-        h.diskonPersen && !total.isEmpty() ? HitungFakturBeli(total, TxtDiskonPersen->text(), TxtTunai->text()) : h;
+        tulis(TxtDiskonPersen, *h.diskonPersen); // its Change reruns the whole arithmetic first
+    const HasilKeranjang akhir = h.diskonPersen && !total.isEmpty()
+                                     ? HitungFakturBeli(total, TxtDiskonPersen->text(), TxtTunai->text())
+                                     : h;
     if (akhir.diskonRp)
         tulis(TxtDiskonRp, *akhir.diskonRp);
     if (akhir.grandTotal)
@@ -969,8 +975,9 @@ bool BbBeli::simpanTerbuka() const
 
 void BbBeli::TampilkanUangFormatAngkaBesar()
 {
-    const TampilanBesar t = PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
-                                               TxtKembali->text(), TxtHari->text(), simpanTerbuka());
+    const TampilanBesar t =
+        PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
+                           TxtKembali->text(), TxtHari->text(), simpanTerbuka());
     if (t.isi == TampilanBesar::Isi::Kosong) {
         tulis(LblTampil, QString());
         tulis(LblTampilKet, QString());
@@ -992,8 +999,9 @@ void BbBeli::Timer1_Timer()
 {
     TampilkanUangFormatAngkaBesar();
     AturHitungan();
-    const QString tip = LV1->topLevelItemCount() > 0 ? QStringLiteral("Klik kanan untuk menghapus salah satu item")
-                                                     : QString();
+    const QString tip = LV1->topLevelItemCount() > 0
+                            ? QStringLiteral("Klik kanan untuk menghapus salah satu item")
+                            : QString();
     if (LV1->toolTip() != tip)
         LV1->setToolTip(tip);
 }
@@ -1007,17 +1015,19 @@ bool BbBeli::periksaIsian(bool untukCetak)
         return false;
     }
     if (TxtFaktur->text().trimmed().isEmpty()) {
-        tolak(this, QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString(), TxtFaktur);
+        tolak(this, QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString(),
+              TxtFaktur);
         return false;
     }
     const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
     if (!tunai && TxtSuplierNama->text().size() < 2) {
-        tolak(this, QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        "), QString(),
-              TxtSuplierKode);
+        tolak(this, QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        "),
+              QString(), TxtSuplierKode);
         return false;
     }
     if (tunai && Val(TxtKembali->text()) < 0) {
-        tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PEMBELIAN TUNAI"), TxtTunai);
+        tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PEMBELIAN TUNAI"),
+              TxtTunai);
         return false;
     }
     if (untukCetak)
@@ -1063,8 +1073,8 @@ void BbBeli::simpan()
     d.Operator = NamaUserAktif;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = LV1->topLevelItem(i);
-        d.baris.append({it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6), it->text(7),
-                        it->text(8)});
+        d.baris.append({it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6),
+                        it->text(7), it->text(8)});
     }
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
@@ -1080,4 +1090,4 @@ void BbBeli::simpan()
     CmdSimpan->setEnabled(false);
 }
 
-}  // namespace wp
+} // namespace wp

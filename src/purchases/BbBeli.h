@@ -54,8 +54,8 @@ public:
     Q_INVOKABLE void Header();
 
     // ---- events that other windows and tests run ---------------------------------------------------
-    void CmdSimpan_Click();  // the save; does nothing while CmdSimpan is disabled
-    void CmdCetak_Click();   // the print checks, then the invoice
+    void CmdSimpan_Click(); // the save; does nothing while CmdSimpan is disabled
+    void CmdCetak_Click();  // the print checks, then the invoice
     void CmdBaru_Click();
     void CmdSuplier_Click(); // the supplier picker
     void mnuHapus_Click();   // removes the selected line after a question
@@ -134,17 +134,17 @@ private:
     void tampilkanBarang(bool saatEnter);
     void isiBarisBarang(const db::Baris& b, const QString& kode);
     void kosongkanBarisBarang();
-    void tambahBaris();  // the checks of a new line, then IsiKolomBelanja
+    void tambahBaris(); // the checks of a new line, then IsiKolomBelanja
     bool simpanTerbuka() const;
     bool periksaIsian(bool untukCetak);
     void simpan();
     void bukaDialog(const QString& nama);
 
-    QString kodeDitemukan_;   // the code the last lookup found; empty when none
-    bool menyimpan_ = false;  // a save is running: a second F8 / Enter / click posts nothing
+    QString kodeDitemukan_;  // the code the last lookup found; empty when none
+    bool menyimpan_ = false; // a save is running: a second F8 / Enter / click posts nothing
     bool ditutup_ = false;
     bool menataTinggi_ = false;
     bool sudahTampil_ = false;
 };
 
-}  // namespace wp
+} // namespace wp

@@ -29,7 +29,7 @@ QFrame* buatFrame(QWidget* induk, const char* nama, int kiri, int atas)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 BbBeli0::BbBeli0(QWidget* parent) : QWidget(parent)
 {
@@ -100,7 +100,10 @@ void BbBeli0::CmdBeli_Click()
     }
 }
 
-void BbBeli0::CmdBeliTabel_Click() { ui::beriFokus(QStringLiteral("BbBeliTabel")); }
+void BbBeli0::CmdBeliTabel_Click()
+{
+    ui::beriFokus(QStringLiteral("BbBeliTabel"));
+}
 
 void BbBeli0::CmdReturBeli_Click()
 {
@@ -112,7 +115,10 @@ void BbBeli0::CmdReturBeli_Click()
     ui::aturUtamaAktif(false);
 }
 
-void BbBeli0::CmdReturBeliTabel_Click() { ui::beriFokus(QStringLiteral("BbReturBeliTabel")); }
+void BbBeli0::CmdReturBeliTabel_Click()
+{
+    ui::beriFokus(QStringLiteral("BbReturBeliTabel"));
+}
 
 void BbBeli0::CmdKeluar_Click()
 {
@@ -126,4 +132,4 @@ void BbBeli0::resizeEvent(QResizeEvent* e)
     CmdKeluar->move(ui::twip(e->size().width() * 15 - 1600), ui::twip(e->size().height() * 15 - 1000));
 }
 
-}  // namespace wp
+} // namespace wp

@@ -37,4 +37,4 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 };
 
-}  // namespace wp
+} // namespace wp

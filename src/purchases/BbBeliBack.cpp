@@ -89,4 +89,4 @@ void BbBeliBack::changeEvent(QEvent* e)
         fokusKePembelian();
 }
 
-}  // namespace wp
+} // namespace wp

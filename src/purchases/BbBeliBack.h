@@ -30,4 +30,4 @@ private:
     void fokusKePembelian();
 };
 
-}  // namespace wp
+} // namespace wp

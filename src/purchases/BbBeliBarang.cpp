@@ -23,7 +23,8 @@ const QString kPembelian = QStringLiteral("BbBeli");
 // Cells as stored (a NULL leaves its cell empty); the stock read as a number, rounded half to even.
 QStringList selBarang(const db::Baris& b)
 {
-    return {b.teks(QStringLiteral("Kode")), b.teks(QStringLiteral("Nama")), b.teks(QStringLiteral("Kategori")),
+    return {b.teks(QStringLiteral("Kode")), b.teks(QStringLiteral("Nama")),
+            b.teks(QStringLiteral("Kategori")),
             convert::teksAngka(convert::Round(convert::Val(b.teks(QStringLiteral("Jumlah")))))};
 }
 
@@ -36,9 +37,10 @@ db::Rows baca(const QString& tabel, const QStringList& kolomCari, const QString*
 {
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        return cari ? cariGabungan(*k, tabel, kolomCari, *cari) : k->query(QStringLiteral("SELECT * FROM ") + tabel);
+        return cari ? cariGabungan(*k, tabel, kolomCari, *cari)
+                    : k->query(QStringLiteral("SELECT * FROM ") + tabel);
     } catch (const std::exception&) {
-        return {};  // a table that cannot be read leaves the list empty
+        return {}; // a table that cannot be read leaves the list empty
     }
 }
 
@@ -48,7 +50,7 @@ void labelCari(QWidget* w, int kiri, int atas)
     l->setFont(tata::sans(12, true));
 }
 
-}  // namespace
+} // namespace
 
 BbBeliBarang::BbBeliBarang(QWidget* parent)
     : PemilihJual(QStringLiteral("BbBeliBarang"), 11940, 5055, kPembelian, QString(), parent)
@@ -56,8 +58,8 @@ BbBeliBarang::BbBeliBarang(QWidget* parent)
     setWindowTitle(QStringLiteral("PILIH BARANG YANG DIBELI"));
     letakkan(LV1, 120, 120, 11655, 4335);
     labelCari(this, 120, 4080);
-    tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120, 4680, 3975,
-                255)
+    tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120, 4680,
+                3975, 255)
         ->setFont(tata::sans(8.25));
     letakkan(TxtCari, 4080, 4560, 3015, 420);
     letakkan(CmdPilih, 7920, 4560, 2415, 375);
@@ -93,7 +95,7 @@ void BbBeliBarang::LakukanPencarian()
 void BbBeliBarang::pilih()
 {
     QString kode;
-    kodeTerpilih(kode);  // no row: the code is emptied and the entry line cleared
+    kodeTerpilih(kode); // no row: the code is emptied and the entry line cleared
     if (auto* b = pemilik<BbBeli>()) {
         b->setEnabled(true);
         // The empty write first makes the second one a change even for the code already there.
@@ -142,4 +144,4 @@ void BbBeliSuplier::pilih()
     tutup();
 }
 
-}  // namespace wp
+} // namespace wp

@@ -33,4 +33,4 @@ protected:
     void pilih() override;
 };
 
-}  // namespace wp
+} // namespace wp

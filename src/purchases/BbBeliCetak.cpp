@@ -28,7 +28,7 @@ QString uang(const QString& teks)
     return convert::formatRibuan(convert::Val(teks));
 }
 
-}  // namespace
+} // namespace
 
 void BbBeli::CmdCetak_Click()
 {
@@ -36,8 +36,8 @@ void BbBeli::CmdCetak_Click()
     if (!periksaIsian(true))
         return;
     if (CmdSimpan->isEnabled()) {
-        ui::tampilkan({QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "), QString(), ui::Ikon::Tidak,
-                       ui::Tombol::Ok, ui::Jawaban::Ok},
+        ui::tampilkan({QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "), QString(),
+                       ui::Ikon::Tidak, ui::Tombol::Ok, ui::Jawaban::Ok},
                       this);
         if (CmdSimpan->isVisible())
             CmdSimpan->setFocus();
@@ -72,14 +72,15 @@ void BbBeli::CetakStrukBESAR()
     const int jumlah = LV1->topLevelItemCount();
     int r = 0;
     while (r < jumlah) {
-        p.Print({Tab(5), garis, Tab(5), "No.", Tab(15), "Nama", Tab(60), "Jumlah", Tab(70), "Satuan", Tab(80),
-                 "HargaBeli", Tab(90), "Diskon", Tab(100), "Netto", Tab(110), "Total", Tab(5), garis},
+        p.Print({Tab(5),   garis,   Tab(5),   "No.",   Tab(15),     "Nama",  Tab(60),
+                 "Jumlah", Tab(70), "Satuan", Tab(80), "HargaBeli", Tab(90), "Diskon",
+                 Tab(100), "Netto", Tab(110), "Total", Tab(5),      garis},
                 Lanjut);
         int diHalaman = 0;
         while (diHalaman < kBarisHalaman && r < jumlah) {
             const QTreeWidgetItem* b = LV1->topLevelItem(r);
-            p.Print({Tab(5), r + 1, Tab(15), b->text(2), Tab(60), b->text(3), Tab(70), b->text(4), Tab(80), b->text(5),
-                     Tab(90), b->text(6), Tab(100), b->text(7), Tab(110), b->text(8)},
+            p.Print({Tab(5), r + 1, Tab(15), b->text(2), Tab(60), b->text(3), Tab(70), b->text(4), Tab(80),
+                     b->text(5), Tab(90), b->text(6), Tab(100), b->text(7), Tab(110), b->text(8)},
                     Lanjut);
             ++r;
             ++diHalaman;
@@ -94,19 +95,21 @@ void BbBeli::CetakStrukBESAR()
              uang(TxtSubTotal->text()) + QStringLiteral(",-")},
             Lanjut);
     if (convert::Val(TxtDiskonRp->text()) > 0) {
-        p.Print({Tab(5), "Diskon", Tab(32), "Rp.", Tab(37), uang(TxtDiskonRp->text()) + QStringLiteral(",-")}, Lanjut);
+        p.Print({Tab(5), "Diskon", Tab(32), "Rp.", Tab(37), uang(TxtDiskonRp->text()) + QStringLiteral(",-")},
+                Lanjut);
         p.Print({Tab(5), "GrandTotal", Tab(32), "Rp.", Tab(37), uang(TxtGrandTotal->text())}, Lanjut);
     }
     if (convert::Val(TxtTunai->text()) > 0)
-        p.Print({Tab(5), "Tunai", Tab(32), "Rp.", Tab(37), uang(TxtTunai->text()) + QStringLiteral(",-")}, Lanjut);
+        p.Print({Tab(5), "Tunai", Tab(32), "Rp.", Tab(37), uang(TxtTunai->text()) + QStringLiteral(",-")},
+                Lanjut);
     if (convert::Val(TxtKembali->text()) >= 0)
         p.Print({Tab(5), "Kembali", Tab(32), "Rp.", Tab(37), uang(TxtKembali->text()) + QStringLiteral(",-")},
                 Lanjut);
     p.Print({Tab(75), "Jatuh Tempo :", Tab(90), TxtJatuhTempo->text()}, Lanjut);
     p.Print({Tab(5), garis}, Lanjut);
     p.Print({Tab(5), TxtFaktur->text() + QLatin1Char('-') +
-                         sys::Sekarang().toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral("  Opr: ") +
-                         NamaUserAktif},
+                         sys::Sekarang().toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
+                         QStringLiteral("  Opr: ") + NamaUserAktif},
             Lanjut);
     p.Print({Tab(5), "  "});
     for (int i = 0; i < 3; ++i)
@@ -120,4 +123,4 @@ void BbBeli::CetakStrukBESAR()
     }
 }
 
-}  // namespace wp
+} // namespace wp

@@ -27,8 +27,8 @@ BentukTabel bentukBeli()
     b.nama = QStringLiteral("BbBeliTabel");
     b.judul = QStringLiteral("TABEL PEMBELIAN");
     b.tabel = QStringLiteral("PembelianGlobal");
-    for (const char* c : {"Faktur", "Tanggal", "TunaiKredit", "nHari", "JatuhTempo", "SuplierKode", "SuplierNama",
-                          "GrandTotal", "Operator"}) {
+    for (const char* c : {"Faktur", "Tanggal", "TunaiKredit", "nHari", "JatuhTempo", "SuplierKode",
+                          "SuplierNama", "GrandTotal", "Operator"}) {
         const QString n = QString::fromLatin1(c);
         b.kolom.append({n, 2000, n, n == QLatin1String("Tanggal") || n == QLatin1String("JatuhTempo")});
     }
@@ -37,13 +37,19 @@ BentukTabel bentukBeli()
     b.kolomTotal = 8;
     b.kiriTotal = 8280;
     // The operator as typed, untrimmed; "Semua" in any case, blanks around, adds no condition.
-    b.filter = {{QStringLiteral("Label3"), QStringLiteral("OPERATOR"), QStringLiteral("TxtOperator"), 4920, 2655,
-                 {kSemua}, kSemua, KondisiSama(QStringLiteral("Operator"), false)}};
+    b.filter = {{QStringLiteral("Label3"),
+                 QStringLiteral("OPERATOR"),
+                 QStringLiteral("TxtOperator"),
+                 4920,
+                 2655,
+                 {kSemua},
+                 kSemua,
+                 KondisiSama(QStringLiteral("Operator"), false)}};
     b.tombol = {{QStringLiteral("CmdLihat"), QStringLiteral("Show"), 240, 1095}};
     return b;
 }
 
-}  // namespace
+} // namespace
 
 BbBeliTabel::BbBeliTabel(QWidget* parent) : TabelTransaksi(bentukBeli(), parent)
 {
@@ -131,4 +137,4 @@ void BbBeliTabel::LIHAT()
     ui::tampilkanJendela(QStringLiteral("BbBeliBack"));
 }
 
-}  // namespace wp
+} // namespace wp

@@ -25,4 +25,4 @@ public:
     QPushButton* CmdLihat;
 };
 
-}  // namespace wp
+} // namespace wp

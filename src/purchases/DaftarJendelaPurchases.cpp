@@ -24,4 +24,4 @@ void DaftarJendelaPurchases()
         ui::tetapTopLevel(QString::fromLatin1(n));
 }
 
-}  // namespace wp
+} // namespace wp

@@ -7,4 +7,4 @@ namespace wp {
 // purchase register.
 void DaftarJendelaPurchases();
 
-}  // namespace wp
+} // namespace wp

@@ -22,7 +22,8 @@ HasilBarisBeli HitungBarisBeli(const QString& jumlah, const QString& nama, const
     return h;
 }
 
-HasilKeranjang HitungFakturBeli(const QStringList& totalBaris, const QString& diskonPersen, const QString& tunai)
+HasilKeranjang HitungFakturBeli(const QStringList& totalBaris, const QString& diskonPersen,
+                                const QString& tunai)
 {
     QList<SelJumlah> sel;
     sel.reserve(totalBaris.size());
@@ -56,4 +57,4 @@ HargaBarang HargaRataRata(const HargaBarang& lama, double q, double n)
     return baru;
 }
 
-}  // namespace wp
+} // namespace wp

@@ -24,7 +24,8 @@ HasilBarisBeli HitungBarisBeli(const QString& jumlah, const QString& nama, const
 
 // The invoice totals from the lines' totals (column 8), the invoice percent and the cash: the same
 // steps as the cashier's (a percent above 100 rounded half to even, modulo 100).
-HasilKeranjang HitungFakturBeli(const QStringList& totalBaris, const QString& diskonPersen, const QString& tunai);
+HasilKeranjang HitungFakturBeli(const QStringList& totalBaris, const QString& diskonPersen,
+                                const QString& tunai);
 
 // One item before and after a purchase line, as the stored texts hold them.
 struct HargaBarang {
@@ -41,4 +42,4 @@ struct HargaBarang {
 // net price and the prices keep their markup over it (stay as stored when the cost was 0).
 HargaBarang HargaRataRata(const HargaBarang& lama, double q, double n);
 
-}  // namespace wp
+} // namespace wp

@@ -27,14 +27,16 @@ void MasterBARANG(db::Koneksi& k, const QList<BarisPembelian>& baris)
     QStringList kode;
     for (const BarisPembelian& b : baris)
         kode << b.Kode;
-    const QList<bool> ada = UbahBarangPerBaris(k, kode, {jumlah, beli, jual, jual2}, [&](int i, NilaiBarang& n) {
-        const HargaBarang baru = HargaRataRata({n.value(jumlah), n.value(beli), n.value(jual), n.value(jual2)},
-                                               Val(baris[i].Jumlah), Val(baris[i].HargaBersih));
-        n[jumlah] = baru.Jumlah;
-        n[beli] = baru.HargaBeli;
-        n[jual] = baru.HargaJual;
-        n[jual2] = baru.HargaJual2;
-    });
+    const QList<bool> ada =
+        UbahBarangPerBaris(k, kode, {jumlah, beli, jual, jual2}, [&](int i, NilaiBarang& n) {
+            const HargaBarang baru =
+                HargaRataRata({n.value(jumlah), n.value(beli), n.value(jual), n.value(jual2)},
+                              Val(baris[i].Jumlah), Val(baris[i].HargaBersih));
+            n[jumlah] = baru.Jumlah;
+            n[beli] = baru.HargaBeli;
+            n[jual] = baru.HargaJual;
+            n[jual2] = baru.HargaJual2;
+        });
     for (int i = 0; i < ada.size(); ++i)
         if (!ada[i])
             throw BarangTidakAda(baris[i].Kode);
@@ -45,8 +47,9 @@ void MasterSUPLIER(db::Koneksi& k, const QString& kode, double grandTotal)
 {
     if (kode.isEmpty())
         return;
-    const db::Rows r = k.query(
-        QStringLiteral("SELECT Kode, SaldoHutang FROM MASTERSUPLIER WHERE Kode = ?") + k.kunciBaris(), {kode});
+    const db::Rows r =
+        k.query(QStringLiteral("SELECT Kode, SaldoHutang FROM MASTERSUPLIER WHERE Kode = ?") + k.kunciBaris(),
+                {kode});
     if (r.empty())
         return;
     k.execute(QStringLiteral("UPDATE MASTERSUPLIER SET SaldoHutang = ? WHERE Kode = ?"),
@@ -79,10 +82,10 @@ void posting(db::Koneksi& k, const DataPembelian& d)
 
     QList<QVariantList> detail, gerak;
     for (const BarisPembelian& b : d.baris) {
-        detail.append({faktur, tanggal, b.Kode, b.Nama, b.Jumlah, b.Satuan, b.HargaBeli, b.Diskon, b.HargaBersih,
-                       b.Total, d.Operator});
-        gerak.append({faktur, tanggal, b.Kode, b.Nama, teksAngka(Val(b.Jumlah)), d.Operator, QStringLiteral("Masuk"),
-                      QStringLiteral("Pembelian")});
+        detail.append({faktur, tanggal, b.Kode, b.Nama, b.Jumlah, b.Satuan, b.HargaBeli, b.Diskon,
+                       b.HargaBersih, b.Total, d.Operator});
+        gerak.append({faktur, tanggal, b.Kode, b.Nama, teksAngka(Val(b.Jumlah)), d.Operator,
+                      QStringLiteral("Masuk"), QStringLiteral("Pembelian")});
     }
     db::sisipBanyak(k, QStringLiteral("PembelianDetail"),
                     {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
@@ -98,25 +101,27 @@ void posting(db::Koneksi& k, const DataPembelian& d)
 
     const QString keterangan = QStringLiteral("Pembelian: ") + faktur;
     if (tunai) {
-        k.execute(QStringLiteral("INSERT INTO Kas (Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, "
-                                 "Operator, Status, PemasukanPengeluaran) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {faktur, tanggal, QStringLiteral("Pembelian"), QStringLiteral("0"), grandTotal, keterangan,
-                   d.Operator, QStringLiteral("Pengeluaran"), QStringLiteral("pengeluaran")});
+        k.execute(
+            QStringLiteral("INSERT INTO Kas (Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, "
+                           "Operator, Status, PemasukanPengeluaran) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {faktur, tanggal, QStringLiteral("Pembelian"), QStringLiteral("0"), grandTotal, keterangan,
+             d.Operator, QStringLiteral("Pengeluaran"), QStringLiteral("pengeluaran")});
     } else {
         // The payable keeps the terms trimmed, as the header does, so every reader decides alike.
-        k.execute(QStringLiteral("INSERT INTO Hutang (Faktur, Tanggal, Tempo, JatuhTempo, SuplierKode, SuplierNama, "
-                                 "HutangAwal, Hutang, Keterangan, Operator, Status) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {faktur, tanggal, terms, jatuhTempo, suplierKode, suplierNama, grandTotal, grandTotal, keterangan,
-                   d.Operator, QStringLiteral("Belum lunas")});
+        k.execute(QStringLiteral(
+                      "INSERT INTO Hutang (Faktur, Tanggal, Tempo, JatuhTempo, SuplierKode, SuplierNama, "
+                      "HutangAwal, Hutang, Keterangan, Operator, Status) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {faktur, tanggal, terms, jatuhTempo, suplierKode, suplierNama, grandTotal, grandTotal,
+                   keterangan, d.Operator, QStringLiteral("Belum lunas")});
     }
 }
 
-}  // namespace
+} // namespace
 
 void SimpanPembelian(db::Koneksi& k, const DataPembelian& data)
 {
     db::dalamTransaksi(k, [&] { posting(k, data); });
 }
 
-}  // namespace wp
+} // namespace wp

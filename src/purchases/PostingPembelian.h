@@ -29,16 +29,16 @@ struct BarisPembelian {
 };
 
 struct DataPembelian {
-    QString Faktur;             // as typed; stored trimmed
-    QDate Tanggal;              // the purchase date (no time of day)
-    QString TunaiKredit;        // the terms as typed; decided on and stored trimmed
-    QString nHari;              // the days text; stored trimmed
-    QString SuplierKode;        // stored trimmed
-    QString SuplierNama;        // the name shown; stored trimmed
+    QString Faktur;      // as typed; stored trimmed
+    QDate Tanggal;       // the purchase date (no time of day)
+    QString TunaiKredit; // the terms as typed; decided on and stored trimmed
+    QString nHari;       // the days text; stored trimmed
+    QString SuplierKode; // stored trimmed
+    QString SuplierNama; // the name shown; stored trimmed
     double DiskonFakturPersen = 0;
     double GrandTotal = 0;
-    double Tunai = 0;           // cash handed over (0 for credit)
-    QString Operator;           // NamaUserAktif
+    double Tunai = 0; // cash handed over (0 for credit)
+    QString Operator; // NamaUserAktif
     QList<BarisPembelian> baris;
 };
 
@@ -47,7 +47,9 @@ struct DataPembelian {
 class BarangTidakAda : public std::runtime_error {
 public:
     explicit BarangTidakAda(const QString& kode)
-        : std::runtime_error(("Barang tidak ditemukan: " + kode).toStdString()), kode_(kode) {}
+        : std::runtime_error(("Barang tidak ditemukan: " + kode).toStdString()), kode_(kode)
+    {
+    }
     const QString& kode() const { return kode_; }
 
 private:
@@ -63,4 +65,4 @@ QDate JatuhTempoPembelian(const QDate& tanggal, const QString& nHari);
 // nothing of the purchase stays and db::DbError, BarangTidakAda or std::exception is thrown.
 void SimpanPembelian(db::Koneksi& k, const DataPembelian& data);
 
-}  // namespace wp
+} // namespace wp

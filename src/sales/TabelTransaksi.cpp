@@ -70,7 +70,7 @@ QString teksTanggal(const db::Baris& b, const QString& kolom)
     return convert::formatTanggal(w, QStringLiteral("M/d/yyyy h:nn:ss AM/PM"));
 }
 
-}  // namespace
+} // namespace
 
 bool FilterSemua(const QString& teks)
 {
@@ -102,7 +102,8 @@ void IsiBarisTersimpan(QTreeWidget* lv, const db::Rows& rows, const QList<SelTer
     }
 }
 
-TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent) : QWidget(parent), bentuk_(std::move(bentuk))
+TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
+    : QWidget(parent), bentuk_(std::move(bentuk))
 {
     setObjectName(bentuk_.nama);
     setWindowTitle(bentuk_.judul);
@@ -139,7 +140,7 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent) : QWidget(pa
         c->setObjectName(f.namaKotak);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
-        c->setCompleter(nullptr);  // every typed letter reaches the filter as typed
+        c->setCompleter(nullptr); // every typed letter reaches the filter as typed
         c->setFont(tata::sans(9.75));
         c->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
         ui::letakkan(c, f.kiri, 1080, f.lebar, 360);
@@ -149,7 +150,8 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent) : QWidget(pa
         connect(c, &QComboBox::activated, this, [this] { IsiLV1(); });
         filter_ << c;
     }
-    Label4 = labelBiru(this, QStringLiteral("Label4"), QStringLiteral("TOTAL GRANDTOTAL"), bentuk_.kiriTotal, 840);
+    Label4 =
+        labelBiru(this, QStringLiteral("Label4"), QStringLiteral("TOTAL GRANDTOTAL"), bentuk_.kiriTotal, 840);
     TxtTotalGrandTotal = new QLabel(QStringLiteral("TOTAL GRANDTOTAL"), this);
     TxtTotalGrandTotal->setObjectName(QStringLiteral("TxtTotalGrandTotal"));
     TxtTotalGrandTotal->setFont(tata::sans(12, true));
@@ -260,7 +262,7 @@ void TabelTransaksi::IsiLV1()
         const db::KoneksiPtr k = KoneksiDatabase;
         isiDari(k->query(sql, params));
     } catch (const std::exception&) {
-        LV1->clear();  // a failed query leaves the list empty and the total 0
+        LV1->clear(); // a failed query leaves the list empty and the total 0
     }
     selesaiIsi();
 }
@@ -356,4 +358,4 @@ bool TabelTransaksi::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-}  // namespace wp
+} // namespace wp

@@ -59,9 +59,9 @@ struct TombolTabel {
 };
 
 struct BentukTabel {
-    QString nama;          // registry name and objectName
-    QString judul;         // window title and TxtJudul
-    QString tabel;         // the header table listed
+    QString nama;  // registry name and objectName
+    QString judul; // window title and TxtJudul
+    QString tabel; // the header table listed
     QList<KolomTabel> kolom;
     QStringList kolomCari; // joined for the search
     int kolomTotal = 0;    // the list column summed into TxtTotalGrandTotal
@@ -98,7 +98,7 @@ public:
 
     // Activate: the register's own steps, the list by the filters, "Cari..." in the search box.
     virtual void Form_Activate();
-    void CmdLihat_Click();  // LIHAT when the list has rows
+    void CmdLihat_Click(); // LIHAT when the list has rows
     void CmdKeluar_Click();
     void Timer1_Timer();
 
@@ -154,4 +154,4 @@ private:
     QList<QPushButton*> tombol_;
 };
 
-}  // namespace wp
+} // namespace wp

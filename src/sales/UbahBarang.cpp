@@ -21,8 +21,8 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
         set << c + QStringLiteral(" = ?");
     const QString sqlBaca = QStringLiteral("SELECT Kode, ") + daftar +
                             QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris();
-    const QString sqlTulis =
-        QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Kode = ?");
+    const QString sqlTulis = QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
+                             QStringLiteral(" WHERE Kode = ?");
 
     for (auto it = perKode.cbegin(); it != perKode.cend(); ++it) {
         const QList<int>& baris = it.value();
@@ -40,7 +40,7 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
         QVariantList param;
         for (const QString& c : kolom)
             param << nilai.value(c);
-        param << b.teks(QStringLiteral("Kode"));  // the row read, as stored
+        param << b.teks(QStringLiteral("Kode")); // the row read, as stored
         k.execute(sqlTulis, param);
     }
     return ditemukan;
@@ -54,4 +54,4 @@ QList<bool> TambahStokPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
     });
 }
 
-}  // namespace wp
+} // namespace wp

@@ -31,4 +31,4 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
 // its number text after every line.
 QList<bool> TambahStokPerBaris(db::Koneksi& k, const QStringList& kodeBaris, const QList<double>& tambah);
 
-}  // namespace wp
+} // namespace wp

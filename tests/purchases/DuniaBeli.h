@@ -11,9 +11,15 @@
 #include "purchases/DaftarJendelaPurchases.h"
 
 struct DuniaBeli : DuniaJual {
-    explicit DuniaBeli(const QString& jenis = QStringLiteral("sqlite")) : DuniaJual(jenis) { wp::DaftarJendelaPurchases(); }
+    explicit DuniaBeli(const QString& jenis = QStringLiteral("sqlite")) : DuniaJual(jenis)
+    {
+        wp::DaftarJendelaPurchases();
+    }
 
-    wp::BbBeli0* bukaMenuBeli() { return buka<wp::BbBeli0>(QStringLiteral("pembelian"), QStringLiteral("BbBeli0")); }
+    wp::BbBeli0* bukaMenuBeli()
+    {
+        return buka<wp::BbBeli0>(QStringLiteral("pembelian"), QStringLiteral("BbBeli0"));
+    }
 
     wp::BbBeli* bukaBeli()
     {
@@ -37,8 +43,8 @@ struct DuniaBeli : DuniaJual {
     }
 
     // One line through the entry row: code, Enter, quantity, Enter (and the price when unlocked).
-    static void baris(wp::BbBeli* b, const QString& kode, const QString& jumlah, const QString& harga = QString(),
-                      const QString& persen = QString())
+    static void baris(wp::BbBeli* b, const QString& kode, const QString& jumlah,
+                      const QString& harga = QString(), const QString& persen = QString())
     {
         ketik(b->TxtKode, kode);
         tekan(b->TxtKode, Qt::Key_Return);

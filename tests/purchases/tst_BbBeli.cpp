@@ -24,7 +24,7 @@ QStringList sel(QTreeWidget* lv, int r)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 class TstBbBeli : public QObject {
     Q_OBJECT
@@ -35,12 +35,25 @@ class TstBbBeli : public QObject {
     void buka(const QString& jenis = QStringLiteral("sqlite"), bool izin = true)
     {
         d = std::make_unique<DuniaBeli>(jenis);
-        d->barang({{"Kode", "B1"}, {"Nama", "Gula"}, {"Satuan", "Kg"}, {"HargaBeli", "12345"}, {"Jumlah", "10"},
-                   {"HargaJual", "15000"}, {"HargaJual2", "14000"}});
-        d->barang({{"Kode", "B2"}, {"Nama", "Kopi"}, {"Satuan", "Bks"}, {"HargaBeli", "10000"}, {"Jumlah", "0"},
-                   {"HargaJual", "12000"}, {"HargaJual2", "11000"}});
+        d->barang({{"Kode", "B1"},
+                   {"Nama", "Gula"},
+                   {"Satuan", "Kg"},
+                   {"HargaBeli", "12345"},
+                   {"Jumlah", "10"},
+                   {"HargaJual", "15000"},
+                   {"HargaJual2", "14000"}});
+        d->barang({{"Kode", "B2"},
+                   {"Nama", "Kopi"},
+                   {"Satuan", "Bks"},
+                   {"HargaBeli", "10000"},
+                   {"Jumlah", "0"},
+                   {"HargaJual", "12000"},
+                   {"HargaJual2", "11000"}});
         d->barang({{"Kode", "B20"}, {"Nama", "Teh"}, {"Satuan", "Bks"}, {"HargaBeli", "500"}});
-        d->suplier({{"Kode", "S1"}, {"Nama", "Toko Sumber"}, {"Alamat", "Jl. Pasar 2"}, {"Telpon", "555"},
+        d->suplier({{"Kode", "S1"},
+                    {"Nama", "Toko Sumber"},
+                    {"Alamat", "Jl. Pasar 2"},
+                    {"Telpon", "555"},
                     {"SaldoHutang", "0"}});
         if (izin)
             d->izinkanBeli();
@@ -48,7 +61,10 @@ class TstBbBeli : public QObject {
         b = d->bukaBeli();
         QVERIFY(b);
     }
-    int baris(const char* tabel) { return d->baca(QStringLiteral("SELECT COUNT(*) FROM ") + tabel)[0].nilai(0).toInt(); }
+    int baris(const char* tabel)
+    {
+        return d->baca(QStringLiteral("SELECT COUNT(*) FROM ") + tabel)[0].nilai(0).toInt();
+    }
 
 private slots:
     void cleanup()
@@ -62,7 +78,7 @@ private slots:
         buka(QStringLiteral("sqlite"), false);
         QVERIFY(b->isVisible());
         QVERIFY(ui::termuat(QStringLiteral("BbBeliBack")));
-        QVERIFY(ui::jendela(QStringLiteral("FrmUtama"))->isVisible());  // the main window stays
+        QVERIFY(ui::jendela(QStringLiteral("FrmUtama"))->isVisible()); // the main window stays
         QCOMPARE(b->windowTitle(), QStringLiteral("Pembelian TUNAI"));
         QVERIFY(b->TxtFaktur->text().endsWith(QLatin1Char('-')));
         // Without the settings row: date disabled, price locked, invoice discount disabled.
@@ -78,10 +94,11 @@ private slots:
     void barisDanTotal()
     {
         buka();
-        QVERIFY(!b->TxtHargaBeli->isReadOnly());  // " harga pembelian bisa dirubah " grants it
+        QVERIFY(!b->TxtHargaBeli->isReadOnly()); // " harga pembelian bisa dirubah " grants it
         DuniaBeli::baris(b, "B1", "1", QString(), "2.5");
         QCOMPARE(b->LV1->topLevelItemCount(), 1);
-        QCOMPARE(sel(b->LV1, 0), QStringList({"B1", "Gula", "1", "Kg", "12345", "308.625", "12036.375", "12036.375"}));
+        QCOMPARE(sel(b->LV1, 0),
+                 QStringList({"B1", "Gula", "1", "Kg", "12345", "308.625", "12036.375", "12036.375"}));
         QCOMPARE(b->TxtKode->text(), QString());
         QVERIFY(b->TxtKode->hasFocus());
         b->Timer1_Timer();
@@ -116,12 +133,18 @@ private slots:
         QTest::addColumn<QString>("hari");
         QTest::addColumn<bool>("kredit");
         QTest::addColumn<bool>("kotakHari");
-        QTest::newRow("tunai kecil") << "tunai" << "0" << false << false;
-        QTest::newRow("tunai berblank") << " TUNAI" << "0" << false << false;
-        QTest::newRow("2 Minggu") << "2 Minggu" << "14" << true << false;
-        QTest::newRow("1 Bulan diketik") << "1 bulan" << "30" << true << false;
-        QTest::newRow("Custom") << "Custom" << "0" << true << true;
-        QTest::newRow("teks lain") << "Tempo" << "0" << true << true;
+        QTest::newRow("tunai kecil") << "tunai"
+                                     << "0" << false << false;
+        QTest::newRow("tunai berblank") << " TUNAI"
+                                        << "0" << false << false;
+        QTest::newRow("2 Minggu") << "2 Minggu"
+                                  << "14" << true << false;
+        QTest::newRow("1 Bulan diketik") << "1 bulan"
+                                         << "30" << true << false;
+        QTest::newRow("Custom") << "Custom"
+                                << "0" << true << true;
+        QTest::newRow("teks lain") << "Tempo"
+                                   << "0" << true << true;
     }
     void terms()
     {
@@ -133,7 +156,8 @@ private slots:
         b->TxtTunai->setText("500");
         b->TxtTunaiKredit->setEditText(terms);
         QCOMPARE(b->TxtHari->text(), hari);
-        QCOMPARE(b->windowTitle(), kredit ? QStringLiteral("Pembelian KREDIT") : QStringLiteral("Pembelian TUNAI"));
+        QCOMPARE(b->windowTitle(),
+                 kredit ? QStringLiteral("Pembelian KREDIT") : QStringLiteral("Pembelian TUNAI"));
         QCOMPARE(b->TxtTunai->isHidden(), kredit);
         QCOMPARE(b->TxtHari->isHidden(), !kotakHari);
         QCOMPARE(b->TxtTunai->text(), kredit ? QString() : QStringLiteral("500"));
@@ -171,15 +195,25 @@ private slots:
         QTest::addColumn<QString>("teks");
         QTest::addColumn<QString>("judul");
         QTest::addColumn<QString>("fokus");
-        QTest::newRow("daftar kosong") << 0 << "    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "
-                                       << "" << "TxtKode";
-        QTest::newRow("nomor blank") << 1 << "    Isikan Nomor Faktur Pembelian dari Suplier    " << "" << "TxtFaktur";
+        QTest::newRow("daftar kosong")
+            << 0 << "    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "
+            << ""
+            << "TxtKode";
+        QTest::newRow("nomor blank") << 1 << "    Isikan Nomor Faktur Pembelian dari Suplier    "
+                                     << ""
+                                     << "TxtFaktur";
         QTest::newRow("kredit tanpa suplier")
-            << 2 << "    Untuk pembelian kredit, identitas suplier harus diisi        " << "" << "TxtSuplierKode";
-        QTest::newRow("tunai kurang") << 3 << "    Jumlah Tunai Belum Cukup     " << "PEMBELIAN TUNAI" << "TxtTunai";
-        QTest::newRow("tunai bukan angka") << 4 << "Isikan angka yang benar, contoh: 1500 atau 2.5" << "Input Salah"
+            << 2 << "    Untuk pembelian kredit, identitas suplier harus diisi        "
+            << ""
+            << "TxtSuplierKode";
+        QTest::newRow("tunai kurang") << 3 << "    Jumlah Tunai Belum Cukup     "
+                                      << "PEMBELIAN TUNAI"
+                                      << "TxtTunai";
+        QTest::newRow("tunai bukan angka") << 4 << "Isikan angka yang benar, contoh: 1500 atau 2.5"
+                                           << "Input Salah"
                                            << "TxtTunai";
-        QTest::newRow("diskon faktur negatif") << 5 << "Diskon harus antara 0 sampai 100 persen" << "Input Salah"
+        QTest::newRow("diskon faktur negatif") << 5 << "Diskon harus antara 0 sampai 100 persen"
+                                               << "Input Salah"
                                                << "TxtDiskonPersen";
     }
     void periksaSimpan()
@@ -195,7 +229,7 @@ private slots:
             b->TxtFaktur->setText("   ");
         if (kasus == 2) {
             b->TxtTunaiKredit->setEditText("1 Minggu");
-            b->TxtSuplierKode->setText("S");  // no supplier: the name stays empty
+            b->TxtSuplierKode->setText("S"); // no supplier: the name stays empty
         }
         if (kasus == 3)
             b->TxtTunai->setText("999");
@@ -222,7 +256,7 @@ private slots:
         buka(jenis);
         DuniaBeli::baris(b, "B1", "10", "11000");
         DuniaBeli::ketik(b->TxtTunai, "110000");
-        DuniaBeli::tekan(b->TxtTunai, Qt::Key_Return);  // Enter in the cash box saves
+        DuniaBeli::tekan(b->TxtTunai, Qt::Key_Return); // Enter in the cash box saves
         QCOMPARE(d->pesan.jumlah(), 0);
         QVERIFY(!b->CmdSimpan->isEnabled());
         QVERIFY(!b->TxtTunai->isEnabled());
@@ -232,10 +266,11 @@ private slots:
         QCOMPARE(baris("PembelianGlobal"), 1);
         QCOMPARE(baris("Kas"), 1);
         // (12345 x 10 + 11000 x 10) / 20 = 11672.5 -> 11672; prices from the unrounded cost.
-        const db::Rows r = d->baca(QStringLiteral("SELECT Jumlah, HargaBeli, HargaJual FROM MASTERBARANG WHERE Kode = 'B1'"));
+        const db::Rows r = d->baca(
+            QStringLiteral("SELECT Jumlah, HargaBeli, HargaJual FROM MASTERBARANG WHERE Kode = 'B1'"));
         QCOMPARE(r[0].teks("Jumlah"), QStringLiteral("20"));
         QCOMPARE(r[0].teks("HargaBeli"), QStringLiteral("11672"));
-        QCOMPARE(r[0].teks("HargaJual"), QStringLiteral("14183"));  // 11672.5 x 15000 / 12345
+        QCOMPARE(r[0].teks("HargaJual"), QStringLiteral("14183")); // 11672.5 x 15000 / 12345
         // F8, the button and Enter after the save write nothing.
         QTest::keyClick(b, Qt::Key_F8);
         b->CmdSimpan_Click();
@@ -273,8 +308,8 @@ private slots:
         buka();
         DuniaBeli::baris(b, "B2", "2", "1000");
         b->TxtTunai->setText("2000");
-        d->db.koneksi()->execute(
-            QStringLiteral("CREATE TRIGGER gagal_uji BEFORE INSERT ON Kas BEGIN SELECT RAISE(ABORT, 'uji'); END"));
+        d->db.koneksi()->execute(QStringLiteral(
+            "CREATE TRIGGER gagal_uji BEFORE INSERT ON Kas BEGIN SELECT RAISE(ABORT, 'uji'); END"));
         b->CmdSimpan_Click();
         QCOMPARE(d->pesan.jumlah(), 1);
         QVERIFY(d->pesan.terakhir().teks.startsWith(
@@ -283,8 +318,9 @@ private slots:
         QVERIFY(b->TxtTunai->isEnabled());
         QCOMPARE(b->LV1->topLevelItemCount(), 1);
         QCOMPARE(baris("PembelianGlobal"), 0);
-        QCOMPARE(d->baca(QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = 'B2'"))[0].teks("Jumlah"),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            d->baca(QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = 'B2'"))[0].teks("Jumlah"),
+            QStringLiteral("0"));
         d->db.koneksi()->execute(QStringLiteral("DROP TRIGGER gagal_uji"));
         b->CmdSimpan_Click();
         QCOMPARE(baris("PembelianGlobal"), 1);
@@ -297,11 +333,31 @@ private slots:
         QTest::addColumn<QString>("harga");
         QTest::addColumn<QString>("persen");
         QTest::addColumn<QString>("teks");
-        QTest::newRow("jumlah huruf") << "B1" << "2a" << "" << "" << "Isikan angka yang benar, contoh: 1500 atau 2.5";
-        QTest::newRow("harga negatif") << "B1" << "1" << "-5" << "" << "Isikan angka yang benar, contoh: 1500 atau 2.5";
-        QTest::newRow("persen di atas 100") << "B1" << "1" << "" << "101" << "Diskon harus antara 0 sampai 100 persen";
-        QTest::newRow("persen negatif") << "B1" << "1" << "" << "-1" << "Diskon harus antara 0 sampai 100 persen";
-        QTest::newRow("kode tak dikenal") << "ZZ" << "1" << "" << "" << "Barang tidak ditemukan, isikan kode barang yang benar";
+        QTest::newRow("jumlah huruf") << "B1"
+                                      << "2a"
+                                      << ""
+                                      << ""
+                                      << "Isikan angka yang benar, contoh: 1500 atau 2.5";
+        QTest::newRow("harga negatif") << "B1"
+                                       << "1"
+                                       << "-5"
+                                       << ""
+                                       << "Isikan angka yang benar, contoh: 1500 atau 2.5";
+        QTest::newRow("persen di atas 100") << "B1"
+                                            << "1"
+                                            << ""
+                                            << "101"
+                                            << "Diskon harus antara 0 sampai 100 persen";
+        QTest::newRow("persen negatif") << "B1"
+                                        << "1"
+                                        << ""
+                                        << "-1"
+                                        << "Diskon harus antara 0 sampai 100 persen";
+        QTest::newRow("kode tak dikenal") << "ZZ"
+                                          << "1"
+                                          << ""
+                                          << ""
+                                          << "Barang tidak ditemukan, isikan kode barang yang benar";
     }
     void barisDitolak()
     {
@@ -352,7 +408,7 @@ private slots:
         QVERIFY(!b->isEnabled());
         QCOMPARE(b->TxtNama->text(), QString());
         QCOMPARE(p->LV1->topLevelItemCount(), 3);
-        p->TxtCari->setText("2kop");  // across the joint of code and name
+        p->TxtCari->setText("2kop"); // across the joint of code and name
         p->LakukanPencarian();
         QCOMPARE(p->LV1->topLevelItemCount(), 1);
         QVERIFY(p->LV1->hasFocus());

@@ -56,7 +56,7 @@ DataPembelian pembelian(const QString& terms, const QString& hari, const QList<B
 
 const char* const kTabel[] = {"PembelianGlobal", "PembelianDetail", "KeluarMasuk", "Kas", "Hutang"};
 
-}  // namespace
+} // namespace
 
 class TstPostingPembelian : public QObject {
     Q_OBJECT
@@ -80,18 +80,21 @@ class TstPostingPembelian : public QObject {
                   {QStringLiteral("S1"), QStringLiteral("Toko Sumber"), QStringLiteral("1000")});
         return k;
     }
-    static void barang(db::Koneksi& k, const QString& kode, const char* jumlah, const char* beli, const char* jual,
-                       const char* jual2)
+    static void barang(db::Koneksi& k, const QString& kode, const char* jumlah, const char* beli,
+                       const char* jual, const char* jual2)
     {
-        k.execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah, HargaBeli, HargaJual, HargaJual2) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)"),
-                  {kode, QStringLiteral("Barang ") + kode, QString::fromLatin1(jumlah), QString::fromLatin1(beli),
-                   QString::fromLatin1(jual), QString::fromLatin1(jual2)});
+        k.execute(
+            QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah, HargaBeli, HargaJual, HargaJual2) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {kode, QStringLiteral("Barang ") + kode, QString::fromLatin1(jumlah), QString::fromLatin1(beli),
+             QString::fromLatin1(jual), QString::fromLatin1(jual2)});
     }
     static QStringList item(db::Koneksi& k, const QString& kode)
     {
-        const db::Rows r = k.query(
-            QStringLiteral("SELECT Jumlah, HargaBeli, HargaJual, HargaJual2 FROM MASTERBARANG WHERE Kode = ?"), {kode});
+        const db::Rows r =
+            k.query(QStringLiteral(
+                        "SELECT Jumlah, HargaBeli, HargaJual, HargaJual2 FROM MASTERBARANG WHERE Kode = ?"),
+                    {kode});
         if (r.empty())
             return {};
         return {r[0].teks(QStringLiteral("Jumlah")), r[0].teks(QStringLiteral("HargaBeli")),
@@ -117,7 +120,8 @@ class TstPostingPembelian : public QObject {
                 const bool tanggal = c == QLatin1String("Tanggal") || c == QLatin1String("JatuhTempo");
                 r << c + QLatin1Char('=') +
                          (b.isNull(c) ? QStringLiteral("NULL")
-                                      : tanggal ? w.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : b.teks(c));
+                          : tanggal   ? w.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                      : b.teks(c));
             }
             hasil << r;
         }
@@ -135,39 +139,44 @@ private slots:
         barang(k, "B1", "10", "1000", "1200", "1100");
         barang(k, "B2", "1", "2000", "2600", "2400");
         // 10 % off the invoice: the payable and the balance shrink, the costs do not.
-        SimpanPembelian(k, pembelian("2 Minggu", "14 ", {baris("B1", 10, 1100), baris("b2", 1, 2100, 99)}, 10));
+        SimpanPembelian(k,
+                        pembelian("2 Minggu", "14 ", {baris("B1", 10, 1100), baris("b2", 1, 2100, 99)}, 10));
 
         QCOMPARE(item(k, "B1"), QStringList({"20", "1050", "1260", "1155"}));
         QCOMPARE(item(k, "B2"), QStringList({"2", "2000", "2601", "2401"}));
-        QCOMPARE(saldo(k), QStringLiteral("12700.9"));  // 1000 + 0.9 x 13001
+        QCOMPARE(saldo(k), QStringLiteral("12700.9")); // 1000 + 0.9 x 13001
         QCOMPARE(isi(k, "PembelianGlobal",
                      {"Faktur", "Tanggal", "TunaiKredit", "nHari", "JatuhTempo", "SuplierKode", "SuplierNama",
                       "DiskonFakturPersen", "DiskonFaktur", "GrandTotal", "Tunai", "Operator"}),
-                 QList<QStringList>({{"Faktur=20240501-101500-SUP77", "Tanggal=2024-05-01 00:00", "TunaiKredit=2 Minggu",
-                                      "nHari=14", "JatuhTempo=2024-05-15 00:00", "SuplierKode=S1",
-                                      "SuplierNama=Toko Sumber", "DiskonFakturPersen=10", "DiskonFaktur=NULL",
-                                      "GrandTotal=11700.9", "Tunai=0", "Operator=pembeli1"}}));
-        QCOMPARE(isi(k, "PembelianDetail",
-                     {"Faktur", "Kode", "Nama", "Jumlah", "Satuan", "HargaBeli", "HargaJual", "Diskon", "HargaBersih",
-                      "Total", "Laba", "Operator"}),
-                 QList<QStringList>({{"Faktur=20240501-101500-SUP77", "Kode=B1", "Nama=Barang B1", "Jumlah=10",
-                                      "Satuan=PCS", "HargaBeli=1100", "HargaJual=NULL", "Diskon=0", "HargaBersih=1100",
-                                      "Total=11000", "Laba=NULL", "Operator=pembeli1"},
-                                     {"Faktur=20240501-101500-SUP77", "Kode=b2", "Nama=Barang b2", "Jumlah=1",
-                                      "Satuan=PCS", "HargaBeli=2100", "HargaJual=NULL", "Diskon=99", "HargaBersih=2001",
-                                      "Total=2001", "Laba=NULL", "Operator=pembeli1"}}));
-        QCOMPARE(isi(k, "KeluarMasuk", {"Faktur", "Tanggal", "Kode", "Masuk", "Keluar", "Operator", "Status", "Keterangan"})
-                     .at(1),
-                 QStringList({"Faktur=20240501-101500-SUP77", "Tanggal=2024-05-01 00:00", "Kode=b2", "Masuk=1",
-                              "Keluar=NULL", "Operator=pembeli1", "Status=Masuk", "Keterangan=Pembelian"}));
+                 QList<QStringList>(
+                     {{"Faktur=20240501-101500-SUP77", "Tanggal=2024-05-01 00:00", "TunaiKredit=2 Minggu",
+                       "nHari=14", "JatuhTempo=2024-05-15 00:00", "SuplierKode=S1", "SuplierNama=Toko Sumber",
+                       "DiskonFakturPersen=10", "DiskonFaktur=NULL", "GrandTotal=11700.9", "Tunai=0",
+                       "Operator=pembeli1"}}));
+        QCOMPARE(
+            isi(k, "PembelianDetail",
+                {"Faktur", "Kode", "Nama", "Jumlah", "Satuan", "HargaBeli", "HargaJual", "Diskon",
+                 "HargaBersih", "Total", "Laba", "Operator"}),
+            QList<QStringList>({{"Faktur=20240501-101500-SUP77", "Kode=B1", "Nama=Barang B1", "Jumlah=10",
+                                 "Satuan=PCS", "HargaBeli=1100", "HargaJual=NULL", "Diskon=0",
+                                 "HargaBersih=1100", "Total=11000", "Laba=NULL", "Operator=pembeli1"},
+                                {"Faktur=20240501-101500-SUP77", "Kode=b2", "Nama=Barang b2", "Jumlah=1",
+                                 "Satuan=PCS", "HargaBeli=2100", "HargaJual=NULL", "Diskon=99",
+                                 "HargaBersih=2001", "Total=2001", "Laba=NULL", "Operator=pembeli1"}}));
+        QCOMPARE(
+            isi(k, "KeluarMasuk",
+                {"Faktur", "Tanggal", "Kode", "Masuk", "Keluar", "Operator", "Status", "Keterangan"})
+                .at(1),
+            QStringList({"Faktur=20240501-101500-SUP77", "Tanggal=2024-05-01 00:00", "Kode=b2", "Masuk=1",
+                         "Keluar=NULL", "Operator=pembeli1", "Status=Masuk", "Keterangan=Pembelian"}));
         QCOMPARE(isi(k, "Hutang",
                      {"Faktur", "Tanggal", "Tempo", "JatuhTempo", "SuplierKode", "SuplierNama", "HutangAwal",
                       "HutangDibayar", "Hutang", "Keterangan", "Operator", "Status"}),
-                 QList<QStringList>({{"Faktur=20240501-101500-SUP77", "Tanggal=2024-05-01 00:00", "Tempo=2 Minggu",
-                                      "JatuhTempo=2024-05-15 00:00", "SuplierKode=S1", "SuplierNama=Toko Sumber",
-                                      "HutangAwal=11700.9", "HutangDibayar=NULL", "Hutang=11700.9",
-                                      "Keterangan=Pembelian: 20240501-101500-SUP77", "Operator=pembeli1",
-                                      "Status=Belum lunas"}}));
+                 QList<QStringList>({{"Faktur=20240501-101500-SUP77", "Tanggal=2024-05-01 00:00",
+                                      "Tempo=2 Minggu", "JatuhTempo=2024-05-15 00:00", "SuplierKode=S1",
+                                      "SuplierNama=Toko Sumber", "HutangAwal=11700.9", "HutangDibayar=NULL",
+                                      "Hutang=11700.9", "Keterangan=Pembelian: 20240501-101500-SUP77",
+                                      "Operator=pembeli1", "Status=Belum lunas"}}));
         QCOMPARE(jumlahBaris(k, "Kas"), 0);
         QCOMPARE(k.kedalamanTransaksi(), 0);
     }
@@ -191,15 +200,17 @@ private slots:
         SimpanPembelian(k, pembelian(terms, "0", {baris("B1", 10, 1100)}, 0, 20000));
         QCOMPARE(item(k, "B1"), QStringList({"20", "1050", "1260", "1155"}));
         QCOMPARE(saldo(k), QStringLiteral("1000"));
-        QCOMPARE(isi(k, "PembelianGlobal", {"TunaiKredit", "nHari", "Tanggal", "JatuhTempo", "GrandTotal", "Tunai"}),
+        QCOMPARE(isi(k, "PembelianGlobal",
+                     {"TunaiKredit", "nHari", "Tanggal", "JatuhTempo", "GrandTotal", "Tunai"}),
                  QList<QStringList>({{"TunaiKredit=" + terms.trimmed(), "nHari=0", "Tanggal=2024-05-01 00:00",
                                       "JatuhTempo=2024-05-01 00:00", "GrandTotal=11000", "Tunai=20000"}}));
         QCOMPARE(isi(k, "Kas",
-                     {"Faktur", "Tanggal", "Kategori", "Pemasukan", "Pengeluaran", "Keterangan", "Operator", "Status",
-                      "PemasukanPengeluaran"}),
-                 QList<QStringList>({{"Faktur=20240501-101500-SUP77", "Tanggal=2024-05-01 00:00", "Kategori=Pembelian",
-                                      "Pemasukan=0", "Pengeluaran=11000", "Keterangan=Pembelian: 20240501-101500-SUP77",
-                                      "Operator=pembeli1", "Status=Pengeluaran", "PemasukanPengeluaran=pengeluaran"}}));
+                     {"Faktur", "Tanggal", "Kategori", "Pemasukan", "Pengeluaran", "Keterangan", "Operator",
+                      "Status", "PemasukanPengeluaran"}),
+                 QList<QStringList>(
+                     {{"Faktur=20240501-101500-SUP77", "Tanggal=2024-05-01 00:00", "Kategori=Pembelian",
+                       "Pemasukan=0", "Pengeluaran=11000", "Keterangan=Pembelian: 20240501-101500-SUP77",
+                       "Operator=pembeli1", "Status=Pengeluaran", "PemasukanPengeluaran=pengeluaran"}}));
         QCOMPARE(jumlahBaris(k, "Hutang"), 0);
     }
 
@@ -211,7 +222,8 @@ private slots:
         QFETCH(QString, jenis);
         db::Koneksi& k = siapkan(jenis);
         barang(k, "B2", "1", "2000", "2600", "2400");
-        const DataPembelian d = pembelian("TUNAI", "0", {baris("B2", 1, 2001), baris("B2", 2, 2003)}, 0, 100000);
+        const DataPembelian d =
+            pembelian("TUNAI", "0", {baris("B2", 1, 2001), baris("B2", 2, 2003)}, 0, 100000);
         SimpanPembelian(k, d);
         // 2000.5 -> 2000 (2601 / 2401 stored); then (2000 x 2 + 2003 x 2) / 4 = 2001.5 -> 2002, the
         // ratios taken from the stored 2601 / 2401.
@@ -232,8 +244,10 @@ private slots:
         QTest::addColumn<QString>("terms");
         QTest::addColumn<QString>("tabel");
         for (const QString& j : DatabaseUji::jenisTersedia()) {
-            QTest::newRow(qPrintable(j + " tunai")) << j << "TUNAI" << "Kas";
-            QTest::newRow(qPrintable(j + " kredit")) << j << "1 Minggu" << "Hutang";
+            QTest::newRow(qPrintable(j + " tunai")) << j << "TUNAI"
+                                                    << "Kas";
+            QTest::newRow(qPrintable(j + " kredit")) << j << "1 Minggu"
+                                                     << "Hutang";
         }
     }
     void gagalDiAkhir()
@@ -243,12 +257,14 @@ private slots:
         QFETCH(QString, tabel);
         db::Koneksi& k = siapkan(jenis);
         barang(k, "B1", "10", "1000", "1200", "1100");
-        k.execute(k.dialek() == db::Dialek::Sqlite
-                      ? QStringLiteral("CREATE TRIGGER gagal_uji BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'uji'); END")
-                            .arg(tabel)
-                      : QStringLiteral("CREATE TRIGGER gagal_uji BEFORE INSERT ON %1 FOR EACH ROW "
-                                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'uji'")
-                            .arg(tabel));
+        k.execute(
+            k.dialek() == db::Dialek::Sqlite
+                ? QStringLiteral(
+                      "CREATE TRIGGER gagal_uji BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'uji'); END")
+                      .arg(tabel)
+                : QStringLiteral("CREATE TRIGGER gagal_uji BEFORE INSERT ON %1 FOR EACH ROW "
+                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'uji'")
+                      .arg(tabel));
         bool gagal = false;
         try {
             SimpanPembelian(k, pembelian(terms, "7", {baris("B1", 10, 1100)}, 0, 50000));
@@ -323,13 +339,15 @@ private slots:
         QCOMPARE(galat[2], QStringList());
 
         // Replay in commit order.
-        const QString id = k.dialek() == db::Dialek::MariaDb ? QStringLiteral("`_rid`") : QStringLiteral("rowid");
+        const QString id =
+            k.dialek() == db::Dialek::MariaDb ? QStringLiteral("`_rid`") : QStringLiteral("rowid");
         QStringList urutan;
         for (const db::Baris r : k.query(QStringLiteral("SELECT Faktur FROM KeluarMasuk ORDER BY ") + id))
             if (!urutan.contains(r.teks(QStringLiteral("Faktur"))))
                 urutan << r.teks(QStringLiteral("Faktur"));
         QCOMPARE(urutan.size(), 2 * kPerPekerja);
-        QHash<QString, HargaBarang> harapan{{"X1", {"5", "1000", "1300", "1200"}}, {"X2", {"3", "2000", "2500", "2300"}}};
+        QHash<QString, HargaBarang> harapan{{"X1", {"5", "1000", "1300", "1200"}},
+                                            {"X2", {"3", "2000", "2500", "2300"}}};
         for (const QString& f : urutan) {
             const int pekerja = f.mid(1, 1).toInt();
             const int i = f.mid(3).toInt();

@@ -14,6 +14,7 @@ namespace wp::db {
 // INSERT INTO tabel (kolom...) VALUES (?, ...), (?, ...) for the rows of nilaiBaris (each as many
 // values as kolom), in chunks that keep a statement's bound values under SQLite's limit of 999.
 // tabel and kolom are the program's own names, never typed text.
-void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom, const QList<QVariantList>& nilaiBaris);
+void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom,
+                 const QList<QVariantList>& nilaiBaris);
 
-}  // namespace wp::db
+} // namespace wp::db

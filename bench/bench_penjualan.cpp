@@ -1,8 +1,8 @@
-// What a cashier waits for, on a generated shop of a real size (20,000 items, 2,000 customers, a year
-// of sales): item lookup by code, the picker search, posting a 20-line sale, the recompute pass of
-// the cashier's timer, and the cash book over that year with its search. Each database figure stands
-// beside the bare engine API doing the same statements, because the ratio is what holds from one
-// machine to another.
+// What a cashier and a buyer wait for, on a generated shop of a real size (20,000 items, 2,000
+// customers, a year of sales and of purchases): item lookup by code, the picker search, posting a
+// 20-line sale, the recompute pass of the cashier's timer, posting a 20-line purchase and the
+// purchase register's query over a year. Each database figure stands beside the bare engine API doing the same
+// statements, because the ratio is what holds from one machine to another.
 //
 //   build/bench/bench_penjualan                          SQLite file only
 //   WIRAPASAR_TEST_MYSQL_SOCKET=/path/mysqld.sock build/bench/bench_penjualan    also MariaDB (root)
@@ -11,10 +11,10 @@
 
 #include <mysql.h>
 
-#include "cashbook/BukuKas.h"
 #include "masterdata/CariMaster.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
+#include "purchases/PostingPembelian.h"
 #include "sales/HitunganPenjualan.h"
 #include "sales/PostingPenjualan.h"
 #include "startup/Skema.h"
@@ -432,11 +432,7 @@ void isiToko(Toko& t, bool denganPenjualan)
                       {"Faktur", "Tanggal", "Tempo", "JatuhTempo", "PelangganKode", "PelangganNama",
                        "PiutangAwal", "Piutang", "Keterangan", "Operator", "Status"});
         Sisip hitung(k, QStringLiteral("FakturPenjualan"), {"Tanggal", "Nilai"});
-        Sisip biayaRow(k, QStringLiteral("Biaya"),
-                       {"Faktur", "Tanggal", "Kategori", "Pemasukan", "Pengeluaran", "Keterangan", "Operator",
-                        "Status", "PemasukanPengeluaran"});
         const QString op = QStringLiteral("kasir");
-        QRandomGenerator acakKas(31); // its own sequence: the sales stay those of the earlier figures
         // 82 sales a day of 1 to 19 lines: about 300,000 lines over the year before the bench day.
         for (QDate hari = kHariBench.addDays(-365); hari < kHariBench; hari = hari.addDays(1)) {
             constexpr int perHari = 82;
@@ -475,30 +471,31 @@ void isiToko(Toko& t, bool denganPenjualan)
                                 op, QStringLiteral("Pemasukan"), QStringLiteral("Pemasukan")});
             }
             hitung.tambah({hari, QString::number(perHari)});
-            // The day's other cash: three instalments received and two expenses with their mirrors.
-            for (int n = 1; n <= 3; ++n) {
-                const int p = 1 + acakKas.bounded(t.jumlahPelanggan);
-                const QString no =
-                    QStringLiteral("BP-%1-%2").arg(hari.toString(QStringLiteral("yyyyMMdd"))).arg(n);
-                kas.tambah(
-                    {no, hari, QStringLiteral("Penjualan"),
-                     QString::number(10000 * (1 + acakKas.bounded(50))), QStringLiteral("0"),
-                     QStringLiteral("Bayar Piutang: %1 - %2-Pelanggan %3").arg(no, kodePelanggan(p)).arg(p),
-                     op, QStringLiteral("Pemasukan"), QStringLiteral("pemasukan")});
-            }
-            for (int n = 1; n <= 2; ++n) {
-                const QVariantList biaya{
-                    QStringLiteral("Biaya-%1-%2").arg(hari.toString(QStringLiteral("ddMMyyyy"))).arg(n),
-                    hari,
-                    n == 1 ? QStringLiteral("Listrik") : QStringLiteral("Transport"),
-                    QStringLiteral("0"),
-                    QString::number(5000 * (1 + acakKas.bounded(40))),
-                    QStringLiteral("Biaya harian"),
-                    op,
-                    QVariant(),
-                    QStringLiteral("PENGELUARAN")};
-                biayaRow.tambah(biaya);
-                kas.tambah(biaya);
+        }
+        // 10 purchases a day of 1 to 19 lines, every fifth on credit.
+        Sisip beli(k, QStringLiteral("PembelianGlobal"),
+                   {"Faktur", "Tanggal", "TunaiKredit", "nHari", "JatuhTempo", "SuplierKode", "SuplierNama",
+                    "DiskonFakturPersen", "GrandTotal", "Tunai", "Operator"});
+        Sisip beliDetail(k, QStringLiteral("PembelianDetail"),
+                         {"Faktur", "Tanggal", "Kode", "Nama", "Jumlah", "Satuan", "HargaBeli", "Diskon",
+                          "HargaBersih", "Total", "Operator"});
+        for (QDate hari = kHariBench.addDays(-365); hari < kHariBench; hari = hari.addDays(1)) {
+            for (int n = 1; n <= 10; ++n) {
+                const QString faktur = hari.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("-10%1-SUP").arg(n);
+                double total = 0;
+                for (int b = 1 + acak.bounded(19); b > 0; --b) {
+                    const Barang& g = t.barang[static_cast<size_t>(acak.bounded(t.jumlahBarang))];
+                    const double q = 1 + acak.bounded(20);
+                    total += q * g.beli;
+                    beliDetail.tambah({faktur, hari, g.kode, g.nama, convert::teksAngka(q), g.satuan,
+                                       convert::teksAngka(g.beli), QStringLiteral("0"), convert::teksAngka(g.beli),
+                                       convert::teksAngka(q * g.beli), op});
+                }
+                const bool kredit = n % 5 == 0;
+                beli.tambah({faktur, hari, kredit ? QStringLiteral("2 Minggu") : QStringLiteral("TUNAI"),
+                             kredit ? QStringLiteral("14") : QStringLiteral("0"), kredit ? hari.addDays(14) : hari,
+                             QStringLiteral("SUP001"), QStringLiteral("Suplier Utama"), QStringLiteral("0"),
+                             convert::teksAngka(total), kredit ? QStringLiteral("0") : convert::teksAngka(total), op});
             }
         }
     }
@@ -569,7 +566,7 @@ std::string s(const QString& q)
 struct Langkah {
     const char* nama;
     std::function<void()> kerja;
-    int kali = 1; // repeats within one timing, for steps shorter than the clock's own cost
+    int kali = 1;  // repeats within one timing, for steps shorter than the clock's own cost
 };
 
 void bergantian(benchmark::State& st, const std::vector<Langkah>& langkah)
@@ -610,7 +607,7 @@ void cariKode(benchmark::State& st, QString jenis, int jumlah)
     for (const QString& q : kode)
         kodeS.push_back(s(q));
     const std::string sql = s(kSqlKode);
-    size_t a = 0, b = 333, c = 666; // each side looks up other codes than the one before it
+    size_t a = 0, b = 333, c = 666;  // each side looks up other codes than the one before it
     auto satu = [](size_t n) {
         if (n != 1)
             throw std::runtime_error("barang tidak ditemukan");
@@ -833,6 +830,153 @@ void posting20(benchmark::State& st, QString jenis)
                      }}});
 }
 
+// ---- (e) posting a 20-line purchase ---------------------------------------------------------------
+
+DataPembelian pembelian20(const Toko& t, QRandomGenerator& acak)
+{
+    DataPembelian d;
+    d.Faktur = QStringLiteral("20240601-100000-BENCH");
+    d.Tanggal = kHariBench;
+    d.TunaiKredit = QStringLiteral("TUNAI");
+    d.nHari = QStringLiteral("0");
+    d.SuplierKode = QStringLiteral("SUP001");
+    d.SuplierNama = QStringLiteral("Suplier Utama");
+    d.Operator = QStringLiteral("pembeli");
+    for (int i = 0; i < 20; ++i) {
+        const Barang& g = t.barang[static_cast<size_t>(acak.bounded(t.jumlahBarang))];
+        const double q = 1 + acak.bounded(20);
+        const double n = g.beli + 100 * acak.bounded(3);
+        d.baris << BarisPembelian{g.kode,
+                                  g.nama,
+                                  convert::teksAngka(q),
+                                  g.satuan,
+                                  convert::teksAngka(n),
+                                  QStringLiteral("0"),
+                                  convert::teksAngka(n),
+                                  convert::teksAngka(q * n)};
+        d.GrandTotal += q * n;
+    }
+    d.Tunai = d.GrandTotal;
+    return d;
+}
+
+// The same statements as the purchase posting, straight against the engine.
+void postingBeliBare(Bare& e, const DataPembelian& d)
+{
+    const std::string hari = "2024-06-01 00:00:00", op = s(d.Operator), faktur = s(d.Faktur);
+    const auto kunci = e.kunci();
+    e.jalankan(e.mulai(), {}, nullptr);
+    try {
+        std::map<std::string, std::vector<const BarisPembelian*>> perKode;
+        for (const BarisPembelian& b : d.baris)
+            perKode[s(b.Kode)].push_back(&b);
+        for (const auto& [kode, baris] : perKode) {
+            Hasil r;
+            e.jalankan("SELECT Kode, Jumlah, HargaBeli, HargaJual, HargaJual2 FROM MASTERBARANG WHERE Kode = ?" +
+                           kunci,
+                       {kode}, &r);
+            if (r.empty())
+                continue;
+            double S = std::strtod(r[0][1].c_str(), nullptr), C = std::strtod(r[0][2].c_str(), nullptr),
+                   P1 = std::strtod(r[0][3].c_str(), nullptr), P2 = std::strtod(r[0][4].c_str(), nullptr);
+            for (const BarisPembelian* b : baris) {
+                const double q = std::strtod(s(b->Jumlah).c_str(), nullptr),
+                             n = std::strtod(s(b->HargaBersih).c_str(), nullptr);
+                const double c = (C * S + n * q) / (S + q);
+                P1 = std::nearbyint(c + c * (P1 - C) / C);
+                P2 = std::nearbyint(c + c * (P2 - C) / C);
+                C = std::nearbyint(c);
+                S += q;
+            }
+            e.jalankan("UPDATE MASTERBARANG SET Jumlah = ?, HargaBeli = ?, HargaJual = ?, HargaJual2 = ? WHERE Kode = ?",
+                       {angka(S), angka(C), angka(P1), angka(P2), r[0][0]}, nullptr);
+        }
+        const std::string gt = angka(d.GrandTotal);
+        e.jalankan("INSERT INTO PembelianGlobal (Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, SuplierKode, "
+                   "SuplierNama, DiskonFakturPersen, GrandTotal, Tunai, Operator) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                   "?, ?)",
+                   {faktur, hari, "TUNAI", "0", hari, s(d.SuplierKode), s(d.SuplierNama), "0", gt, angka(d.Tunai), op},
+                   nullptr);
+        auto banyakBaris = [&](const std::string& awal, int kolom,
+                               const std::function<void(const BarisPembelian&, Teks&)>& isi) {
+            std::string sql = awal, satu = "(";
+            for (int c = 0; c < kolom; ++c)
+                satu += c ? ", ?" : "?";
+            satu += ")";
+            Teks nilai;
+            for (int i = 0; i < d.baris.size(); ++i) {
+                sql += i ? ", " + satu : satu;
+                isi(d.baris[i], nilai);
+            }
+            e.jalankan(sql, nilai, nullptr);
+        };
+        banyakBaris("INSERT INTO PembelianDetail (Faktur, Tanggal, Kode, Nama, Jumlah, Satuan, HargaBeli, Diskon, "
+                    "HargaBersih, Total, Operator) VALUES ",
+                    11, [&](const BarisPembelian& b, Teks& n) {
+                        n.insert(n.end(), {faktur, hari, s(b.Kode), s(b.Nama), s(b.Jumlah), s(b.Satuan),
+                                           s(b.HargaBeli), s(b.Diskon), s(b.HargaBersih), s(b.Total), op});
+                    });
+        banyakBaris("INSERT INTO KeluarMasuk (Faktur, Tanggal, Kode, Nama, Masuk, Operator, Status, Keterangan) "
+                    "VALUES ",
+                    8, [&](const BarisPembelian& b, Teks& n) {
+                        n.insert(n.end(),
+                                 {faktur, hari, s(b.Kode), s(b.Nama), s(b.Jumlah), op, "Masuk", "Pembelian"});
+                    });
+        e.jalankan("INSERT INTO Kas (Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, Operator, "
+                   "Status, PemasukanPengeluaran) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {faktur, hari, "Pembelian", "0", gt, "Pembelian: " + faktur, op, "Pengeluaran", "pengeluaran"},
+                   nullptr);
+        e.jalankan("COMMIT", {}, nullptr);
+    } catch (...) {
+        e.jalankan("ROLLBACK", {}, nullptr);
+        throw;
+    }
+}
+
+void pembelian20Bench(benchmark::State& st, QString jenis)
+{
+    Toko& t = toko(jenis, 20000);
+    QRandomGenerator acak(13);
+    DataPembelian dKami = pembelian20(t, acak), dBare = pembelian20(t, acak);
+    bergantian(st, {{"kami",
+                     [&] {
+                         SimpanPembelian(*t.k, dKami);
+                         dKami = pembelian20(t, acak);
+                     }},
+                    {"bare", [&] {
+                         postingBeliBare(*t.bare, dBare);
+                         dBare = pembelian20(t, acak);
+                     }}});
+}
+
+// ---- (f) the purchase register over a year: its one query and the pass for the total --------------
+
+void registerSetahun(benchmark::State& st, QString jenis)
+{
+    Toko& t = toko(jenis, 20000);
+    const QDate awal = kHariBench.addDays(-365), akhir = kHariBench;
+    const QString sql = QStringLiteral("SELECT * FROM PembelianGlobal WHERE Tanggal >= ? AND Tanggal <= ?");
+    int baris = 0;
+    bergantian(st, {{"kami",
+                     [&] {
+                         const db::Rows r = t.k->query(sql, {awal, akhir});
+                         double total = 0;
+                         for (const db::Baris b : r)
+                             total += convert::Val(b.teks(QStringLiteral("GrandTotal")));
+                         benchmark::DoNotOptimize(total);
+                         baris = r.size();
+                     }},
+                    {"bare", [&] {
+                         Hasil h;
+                         t.bare->jalankan(s(sql), {"2023-06-02 00:00:00", "2024-06-01 00:00:00"}, &h);
+                         double total = 0;
+                         for (const Teks& r : h)
+                             total += std::strtod(r[9].c_str(), nullptr);
+                         benchmark::DoNotOptimize(total);
+                     }}});
+    st.counters["baris"] = baris;
+}
+
 // ---- (d) the cashier's recompute pass (every 30 ms) ----------------------------------------------
 
 struct Keranjang {
@@ -896,64 +1040,6 @@ void hitungan20(benchmark::State& st)
                      100}});
 }
 
-// ---- (e) the cash book over a year -----------------------------------------------------------------
-// What the cash book window does for a reload of a whole year (every Kas row: the cash sales, the
-// instalments, the expenses' mirrors), our query with its cells and totals, and its search, beside
-// the bare engine running the same statement and copying out every column.
-
-void kasSetahun(benchmark::State& st, QString jenis)
-{
-    Toko& t = toko(jenis, 20000);
-    const FilterBuku f{kHariBench.addDays(-365), kHariBench, teksSemua(), teksSemua()};
-    const std::string sql =
-        s(QStringLiteral("SELECT %1 AS IdBaris, Kas.* FROM Kas WHERE Tanggal >= ? AND Tanggal <= ?")
-              .arg(t.k->kolomIdBaris()));
-    const Teks param{s(QDateTime(f.mulai, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-                     s(QDateTime(f.akhir, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
-    size_t baris = 0;
-    bergantian(st, {{"kami",
-                     [&] {
-                         const db::Rows r = daftarBuku(*t.k, Buku::Kas, f);
-                         const QList<QStringList> sel = selDaftarBuku(r, false);
-                         benchmark::DoNotOptimize(hitungTotalBuku(sel));
-                         baris = static_cast<size_t>(r.size());
-                     }},
-                    {"bare", [&] {
-                         Hasil h;
-                         t.bare->jalankan(sql, param, &h);
-                         if (h.size() != baris)
-                             throw std::runtime_error("baris kas berbeda");
-                     }}});
-    st.counters["baris"] = static_cast<double>(baris);
-}
-
-void kasCari(benchmark::State& st, QString jenis, QString ketik)
-{
-    Toko& t = toko(jenis, 20000);
-    QStringList bagian;
-    for (const char* c : {"Faktur", "Keterangan", "Kategori"})
-        bagian << QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(c));
-    const std::string sql =
-        s(QStringLiteral("SELECT %1 AS IdBaris, Kas.* FROM Kas WHERE ").arg(t.k->kolomIdBaris()) +
-          t.k->gabung(bagian) + QStringLiteral(" LIKE ? ESCAPE '!'"));
-    const std::string pola = s(polaMengandung(ketik));
-    size_t baris = 0;
-    bergantian(st, {{"kami",
-                     [&] {
-                         const db::Rows r = cariBuku(*t.k, Buku::Kas, ketik);
-                         const QList<QStringList> sel = selDaftarBuku(r, true);
-                         benchmark::DoNotOptimize(sel);
-                         baris = static_cast<size_t>(r.size());
-                     }},
-                    {"bare", [&] {
-                         Hasil h;
-                         t.bare->jalankan(sql, {pola}, &h);
-                         if (h.size() != baris)
-                             throw std::runtime_error("hasil cari kas berbeda");
-                     }}});
-    st.counters["baris"] = static_cast<double>(baris);
-}
-
 // ---- report --------------------------------------------------------------------------------------
 
 // The console output, then one table of the two sides' times (medians with --benchmark_repetitions).
@@ -1011,7 +1097,7 @@ void daftar(const std::string& nama, std::function<void(benchmark::State&)> f)
         ->UseRealTime();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -1033,11 +1119,8 @@ int main(int argc, char** argv)
             daftar("b_cari/" + e + "/" + ketik, [j, k](benchmark::State& st) { cariPemilih(st, j, k); });
         }
         daftar("c_posting20/" + e, [j](benchmark::State& st) { posting20(st, j); });
-        daftar("e_kas_setahun/" + e, [j](benchmark::State& st) { kasSetahun(st, j); });
-        for (const char* ketik : {"bayar piutang", "Biaya-0103"}) {
-            const QString k = QString::fromLatin1(ketik);
-            daftar("e_kas_cari/" + e + "/" + ketik, [j, k](benchmark::State& st) { kasCari(st, j, k); });
-        }
+        daftar("e_pembelian20/" + e, [j](benchmark::State& st) { pembelian20Bench(st, j); });
+        daftar("f_tabelbeli/" + e, [j](benchmark::State& st) { registerSetahun(st, j); });
     }
     daftar("d_hitungan20", hitungan20);
 

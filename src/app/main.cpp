@@ -4,6 +4,7 @@
 #include "platform/ui/Otomasi.h"
 #include "cashbook/DaftarJendelaKas.h"
 #include "masterdata/DaftarJendelaMasterdata.h"
+#include "purchases/DaftarJendelaPurchases.h"
 #include "returns/DaftarJendelaRetur.h"
 #include "sales/DaftarJendelaSales.h"
 #include "service/DaftarJendelaService.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
     DaftarJendelaShell();
     wp::DaftarJendelaMasterdata();
     wp::DaftarJendelaSales();
+    wp::DaftarJendelaPurchases();
     wp::DaftarJendelaKas();
     wp::DaftarJendelaRetur();
     wp::DaftarJendelaService();

@@ -2,8 +2,8 @@
 #include "sales/BatalPenjualan.h"
 
 #include "platform/convert/Konversi.h"
+#include "sales/UbahBarang.h"
 
-#include <QMap>
 
 namespace wp {
 
@@ -62,34 +62,14 @@ HasilBatalPenjualan BatalkanPenjualan(db::Koneksi& k, const QString& faktur)
         const db::Rows piutang =
             barisPertama(k, QStringLiteral("Piutang"), QStringLiteral("PelangganKode, Piutang"), faktur);
 
-        // The items, locked in code order (the order every posting takes them in); codes compare
-        // without regard to case, as the database compares them.
-        QMap<QString, QString> kodeItem;  // folded code -> the line's code
-        for (const db::Baris b : baris)
-            kodeItem.insert(b.teks(QStringLiteral("Kode")).trimmed().toCaseFolded(),
-                            b.teks(QStringLiteral("Kode")).trimmed());
-        struct Stok {
-            QString kode;  // as stored in MASTERBARANG
-            double jumlah = 0;
-        };
-        QMap<QString, Stok> stok;
-        for (auto it = kodeItem.cbegin(); it != kodeItem.cend(); ++it) {
-            const db::Rows item = k.query(
-                QStringLiteral("SELECT Kode, Jumlah FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris(),
-                {it.value()});
-            if (!item.empty())
-                stok.insert(it.key(), {item.at(0).teks(QStringLiteral("Kode")),
-                                       Val(item.at(0).teks(QStringLiteral("Jumlah")))});
-        }
-        // Line by line, each sum stored as its text before the next line adds to it.
+        // Each line's quantity back into its item, through the routine all postings share.
+        QStringList kode;
+        QList<double> tambah;
         for (const db::Baris b : baris) {
-            auto it = stok.find(b.teks(QStringLiteral("Kode")).trimmed().toCaseFolded());
-            if (it != stok.end())
-                it->jumlah = Val(teksAngka(it->jumlah + Val(b.teks(QStringLiteral("Jumlah")))));
+            kode << b.teks(QStringLiteral("Kode"));
+            tambah << Val(b.teks(QStringLiteral("Jumlah")));
         }
-        for (const Stok& s : std::as_const(stok))
-            k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE Kode = ?"),
-                      {teksAngka(s.jumlah), s.kode});
+        TambahStokPerBaris(k, kode, tambah);
 
         // The customer's balance still holds what the receivable held; with the receivable gone it goes too.
         if (!piutang.empty()) {

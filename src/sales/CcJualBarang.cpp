@@ -32,7 +32,7 @@ QStringList selBarangPemilih(const db::Baris& b)
 }
 
 CcJualBarang::CcJualBarang(QWidget* parent)
-    : PemilihJual(QStringLiteral("CcJualBarang"), 11940, 5055, false, parent)
+    : PemilihJual(QStringLiteral("CcJualBarang"), 11940, 5055, QStringLiteral("CcJual"), QString(), parent)
 {
     letakkan(LV1, 120, 120, 11655, 4335);
     QLabel* hint = tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"),
@@ -87,7 +87,7 @@ void CcJualBarang::pilih()
 {
     QString kode;
     kodeTerpilih(kode);  // no row: the cashier's code is emptied and its entry line cleared
-    if (CcJual* k = kasir()) {
+    if (CcJual* k = pemilik<CcJual>()) {
         k->setEnabled(true);
         // The empty write first makes the second one a change even for the code already there.
         k->TxtKode->setText(QString());

@@ -31,7 +31,7 @@ CcJualPelanggan::CcJualPelanggan(QWidget* parent)
 }
 
 CcJualPelanggan::CcJualPelanggan(const QString& nama, const QString& pemilik, QWidget* parent)
-    : PemilihJual(nama, 8625, 5115, true, parent, pemilik)
+    : PemilihJual(nama, 8625, 5115, pemilik, QStringLiteral("TxtKode"), parent)
 {
     letakkan(LV1, 120, 120, 8295, 4335);
     aturKolom({{QStringLiteral("No"), 0},

@@ -8,7 +8,6 @@
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
-#include "sales/CcJual.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/ModKoneksi.h"
 
@@ -22,11 +21,12 @@
 
 namespace wp {
 
-PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, bool fokusKodeSaatTutup,
-                         QWidget* parent, const QString& pemilik)
+PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, const QString& pemilik,
+                         const QString& fokusSaatTutup, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      fokusKode_(fokusKodeSaatTutup), pemilik_(pemilik)
+      pemilik_(pemilik),
+      fokus_(fokusSaatTutup)
 {
     setObjectName(nama);
     setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads the picker as "Keluar" does
@@ -106,8 +106,6 @@ bool PemilihJual::kodeTerpilih(QString& kode) const
     return true;
 }
 
-CcJual* PemilihJual::kasir() { return ui::jendela<CcJual>(QStringLiteral("CcJual")); }
-
 QWidget* PemilihJual::pemilik() const { return ui::jendela(pemilik_); }
 
 void PemilihJual::CmdPilih_Click() { pilih(); }
@@ -128,13 +126,14 @@ void PemilihJual::kembalikanPemilik(bool aktifkan)
     kembaliKePemilik(p, aktifkan);
 }
 
-void PemilihJual::kembaliKePemilik(QWidget* pemilik, bool aktifkan)
+void PemilihJual::kembaliKePemilik(QWidget* p, bool aktifkan)
 {
-    if (!pemilik || !aktifkan)
+    if (!p || !aktifkan)
         return;
-    pemilik->activateWindow();
-    if (auto* k = qobject_cast<CcJual*>(pemilik); k && fokusKode_)
-        k->TxtKode->setFocus();
+    p->activateWindow();
+    if (!fokus_.isEmpty())
+        if (auto* w = p->findChild<QWidget*>(fokus_))
+            w->setFocus();
 }
 
 void PemilihJual::closeEvent(QCloseEvent* e)
@@ -150,7 +149,8 @@ bool PemilihJual::eventFilter(QObject* o, QEvent* e)
         const auto* ke = static_cast<QKeyEvent*>(e);
         if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
             ui::pengubahTepat(ke->modifiers()) == ui::Pengubah::Tidak) {
-            pilih();
+            if (enterMemilih_)
+                pilih();
             return true;
         }
     } else if (o == LV1->viewport() && e->type() == QEvent::MouseButtonDblClick) {

@@ -1,6 +1,6 @@
-// What the item and customer pickers share: a small fixed window over the window that opened it (its
-// owner: the cashier unless told otherwise) with a list, a search box, "Pilih" and "Keluar", their
-// keys, and the unload that hands the owner back.
+// What the entry windows' pickers share: a small fixed window over its owner (the entry window that
+// opened it, named in the registry) with a list, a search box, "Pilih" and "Keluar", their keys, and
+// the unload that enables the owner again.
 #pragma once
 
 #include "platform/db/Koneksi.h"
@@ -15,8 +15,6 @@ class QPushButton;
 class QTreeWidget;
 
 namespace wp {
-
-class CcJual;
 
 class PemilihJual : public QWidget {
     Q_OBJECT
@@ -36,10 +34,10 @@ public:
     QPushButton* CmdKeluar;
 
 protected:
-    // fokusKodeSaatTutup: the unload also puts the focus in the cashier's item code field.
-    // pemilik: the registry name of the window that opened the picker.
-    PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, bool fokusKodeSaatTutup, QWidget* parent,
-                const QString& pemilik = QStringLiteral("CcJual"));
+    // pemilik: the registry name of the owner window; fokusSaatTutup: the objectName of the owner's
+    // control that the unload gives the focus (empty: none).
+    PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, const QString& pemilik,
+                const QString& fokusSaatTutup, QWidget* parent);
 
     // Load: the palette's input colour, the connection (a failure skipped), the full list. The
     // subclass constructor calls it last, once its columns stand.
@@ -52,14 +50,17 @@ protected:
     // The "Kode" cell of the selected row; false when no row is selected.
     bool kodeTerpilih(QString& kode) const;
 
+    // Enter in the list picks (the default) or does nothing.
+    void aturEnterMemilih(bool memilih) { enterMemilih_ = memilih; }
+
     virtual void pilih() = 0;
-    // The cashier, when it is loaded.
-    static CcJual* kasir();
     // The window that opened the picker, when it is loaded.
     QWidget* pemilik() const;
+    template <class T>
+    T* pemilik() const { return qobject_cast<T*>(pemilik()); }
     // What the unload does after it enabled the owner again (nullptr when the owner is gone); aktifkan
-    // is false when the picker goes without closing (the program unloading everything). The cashier's
-    // pickers activate it and, when asked, put the focus in its item code field.
+    // is false when the picker goes without closing (the program unloading everything). By default it
+    // activates the owner and gives the focus to the control named at construction.
     virtual void kembaliKePemilik(QWidget* pemilik, bool aktifkan);
     // Unloads the picker through the registry.
     void tutup();
@@ -70,9 +71,10 @@ protected:
 private:
     void kembalikanPemilik(bool aktifkan);
 
-    bool fokusKode_;
     QString pemilik_;
+    QString fokus_;
     bool pemilikKembali_ = false;
+    bool enterMemilih_ = true;
 };
 
 }  // namespace wp

@@ -2,6 +2,8 @@
 #include "sales/PostingPenjualan.h"
 
 #include "platform/convert/Konversi.h"
+#include "platform/db/SisipBanyak.h"
+#include "sales/UbahBarang.h"
 
 #include <QMap>
 #include <QStringList>
@@ -39,30 +41,6 @@ QDate JatuhTempoPenjualan(const QDate& tanggal, const QString& nHari)
 
 namespace {
 
-// Rows per multi-row INSERT: keeps the bound values of a statement under SQLite's limit of 999.
-constexpr int kBarisPerInsert = 50;
-
-// INSERT INTO tabel (kolom...) VALUES (?, ...), (?, ...) for the rows of nilaiBaris, in chunks.
-void sisipBanyak(db::Koneksi& k, const QString& tabel, const QStringList& kolom,
-                 const QList<QVariantList>& nilaiBaris)
-{
-    const QString satuBaris = QLatin1Char('(') +
-                              QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                              QLatin1Char(')');
-    const QString awal = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") +
-                         kolom.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
-    for (int mulai = 0; mulai < nilaiBaris.size(); mulai += kBarisPerInsert) {
-        const int akhir = std::min<int>(nilaiBaris.size(), mulai + kBarisPerInsert);
-        QStringList tanda;
-        QVariantList nilai;
-        for (int i = mulai; i < akhir; ++i) {
-            tanda << satuBaris;
-            nilai << nilaiBaris[i];
-        }
-        k.execute(awal + tanda.join(QStringLiteral(", ")), nilai);
-    }
-}
-
 // The day's counter, read and advanced under lock. Two workstations that both find no row of the
 // day insert it at once: on the server the locking read of the missing row holds a gap lock
 // (REPEATABLE READ), the two inserts deadlock and the retried posting then finds the other's row;
@@ -90,30 +68,16 @@ qint64 ambilUrutanHari(db::Koneksi& k, const QDate& hari)
     return urutan;
 }
 
-// Each item's stock lowered by every basket row that names it. The rows are locked in code order
-// (the fixed order every posting takes), and each code is read and written before the next one, so
-// codes that differ only in case, which the database takes for one item, still add up.
+// Each item's stock lowered by every basket row that names it, through the routine all postings share.
 void turunkanStok(db::Koneksi& k, const QList<BarisPenjualan>& baris)
 {
-    QMap<QString, QList<double>> perKode;  // sorted by code
-    for (const BarisPenjualan& b : baris)
-        perKode[b.Kode].append(Val(b.Jumlah));
-    QStringList urutan = perKode.keys();
-    std::stable_sort(urutan.begin(), urutan.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    for (const QString& kode : urutan) {
-        const db::Rows rows = k.query(
-            QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris(), {kode});
-        if (rows.empty())
-            continue;
-        double stok = Val(rows[0].teks(QStringLiteral("Jumlah")));
-        // One stored text per basket row, as the rows lower the stock one after the other.
-        for (double jumlah : perKode.value(kode))
-            stok = Val(teksAngka(stok - jumlah));
-        k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE Kode = ?"),
-                  {teksAngka(stok), kode});
+    QStringList kode;
+    QList<double> tambah;
+    for (const BarisPenjualan& b : baris) {
+        kode << b.Kode;
+        tambah << -Val(b.Jumlah);
     }
+    TambahStokPerBaris(k, kode, tambah);
 }
 
 void catatPelanggan(db::Koneksi& k, const QString& kode, bool tunai, double grandTotal)
@@ -171,14 +135,14 @@ QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
                       d.Operator, QStringLiteral("Keluar"), QStringLiteral("Penjualan")});
         rating.append({b.Kode, b.Nama, tanggal, QStringLiteral("1"), b.Jumlah});
     }
-    sisipBanyak(k, QStringLiteral("PenjualanDetail"),
+    db::sisipBanyak(k, QStringLiteral("PenjualanDetail"),
                 {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
                  QStringLiteral("Nama"), QStringLiteral("Jumlah"), QStringLiteral("Satuan"),
                  QStringLiteral("HargaBeli"), QStringLiteral("HargaJual"), QStringLiteral("Diskon"),
                  QStringLiteral("HargaBersih"), QStringLiteral("Total"), QStringLiteral("Laba"),
                  QStringLiteral("Level"), QStringLiteral("Operator")},
                 detail);
-    sisipBanyak(k, QStringLiteral("KeluarMasuk"),
+    db::sisipBanyak(k, QStringLiteral("KeluarMasuk"),
                 {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
                  QStringLiteral("Nama"), QStringLiteral("Masuk"), QStringLiteral("Keluar"),
                  QStringLiteral("Operator"), QStringLiteral("Status"), QStringLiteral("Keterangan")},
@@ -199,7 +163,7 @@ QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
                    grandTotal, faktur, d.Operator, QStringLiteral("Belum lunas")});
     }
 
-    sisipBanyak(k, QStringLiteral("RatingBarang"),
+    db::sisipBanyak(k, QStringLiteral("RatingBarang"),
                 {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Tanggal"),
                  QStringLiteral("Rating1"), QStringLiteral("Rating2")},
                 rating);

@@ -1,0 +1,1093 @@
+// The purchase entry window: its controls and layout, its lifecycle and keys, the supplier and
+// terms, the entry line and its checks, the totals and the large display, and the save.
+#include "purchases/BbBeli.h"
+
+#include "masterdata/CariMaster.h"
+#include "masterdata/PesanMaster.h"
+#include "masterdata/TataForm.h"
+#include "platform/convert/Konversi.h"
+#include "platform/db/Koneksi.h"
+#include "platform/system/Sistem.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+#include "purchases/BbBeliBack.h"
+#include "purchases/HitunganPembelian.h"
+#include "purchases/PostingPembelian.h"
+#include "sales/PostingPenjualan.h"
+#include "shell/PengaturanToko.h"
+#include "startup/FrmLokasiDatabase.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <optional>
+
+namespace wp {
+
+using convert::teksAngka;
+using convert::Val;
+using ui::letakkan;
+
+namespace {
+
+const QString kTunai = QStringLiteral("TUNAI");
+const QString kInputSalah = QStringLiteral("Input Salah");
+const QString kAngkaSalah = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
+const QString kDiskonSalah = QStringLiteral("Diskon harus antara 0 sampai 100 persen");
+const QString kBarangTidakAda = QStringLiteral("Barang tidak ditemukan, isikan kode barang yang benar");
+const QString kDaftarKosong =
+    QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     ");
+const QString kStrip = QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - - - -");
+
+constexpr int kLebar = 14550; // client width, twips
+
+struct Termin {
+    const char* teks;
+    const char* hari;
+};
+// The terms after "TUNAI" with the days each sets; "1 Bulan" is recognised when typed.
+constexpr Termin kTermin[] = {
+    {"1 Minggu", "7"}, {"2 Minggu", "14"}, {"3 Minggu", "21"}, {"4 Minggu", "28"}, {"1 Bulan", "30"}};
+
+QFont verdana(double ukuran, bool tebal = false)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(ukuran);
+    f.setBold(tebal);
+    return f;
+}
+
+void aturDasar(QWidget* w, const QColor& warna)
+{
+    QPalette pal = w->palette();
+    if (pal.color(QPalette::Base) == warna)
+        return;
+    pal.setColor(QPalette::Base, warna);
+    w->setPalette(pal);
+}
+
+void aturWarnaTeks(QWidget* w, const QColor& warna)
+{
+    QPalette pal = w->palette();
+    if (pal.color(QPalette::WindowText) == warna)
+        return;
+    pal.setColor(QPalette::WindowText, warna);
+    w->setPalette(pal);
+}
+
+// A recompute writes a field only when its text changes (no cursor jump, no needless Change).
+template <class W> void tulis(W* w, const QString& teks)
+{
+    if (w->text() != teks)
+        w->setText(teks);
+}
+
+void fokuskan(QWidget* w)
+{
+    if (w && w->isVisible() && w->isEnabled())
+        w->setFocus();
+}
+
+void tolak(QWidget* induk, const QString& teks, const QString& judul, QWidget* fokus)
+{
+    ui::tampilkan({teks, judul, ui::Ikon::Tidak, ui::Tombol::Ok, ui::Jawaban::Ok}, induk);
+    fokuskan(fokus);
+}
+
+void salahInput(QWidget* induk, const QString& teks, QLineEdit* fokus)
+{
+    ui::peringatan(teks, kInputSalah, induk);
+    fokuskan(fokus);
+    if (fokus)
+        fokus->selectAll();
+}
+
+// A typed number of a field that allows it empty; false once the refusal is shown.
+bool angkaSah(QWidget* induk, QLineEdit* e, bool bolehNegatif = false)
+{
+    if (e->text().trimmed().isEmpty() || convert::angkaKetat(e->text(), bolehNegatif))
+        return true;
+    salahInput(induk, kAngkaSalah, e);
+    return false;
+}
+
+// A percent field: empty, or a number from `bawah` up (and to 100 when atas100).
+bool persenSah(QWidget* induk, QLineEdit* e, bool atas100)
+{
+    if (e->text().trimmed().isEmpty())
+        return true;
+    const std::optional<double> p = convert::angkaKetat(e->text(), true);
+    if (!p) {
+        salahInput(induk, kAngkaSalah, e);
+        return false;
+    }
+    if (*p < 0 || (atas100 && *p > 100)) {
+        salahInput(induk, kDiskonSalah, e);
+        return false;
+    }
+    return true;
+}
+
+bool tombolEnter(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+std::optional<db::Rows> bacaBarang(const QString& kode)
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        return k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w = 0, int h = 0)
+{
+    auto* l = new QLabel(teks, induk);
+    l->setObjectName(QString::fromLatin1(nama));
+    l->setFont(tata::sans(9.75));
+    if (w > 0)
+        letakkan(l, x, y, w, h);
+    else {
+        l->adjustSize();
+        l->move(ui::twip(x), ui::twip(y));
+    }
+    return l;
+}
+
+QLineEdit* kotak(QWidget* induk, const char* nama, int x, int y, int w, int h, const QFont& f)
+{
+    auto* e = new QLineEdit(induk);
+    e->setObjectName(QString::fromLatin1(nama));
+    e->setFont(f);
+    aturDasar(e, Qt::white);
+    letakkan(e, x, y, w, h);
+    return e;
+}
+
+template <class L> L* nilaiLabel(QWidget* induk, L* l, const char* nama, int x, int y, int w, int h)
+{
+    l->setParent(induk);
+    l->setObjectName(QString::fromLatin1(nama));
+    l->setFont(tata::sans(9.75));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    letakkan(l, x, y, w, h);
+    return l;
+}
+
+} // namespace
+
+BbBeli::BbBeli(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("BbBeli"));
+    setAttribute(Qt::WA_DeleteOnClose); // the close box unloads the window at once, without a question
+    setWindowTitle(QStringLiteral("Pembelian TUNAI"));
+    buatKontrol();
+    hubungkanAcara();
+    Form_Load();
+}
+
+BbBeli::~BbBeli()
+{
+    Form_Unload();
+}
+
+// ---- layout -------------------------------------------------------------------------------------
+
+void BbBeli::buatKontrol()
+{
+    setFixedWidth(ui::twip(kLebar));
+    resize(ui::twip(kLebar), ui::twip(9840));
+
+    keterangan(this, "Label12", QStringLiteral("TANGGAL"), 120, 120);
+    TxtTanggal = new QDateEdit(sys::HariIni(), this);
+    TxtTanggal->setObjectName(QStringLiteral("TxtTanggal"));
+    TxtTanggal->setCalendarPopup(true);
+    TxtTanggal->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    TxtTanggal->setFont(tata::sans(9.75));
+    letakkan(TxtTanggal, 1440, 120, 1575, 315);
+    keterangan(this, "Label2", QStringLiteral("NO. FAKTUR"), 120, 480);
+    TxtFaktur = kotak(this, "TxtFaktur", 1440, 480, 1575, 285, tata::sans(9.75));
+    keterangan(this, "Label3", QStringLiteral("TUNAI/KREDIT"), 120, 840);
+    TxtTunaiKredit = new QComboBox(this);
+    TxtTunaiKredit->setObjectName(QStringLiteral("TxtTunaiKredit"));
+    TxtTunaiKredit->setEditable(true);
+    TxtTunaiKredit->setInsertPolicy(QComboBox::NoInsert);
+    TxtTunaiKredit->setCompleter(nullptr); // typed terms reach the switch letter by letter
+    TxtTunaiKredit->setFont(tata::sans(9.75));
+    TxtTunaiKredit->addItems({kTunai, QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
+                              QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"),
+                              QStringLiteral("Custom")});
+    TxtTunaiKredit->setEditText(kTunai);
+    letakkan(TxtTunaiKredit, 1440, 840, 1575, 315);
+    TxtHari = kotak(this, "TxtHari", 3000, 840, 495, 330, tata::sans(9.75));
+    TxtHari->setMaxLength(3);
+    TxtHari->setText(QStringLiteral("0"));
+    LblHari = keterangan(this, "LblHari", QStringLiteral(" Hari"), 3000, 1200, 495, 300);
+    LblJatuhTempo = keterangan(this, "LblJatuhTempo", QStringLiteral("JATUH TEMPO"), 120, 1200);
+    TxtJatuhTempo = keterangan(this, "TxtJatuhTempo", QStringLiteral("Tunai"), 1440, 1200, 1575, 285);
+    TxtJatuhTempo->setAutoFillBackground(true);
+    ui::aturLatar(TxtJatuhTempo, Qt::white);
+    aturWarnaTeks(TxtJatuhTempo, QColor(0, 0, 255));
+    for (QWidget* w : {static_cast<QWidget*>(TxtHari), static_cast<QWidget*>(LblHari),
+                       static_cast<QWidget*>(LblJatuhTempo), static_cast<QWidget*>(TxtJatuhTempo)})
+        w->hide();
+
+    TxtSuplierKet = keterangan(this, "TxtSuplierKet", QStringLiteral("KODE SUPLIER"), 3960, 120, 1155, 345);
+    TxtSuplierKode = kotak(this, "TxtSuplierKode", 5160, 120, 1935, 345, tata::sans(9.75));
+    CmdSuplier = buatTombol(this, QStringLiteral("CmdSuplier"), QStringLiteral("..."));
+    letakkan(CmdSuplier, 7080, 120, 255, 345);
+    TxtSuplierNama = keterangan(this, "TxtSuplierNama", kStrip, 5160, 480, 3330, 240);
+    TxtSuplierAlamat = keterangan(this, "TxtSuplierAlamat", kStrip, 5160, 720, 3330, 240);
+    TxtSuplierTelpon = keterangan(this, "TxtSuplierTelpon", kStrip, 5160, 960, 3330, 240);
+    Label7 = keterangan(
+        this, "Label7",
+        QStringLiteral("Software ini menggunakan sistem average sebagai penentu harga pokok pembelian"), 8400,
+        0);
+    Label7->setFont(tata::sans(7));
+    Label7->adjustSize();
+
+    LblTampil = new QLabel(this);
+    LblTampil->setObjectName(QStringLiteral("LblTampil"));
+    QFont besar(QStringLiteral("Arial Black"));
+    besar.setPointSizeF(21.75);
+    besar.setWeight(QFont::Black);
+    LblTampil->setFont(besar);
+    LblTampil->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    letakkan(LblTampil, 10680, 600, 3735, 615);
+    LblTampilKet = keterangan(this, "LblTampilKet", QString(), 9480, 960, 1095, 255);
+    LblTampilKet->setFont(tata::sans(9.75, true));
+
+    // entry line: blue captions at 2040, boxes at 2280
+    struct Kolom {
+        QLineEdit** kotak;
+        const char* nama;
+        const char* label;
+        const char* teks;
+        int x, w, h;
+        QFont huruf;
+    };
+    const Kolom kolom[] = {
+        {&TxtKode, "TxtKode", "Label6", "Kode/barcode (F1)", 120, 2775, 500, verdana(14.25)},
+        {&TxtJumlah, "TxtJumlah", "Label5", "Jumlah", 3000, 945, 495, verdana(15.75, true)},
+        {&TxtNama, "TxtNama", "Label8", "Nama", 4080, 5055, 500, verdana(9.75, true)},
+        {&TxtHargaBeli, "TxtHargaBeli", "Label15", "HargaBeli", 9120, 1095, 500, verdana(9.75, true)},
+        {&TxtSatuan, "TxtSatuan", "Label14", "Satuan", 10200, 975, 500, verdana(9.75, true)},
+        {&TxtDisk, "TxtDisk", "Label28", "Disc", 11160, 855, 500, verdana(9.75, true)},
+        {&TxtHargaBersih, "TxtHargaBersih", "Label1", "Netto", 12000, 975, 500, verdana(9.75, true)},
+        {&TxtTotal, "TxtTotal", "Label30", "Total", 12960, 1455, 500, verdana(9.75, true)},
+    };
+    for (const Kolom& k : kolom) {
+        *k.kotak = kotak(this, k.nama, k.x, 2280, k.w, k.h, k.huruf);
+        QLabel* l = keterangan(this, k.label, QString::fromLatin1(k.teks), k.x, 2040);
+        l->setFont(verdana(8.25));
+        aturWarnaTeks(l, QColor(0, 0, 255));
+        l->adjustSize();
+    }
+    TxtDiskPersen = kotak(this, "TxtDiskPersen", 11520, 2040, 495, 240, verdana(9.75, true));
+    TxtJumlah->setMaxLength(9);
+
+    LV1 = new QTreeWidget(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setFont(tata::sans(9.75));
+    LV1->setRootIsDecorated(false);
+    LV1->setUniformRowHeights(true);
+    LV1->setAllColumnsShowFocus(true);
+    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV1->setContextMenuPolicy(Qt::NoContextMenu);
+    letakkan(LV1, 120, 2880, 14295, 4335);
+    mnuMenu = new QMenu(QStringLiteral("Menu"), this);
+    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
+    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
+    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+
+    FrameBawah = new QFrame(this);
+    FrameBawah->setObjectName(QStringLiteral("FrameBawah"));
+    FrameBawah->setFrameShape(QFrame::Box);
+    letakkan(FrameBawah, 120, 7320, 14295, 2415);
+    QWidget* f = FrameBawah;
+    keterangan(f, "Label20", QStringLiteral("SubTotal"), 120, 240);
+    TxtSubTotal = nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtSubTotal"), nullptr), "TxtSubTotal",
+                             1320, 240, 2775, 285);
+    keterangan(f, "Label19", QStringLiteral("Diskon"), 120, 600);
+    TxtDiskonPersen = kotak(f, "TxtDiskonPersen", 1320, 600, 495, 255, verdana(8.25));
+    TxtDiskonRp = nilaiLabel(f, new QLabel, "TxtDiskonRp", 2280, 600, 1815, 285);
+    keterangan(f, "Label23", QStringLiteral("GrandTotal"), 120, 960);
+    TxtGrandTotal = nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtGrandTotal"), nullptr),
+                               "TxtGrandTotal", 1320, 960, 2775, 285);
+    LblTunai = keterangan(f, "LblTunai", QStringLiteral("Tunai (F7)"), 120, 1440);
+    TxtTunai = kotak(f, "TxtTunai", 1320, 1320, 2775, 480, verdana(12, true));
+    TxtTunai->setMaxLength(9);
+    LblKembali = keterangan(f, "LblKembali", QStringLiteral("Kembali"), 120, 1920);
+    TxtKembali = nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtKembali"), nullptr), "TxtKembali",
+                            1320, 1920, 2775, 285);
+    CmdSimpan = buatTombol(f, QStringLiteral("CmdSimpan"), QStringLiteral("Simpan [F8]"));
+    letakkan(CmdSimpan, 4800, 1800, 1455, 495);
+    CmdCetak = buatTombol(f, QStringLiteral("CmdCetak"), QStringLiteral("Cetak [F9]"));
+    letakkan(CmdCetak, 6840, 1800, 1455, 495);
+    CmdBaru = buatTombol(f, QStringLiteral("CmdBaru"), QStringLiteral("Baru [F5]"));
+    letakkan(CmdBaru, 12600, 1800, 1455, 495);
+
+    auto buatPetunjuk = [f](const char* nama, const QColor& warna, int w, int h,
+                            std::initializer_list<std::pair<const char*, const char*>> baris) {
+        auto* bingkai = new QFrame(f);
+        bingkai->setObjectName(QString::fromLatin1(nama));
+        letakkan(bingkai, 4440, 240, w, h);
+        int y = 0;
+        bool pertama = true;
+        for (const auto& [n, teks] : baris) {
+            auto* l = new QLabel(QString::fromLatin1(teks), bingkai);
+            l->setObjectName(QString::fromLatin1(n));
+            l->setFont(tata::sans(pertama ? 24 : 9.75));
+            aturWarnaTeks(l, warna);
+            const int tinggi = pertama ? 40 : 18;
+            l->setGeometry(0, y, ui::twip(w), tinggi);
+            y += tinggi;
+            pertama = false;
+        }
+        bingkai->hide();
+        return bingkai;
+    };
+    LblCukup = buatPetunjuk("LblCukup", QColor(0, 0, 255), 7335, 975,
+                            {{"LblCukup1", "Uang tunai sudah cukup"},
+                             {"LblCukup2", " Tekan F8 atau ENTER untuk menyimpan transaksi ini "}});
+    LblTersimpan = buatPetunjuk("LblTersimpan", QColor(255, 0, 0), 8535, 1215,
+                                {{"Label9", "Transaksi telah tersimpan"},
+                                 {"Label11", "Tekan F5 untuk melakukan transaksi baru"},
+                                 {"Label10", "Tekan F9 atau ENTER untuk mencetak struk penjualan"}});
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(200);
+
+    // Tab order: code, quantity, cash, invoice discount; the result boxes take no Tab stop.
+    for (QLineEdit* e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDisk, TxtHargaBersih, TxtTotal})
+        e->setFocusPolicy(Qt::ClickFocus);
+    setTabOrder(TxtKode, TxtJumlah);
+    setTabOrder(TxtJumlah, TxtTunai);
+    setTabOrder(TxtTunai, TxtDiskonPersen);
+    setTabOrder(TxtDiskonPersen, TxtHargaBeli);
+    ui::KeyPreview::lepasSemuaMnemonik(this);
+}
+
+void BbBeli::aturTataTinggi()
+{
+    if (menataTinggi_)
+        return;
+    menataTinggi_ = true;
+    QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int s = layar ? layar->geometry().height() : 600;
+    const int tinggi = qRound(s * 14 / 15.0);
+    const int bingkai = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    const int klien = tinggi - bingkai;
+    if (height() != klien)
+        setFixedHeight(klien);
+    LV1->setFixedHeight(qMax(0, tinggi - ui::twip(5925)));
+    const int atasBawah = tinggi - ui::twip(3060);
+    FrameBawah->move(FrameBawah->x(), atasBawah);
+    const int atas = (s - tinggi) / 2 + (layar ? layar->geometry().top() : 0);
+    if (y() != atas)
+        move(x(), atas);
+    menataTinggi_ = false;
+}
+
+void BbBeli::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    aturTataTinggi();
+}
+
+void BbBeli::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!sudahTampil_) {
+        sudahTampil_ = true;
+        if (QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect g = layar->availableGeometry();
+            move(qMax(g.left(), g.left() + (g.width() - frameGeometry().width()) / 2), y());
+        }
+    }
+    aturTataTinggi();
+    if (!focusWidget())
+        fokuskan(TxtKode);
+}
+
+// ---- events -------------------------------------------------------------------------------------
+
+void BbBeli::hubungkanAcara()
+{
+    connect(TxtTanggal, &QDateEdit::dateChanged, this, [this] { TxtHari_Change(); });
+    connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this] { TxtTunaiKredit_Change(); });
+    connect(TxtTunaiKredit, &QComboBox::activated, this, [this] { TxtTunaiKredit_Change(); });
+    connect(TxtHari, &QLineEdit::textChanged, this, [this] { TxtHari_Change(); });
+    connect(TxtSuplierKode, &QLineEdit::textChanged, this, [this] { TampilkanSuplier(); });
+    connect(CmdSuplier, &QPushButton::clicked, this, &BbBeli::CmdSuplier_Click);
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TxtKode_Change(); });
+    connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
+    connect(TxtDiskonPersen, &QLineEdit::textChanged, this, [this] {
+        TampilkanUangFormatAngkaBesar();
+        AturHitungan();
+    });
+    connect(TxtTunai, &QLineEdit::textChanged, this, [this] { TxtTunai_Change(); });
+    for (ui::LabelBerubah* l : {TxtSubTotal, TxtGrandTotal, TxtKembali})
+        connect(l, &ui::LabelBerubah::teksBerubah, this, [this] { TampilkanUangFormatAngkaBesar(); });
+    connect(mnuHapus, &QAction::triggered, this, &BbBeli::mnuHapus_Click);
+    connect(CmdSimpan, &QPushButton::clicked, this, &BbBeli::CmdSimpan_Click);
+    connect(CmdCetak, &QPushButton::clicked, this, &BbBeli::CmdCetak_Click);
+    connect(CmdBaru, &QPushButton::clicked, this, &BbBeli::CmdBaru_Click);
+    connect(Timer1, &QTimer::timeout, this, &BbBeli::Timer1_Timer);
+
+    for (QWidget* w : {static_cast<QWidget*>(TxtKode), static_cast<QWidget*>(TxtJumlah),
+                       static_cast<QWidget*>(TxtHargaBeli), static_cast<QWidget*>(TxtSatuan),
+                       static_cast<QWidget*>(TxtDisk), static_cast<QWidget*>(TxtTotal),
+                       static_cast<QWidget*>(TxtDiskonPersen), static_cast<QWidget*>(TxtTunai),
+                       static_cast<QWidget*>(TxtSuplierKode), static_cast<QWidget*>(LV1), LV1->viewport()})
+        w->installEventFilter(this);
+
+    auto* kp = new ui::KeyPreview(this);
+    kp->aturPenangan([this](QKeyEvent* e) { return Form_KeyDown(e); });
+}
+
+bool BbBeli::eventFilter(QObject* o, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        return tanganiKunci(o, static_cast<QKeyEvent*>(e));
+    case QEvent::MouseButtonDblClick:
+        if (o == TxtKode) {
+            bukaPemilihBarang();
+            return true;
+        }
+        if (o == TxtSuplierKode) {
+            CmdSuplier_Click();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (o == LV1->viewport() && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton &&
+            LV1->topLevelItemCount() > 0) {
+            if (QTreeWidgetItem* it = LV1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+                LV1->setCurrentItem(it);
+            mnuMenu->popup(QCursor::pos());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+bool BbBeli::tanganiKunci(QObject* o, QKeyEvent* e)
+{
+    if (o == LV1) {
+        if (e->key() == Qt::Key_Delete && LV1->topLevelItemCount() > 0) {
+            mnuHapus_Click();
+            return true;
+        }
+        return false;
+    }
+    if (!tombolEnter(e))
+        return false;
+    if (o == TxtTunai) {
+        if (simpanTerbuka())
+            CmdSimpan_Click();
+    } else if (o == TxtKode) {
+        TampilkanDataBarangENTER();
+    } else if (o == TxtJumlah) {
+        if (!angkaSah(this, TxtJumlah))
+            return true;
+        if (!(Val(TxtJumlah->text()) > 0))
+            return true;
+        if (TxtHargaBeli->isReadOnly())
+            tambahBaris();
+        else
+            fokuskan(TxtHargaBeli);
+    } else if (o == TxtHargaBeli || o == TxtSatuan || o == TxtDisk || o == TxtTotal) {
+        if (Val(TxtJumlah->text()) > 0)
+            tambahBaris();
+    } else if (o == TxtDiskonPersen) {
+        persenSah(this, TxtDiskonPersen, false);
+    } else if (o == TxtSuplierKode) {
+        CmdSuplier_Click();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool BbBeli::Form_KeyDown(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        if (ui::tampilkan({QStringLiteral("Keluar dari jendela pembelian ?     "), QString(), ui::Ikon::Tanya,
+                           ui::Tombol::YaTidak, ui::Jawaban::Tidak},
+                          this) == ui::Jawaban::Ya)
+            close();
+        return true;
+    case Qt::Key_F1:
+        TampilkanDataBarangENTER();
+        return true;
+    case Qt::Key_F5:
+        if (CmdBaru->isEnabled())
+            CmdBaru_Click();
+        return true;
+    case Qt::Key_F7:
+        fokuskan(TxtTunai);
+        return true;
+    case Qt::Key_F8:
+        if (simpanTerbuka())
+            CmdSimpan_Click();
+        return true;
+    case Qt::Key_F9:
+        if (CmdCetak->isEnabled())
+            CmdCetak_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------------
+
+void BbBeli::Form_Load()
+{
+    Header();
+    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
+    ui::terapkanLatarUtama(this, false);
+    const QColor latar = palette().color(QPalette::Window);
+    for (QWidget* w : {static_cast<QWidget*>(FrameBawah), static_cast<QWidget*>(LblTampil),
+                       static_cast<QWidget*>(LblTampilKet), static_cast<QWidget*>(LblTersimpan),
+                       static_cast<QWidget*>(LblCukup)})
+        ui::aturLatar(w, latar);
+    const QColor registrasi = ui::warnaTema(QStringLiteral("Registrasi"));
+    for (QLineEdit* e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDisk, TxtHargaBersih, TxtTotal})
+        aturDasar(e, registrasi);
+    try {
+        BukaKoneksi();
+    } catch (const std::exception&) {
+        // The window opens all the same; its lookups and the save then fail on their own.
+    }
+    AturTransaksiBaru();
+    Timer1->start();
+}
+
+void BbBeli::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        Form_Unload();
+}
+
+void BbBeli::Form_Unload()
+{
+    if (ditutup_)
+        return;
+    ditutup_ = true;
+    Timer1->stop();
+    if (auto* latar = ui::jendela<BbBeliBack>(QStringLiteral("BbBeliBack")))
+        latar->Keluar();
+}
+
+void BbBeli::Header()
+{
+    struct Kolom {
+        const char* judul;
+        int lebar;
+    };
+    constexpr Kolom kKolom[] = {{"NO", 0},        {"Kode", 2000},        {"Nama", 3000},
+                                {"Jumlah", 1000}, {"Satuan", 1200},      {"HargaBeli", 1200},
+                                {"Diskon", 1200}, {"HargaBersih", 1200}, {"Total", 1500}};
+    LV1->clear();
+    LV1->setColumnCount(9);
+    QStringList judul;
+    for (const Kolom& k : kKolom)
+        judul << QString::fromLatin1(k.judul);
+    LV1->setHeaderLabels(judul);
+    for (int i = 0; i < 9; ++i) {
+        LV1->setColumnWidth(i, ui::twip(kKolom[i].lebar));
+        LV1->setColumnHidden(i, kKolom[i].lebar == 0);
+    }
+}
+
+void BbBeli::AturTransaksiBaru()
+{
+    EnableIsian();
+    MenampilkanRubahTanggalHarga();
+    BersihkanIsianBaru();
+    LblTersimpan->hide();
+    TxtKode->setEnabled(true);
+    CmdSimpan->setEnabled(true);
+    fokuskan(TxtKode);
+}
+
+namespace {
+QList<QWidget*> kontrolIsian(BbBeli* j)
+{
+    return {
+        j->TxtTanggal, j->TxtFaktur,       j->TxtTunaiKredit, j->TxtSuplierKode, j->TxtKode,   j->TxtNama,
+        j->TxtJumlah,  j->TxtHargaBeli,    j->TxtSatuan,      j->TxtDiskPersen,  j->TxtDisk,   j->TxtTotal,
+        j->LV1,        j->TxtDiskonPersen, j->TxtTunai,       j->TxtHargaBersih, j->CmdSuplier};
+}
+} // namespace
+
+void BbBeli::EnableIsian()
+{
+    for (QWidget* w : kontrolIsian(this))
+        w->setEnabled(true);
+}
+
+void BbBeli::DisableIsian()
+{
+    for (QWidget* w : kontrolIsian(this))
+        w->setEnabled(false);
+}
+
+void BbBeli::MenampilkanRubahTanggalHarga()
+{
+    TxtTanggal->setEnabled(IzinRubahDiberikan(IzinRubah::TanggalPembelian));
+    const bool harga = IzinRubahDiberikan(IzinRubah::HargaPembelian);
+    TxtHargaBeli->setReadOnly(!harga);
+    TxtHargaBeli->setFrame(harga);
+    aturDasar(TxtHargaBeli, harga ? QColor(Qt::white) : TxtNama->palette().color(QPalette::Base));
+    TxtDiskonPersen->setEnabled(IzinRubahDiberikan(IzinRubah::DiskonPembelian));
+}
+
+void BbBeli::BersihkanIsianBaru()
+{
+    TxtTanggal->setDate(sys::HariIni());
+    TxtFaktur->setText(sys::Sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('-'));
+    if (TxtTunaiKredit->currentText() != kTunai)
+        TxtTunaiKredit->setEditText(kTunai);
+    else
+        TxtTunaiKredit_Change();
+    TxtSuplierKode->clear();
+    for (QLabel* l : {TxtSuplierNama, TxtSuplierAlamat, TxtSuplierTelpon})
+        l->clear();
+    TxtKode->clear();
+    for (QLineEdit* e : {TxtNama, TxtJumlah, TxtSatuan, TxtDisk, TxtTotal})
+        e->clear();
+    LV1->clear();
+    tulis(TxtSubTotal, QString());
+    TxtDiskonPersen->clear();
+    TxtDiskonRp->clear();
+    tulis(TxtGrandTotal, QString());
+    TxtTunai->clear();
+    tulis(TxtKembali, QString());
+}
+
+void BbBeli::CmdBaru_Click()
+{
+    AturTransaksiBaru();
+}
+
+// ---- supplier and terms -------------------------------------------------------------------------
+
+void BbBeli::TampilkanSuplier()
+{
+    // The first failure empties all three lines: no row, a failed query, a NULL value.
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        const db::Rows r =
+            k->query(QStringLiteral("SELECT Nama, Alamat, Telpon FROM MASTERSUPLIER WHERE Kode = ?"),
+                     {TxtSuplierKode->text().trimmed()});
+        if (!r.empty()) {
+            const db::Baris b = r.at(0);
+            if (!b.isNull(QStringLiteral("Nama")) && !b.isNull(QStringLiteral("Alamat")) &&
+                !b.isNull(QStringLiteral("Telpon"))) {
+                TxtSuplierNama->setText(b.teks(QStringLiteral("Nama")));
+                TxtSuplierAlamat->setText(b.teks(QStringLiteral("Alamat")));
+                TxtSuplierTelpon->setText(b.teks(QStringLiteral("Telpon")));
+                return;
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    for (QLabel* l : {TxtSuplierNama, TxtSuplierAlamat, TxtSuplierTelpon})
+        l->clear();
+}
+
+void BbBeli::bukaDialog(const QString& nama)
+{
+    QWidget* w = ui::muatJendela(nama);
+    if (!w)
+        return;
+    ui::tampilkanDimiliki(w, this);
+    setEnabled(false);
+}
+
+void BbBeli::CmdSuplier_Click()
+{
+    bukaDialog(QStringLiteral("BbBeliSuplier"));
+}
+
+void BbBeli::bukaPemilihBarang()
+{
+    bukaDialog(QStringLiteral("BbBeliBarang"));
+}
+
+void BbBeli::TxtTunaiKredit_Change()
+{
+    const QString teks = TxtTunaiKredit->currentText();
+    // Cash by the one rule the save, the print and the register use: the trimmed terms "TUNAI".
+    if (PenjualanTunai(teks)) {
+        TxtHari->setText(QStringLiteral("0"));
+        Tunai();
+        return;
+    }
+    const QString kecil = teks.toLower();
+    for (const Termin& t : kTermin) {
+        if (kecil == QString::fromLatin1(t.teks).toLower()) {
+            TxtHari->setText(QString::fromLatin1(t.hari));
+            Kredit();
+            return;
+        }
+    }
+    Kredit();
+    TxtHari->show();
+    LblHari->show();
+}
+
+void BbBeli::Tunai()
+{
+    TxtHari->setText(QStringLiteral("0"));
+    for (QWidget* w : {static_cast<QWidget*>(TxtHari), static_cast<QWidget*>(LblHari),
+                       static_cast<QWidget*>(TxtJatuhTempo), static_cast<QWidget*>(LblJatuhTempo)})
+        w->hide();
+    TxtSuplierKet->setAutoFillBackground(false);
+    aturDasar(TxtSuplierKode, palette().color(QPalette::Window));
+    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
+                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
+        w->show();
+    setWindowTitle(QStringLiteral("Pembelian TUNAI"));
+}
+
+void BbBeli::Kredit()
+{
+    TxtHari->hide();
+    LblHari->hide();
+    TxtJatuhTempo->show();
+    LblJatuhTempo->show();
+    ui::aturLatar(TxtSuplierKet, QColor(200, 226, 255));
+    TxtSuplierKet->setAutoFillBackground(true);
+    aturDasar(TxtSuplierKode, Qt::white);
+    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
+                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
+        w->hide();
+    setWindowTitle(QStringLiteral("Pembelian KREDIT"));
+    TxtTunai->clear();
+    TxtHari_Change();
+}
+
+void BbBeli::TxtHari_Change()
+{
+    // Also run by a change of the date, so the due date shown is always the one the save stores.
+    tulis(TxtJatuhTempo, convert::formatTanggal(JatuhTempoPembelian(TxtTanggal->date(), TxtHari->text()),
+                                                QStringLiteral("dd-mmmm-yyyy")));
+}
+
+void BbBeli::TxtTunai_Change()
+{
+    TampilkanUangFormatAngkaBesar();
+    AturHitungan();
+}
+
+// ---- entry line ---------------------------------------------------------------------------------
+
+void BbBeli::TxtKode_Change()
+{
+    // Scanner safety: the line fills on its own only for a whole code that no longer code begins
+    // with; otherwise it waits for Enter.
+    const QString kode = TxtKode->text().trimmed();
+    std::optional<db::Rows> r;
+    if (!kode.isEmpty())
+        r = bacaBarang(kode);
+    const db::KoneksiPtr k = KoneksiDatabase;
+    if (r && !r->empty() && !adaKodeLebihPanjang(*k, kode))
+        isiBarisBarang(r->at(0), kode);
+    else
+        kosongkanBarisBarang();
+}
+
+void BbBeli::TampilkanDataBarang()
+{
+    tampilkanBarang(false);
+}
+
+void BbBeli::TampilkanDataBarangENTER()
+{
+    tampilkanBarang(true);
+}
+
+void BbBeli::tampilkanBarang(bool saatEnter)
+{
+    const QString kode = TxtKode->text().trimmed();
+    const std::optional<db::Rows> r = bacaBarang(kode);
+    if (r && !r->empty()) {
+        isiBarisBarang(r->at(0), kode);
+        return;
+    }
+    if (saatEnter)
+        bukaPemilihBarang();
+    kosongkanBarisBarang();
+}
+
+void BbBeli::isiBarisBarang(const db::Baris& b, const QString& kode)
+{
+    if (!b.isNull(QStringLiteral("Nama")))
+        TxtNama->setText(b.teks(QStringLiteral("Nama")).trimmed());
+    if (!b.isNull(QStringLiteral("HargaBeli")))
+        TxtHargaBeli->setText(teksAngka(Val(b.teks(QStringLiteral("HargaBeli")))));
+    if (!b.isNull(QStringLiteral("Satuan")))
+        TxtSatuan->setText(b.teks(QStringLiteral("Satuan")).trimmed());
+    kodeDitemukan_ = kode;
+    fokuskan(TxtJumlah);
+}
+
+void BbBeli::kosongkanBarisBarang()
+{
+    kodeDitemukan_.clear();
+    for (QLineEdit* e : {TxtNama, TxtHargaBeli, TxtSatuan})
+        e->clear();
+}
+
+void BbBeli::tambahBaris()
+{
+    // A line only for the item the last lookup found, with a quantity above 0, a price of 0 or more
+    // and a line percent from 0 to 100: a negative net price would enter the average.
+    if (kodeDitemukan_.isEmpty() ||
+        kodeDitemukan_.compare(TxtKode->text().trimmed(), Qt::CaseInsensitive) != 0) {
+        salahInput(this, kBarangTidakAda, TxtKode);
+        return;
+    }
+    const std::optional<double> q = convert::angkaKetat(TxtJumlah->text());
+    if (!q) {
+        salahInput(this, kAngkaSalah, TxtJumlah);
+        return;
+    }
+    if (!(*q > 0))
+        return;
+    if (!angkaSah(this, TxtHargaBeli) || !persenSah(this, TxtDiskPersen, true))
+        return;
+    IsiKolomBelanja();
+}
+
+void BbBeli::IsiKolomBelanja()
+{
+    AturHitungan();
+    auto* baris = new QTreeWidgetItem;
+    baris->setText(0, QString::number(LV1->topLevelItemCount() + 1) + QLatin1Char('.'));
+    const QStringList sel{TxtKode->text().trimmed(),
+                          TxtNama->text().trimmed(),
+                          teksAngka(Val(TxtJumlah->text())),
+                          TxtSatuan->text().trimmed(),
+                          teksAngka(Val(TxtHargaBeli->text())),
+                          teksAngka(Val(TxtDisk->text())),
+                          teksAngka(Val(TxtHargaBersih->text())),
+                          teksAngka(Val(TxtTotal->text()))};
+    for (int i = 0; i < sel.size(); ++i)
+        baris->setText(i + 1, sel.at(i));
+    LV1->addTopLevelItem(baris);
+    if (!LV1->currentItem())
+        LV1->setCurrentItem(LV1->topLevelItem(0));
+
+    for (QLineEdit* e : {TxtKode, TxtNama, TxtJumlah, TxtHargaBeli, TxtSatuan, TxtDiskPersen, TxtDisk,
+                         TxtHargaBersih, TxtTotal})
+        e->clear();
+    fokuskan(TxtKode);
+}
+
+void BbBeli::mnuHapus_Click()
+{
+    if (LV1->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* baris = LV1->currentItem() ? LV1->currentItem() : LV1->topLevelItem(0);
+    if (ui::tampilkan({baris->text(2) + QString(22, QLatin1Char(' ')), QStringLiteral("Batalkan pembelian"),
+                       ui::Ikon::Tanya, ui::Tombol::YaTidak, ui::Jawaban::Ya},
+                      this) == ui::Jawaban::Ya) {
+        delete baris;
+        if (LV1->topLevelItemCount() > 0 && !LV1->currentItem())
+            LV1->setCurrentItem(LV1->topLevelItem(0));
+    }
+    fokuskan(TxtKode);
+}
+
+// ---- totals and the large display ---------------------------------------------------------------
+
+void BbBeli::AturHitungan()
+{
+    const HasilBarisBeli b =
+        HitungBarisBeli(TxtJumlah->text(), TxtNama->text(), TxtHargaBeli->text(), TxtDiskPersen->text());
+    tulis(TxtDisk, b.disk);
+    tulis(TxtHargaBersih, b.hargaBersih);
+    tulis(TxtTotal, b.total);
+
+    QStringList total;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
+        total << LV1->topLevelItem(i)->text(8);
+    const HasilKeranjang h = HitungFakturBeli(total, TxtDiskonPersen->text(), TxtTunai->text());
+    if (h.subTotal)
+        tulis(TxtSubTotal, *h.subTotal);
+    if (h.diskonPersen)
+        tulis(TxtDiskonPersen, *h.diskonPersen); // its Change reruns the whole arithmetic first
+    const HasilKeranjang akhir = h.diskonPersen && !total.isEmpty()
+                                     ? HitungFakturBeli(total, TxtDiskonPersen->text(), TxtTunai->text())
+                                     : h;
+    if (akhir.diskonRp)
+        tulis(TxtDiskonRp, *akhir.diskonRp);
+    if (akhir.grandTotal)
+        tulis(TxtGrandTotal, *akhir.grandTotal);
+    if (akhir.kembali)
+        tulis(TxtKembali, *akhir.kembali);
+}
+
+bool BbBeli::simpanTerbuka() const
+{
+    // isEnabled() would also turn false while a picker disables the whole window.
+    return CmdSimpan->isEnabledTo(const_cast<BbBeli*>(this));
+}
+
+void BbBeli::TampilkanUangFormatAngkaBesar()
+{
+    const TampilanBesar t =
+        PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
+                           TxtKembali->text(), TxtHari->text(), simpanTerbuka());
+    if (t.isi == TampilanBesar::Isi::Kosong) {
+        tulis(LblTampil, QString());
+        tulis(LblTampilKet, QString());
+    } else if (t.isi != TampilanBesar::Isi::Tetap) {
+        tulis(LblTampil, TeksTampilan(t.nilai));
+        tulis(LblTampilKet, KeteranganTampilan(t.isi));
+        aturWarnaTeks(LblTampil, WarnaTampilan(t.isi));
+        aturWarnaTeks(LblTampilKet, WarnaTampilan(t.isi));
+    }
+    const bool cukup = t.petunjuk == TampilanBesar::Petunjuk::Cukup;
+    const bool tersimpan = t.petunjuk == TampilanBesar::Petunjuk::Tersimpan;
+    if (LblCukup->isHidden() == cukup)
+        LblCukup->setVisible(cukup);
+    if (LblTersimpan->isHidden() == tersimpan)
+        LblTersimpan->setVisible(tersimpan);
+}
+
+void BbBeli::Timer1_Timer()
+{
+    TampilkanUangFormatAngkaBesar();
+    AturHitungan();
+    const QString tip = LV1->topLevelItemCount() > 0
+                            ? QStringLiteral("Klik kanan untuk menghapus salah satu item")
+                            : QString();
+    if (LV1->toolTip() != tip)
+        LV1->setToolTip(tip);
+}
+
+// ---- the save -----------------------------------------------------------------------------------
+
+bool BbBeli::periksaIsian(bool untukCetak)
+{
+    if (LV1->topLevelItemCount() == 0) {
+        tolak(this, kDaftarKosong, QString(), TxtKode);
+        return false;
+    }
+    if (TxtFaktur->text().trimmed().isEmpty()) {
+        tolak(this, QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString(),
+              TxtFaktur);
+        return false;
+    }
+    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
+    if (!tunai && TxtSuplierNama->text().size() < 2) {
+        tolak(this, QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        "),
+              QString(), TxtSuplierKode);
+        return false;
+    }
+    if (tunai && Val(TxtKembali->text()) < 0) {
+        tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PEMBELIAN TUNAI"),
+              TxtTunai);
+        return false;
+    }
+    if (untukCetak)
+        return true;
+    // Typed amounts that feed the posting are read strictly.
+    if (tunai && !angkaSah(this, TxtTunai))
+        return false;
+    if (!tunai && !angkaSah(this, TxtHari))
+        return false;
+    return persenSah(this, TxtDiskonPersen, false);
+}
+
+void BbBeli::CmdSimpan_Click()
+{
+    // F8, Enter in TxtTunai, a click and a double press all end here; one purchase posts once.
+    if (menyimpan_ || !simpanTerbuka())
+        return;
+    menyimpan_ = true;
+    QPointer<BbBeli> hidup(this);
+    simpan();
+    if (hidup)
+        menyimpan_ = false;
+}
+
+void BbBeli::simpan()
+{
+    TxtTunai_Change();
+    if (!periksaIsian(false))
+        return;
+    CmdSimpan->setEnabled(false);
+
+    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
+    DataPembelian d;
+    d.Faktur = TxtFaktur->text();
+    d.Tanggal = TxtTanggal->date();
+    d.TunaiKredit = TxtTunaiKredit->currentText();
+    d.nHari = TxtHari->text();
+    d.SuplierKode = TxtSuplierKode->text();
+    d.SuplierNama = TxtSuplierNama->text();
+    d.DiskonFakturPersen = Val(TxtDiskonPersen->text());
+    d.GrandTotal = Val(TxtGrandTotal->text());
+    d.Tunai = tunai ? Val(TxtTunai->text()) : 0;
+    d.Operator = NamaUserAktif;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = LV1->topLevelItem(i);
+        d.baris.append({it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6),
+                        it->text(7), it->text(8)});
+    }
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        SimpanPembelian(*k, d);
+    } catch (const std::exception& e) {
+        // Nothing of the purchase stays: the list and every field are kept for another try.
+        pesanGagalSimpan(e, this);
+        CmdSimpan->setEnabled(true);
+        return;
+    }
+    TxtTunai_Change();
+    DisableIsian();
+    CmdSimpan->setEnabled(false);
+}
+
+} // namespace wp

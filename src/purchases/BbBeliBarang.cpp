@@ -1,0 +1,147 @@
+#include "purchases/BbBeliBarang.h"
+
+#include "masterdata/CariMaster.h"
+#include "masterdata/TataForm.h"
+#include "platform/convert/Konversi.h"
+#include "platform/ui/Twips.h"
+#include "purchases/BbBeli.h"
+#include "startup/Global.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace wp {
+
+using ui::letakkan;
+
+namespace {
+
+const QString kPembelian = QStringLiteral("BbBeli");
+
+// Cells as stored (a NULL leaves its cell empty); the stock read as a number, rounded half to even.
+QStringList selBarang(const db::Baris& b)
+{
+    return {b.teks(QStringLiteral("Kode")), b.teks(QStringLiteral("Nama")),
+            b.teks(QStringLiteral("Kategori")),
+            convert::teksAngka(convert::Round(convert::Val(b.teks(QStringLiteral("Jumlah")))))};
+}
+
+QStringList selSuplier(const db::Baris& b)
+{
+    return {b.teks(QStringLiteral("Kode")), b.teks(QStringLiteral("Nama")), b.teks(QStringLiteral("Alamat"))};
+}
+
+db::Rows baca(const QString& tabel, const QStringList& kolomCari, const QString* cari)
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        return cari ? cariGabungan(*k, tabel, kolomCari, *cari)
+                    : k->query(QStringLiteral("SELECT * FROM ") + tabel);
+    } catch (const std::exception&) {
+        return {}; // a table that cannot be read leaves the list empty
+    }
+}
+
+void labelCari(QWidget* w, int kiri, int atas)
+{
+    QLabel* l = tata::label(w, "Label1", QStringLiteral("Cari"), kiri, atas, 615, 375);
+    l->setFont(tata::sans(12, true));
+}
+
+} // namespace
+
+BbBeliBarang::BbBeliBarang(QWidget* parent)
+    : PemilihJual(QStringLiteral("BbBeliBarang"), 11940, 5055, kPembelian, QString(), parent)
+{
+    setWindowTitle(QStringLiteral("PILIH BARANG YANG DIBELI"));
+    letakkan(LV1, 120, 120, 11655, 4335);
+    labelCari(this, 120, 4080);
+    tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120, 4680,
+                3975, 255)
+        ->setFont(tata::sans(8.25));
+    letakkan(TxtCari, 4080, 4560, 3015, 420);
+    letakkan(CmdPilih, 7920, 4560, 2415, 375);
+    letakkan(CmdKeluar, 10560, 4560, 1215, 375);
+    aturKolom({{QStringLiteral("NO"), 0},
+               {QStringLiteral("Kode"), 2000},
+               {QStringLiteral("Nama"), 3500},
+               {QStringLiteral("Kategori"), 2000},
+               {QStringLiteral("Sisa Stok"), 1500}});
+    muat();
+}
+
+void BbBeliBarang::isi(const db::Rows& rows)
+{
+    isiDari(rows, selBarang);
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
+        LV1->topLevelItem(i)->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void BbBeliBarang::IsiLV1()
+{
+    isi(baca(QStringLiteral("MASTERBARANG"), {}, nullptr));
+}
+
+void BbBeliBarang::LakukanPencarian()
+{
+    const QString cari = TxtCari->text();
+    isi(baca(QStringLiteral("MASTERBARANG"),
+             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &cari));
+    LV1->setFocus();
+}
+
+void BbBeliBarang::pilih()
+{
+    QString kode;
+    kodeTerpilih(kode); // no row: the code is emptied and the entry line cleared
+    if (auto* b = pemilik<BbBeli>()) {
+        b->setEnabled(true);
+        // The empty write first makes the second one a change even for the code already there.
+        b->TxtKode->setText(QString());
+        b->TxtKode->setText(kode);
+        b->TampilkanDataBarang();
+    }
+    tutup();
+}
+
+BbBeliSuplier::BbBeliSuplier(QWidget* parent)
+    : PemilihJual(QStringLiteral("BbBeliSuplier"), 8520, 4575, kPembelian, QString(), parent)
+{
+    letakkan(LV1, 120, 120, 8175, 3855);
+    labelCari(this, 120, 4080);
+    letakkan(TxtCari, 720, 4080, 3735, 420);
+    letakkan(CmdPilih, 4560, 4080, 2415, 375);
+    letakkan(CmdKeluar, 7200, 4080, 1215, 375);
+    aturKolom({{QStringLiteral("No"), 0},
+               {QStringLiteral("Kode"), 1600},
+               {QStringLiteral("Nama "), 2500},
+               {QStringLiteral("Alamat"), 3500}});
+    aturEnterMemilih(false);
+    muat();
+}
+
+void BbBeliSuplier::IsiLV1()
+{
+    isiDari(baca(QStringLiteral("MASTERSUPLIER"), {}, nullptr), selSuplier);
+}
+
+void BbBeliSuplier::LakukanPencarian()
+{
+    // The focus stays in the search box.
+    const QString cari = TxtCari->text();
+    isiDari(baca(QStringLiteral("MASTERSUPLIER"), {QStringLiteral("Kode"), QStringLiteral("Nama")}, &cari),
+            selSuplier);
+}
+
+void BbBeliSuplier::pilih()
+{
+    QString kode;
+    if (kodeTerpilih(kode))
+        if (auto* b = pemilik<BbBeli>())
+            b->TxtSuplierKode->setText(kode);
+    tutup();
+}
+
+} // namespace wp

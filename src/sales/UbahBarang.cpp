@@ -1,0 +1,57 @@
+#include "sales/UbahBarang.h"
+
+#include "platform/convert/Konversi.h"
+
+namespace wp {
+
+QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, const QStringList& kolom,
+                               const UbahPerBaris& ubah)
+{
+    QList<bool> ditemukan(kodeBaris.size(), false);
+    // Folded code -> the lines naming it, in list order; the map's order is the locking order.
+    QMap<QString, QList<int>> perKode;
+    for (int i = 0; i < kodeBaris.size(); ++i) {
+        const QString kode = kodeBaris[i].trimmed();
+        if (!kode.isEmpty())
+            perKode[kode.toCaseFolded()].append(i);
+    }
+    const QString daftar = kolom.join(QStringLiteral(", "));
+    QStringList set;
+    for (const QString& c : kolom)
+        set << c + QStringLiteral(" = ?");
+    const QString sqlBaca = QStringLiteral("SELECT Kode, ") + daftar +
+                            QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris();
+    const QString sqlTulis = QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
+                             QStringLiteral(" WHERE Kode = ?");
+
+    for (auto it = perKode.cbegin(); it != perKode.cend(); ++it) {
+        const QList<int>& baris = it.value();
+        const db::Rows rows = k.query(sqlBaca, {kodeBaris[baris.first()].trimmed()});
+        if (rows.empty())
+            continue;
+        const db::Baris b = rows.at(0);
+        NilaiBarang nilai;
+        for (const QString& c : kolom)
+            nilai.insert(c, b.teks(c));
+        for (int i : baris) {
+            ubah(i, nilai);
+            ditemukan[i] = true;
+        }
+        QVariantList param;
+        for (const QString& c : kolom)
+            param << nilai.value(c);
+        param << b.teks(QStringLiteral("Kode")); // the row read, as stored
+        k.execute(sqlTulis, param);
+    }
+    return ditemukan;
+}
+
+QList<bool> TambahStokPerBaris(db::Koneksi& k, const QStringList& kodeBaris, const QList<double>& tambah)
+{
+    const QString jumlah = QStringLiteral("Jumlah");
+    return UbahBarangPerBaris(k, kodeBaris, {jumlah}, [&](int i, NilaiBarang& n) {
+        n[jumlah] = convert::teksAngka(convert::Val(n.value(jumlah)) + tambah.value(i));
+    });
+}
+
+} // namespace wp

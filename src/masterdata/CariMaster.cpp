@@ -24,4 +24,15 @@ db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& k
                    {polaMengandung(teks)});
 }
 
+bool adaKodeLebihPanjang(db::Koneksi& k, const QString& kode)
+{
+    try {
+        const db::Rows r =
+            k.query(QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode > ? ORDER BY Kode LIMIT 1"), {kode});
+        return !r.empty() && r.at(0).teks(QStringLiteral("Kode")).startsWith(kode, Qt::CaseInsensitive);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 }  // namespace wp

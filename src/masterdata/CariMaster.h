@@ -17,4 +17,9 @@ QString polaMengandung(const QString& teks);
 db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks,
                       const QString& pilih = QStringLiteral("*"));
 
+// Scanner safety of the entry windows: true when a stored item code longer than kode begins with it
+// (a scanner may still be sending), and when that cannot be read (wait for Enter rather than take
+// the shorter code). The next code in key order is the only candidate, so the check is one index step.
+bool adaKodeLebihPanjang(db::Koneksi& k, const QString& kode);
+
 }  // namespace wp

@@ -2,6 +2,7 @@
 // entry line with its price level and checks, the totals and the large display, and the save.
 #include "sales/CcJual.h"
 
+#include "masterdata/CariMaster.h"
 #include "masterdata/PesanMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
@@ -164,20 +165,6 @@ std::optional<db::Rows> bacaBarang(const QString& kode)
         return k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
     } catch (const std::exception&) {
         return std::nullopt;
-    }
-}
-
-// True when a stored code longer than the typed one begins with it: a scanner may still be sending.
-// The next code in key order is the only candidate, so the check stays one index step.
-bool adaKodeLebihPanjang(const QString& kode)
-{
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        const db::Rows r = k->query(
-            QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode > ? ORDER BY Kode LIMIT 1"), {kode});
-        return !r.empty() && r.at(0).teks(QStringLiteral("Kode")).startsWith(kode, Qt::CaseInsensitive);
-    } catch (const std::exception&) {
-        return true; // unknown: wait for Enter rather than sell the shorter code
     }
 }
 
@@ -967,7 +954,8 @@ void CcJual::TxtKode_Change()
     std::optional<db::Rows> r;
     if (!kode.isEmpty())
         r = bacaBarang(kode);
-    if (r && !r->empty() && !adaKodeLebihPanjang(kode))
+    const db::KoneksiPtr k = KoneksiDatabase;
+    if (r && !r->empty() && !adaKodeLebihPanjang(*k, kode))
         isiBarisBarang(r->at(0));
     else
         kosongkanBarisBarang();

@@ -79,8 +79,7 @@ DjStokOpnameHapus::DjStokOpnameHapus(QWidget* parent)
                            &TxtHargaBeli, &TxtStokKomputer, &TxtStokNyata};
     int atas = 480;
     for (int i = 0; i < 7; ++i, atas += 480) {
-        QLabel* l =
-            tata::label(this, baris[i].label, QString::fromLatin1(baris[i].teks), 120, atas, 1455, 360);
+        QLabel* l = tata::label(this, baris[i].label, QString::fromLatin1(baris[i].teks), 0, atas, 1620, 360);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QLineEdit* e = tata::kotak(this, baris[i].kotak, 1680, atas, baris[i].lebar, 360);
         e->setReadOnly(true); // locked: shown, not edited

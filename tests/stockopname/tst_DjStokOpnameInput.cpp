@@ -75,6 +75,24 @@ private slots:
         QCOMPARE(d.jumlahRecord(), 1);
     }
 
+    // No caption is cut by its control, in the substitute fonts.
+    void keteranganMuat()
+    {
+        DuniaStokOpname d;
+        DjStokOpname* w = d.buka();
+        QList<QWidget*> jendela{w, d.tambah(w)};
+        jendela << ui::muatJendela(QStringLiteral("DjStokOpnameHapus"));
+        for (QWidget* j : jendela) {
+            for (QLabel* l : j->findChildren<QLabel*>())
+                QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                         qPrintable(j->objectName() + "." + l->objectName()));
+            for (QPushButton* b : j->findChildren<QPushButton*>())
+                QVERIFY2(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) <
+                             b->width(),
+                         qPrintable(b->objectName()));
+        }
+    }
+
     void penolakan_data()
     {
         QTest::addColumn<QString>("kode");

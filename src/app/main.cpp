@@ -9,6 +9,7 @@
 #include "sales/DaftarJendelaSales.h"
 #include "service/DaftarJendelaService.h"
 #include "shell/DaftarJendelaShell.h"
+#include "stockopname/DaftarJendelaStokOpname.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 #include "startup/PerintahBaris.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[])
     wp::DaftarJendelaKas();
     wp::DaftarJendelaRetur();
     wp::DaftarJendelaService();
+    wp::DaftarJendelaStokOpname();
 
     // The hidden start-up window stays loaded for the life of the process.
     QWidget aaaa;

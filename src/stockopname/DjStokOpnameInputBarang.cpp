@@ -1,0 +1,101 @@
+// The stock opname item picker.
+#include "stockopname/DjStokOpnameInputBarang.h"
+
+#include "masterdata/CariMaster.h"
+#include "masterdata/TataForm.h"
+#include "platform/convert/Konversi.h"
+#include "platform/ui/Twips.h"
+#include "startup/Global.h"
+#include "stockopname/DjStokOpnameInput.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace wp {
+
+using ui::letakkan;
+
+QStringList selBarangStokOpname(const db::Baris& b)
+{
+    auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
+    const QString harga = b.isNull(QStringLiteral("HargaBeli"))
+                              ? QString()
+                              : convert::formatRibuan(convert::Val(b.teks(QStringLiteral("HargaBeli"))));
+    const QString jumlah =
+        b.isNull(QStringLiteral("Jumlah"))
+            ? QString()
+            : convert::teksAngka(convert::Round(convert::Val(b.teks(QStringLiteral("Jumlah")))));
+    return {teks("Kode"), teks("Nama"), teks("Kategori"), harga, jumlah};
+}
+
+DjStokOpnameInputBarang::DjStokOpnameInputBarang(QWidget* parent)
+    : PemilihJual(QStringLiteral("DjStokOpnameInputBarang"), 11940, 5055, QStringLiteral("DjStokOpnameInput"),
+                  QString(), parent)
+{
+    letakkan(LV1, 120, 120, 11655, 4335);
+    QLabel* hint =
+        tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120,
+                    4680, 3975, 255);
+    hint->setFont(tata::sans(8.25));
+    letakkan(TxtCari, 4080, 4560, 3015, 420);
+    letakkan(CmdPilih, 7920, 4560, 2415, 375);
+    letakkan(CmdKeluar, 10560, 4560, 1215, 375);
+
+    Header();
+    muat();
+}
+
+void DjStokOpnameInputBarang::Header()
+{
+    aturKolom({{QStringLiteral("NO"), 0},
+               {QStringLiteral("Kode"), 2000},
+               {QStringLiteral("Nama"), 4000},
+               {QStringLiteral("Kategori"), 2200},
+               {QStringLiteral("HargaBeli"), 1600},
+               {QStringLiteral("Jumlah"), 1400}});
+}
+
+void DjStokOpnameInputBarang::IsiLV1()
+{
+    db::Rows rows;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        rows = k->query(QStringLiteral("SELECT * FROM MASTERBARANG"));
+    } catch (const std::exception&) {
+        // A query that cannot run leaves the list empty.
+    }
+    isiDari(rows, selBarangStokOpname);
+}
+
+void DjStokOpnameInputBarang::LakukanPencarian()
+{
+    db::Rows rows;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        rows = cariGabungan(*k, QStringLiteral("MASTERBARANG"),
+                            {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
+                            TxtCari->text());
+    } catch (const std::exception&) {
+    }
+    isiDari(rows, selBarangStokOpname);
+    LV1->setFocus();
+}
+
+void DjStokOpnameInputBarang::pilih()
+{
+    QString kode;
+    kodeTerpilih(kode); // no row: the dialog's code is emptied and its item fields with it
+    if (auto* d = qobject_cast<DjStokOpnameInput*>(pemilik())) {
+        // Enabled first, so that it can take the focus; the empty write makes the second a change
+        // even for the code already there, which shows the item afresh and empties a typed count.
+        d->setEnabled(true);
+        d->TxtKode->setText(QString());
+        d->TxtKode->setText(kode);
+        d->TampilkanDataBarang();
+    }
+    tutup();
+}
+
+} // namespace wp

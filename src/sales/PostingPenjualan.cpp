@@ -170,13 +170,70 @@ QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
     return faktur;
 }
 
+// Whether the sale numbered faktur is stored whole as d describes it: its header (by the same
+// operator, customer and total, since another workstation may have drawn the number since), each of its
+// lines, its stock movements and its cash book or receivable row.
+bool penjualanTersimpan(db::Koneksi& k, const QString& faktur, const DataPenjualan& d)
+{
+    const db::Rows h = k.query(QStringLiteral("SELECT Operator, PelangganKode, GrandTotal FROM PenjualanGlobal "
+                                              "WHERE Faktur = ?"),
+                               {faktur});
+    if (h.size() != 1 || h[0].teks(QStringLiteral("Operator")) != d.Operator ||
+        h[0].teks(QStringLiteral("PelangganKode")) != d.PelangganKode.trimmed() ||
+        h[0].teks(QStringLiteral("GrandTotal")) != teksAngka(d.GrandTotal))
+        return false;
+    QStringList ada, harap;
+    for (const db::Baris b :
+         k.query(QStringLiteral("SELECT Kode, Jumlah FROM PenjualanDetail WHERE Faktur = ?"), {faktur}))
+        ada << b.teks(QStringLiteral("Kode")) + QLatin1Char('\n') + b.teks(QStringLiteral("Jumlah"));
+    for (const BarisPenjualan& b : d.baris)
+        harap << b.Kode + QLatin1Char('\n') + b.Jumlah;
+    ada.sort();
+    harap.sort();
+    if (ada != harap)
+        return false;
+    const auto jumlah = [&](const char* sql) {
+        return k.query(QString::fromLatin1(sql), {faktur}).at(0).nilai(0).toLongLong();
+    };
+    if (jumlah("SELECT COUNT(*) FROM KeluarMasuk WHERE Faktur = ?") != d.baris.size())
+        return false;
+    return jumlah(PenjualanTunai(d.TunaiKredit) ? "SELECT COUNT(*) FROM Kas WHERE Faktur = ?"
+                                                : "SELECT COUNT(*) FROM Piutang WHERE Faktur = ?") == 1;
+}
+
 }  // namespace
 
 QString SimpanPenjualan(db::Koneksi& k, const DataPenjualan& data, const QDateTime& sekarang)
 {
     QString faktur;
-    db::dalamTransaksi(k, [&] { faktur = posting(k, data, sekarang.date()); });
-    return faktur;
+    try {
+        db::dalamTransaksi(k, [&] {
+            faktur.clear();
+            faktur = posting(k, data, sekarang.date());
+        });
+        return faktur;
+    } catch (const db::DbError& e) {
+        if (e.jenis() != db::JenisGalat::KoneksiPutus || k.kedalamanTransaksi() > 0)
+            throw;
+        // The connection dropped: reconnect, so that the next try reaches the database. When it dropped
+        // during the commit, the server may have stored the sale all the same; reporting a failure
+        // then would make a second F8 post it twice. The sale is looked for before anything is said.
+        bool tersambung = false;
+        try {
+            tersambung = k.sambungUlang();
+        } catch (const db::DbError&) {
+        }
+        if (!tersambung || faktur.isEmpty())
+            throw;
+        bool tersimpan = false;
+        try {
+            tersimpan = penjualanTersimpan(k, faktur, data);
+        } catch (const db::DbError&) {
+        }
+        if (!tersimpan)
+            throw;
+        return faktur;
+    }
 }
 
 }  // namespace wp

@@ -1,9 +1,11 @@
 // The schema as data, and the routines that create what a database lacks of it. Existing tables and
-// columns are read from the catalogue once and left alone, whatever their type or key.
+// columns are read from the catalogue once and left alone, whatever their type or key (on the server
+// SkemaServer.cpp converts tables of another program's shape).
 #include "startup/Skema.h"
 
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "platform/ui/Pesan.h"
 
 #include <QHash>
 #include <QSet>
@@ -368,6 +370,10 @@ int tambahKolomPada(db::Koneksi& k)
             }
         }
     }
+    QStringList tolak;
+    berhasil += rapikanTabelServerPada(k, tolak);
+    for (const QString& t : tolak)
+        ui::peringatan(t, QStringLiteral("Database Server"));
     return berhasil + buatIndeksPada(k);
 }
 

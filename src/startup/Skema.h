@@ -1,5 +1,6 @@
 // The tables and columns of the database and the routines that bring a database into that shape:
-// they create what is missing and never drop or change what exists.
+// they create what is missing and never drop what exists. On the server, tables of another program's
+// shape are converted in place (engine, character set, row id, the operators' key), rows kept.
 #pragma once
 
 #include "platform/db/Koneksi.h"
@@ -35,6 +36,10 @@ void BuatTabelMySQL();
 int buatTabelPada(db::Koneksi& k);
 int tambahKolomPada(db::Koneksi& k);
 int buatTabelMySQLPada(db::Koneksi& k);
+// Server road: tables another program's create list made (MyISAM, utf8, keyless without a row id,
+// MASTERUSER keyed by kode) brought into this program's shape, rows kept; what cannot be done safely
+// is described in tolak. Part of tambahKolomPada; nothing on the desktop file.
+int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak);
 // The search indexes (document numbers and dates, item codes of movements and sale lines).
 int buatIndeksPada(db::Koneksi& k);
 

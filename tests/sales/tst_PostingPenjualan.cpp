@@ -67,6 +67,63 @@ DataPenjualan penjualan(const QString& terms, const QString& hari, const QList<B
     return d;
 }
 
+// A connection whose link drops at the commit, as "Lost connection to server during query" does: with
+// stored = true the server had committed the sale before the answer was lost, otherwise it rolled back.
+// Until it reconnects, every statement fails as the dropped link does.
+class KoneksiPutusSaatCommit final : public db::Koneksi {
+public:
+    KoneksiPutusSaatCommit(const DatabaseUji& db, bool tersimpan) : db_(db), dalam_(db.bukaLagi()), tersimpan_(tersimpan) {}
+    bool isOpen() const override { return !putus_; }
+    void close() override { dalam_->close(); }
+    db::Dialek dialek() const override { return dalam_->dialek(); }
+    db::Rows query(const QString& sql, const QVariantList& p) override { cek(); return dalam_->query(sql, p); }
+    qint64 execute(const QString& sql, const QVariantList& p) override { cek(); return dalam_->execute(sql, p); }
+    QString lastError() const override { return dalam_->lastError(); }
+    void mulai() override { cek(); dalam_->mulai(); }
+    void simpan() override
+    {
+        cek();
+        if (commitTerputus_ == 0) {
+            dalam_->simpan();
+            return;
+        }
+        --commitTerputus_;
+        if (tersimpan_)
+            dalam_->simpan();
+        else
+            dalam_->batal();
+        putus_ = true;
+        throw db::DbError(db::JenisGalat::KoneksiPutus, 2013, QStringLiteral("Lost connection to server during query"));
+    }
+    void batal() override { cek(); dalam_->batal(); }
+    QStringList daftarTabel() override { cek(); return dalam_->daftarTabel(); }
+    QStringList daftarKolom(const QString& t) override { cek(); return dalam_->daftarKolom(t); }
+    bool sambungUlang() override
+    {
+        ++sambungUlang_;
+        dalam_ = db_.bukaLagi();
+        putus_ = false;
+        if (setelahSambung_)
+            setelahSambung_();
+        return true;
+    }
+
+    int commitTerputus_ = 1;
+    int sambungUlang_ = 0;
+    std::function<void()> setelahSambung_;
+
+private:
+    void cek() const
+    {
+        if (putus_)
+            throw db::DbError(db::JenisGalat::KoneksiPutus, 2006, QStringLiteral("MySQL server has gone away"));
+    }
+    const DatabaseUji& db_;
+    db::KoneksiPtr dalam_;
+    bool tersimpan_;
+    bool putus_ = false;
+};
+
 const char* const kTabelPenjualan[] = {
     "FakturPenjualan", "PenjualanGlobal", "PenjualanDetail", "KeluarMasuk", "Kas", "Piutang", "RatingBarang"};
 
@@ -548,6 +605,58 @@ private slots:
         // The number was not used up: the same sale posted again takes it.
         QCOMPARE(SimpanPenjualan(k, d, kSekarang), QStringLiteral("PJL20240115-0005"));
         QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("7"));
+    }
+
+    // The link drops during the commit. A sale the server stored counts as saved (a second F8 would post
+    // it twice); one it rolled back is reported failed, and the reconnected link takes the next try.
+    void commitTanpaJawaban_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<bool>("tersimpan");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s: tersimpan di server", qPrintable(j)) << j << true;
+            QTest::addRow("%s: dibatalkan server", qPrintable(j)) << j << false;
+        }
+    }
+    void commitTanpaJawaban()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(bool, tersimpan);
+        db::Koneksi& k = siapkan(jenis);
+        barang(k, QStringLiteral("B1"), QStringLiteral("10"));
+        const DataPenjualan d = penjualan("TUNAI", "0", {baris("B1", 2, 100, 150), baris("B1", 1, 100, 150)}, 500);
+        KoneksiPutusSaatCommit putus(*db_[jenis], tersimpan);
+
+        if (tersimpan) {
+            QCOMPARE(SimpanPenjualan(putus, d, kSekarang), QStringLiteral("PJL20240115-0001"));
+        } else {
+            WP_HARUS_GAGAL(db::JenisGalat::KoneksiPutus, SimpanPenjualan(putus, d, kSekarang));
+            QCOMPARE(jumlahBaris(k, QStringLiteral("PenjualanGlobal")), 0);
+            // The cashier presses F8 again on the reconnected link.
+            QCOMPARE(SimpanPenjualan(putus, d, kSekarang), QStringLiteral("PJL20240115-0001"));
+        }
+        QCOMPARE(putus.sambungUlang_, 1);
+        QCOMPARE(jumlahBaris(k, QStringLiteral("PenjualanGlobal")), 1);
+        QCOMPARE(jumlahBaris(k, QStringLiteral("PenjualanDetail")), 2);
+        QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("7"));
+    }
+
+    // The lost sale was rolled back and another workstation has posted a sale under its number before
+    // the lookup: that sale is not taken for ours.
+    void commitTanpaJawabanNomorDipakaiLain_data() { DatabaseUji::tambahKolomJenis(); }
+    void commitTanpaJawabanNomorDipakaiLain()
+    {
+        QFETCH(QString, jenis);
+        db::Koneksi& k = siapkan(jenis);
+        barang(k, QStringLiteral("B1"), QStringLiteral("10"));
+        const DataPenjualan d = penjualan("TUNAI", "0", {baris("B1", 2, 100, 150)}, 300);
+        DataPenjualan lain = d;
+        lain.Operator = QStringLiteral("kasir2");
+        KoneksiPutusSaatCommit putus(*db_[jenis], false);
+        putus.setelahSambung_ = [&] { QCOMPARE(SimpanPenjualan(k, lain, kSekarang), QStringLiteral("PJL20240115-0001")); };
+        WP_HARUS_GAGAL(db::JenisGalat::KoneksiPutus, SimpanPenjualan(putus, d, kSekarang));
+        QCOMPARE(jumlahBaris(k, QStringLiteral("PenjualanGlobal")), 1);
+        QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("8"));
     }
 
     // Two workstations draw the first number of a day at the same moment. The other workstation here

@@ -256,7 +256,12 @@ void TestSkema::bentukLama()
     QCOMPARE(user.size(), 65);
     QCOMPARE(user.mid(0, 2), (QStringList{"Nama", "Password"}));
     isiBaris(k, "MASTERUSER", {"Nama"}, {"Budi"});
-    isiBaris(k, "MASTERUSER", {"Nama"}, {"Budi"});
+    // The desktop file keeps a keyless MASTERUSER; the server road keys it by Nama, as every reader
+    // and writer of operators expects.
+    if (server)
+        WP_HARUS_GAGAL(db::JenisGalat::KunciGanda, isiBaris(k, "MASTERUSER", {"Nama"}, {"budi"}));
+    else
+        isiBaris(k, "MASTERUSER", {"Nama"}, {"Budi"});
 
     QCOMPARE(buatTabelPada(k), 0);
     QCOMPARE(tambahKolomPada(k), 0);

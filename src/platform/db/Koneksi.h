@@ -117,6 +117,10 @@ public:
     virtual void simpan() = 0;
     virtual void batal() = 0;
 
+    // Opens the same database again after the connection was lost, in place, so that holders of this
+    // object go on with it. False where the engine has nothing to reconnect (the desktop file).
+    virtual bool sambungUlang() { return false; }
+
     // The names of the tables and of one table's columns, in their stored order.
     virtual QStringList daftarTabel() = 0;
     virtual QStringList daftarKolom(const QString& tabel) = 0;

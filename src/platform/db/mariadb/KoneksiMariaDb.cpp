@@ -154,10 +154,25 @@ std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
     std::call_once(sekali, [] { mysql_library_init(0, nullptr, nullptr); });
 
     std::shared_ptr<KoneksiMariaDb> k(new KoneksiMariaDb);
+    k->parameter_ = p;
+    k->sambung();
+    return k;
+}
+
+bool KoneksiMariaDb::sambungUlang()
+{
+    close();
+    sambung();
+    return true;
+}
+
+void KoneksiMariaDb::sambung()
+{
+    const ParameterMariaDb& p = parameter_;
+    KoneksiMariaDb* k = this;
     k->db_ = mysql_init(nullptr);
     if (!k->db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Pustaka MariaDB tidak bisa dimulai"));
-
     if (p.batasWaktuDetik > 0) {
         // The read limit also bounds a row-lock wait; the session's lock wait is set below it so a
         // waiting writer gets "lock wait timeout" (retryable) rather than a dropped connection.
@@ -179,8 +194,12 @@ std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
     if (!mysql_real_connect(k->db_, lewatSocket || host.isEmpty() ? nullptr : host.constData(),
                             user.constData(), password.constData(),
                             database.isEmpty() ? nullptr : database.constData(), lewatSocket ? 0 : p.port,
-                            lewatSocket ? socket.constData() : nullptr, CLIENT_FOUND_ROWS))
-        k->gagal();
+                            lewatSocket ? socket.constData() : nullptr, CLIENT_FOUND_ROWS)) {
+        const unsigned kode = mysql_errno(k->db_);
+        const QByteArray pesan(mysql_error(k->db_));
+        close();
+        gagal(kode, pesan.constData());
+    }
 
     // CLIENT_FOUND_ROWS above: an UPDATE that matches a row with equal values counts it, as SQLite does.
     k->execute(QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'"));
@@ -192,7 +211,6 @@ std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
                    {std::max(1, p.batasWaktuDetik / 2)});
     if (mysql_autocommit(k->db_, 1))
         k->gagal();
-    return k;
 }
 
 KoneksiMariaDb::~KoneksiMariaDb()

@@ -29,12 +29,14 @@ public:
 
     QStringList daftarTabel() override;
     QStringList daftarKolom(const QString& tabel) override;
+    bool sambungUlang() override;
 
     // The case-insensitive text collation of this server (kolasiUntukServer of its version).
     const QString& kolasi() const { return kolasi_; }
 
 private:
     KoneksiMariaDb() = default;
+    void sambung();
     Rows jalankan(const QString& sql, const QVariantList& params, qint64& terpengaruh);
     Rows jalankanTeks(const QByteArray& sql, qint64& terpengaruh);
     Rows jalankanSiap(const QByteArray& sql, const QVariantList& params, qint64& terpengaruh);
@@ -45,6 +47,7 @@ private:
     MYSQL* db_ = nullptr;
     QString lastError_;
     QString kolasi_;
+    ParameterMariaDb parameter_;
 };
 
 }  // namespace wp::db

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace wp {
 
@@ -201,10 +202,45 @@ bool penjualanTersimpan(db::Koneksi& k, const QString& faktur, const DataPenjual
                                                 : "SELECT COUNT(*) FROM Piutang WHERE Faktur = ?") == 1;
 }
 
+// A sale whose commit lost its answer while the database could not be reached to look for it: the
+// next save of the same basket looks for it first instead of posting it a second time.
+struct PenjualanBelumPasti {
+    QString faktur;
+    DataPenjualan data;
+};
+std::optional<PenjualanBelumPasti>& belumPasti()
+{
+    static std::optional<PenjualanBelumPasti> p;
+    return p;
+}
+
+bool samaPenjualan(const DataPenjualan& a, const DataPenjualan& b)
+{
+    if (a.Tanggal != b.Tanggal || a.Operator != b.Operator ||
+        a.PelangganKode.trimmed() != b.PelangganKode.trimmed() ||
+        teksAngka(a.GrandTotal) != teksAngka(b.GrandTotal) ||
+        TermsTersimpan(a.TunaiKredit) != TermsTersimpan(b.TunaiKredit) || a.baris.size() != b.baris.size())
+        return false;
+    for (int i = 0; i < a.baris.size(); ++i)
+        if (a.baris[i].Kode != b.baris[i].Kode || a.baris[i].Jumlah != b.baris[i].Jumlah)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 QString SimpanPenjualan(db::Koneksi& k, const DataPenjualan& data, const QDateTime& sekarang)
 {
+    if (belumPasti() && samaPenjualan(belumPasti()->data, data)) {
+        if (!k.isOpen())
+            k.sambungUlang();
+        const PenjualanBelumPasti lalu = *belumPasti();
+        // A failed look leaves the question open and reaches the caller.
+        const bool tersimpan = penjualanTersimpan(k, lalu.faktur, lalu.data);
+        belumPasti().reset();
+        if (tersimpan)
+            return lalu.faktur;
+    }
     QString faktur;
     try {
         db::dalamTransaksi(k, [&] {
@@ -223,15 +259,19 @@ QString SimpanPenjualan(db::Koneksi& k, const DataPenjualan& data, const QDateTi
             tersambung = k.sambungUlang();
         } catch (const db::DbError&) {
         }
-        if (!tersambung || faktur.isEmpty())
-            throw;
+        if (faktur.isEmpty())
+            throw; // the commit was never sent: the server rolls the sale back
         bool tersimpan = false;
         try {
-            tersimpan = penjualanTersimpan(k, faktur, data);
+            tersimpan = tersambung && penjualanTersimpan(k, faktur, data);
         } catch (const db::DbError&) {
         }
-        if (!tersimpan)
+        // Not found yet is no proof: a commit the server is still finishing lands later. The next save
+        // of this basket looks again first.
+        if (!tersimpan) {
+            belumPasti() = PenjualanBelumPasti{faktur, data};
             throw;
+        }
         return faktur;
     }
 }

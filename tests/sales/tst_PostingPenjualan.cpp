@@ -101,6 +101,10 @@ public:
     bool sambungUlang() override
     {
         ++sambungUlang_;
+        if (gagalSambung_ > 0) {
+            --gagalSambung_;
+            throw db::DbError(db::JenisGalat::KoneksiPutus, 2002, QStringLiteral("Can't connect to server"));
+        }
         dalam_ = db_.bukaLagi();
         putus_ = false;
         if (setelahSambung_)
@@ -110,6 +114,7 @@ public:
 
     int commitTerputus_ = 1;
     int sambungUlang_ = 0;
+    int gagalSambung_ = 0; // reconnects that fail first (the server still down)
     std::function<void()> setelahSambung_;
 
 private:
@@ -657,6 +662,29 @@ private slots:
         WP_HARUS_GAGAL(db::JenisGalat::KoneksiPutus, SimpanPenjualan(putus, d, kSekarang));
         QCOMPARE(jumlahBaris(k, QStringLiteral("PenjualanGlobal")), 1);
         QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("8"));
+        // The cashier's next F8 looks for the sale once more, finds the other one only, and posts it.
+        QCOMPARE(SimpanPenjualan(putus, d, kSekarang), QStringLiteral("PJL20240115-0002"));
+        QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("6"));
+    }
+
+    // The database cannot be reached to look for a sale whose commit lost its answer: the next save
+    // of the same basket looks for it first and does not post it twice.
+    void commitTanpaJawabanTanpaServer_data() { DatabaseUji::tambahKolomJenis(); }
+    void commitTanpaJawabanTanpaServer()
+    {
+        QFETCH(QString, jenis);
+        db::Koneksi& k = siapkan(jenis);
+        barang(k, QStringLiteral("B1"), QStringLiteral("10"));
+        const DataPenjualan d = penjualan("TUNAI", "0", {baris("B1", 2, 100, 150)}, 300);
+        KoneksiPutusSaatCommit putus(*db_[jenis], true);
+        putus.gagalSambung_ = 1;
+        WP_HARUS_GAGAL(db::JenisGalat::KoneksiPutus, SimpanPenjualan(putus, d, kSekarang));
+        QCOMPARE(jumlahBaris(k, QStringLiteral("PenjualanGlobal")), 1);
+        QCOMPARE(SimpanPenjualan(putus, d, kSekarang), QStringLiteral("PJL20240115-0001"));
+        QCOMPARE(jumlahBaris(k, QStringLiteral("PenjualanGlobal")), 1);
+        QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("8"));
+        // Once answered, the same basket rung up again is a new sale.
+        QCOMPARE(SimpanPenjualan(putus, d, kSekarang), QStringLiteral("PJL20240115-0002"));
     }
 
     // Two workstations draw the first number of a day at the same moment. The other workstation here

@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/HakAkses.h"
 #include "shell/PengaturanToko.h"
+#include "startup/ModFungsi.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
@@ -361,20 +362,7 @@ void JendelaBuku::AturKetersediaanTombol()
 
 void JendelaBuku::TampilkanUserName()
 {
-    {
-        const QSignalBlocker blok(TxtOperator);
-        TxtOperator->clear();
-        TxtOperator->addItem(teksSemua());
-        try {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            for (const db::Baris b : k->query(QStringLiteral("SELECT Nama FROM MASTERUSER")))
-                TxtOperator->addItem(b.teks(QStringLiteral("Nama")));
-        } catch (const std::exception&) {
-            // Only "SEMUA" to choose.
-        }
-        TxtOperator->setEditText(QString());
-    }
-    TxtOperator->setEditText(teksSemua());
+    IsiPilihanOperator(TxtOperator, teksSemua());
 }
 
 void JendelaBuku::isiPilihan()

@@ -4,6 +4,7 @@
 #include "platform/ui/Jendela.h"
 #include "purchases/BbBeli.h"
 #include "startup/Global.h"
+#include "startup/ModFungsi.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -63,20 +64,7 @@ BbBeliTabel::BbBeliTabel(QWidget* parent) : TabelTransaksi(bentukBeli(), parent)
 
 void BbBeliTabel::TampilkanUserName()
 {
-    {
-        const QSignalBlocker blok(TxtOperator);
-        TxtOperator->clear();
-        TxtOperator->addItem(kSemua);
-        try {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            for (const db::Baris b : k->query(QStringLiteral("SELECT Nama FROM MASTERUSER")))
-                TxtOperator->addItem(b.teks(QStringLiteral("Nama")));
-        } catch (const std::exception&) {
-            // Only "Semua" to choose; any operator can still be typed.
-        }
-        TxtOperator->setEditText(QString());
-    }
-    TxtOperator->setEditText(kSemua);
+    IsiPilihanOperator(TxtOperator, kSemua);
 }
 
 void BbBeliTabel::LIHAT()

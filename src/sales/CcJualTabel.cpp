@@ -15,6 +15,7 @@
 #include "sales/CcJualHapus.h"
 #include "sales/CcJualTabelDetail.h"
 #include "shell/HakAkses.h"
+#include "startup/ModFungsi.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
@@ -114,20 +115,7 @@ void CcJualTabel::saatAktifkan()
 
 void CcJualTabel::TampilkanUserName()
 {
-    {
-        const QSignalBlocker blok(TxtOperator);
-        TxtOperator->clear();
-        TxtOperator->addItem(kSemua);
-        try {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            for (const db::Baris b : k->query(QStringLiteral("SELECT Nama FROM MASTERUSER")))
-                TxtOperator->addItem(b.teks(QStringLiteral("Nama")));
-        } catch (const std::exception&) {
-            // Only "SEMUA" to choose.
-        }
-        TxtOperator->setEditText(QString());
-    }
-    TxtOperator->setEditText(kSemua);
+    IsiPilihanOperator(TxtOperator, kSemua);
 }
 
 void CcJualTabel::AturKetersediaanTombol()

@@ -4,6 +4,9 @@
 #include "platform/convert/Konversi.h"
 #include "startup/Global.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
 #include <cmath>
 #include <limits>
 
@@ -88,6 +91,24 @@ void SimpanHistory(const QDate &tanggal, const QDateTime &waktu, const QString &
     } catch (...) {
         // The event log never stands in the way of the window that writes it.
     }
+}
+
+void IsiPilihanOperator(QComboBox* kotak, const QString& semua)
+{
+    {
+        const QSignalBlocker blok(kotak);
+        kotak->clear();
+        kotak->addItem(semua);
+        try {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            for (const db::Baris b : k->query(QStringLiteral("SELECT Nama FROM MASTERUSER")))
+                kotak->addItem(b.teks(QStringLiteral("Nama")));
+        } catch (const std::exception&) {
+            // Only `semua` to choose; any operator can still be typed.
+        }
+        kotak->setEditText(QString());
+    }
+    kotak->setEditText(semua);
 }
 
 void ProsedurKosong() {}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+class QComboBox;
+
 namespace wp {
 
 // "Minggu  14-12-2025  09:05": Indonesian day name, two blanks, dd-mm-yyyy, two blanks, hh:mm.
@@ -20,6 +22,10 @@ inline QString Terbilang(int jumlah) { return Terbilang(static_cast<qint64>(juml
 // One row in HistoryProgram on KoneksiDatabase; a failure adds nothing and shows nothing.
 void SimpanHistory(const QDate& tanggal, const QDateTime& waktu, const QString& operatorNama,
                    const QString& aksi, const QVariant& keterangan);
+
+// A register's operator filter: `semua` first, then every operator name; a failed read leaves `semua`
+// alone. The list is refilled silently; setting the text to `semua` at the end fires one change.
+void IsiPilihanOperator(QComboBox* kotak, const QString& semua);
 
 void ProsedurKosong();
 

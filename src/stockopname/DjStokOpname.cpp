@@ -9,6 +9,7 @@
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
+#include "startup/ModFungsi.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 #include "stockopname/CetakStokOpname.h"
@@ -233,20 +234,7 @@ void DjStokOpname::hitungTotal()
 
 void DjStokOpname::TampilkanUserName()
 {
-    {
-        const QSignalBlocker blok(TxtOperator);
-        TxtOperator->clear();
-        TxtOperator->addItem(kSemua);
-        try {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            for (const db::Baris b : k->query(QStringLiteral("SELECT Nama FROM MASTERUSER")))
-                TxtOperator->addItem(b.teks(QStringLiteral("Nama")));
-        } catch (const std::exception&) {
-            // "SEMUA" alone.
-        }
-        TxtOperator->setEditText(QString());
-    }
-    TxtOperator->setEditText(kSemua);
+    IsiPilihanOperator(TxtOperator, kSemua);
 }
 
 void DjStokOpname::Timer1_Timer()

@@ -18,6 +18,7 @@
 #include "purchases/HitunganPembelian.h"
 #include "purchases/PostingPembelian.h"
 #include "sales/PostingPenjualan.h"
+#include "sales/TataEntri.h"
 #include "shell/PengaturanToko.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"
@@ -29,7 +30,6 @@
 #include <QCursor>
 #include <QDateEdit>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +37,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -401,19 +400,8 @@ void BbBeli::aturTataTinggi()
     if (menataTinggi_)
         return;
     menataTinggi_ = true;
-    QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int s = layar ? layar->geometry().height() : 600;
-    const int tinggi = qRound(s * 14 / 15.0);
-    const int bingkai = isVisible() ? frameGeometry().height() - geometry().height() : 0;
-    const int klien = tinggi - bingkai;
-    if (height() != klien)
-        setFixedHeight(klien);
-    LV1->setFixedHeight(qMax(0, tinggi - ui::twip(5925)));
-    const int atasBawah = tinggi - ui::twip(3060);
-    FrameBawah->move(FrameBawah->x(), atasBawah);
-    const int atas = (s - tinggi) / 2 + (layar ? layar->geometry().top() : 0);
-    if (y() != atas)
-        move(x(), atas);
+    const TinggiEntri t = aturTinggiEntri(this, LV1);
+    FrameBawah->move(FrameBawah->x(), t.atasBawah);
     menataTinggi_ = false;
 }
 
@@ -426,13 +414,7 @@ void BbBeli::resizeEvent(QResizeEvent* e)
 void BbBeli::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!sudahTampil_) {
-        sudahTampil_ = true;
-        if (QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect g = layar->availableGeometry();
-            move(qMax(g.left(), g.left() + (g.width() - frameGeometry().width()) / 2), y());
-        }
-    }
+    pusatkanMendatarSekali(this, sudahTampil_);
     aturTataTinggi();
     if (!focusWidget())
         fokuskan(TxtKode);

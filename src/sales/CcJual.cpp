@@ -18,6 +18,7 @@
 #include "sales/CcJualBack.h"
 #include "sales/HitunganPenjualan.h"
 #include "sales/PostingPenjualan.h"
+#include "sales/TataEntri.h"
 #include "shell/PengaturanToko.h"
 #include "startup/CahDrawer.h"
 #include "startup/FrmLokasiDatabase.h"
@@ -33,7 +34,6 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +42,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -459,20 +458,8 @@ void CcJual::aturTataTinggi()
     if (menataTinggi_)
         return;
     menataTinggi_ = true;
-    QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int s = layar ? layar->geometry().height() : 600;
-    // The window's height counts its frame; LV1 and FrameBawah are placed in the client area.
-    const int tinggi = qRound(s * 14 / 15.0);
-    const int bingkai = isVisible() ? frameGeometry().height() - geometry().height() : 0;
-    const int klien = tinggi - bingkai;
-    if (height() != klien)
-        setFixedHeight(klien);
-    LV1->setFixedHeight(qMax(0, tinggi - ui::twip(5925)));
-    const int atasBawah = tinggi - ui::twip(3060);
-    FrameBawah->setGeometry(0, atasBawah, width(), qMax(0, klien - atasBawah));
-    const int atas = (s - tinggi) / 2 + (layar ? layar->geometry().top() : 0);
-    if (y() != atas)
-        move(x(), atas);
+    const TinggiEntri t = aturTinggiEntri(this, LV1);
+    FrameBawah->setGeometry(0, t.atasBawah, width(), qMax(0, t.klien - t.atasBawah));
     menataTinggi_ = false;
 }
 
@@ -485,14 +472,7 @@ void CcJual::resizeEvent(QResizeEvent* e)
 void CcJual::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!sudahTampil_) {
-        sudahTampil_ = true;
-        // Centred on the screen the first time; the left edge is kept afterwards.
-        if (QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect g = layar->availableGeometry();
-            move(qMax(g.left(), g.left() + (g.width() - frameGeometry().width()) / 2), y());
-        }
-    }
+    pusatkanMendatarSekali(this, sudahTampil_);
     aturTataTinggi();
     if (!focusWidget())
         fokuskan(TxtKode);

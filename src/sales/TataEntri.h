@@ -1,0 +1,23 @@
+// The screen rule the cashier and the purchase entry share: the window stands 14/15 of the screen high
+// and centred vertically, its list and bottom frame following the height; it is centred across the
+// screen the first time it shows and keeps its left edge afterwards.
+#pragma once
+
+class QWidget;
+
+namespace wp {
+
+// The window's height (frame counted) and where the bottom frame starts in the client area.
+struct TinggiEntri {
+    int klien = 0;
+    int atasBawah = 0;
+};
+
+// Sets the window's client height, the list's height and the window's top; the caller places its
+// bottom frame at atasBawah.
+TinggiEntri aturTinggiEntri(QWidget* jendela, QWidget* daftar);
+
+// Centres the window across its screen once (`sudah` remembers it).
+void pusatkanMendatarSekali(QWidget* jendela, bool& sudah);
+
+} // namespace wp

@@ -139,7 +139,7 @@ private slots:
         QStringList ada;
         QString akhir;
         for (const QString& r : dok->baris(0)) {
-            for (const QString& l : {"Total---", "Diskon", "GrandTotal", "Tunai", "Kembali"})
+            for (const char* l : {"Total---", "Diskon", "GrandTotal", "Tunai", "Kembali"})
                 if (r.startsWith(QStringLiteral("5:") + l)) {
                     ada << l;
                     akhir = r;

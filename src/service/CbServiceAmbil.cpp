@@ -97,12 +97,7 @@ CbServiceAmbil::CbServiceAmbil(QWidget* parent)
     connect(CmdCetak, &QPushButton::clicked, this, &CbServiceAmbil::CmdCetak_Click);
     connect(CmdBaru, &QPushButton::clicked, this, &CbServiceAmbil::CmdBaru_Click);
 
-    aturLatarMuat();
-    for (QWidget* f : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2)}) {
-        QPalette pal = f->palette();
-        pal.setColor(QPalette::Window, palette().color(QPalette::Window));
-        f->setPalette(pal);
-    }
+    aturLatarMuat({Frame1, Frame2});
     BersihkanIsian();
     EnableIsian();
     try {

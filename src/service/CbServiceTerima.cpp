@@ -71,12 +71,7 @@ CbServiceTerima::CbServiceTerima(QWidget* parent)
     connect(CmdBaru, &QPushButton::clicked, this, &CbServiceTerima::CmdBaru_Click);
 
     // Load: the background (the frames keep the colour), empty fields, the connection.
-    aturLatarMuat();
-    for (QWidget* f : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2)}) {
-        QPalette pal = f->palette();
-        pal.setColor(QPalette::Window, palette().color(QPalette::Window));
-        f->setPalette(pal);
-    }
+    aturLatarMuat({Frame1, Frame2});
     BersihkanIsian();
     EnableIsian();
     try {

@@ -8,6 +8,7 @@
 #include "startup/FrmLokasiDatabase.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -73,10 +74,15 @@ JendelaService::JendelaService(const QString& nama, const QString& judul, TabSer
     resize(ui::twip(12000), ui::twip(8000));
 }
 
-void JendelaService::aturLatarMuat()
+void JendelaService::aturLatarMuat(std::initializer_list<QWidget*> bingkai)
 {
     ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
     ui::terapkanLatarUtama(this, true);
+    for (QWidget* f : bingkai) {
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::Window, palette().color(QPalette::Window));
+        f->setPalette(pal);
+    }
 }
 
 void JendelaService::CmdDaftar_Click()

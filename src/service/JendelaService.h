@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 class QLabel;
 class QPushButton;
 
@@ -32,8 +34,9 @@ public:
 protected:
     JendelaService(const QString& nama, const QString& judul, TabService tab, QWidget* parent);
 
-    // The load's background: the palette's Input colour, then the ribbon's picture and colour.
-    void aturLatarMuat();
+    // The load's background: the palette's Input colour, then the ribbon's picture and colour; the
+    // given frames keep the window's colour.
+    void aturLatarMuat(std::initializer_list<QWidget*> bingkai = {});
     // The resize rule from the window's height and width in twips; the base places "Keluar".
     virtual void aturTata(int tinggiTwip, int lebarTwip);
 

@@ -1,11 +1,9 @@
 #include "purchases/BbBeliBarang.h"
 
-#include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"
 #include "purchases/BbBeli.h"
-#include "startup/Global.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,17 +29,6 @@ QStringList selBarang(const db::Baris& b)
 QStringList selSuplier(const db::Baris& b)
 {
     return {b.teks(QStringLiteral("Kode")), b.teks(QStringLiteral("Nama")), b.teks(QStringLiteral("Alamat"))};
-}
-
-db::Rows baca(const QString& tabel, const QStringList& kolomCari, const QString* cari)
-{
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        return cari ? cariGabungan(*k, tabel, kolomCari, *cari)
-                    : k->query(QStringLiteral("SELECT * FROM ") + tabel);
-    } catch (const std::exception&) {
-        return {}; // a table that cannot be read leaves the list empty
-    }
 }
 
 void labelCari(QWidget* w, int kiri, int atas)
@@ -81,14 +68,14 @@ void BbBeliBarang::isi(const db::Rows& rows)
 
 void BbBeliBarang::IsiLV1()
 {
-    isi(baca(QStringLiteral("MASTERBARANG"), {}, nullptr));
+    isi(bacaTabel(QStringLiteral("MASTERBARANG")));
 }
 
 void BbBeliBarang::LakukanPencarian()
 {
     const QString cari = TxtCari->text();
-    isi(baca(QStringLiteral("MASTERBARANG"),
-             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &cari));
+    isi(bacaTabel(QStringLiteral("MASTERBARANG"),
+                  {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &cari));
     LV1->setFocus();
 }
 
@@ -124,14 +111,15 @@ BbBeliSuplier::BbBeliSuplier(QWidget* parent)
 
 void BbBeliSuplier::IsiLV1()
 {
-    isiDari(baca(QStringLiteral("MASTERSUPLIER"), {}, nullptr), selSuplier);
+    isiDari(bacaTabel(QStringLiteral("MASTERSUPLIER")), selSuplier);
 }
 
 void BbBeliSuplier::LakukanPencarian()
 {
     // The focus stays in the search box.
     const QString cari = TxtCari->text();
-    isiDari(baca(QStringLiteral("MASTERSUPLIER"), {QStringLiteral("Kode"), QStringLiteral("Nama")}, &cari),
+    isiDari(bacaTabel(QStringLiteral("MASTERSUPLIER"),
+                      {QStringLiteral("Kode"), QStringLiteral("Nama")}, &cari),
             selSuplier);
 }
 

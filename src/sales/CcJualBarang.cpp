@@ -1,12 +1,10 @@
 // The cashier's item picker.
 #include "sales/CcJualBarang.h"
 
-#include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"
 #include "sales/CcJual.h"
-#include "startup/Global.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,27 +57,15 @@ void CcJualBarang::Header()
 
 void CcJualBarang::IsiLV1()
 {
-    db::Rows rows;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        rows = k->query(QStringLiteral("SELECT * FROM MASTERBARANG"));
-    } catch (const std::exception&) {
-        // A query that cannot run leaves the list empty.
-    }
-    isiDari(rows, selBarangPemilih);
+    isiDari(bacaTabel(QStringLiteral("MASTERBARANG")), selBarangPemilih);
 }
 
 void CcJualBarang::LakukanPencarian()
 {
-    db::Rows rows;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        rows = cariGabungan(*k, QStringLiteral("MASTERBARANG"),
-                            {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
-                            TxtCari->text());
-    } catch (const std::exception&) {
-    }
-    isiDari(rows, selBarangPemilih);
+    const QString cari = TxtCari->text();
+    isiDari(bacaTabel(QStringLiteral("MASTERBARANG"),
+                      {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &cari),
+            selBarangPemilih);
     LV1->setFocus();
 }
 

@@ -1,10 +1,8 @@
 // The cashier's customer picker.
 #include "sales/CcJualPelanggan.h"
 
-#include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/ui/Twips.h"
-#include "startup/Global.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,27 +47,16 @@ CcJualPelanggan::CcJualPelanggan(const QString& nama, const QString& pemilik, QW
 
 void CcJualPelanggan::IsiLV1()
 {
-    db::Rows rows;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        rows = k->query(QStringLiteral("SELECT * FROM MASTERPELANGGAN"));
-    } catch (const std::exception&) {
-        // A query that cannot run leaves the list empty.
-    }
-    isiDari(rows, selPelangganPemilih);
+    isiDari(bacaTabel(QStringLiteral("MASTERPELANGGAN")), selPelangganPemilih);
 }
 
 void CcJualPelanggan::LakukanPencarian()
 {
     // The focus stays in the search box; the list is reached with Ctrl+P, Alt+P or the mouse.
-    db::Rows rows;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        rows = cariGabungan(*k, QStringLiteral("MASTERPELANGGAN"), {QStringLiteral("Kode"), QStringLiteral("Nama")},
-                            TxtCari->text());
-    } catch (const std::exception&) {
-    }
-    isiDari(rows, selPelangganPemilih);
+    const QString cari = TxtCari->text();
+    isiDari(bacaTabel(QStringLiteral("MASTERPELANGGAN"),
+                      {QStringLiteral("Kode"), QStringLiteral("Nama")}, &cari),
+            selPelangganPemilih);
 }
 
 void CcJualPelanggan::pilih()

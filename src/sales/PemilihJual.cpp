@@ -1,6 +1,7 @@
 // The pickers' shared window.
 #include "sales/PemilihJual.h"
 
+#include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 #include "startup/FrmLokasiDatabase.h"
+#include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
 #include <QCloseEvent>
@@ -82,6 +84,17 @@ void PemilihJual::muat()
 }
 
 void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom) { ui::aturKolomDaftar(LV1, kolom); }
+
+db::Rows PemilihJual::bacaTabel(const QString& tabel, const QStringList& kolomCari, const QString* cari)
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        return cari ? cariGabungan(*k, tabel, kolomCari, *cari)
+                    : k->query(QStringLiteral("SELECT * FROM ") + tabel);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 void PemilihJual::isiDari(const db::Rows& rows, const std::function<QStringList(const db::Baris&)>& sel)
 {

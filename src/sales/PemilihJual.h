@@ -47,6 +47,10 @@ protected:
     // Clears the list and adds one row per record: the row's text is its position, the cells come
     // from sel; the first row becomes the selected one.
     void isiDari(const db::Rows& rows, const std::function<QStringList(const db::Baris&)>& sel);
+    // Every row of the table, or with `cari` the search over kolomCari; a table that cannot be read
+    // gives no rows (the list stays empty).
+    static db::Rows bacaTabel(const QString& tabel, const QStringList& kolomCari = {},
+                              const QString* cari = nullptr);
     // The "Kode" cell of the selected row; false when no row is selected.
     bool kodeTerpilih(QString& kode) const;
 

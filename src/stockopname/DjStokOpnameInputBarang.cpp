@@ -1,11 +1,9 @@
 // The stock opname item picker.
 #include "stockopname/DjStokOpnameInputBarang.h"
 
-#include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"
-#include "startup/Global.h"
 #include "stockopname/DjStokOpnameInput.h"
 
 #include <QLabel>
@@ -59,27 +57,15 @@ void DjStokOpnameInputBarang::Header()
 
 void DjStokOpnameInputBarang::IsiLV1()
 {
-    db::Rows rows;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        rows = k->query(QStringLiteral("SELECT * FROM MASTERBARANG"));
-    } catch (const std::exception&) {
-        // A query that cannot run leaves the list empty.
-    }
-    isiDari(rows, selBarangStokOpname);
+    isiDari(bacaTabel(QStringLiteral("MASTERBARANG")), selBarangStokOpname);
 }
 
 void DjStokOpnameInputBarang::LakukanPencarian()
 {
-    db::Rows rows;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        rows = cariGabungan(*k, QStringLiteral("MASTERBARANG"),
-                            {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
-                            TxtCari->text());
-    } catch (const std::exception&) {
-    }
-    isiDari(rows, selBarangStokOpname);
+    const QString cari = TxtCari->text();
+    isiDari(bacaTabel(QStringLiteral("MASTERBARANG"),
+                      {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &cari),
+            selBarangStokOpname);
     LV1->setFocus();
 }
 

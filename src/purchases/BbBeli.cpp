@@ -346,6 +346,22 @@ void BbBeli::buatKontrol()
     LblKembali = keterangan(f, "LblKembali", QStringLiteral("Kembali"), 120, 1920);
     TxtKembali = nilaiLabel(f, new ui::LabelBerubah(QStringLiteral("TxtKembali"), nullptr), "TxtKembali",
                             1320, 1920, 2775, 285);
+    // Hidden fields of the bottom panel that no step reads; they keep their names for outside drivers.
+    {
+        auto* persen2 = new QLabel(QStringLiteral("0 %"), f);
+        persen2->setObjectName(QStringLiteral("TxtDiskonPersen2"));
+        persen2->hide();
+        for (const char* nama : {"TxtTotalDiskon", "TxtTotalHargaBELI"}) {
+            auto* e = new QLineEdit(f);
+            e->setObjectName(QString::fromLatin1(nama));
+            e->hide();
+        }
+        for (const char* nama : {"Label16", "Label4"}) {
+            auto* l = new QLabel(f);
+            l->setObjectName(QString::fromLatin1(nama));
+            l->hide();
+        }
+    }
     CmdSimpan = buatTombol(f, QStringLiteral("CmdSimpan"), QStringLiteral("Simpan [F8]"));
     letakkan(CmdSimpan, 4800, 1800, 1455, 495);
     CmdCetak = buatTombol(f, QStringLiteral("CmdCetak"), QStringLiteral("Cetak [F9]"));

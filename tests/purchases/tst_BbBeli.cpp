@@ -85,6 +85,11 @@ private slots:
         QVERIFY(!b->TxtTanggal->isEnabled());
         QVERIFY(b->TxtHargaBeli->isReadOnly());
         QVERIFY(!b->TxtDiskonPersen->isEnabled());
+        // The bottom panel's hidden fields are there under their names and stay hidden.
+        for (const char* nama : {"TxtDiskonPersen2", "TxtTotalDiskon", "TxtTotalHargaBELI", "Label16", "Label4"}) {
+            QWidget* w = b->findChild<QWidget*>(QString::fromLatin1(nama));
+            QVERIFY2(w && w->isHidden(), nama);
+        }
         // Closing the window takes the backdrop 200 ms later.
         b->close();
         QVERIFY(ui::termuat(QStringLiteral("BbBeliBack")));

@@ -176,30 +176,42 @@ constexpr TabelServer kTabelServer[] = {
 
 struct Indeks {
     const char* tabel;
-    QList<const char*> kolom;
+    const char* kolom;
 };
 
-const QList<Indeks>& daftarIndeks()
+// Every index is paid for at each posting (a leaf page per written row), so one stays only where a
+// query of a built window reads it; each names its reader. A later window that needs another adds it
+// here with its bench figure.
+constexpr Indeks kIndeks[] = {
+    {"PenjualanGlobal", "Faktur"},  // register's reopen (CcJualTabel.LIHAT), the void (BatalPenjualan)
+    {"PenjualanGlobal", "Tanggal"}, // the register's date range (CcJualTabel.IsiLV1)
+    {"PenjualanDetail", "Faktur"},  // the sale's lines: register detail, reopen and void
+    {"KeluarMasuk", "Faktur"},      // the void removes the sale's stock movements
+    {"Kas", "Faktur"},              // the void removes the sale's cash row
+    {"Piutang", "Faktur"},          // the void removes the sale's receivable
+    {"FakturPenjualan", "Tanggal"}, // the day's invoice counter, read by every sale posting
+};
+
+// Indexes that earlier versions made and no query reads: dropped from existing databases. Those on
+// the lines' Kode put every posted line on a random leaf page (about twice the pages a sale commits).
+constexpr Indeks kIndeksLama[] = {
+    {"PenjualanDetail", "Tanggal"}, {"PenjualanDetail", "Kode"},
+    {"KeluarMasuk", "Tanggal"},     {"KeluarMasuk", "Kode"},
+    {"RatingBarang", "Kode"},       {"Kas", "Tanggal"},
+    {"Piutang", "Tanggal"},         {"PembelianGlobal", "Faktur"},
+    {"PembelianGlobal", "Tanggal"}, {"PembelianDetail", "Faktur"},
+    {"PembelianDetail", "Tanggal"}, {"ReturJualGlobal", "Faktur"},
+    {"ReturJualGlobal", "Tanggal"}, {"ReturBeliGlobal", "Faktur"},
+    {"ReturBeliGlobal", "Tanggal"}, {"Hutang", "Faktur"},
+    {"Hutang", "Tanggal"},          {"BayarHutang", "Faktur"},
+    {"BayarHutang", "Tanggal"},     {"BayarPiutang", "Faktur"},
+    {"BayarPiutang", "Tanggal"},    {"Biaya", "Faktur"},
+    {"Biaya", "Tanggal"},           {"Service", "Tanggal"},
+};
+
+QString namaIndeks(const Indeks& ix)
 {
-    static const QList<Indeks> daftar = {
-        {"PenjualanGlobal", {"Faktur", "Tanggal"}},
-        {"PenjualanDetail", {"Faktur", "Tanggal", "Kode"}},
-        {"PembelianGlobal", {"Faktur", "Tanggal"}},
-        {"PembelianDetail", {"Faktur", "Tanggal"}},
-        {"ReturJualGlobal", {"Faktur", "Tanggal"}},
-        {"ReturBeliGlobal", {"Faktur", "Tanggal"}},
-        {"Hutang", {"Faktur", "Tanggal"}},
-        {"Piutang", {"Faktur", "Tanggal"}},
-        {"BayarHutang", {"Faktur", "Tanggal"}},
-        {"BayarPiutang", {"Faktur", "Tanggal"}},
-        {"KeluarMasuk", {"Faktur", "Tanggal", "Kode"}},
-        {"Kas", {"Faktur", "Tanggal"}},
-        {"Biaya", {"Faktur", "Tanggal"}},
-        {"FakturPenjualan", {"Tanggal"}},
-        {"Service", {"Tanggal"}},
-        {"RatingBarang", {"Kode"}},
-    };
-    return daftar;
+    return QStringLiteral("ix_%1_%2").arg(QLatin1String(ix.tabel), QLatin1String(ix.kolom));
 }
 
 bool diServer(const db::Koneksi& k) { return k.dialek() == db::Dialek::MariaDb; }
@@ -401,25 +413,31 @@ int buatIndeksPada(db::Koneksi& k)
     const QHash<QString, QString> tabel = tabelAda(k);
     const QSet<QString> ada = indeksAda(k);
     int berhasil = 0;
-    for (const Indeks& ix : daftarIndeks()) {
-        const QString namaTabel = QString::fromLatin1(ix.tabel);
-        const QString nama = tabel.value(namaTabel.toLower());
+    for (const Indeks& ix : kIndeksLama) {
+        const QString nama = tabel.value(QString::fromLatin1(ix.tabel).toLower());
+        const QString indeks = namaIndeks(ix);
+        if (nama.isEmpty() || !ada.contains(indeks.toLower()))
+            continue;
+        // Names are our own constants and the table's stored name, quoted as identifiers.
+        jalankan(k, diServer(k) ? QStringLiteral("DROP INDEX ") + kutip(k, indeks) + QStringLiteral(" ON ") +
+                                      kutip(k, nama)
+                                : QStringLiteral("DROP INDEX IF EXISTS ") + kutip(k, indeks));
+    }
+    for (const Indeks& ix : kIndeks) {
+        const QString nama = tabel.value(QString::fromLatin1(ix.tabel).toLower());
         if (nama.isEmpty())
             continue;
         const std::optional<QSet<QString>> kolom = kolomTabel(k, nama);
         if (!kolom)
             continue;
-        const QSet<QString>& kolomAda = *kolom;
-        for (const char* c : ix.kolom) {
-            const QString kolomNama = QString::fromLatin1(c);
-            const QString namaIndeks = QStringLiteral("ix_%1_%2").arg(namaTabel, kolomNama);
-            if (!kolomAda.contains(kolomNama.toLower()) || ada.contains(namaIndeks.toLower()))
-                continue;
-            if (jalankan(k, QStringLiteral("CREATE INDEX IF NOT EXISTS ") + kutip(k, namaIndeks) +
-                                QStringLiteral(" ON ") + kutip(k, nama) + QStringLiteral(" (") +
-                                kutip(k, kolomNama) + QLatin1Char(')')))
-                ++berhasil;
-        }
+        const QString kolomNama = QString::fromLatin1(ix.kolom);
+        const QString indeks = namaIndeks(ix);
+        if (!kolom->contains(kolomNama.toLower()) || ada.contains(indeks.toLower()))
+            continue;
+        if (jalankan(k, QStringLiteral("CREATE INDEX IF NOT EXISTS ") + kutip(k, indeks) +
+                            QStringLiteral(" ON ") + kutip(k, nama) + QStringLiteral(" (") +
+                            kutip(k, kolomNama) + QLatin1Char(')')))
+            ++berhasil;
     }
     return berhasil;
 }

@@ -186,19 +186,36 @@ void TestSkema::databaseKosong()
     QCOMPARE(masuk.at(0).teks("Faktur"), QStringLiteral("K1"));
     QCOMPARE(masuk.at(0).teks("Keterangan"), panjang);
 
-    // The search indexes stand on the columns the readers search.
-    const db::Rows ix = k.dialek() == db::Dialek::MariaDb
-                            ? k.query("SELECT DISTINCT INDEX_NAME AS n FROM information_schema.STATISTICS WHERE "
-                                      "TABLE_SCHEMA = DATABASE() AND INDEX_NAME LIKE ?", {"ix\\_%"})
-                            : k.query("SELECT name AS n FROM sqlite_master WHERE type = ? AND name LIKE ?",
-                                      {"index", "ix_%"});
-    QStringList namaIx;
-    for (const db::Baris b : ix)
-        namaIx << b.teks("n");
-    QCOMPARE(namaIx.size(), 31);
-    QVERIFY(namaIx.contains("ix_PenjualanDetail_Kode"));
-    QVERIFY(namaIx.contains("ix_FakturPenjualan_Tanggal"));
-    QVERIFY(!namaIx.contains("ix_FakturPenjualan_Faktur"));
+    // The indexes stand only on the columns the built windows' queries read.
+    auto namaIndeks = [&k] {
+        const db::Rows ix =
+            k.dialek() == db::Dialek::MariaDb
+                ? k.query("SELECT DISTINCT INDEX_NAME AS n FROM information_schema.STATISTICS WHERE "
+                          "TABLE_SCHEMA = DATABASE() AND INDEX_NAME LIKE ?",
+                          {"ix\\_%"})
+                : k.query("SELECT name AS n FROM sqlite_master WHERE type = ? AND name LIKE ?",
+                          {"index", "ix_%"});
+        QStringList nama;
+        for (const db::Baris b : ix)
+            nama << b.teks("n");
+        nama.sort(Qt::CaseInsensitive);
+        return nama;
+    };
+    const QStringList dipakai{"ix_FakturPenjualan_Tanggal", "ix_Kas_Faktur",
+                              "ix_KeluarMasuk_Faktur",      "ix_PenjualanDetail_Faktur",
+                              "ix_PenjualanGlobal_Faktur",  "ix_PenjualanGlobal_Tanggal",
+                              "ix_Piutang_Faktur"};
+    QCOMPARE(namaIndeks(), dipakai);
+
+    // A database of an earlier version loses the indexes no query reads, and keeps the rest.
+    k.execute("CREATE INDEX ix_PenjualanDetail_Kode ON PenjualanDetail (Kode)");
+    k.execute("CREATE INDEX ix_RatingBarang_Kode ON RatingBarang (Kode)");
+    k.execute("CREATE INDEX ix_milik_toko ON RatingBarang (Tanggal)");
+    tambahKolomPada(k);
+    QStringList tersisa = dipakai;
+    tersisa << "ix_milik_toko";
+    tersisa.sort(Qt::CaseInsensitive);
+    QCOMPARE(namaIndeks(), tersisa);
 }
 
 void TestSkema::bentukLama()

@@ -156,6 +156,31 @@ class TstPostingPenjualan : public QObject {
         return k;
     }
 
+    // Another connection takes the write lock of the file, or the row locks of the counter, the item
+    // and the customer, within a second, and a full checkpoint finds no reader in its way.
+    void tidakAdaKunciTertahan(const QString& jenis)
+    {
+        const db::KoneksiPtr lain = db_[jenis]->bukaLagi();
+        QElapsedTimer jam;
+        jam.start();
+        if (lain->dialek() == db::Dialek::Sqlite) {
+            lain->execute(QStringLiteral("BEGIN IMMEDIATE"));
+            lain->execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = Jumlah WHERE Kode = ?"), {"B1"});
+            lain->execute(QStringLiteral("ROLLBACK"));
+            const db::Rows titik = lain->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            QCOMPARE(titik.at(0).nilai(0).toInt(), 0); // busy
+        } else {
+            lain->execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+            lain->execute(QStringLiteral("START TRANSACTION"));
+            lain->query(QStringLiteral("SELECT Nilai FROM FakturPenjualan WHERE Tanggal >= ? FOR UPDATE"),
+                        {kSekarang.date()});
+            lain->query(QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = ? FOR UPDATE"), {"B1"});
+            lain->query(QStringLiteral("SELECT Kode FROM MASTERPELANGGAN WHERE Kode = ? FOR UPDATE"), {"P1"});
+            lain->execute(QStringLiteral("ROLLBACK"));
+        }
+        QVERIFY2(jam.elapsed() < 1000, qPrintable(QString::number(jam.elapsed())));
+    }
+
     static void barang(db::Koneksi& k, const QString& kode, const QVariant& jumlah)
     {
         k.execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah) VALUES (?, ?, ?)"),
@@ -595,6 +620,10 @@ private slots:
         } catch (const db::DbError& e) {
             gagal = QString::fromUtf8(e.what()).contains(QLatin1String("uji"));
         }
+        // No statement the failed sale prepared still holds a lock or a read snapshot: another
+        // workstation writes the same rows at once (before the trigger goes, which would clear the
+        // kept statements).
+        tidakAdaKunciTertahan(jenis);
         k.execute(QStringLiteral("DROP TRIGGER gagal_uji"));
         QVERIFY(gagal);
         QCOMPARE(k.kedalamanTransaksi(), 0);

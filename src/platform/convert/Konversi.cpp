@@ -322,7 +322,8 @@ QString formatTanggal(const QDateTime &waktu, const QString &pola) {
 }
 
 QString formatTanggal(const QDate &tanggal, const QString &pola) {
-    return formatTanggal(QDateTime(tanggal, QTime(0, 0)), pola);
+    // Only the fields are formatted: a zone-free value needs no zone lookup.
+    return formatTanggal(QDateTime(tanggal, QTime(0, 0), Qt::UTC), pola);
 }
 
 namespace {

@@ -49,15 +49,24 @@ inline bool adalahNull(const QVariant& v) { return !v.isValid() || v.typeId() ==
 
 class Rows;
 
-// One row of a result; fields by column name without regard to case.
+// One row of a result; fields by column name without regard to case, or by position (Rows::indexKolom
+// once, then by position, for a list of many rows).
+// A date-time cell holds the stored wall clock as a zone-free QDateTime (Qt::UTC): its date() and
+// time() are the stored text's, whatever the machine's zone.
 class Baris {
 public:
     Baris(const Rows* rows, int index) : rows_(rows), index_(index) {}
     QVariant nilai(const QString& kolom) const;  // throws DbError(TidakAdaTabelKolom) for an unknown column
     QVariant nilai(int kolom) const;
     bool isNull(const QString& kolom) const { return adalahNull(nilai(kolom)); }
-    QString teks(const QString& kolom) const;    // NULL reads as ""
-    QDateTime waktu(const QString& kolom) const; // NULL or unreadable gives an invalid QDateTime
+    QString teks(const QString& kolom) const; // NULL reads as ""; a date-time as "yyyy-MM-dd HH:mm:ss"
+    QString teks(int kolom) const;
+    // As local time, to compare with the clock (one zone lookup per call). NULL or unreadable gives an
+    // invalid QDateTime, and so does a time the machine's zone skips.
+    QDateTime waktu(const QString& kolom) const;
+    // The stored wall clock, zone-free and without a zone lookup: for showing many rows.
+    QDateTime waktuTersimpan(const QString& kolom) const;
+    QDateTime waktuTersimpan(int kolom) const;
     bool ada(const QString& kolom) const;
 
 private:
@@ -98,7 +107,8 @@ private:
 };
 
 // Parameters are bound positionally to the "?" marks of the statement. Accepted values: QString,
-// integers, double, bool, QDate (stored at midnight), QDateTime, QByteArray and Null().
+// integers, double, bool, QDate (stored at midnight), QDateTime (stored as its own date and time, in
+// whatever zone it is given), QByteArray and Null().
 class Koneksi {
 public:
     virtual ~Koneksi() = default;

@@ -5,9 +5,8 @@
 namespace wp::db {
 
 namespace {
-const QString formatWaktu = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString formatTanggal = QStringLiteral("yyyy-MM-dd");
-}  // namespace
+} // namespace
 
 Rows::Rows(QStringList kolom, std::vector<QVariantList> data)
     : kolom_(std::move(kolom)), data_(std::move(data))
@@ -47,38 +46,74 @@ bool Baris::ada(const QString& kolom) const
     return rows_->indexKolom(kolom) >= 0;
 }
 
-QString Baris::teks(const QString& kolom) const
+namespace {
+
+QString teksSel(const QVariant& v)
 {
-    const QVariant v = nilai(kolom);
     if (adalahNull(v))
         return QString();
     // Both engines hand date-times back as QDateTime; their text is the stored form, not ISO's "T".
     if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().toString(formatWaktu);
+        return QString::fromLatin1(detail::teksWaktu(v.toDateTime()));
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().toString(formatTanggal);
     return v.toString();
 }
 
-QDateTime Baris::waktu(const QString& kolom) const
+QDateTime waktuSel(const QVariant& v)
 {
-    const QVariant v = nilai(kolom);
     if (adalahNull(v))
         return QDateTime();
     switch (v.typeId()) {
-    case QMetaType::QDateTime:
-        return v.toDateTime();
+    case QMetaType::QDateTime: {
+        const QDateTime w = v.toDateTime();
+        return w.isValid() ? detail::waktuDinding(w.date(), w.time()) : QDateTime();
+    }
     case QMetaType::QDate:
-        return QDateTime(v.toDate(), QTime(0, 0));
+        return detail::waktuDinding(v.toDate(), QTime(0, 0));
     case QMetaType::QString:
     case QMetaType::QByteArray: {
         const QString s = v.toString().trimmed();
         const QDateTime w = detail::bacaWaktu(s);
-        return w.isValid() ? w : QDateTime::fromString(s, Qt::ISODate);
+        if (w.isValid())
+            return w;
+        const QDateTime iso = QDateTime::fromString(s, Qt::ISODate);
+        return iso.isValid() ? detail::waktuDinding(iso.date(), iso.time()) : QDateTime();
     }
     default:
         return QDateTime();
     }
+}
+
+} // namespace
+
+QString Baris::teks(const QString& kolom) const
+{
+    return teksSel(nilai(kolom));
+}
+
+QString Baris::teks(int kolom) const
+{
+    return teksSel(nilai(kolom));
+}
+
+QDateTime Baris::waktuTersimpan(const QString& kolom) const
+{
+    return waktuSel(nilai(kolom));
+}
+
+QDateTime Baris::waktuTersimpan(int kolom) const
+{
+    return waktuSel(nilai(kolom));
+}
+
+QDateTime Baris::waktu(const QString& kolom) const
+{
+    const QDateTime w = waktuSel(nilai(kolom));
+    if (!w.isValid())
+        return QDateTime();
+    const QDateTime lokal(w.date(), w.time());
+    return lokal.isValid() ? lokal : QDateTime();
 }
 
 }  // namespace wp::db

@@ -4,6 +4,22 @@
 
 namespace wp::db {
 
+namespace {
+
+// The rows of one INSERT: full chunks, then the rest in powers of two (20 rows go as 16 + 4), so a
+// basket of any size uses one of a few statement texts that the connection keeps prepared.
+int barisSekali(int sisa, int perInsert)
+{
+    if (sisa >= perInsert)
+        return perInsert;
+    int n = 1;
+    while (n * 2 <= sisa)
+        n *= 2;
+    return n;
+}
+
+} // namespace
+
 void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom,
                  const QList<QVariantList>& nilaiBaris)
 {
@@ -16,8 +32,8 @@ void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom,
                               QLatin1Char(')');
     const QString awal = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") +
                          kolom.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
-    for (int mulai = 0; mulai < nilaiBaris.size(); mulai += perInsert) {
-        const int akhir = std::min<int>(nilaiBaris.size(), mulai + perInsert);
+    for (int mulai = 0, akhir = 0; mulai < nilaiBaris.size(); mulai = akhir) {
+        akhir = mulai + barisSekali(static_cast<int>(nilaiBaris.size()) - mulai, perInsert);
         QStringList tanda;
         QVariantList nilai;
         for (int i = mulai; i < akhir; ++i) {

@@ -1,8 +1,14 @@
-// Reads the stored date-time text of both engines ("yyyy-MM-dd HH:mm:ss", optionally with fractions, or
-// "yyyy-MM-dd") without QDateTime::fromString, which is slow over a year of rows.
+// The stored date-time text of both engines ("yyyy-MM-dd HH:mm:ss", optionally with fractions, or
+// "yyyy-MM-dd"), read and written without QDateTime::fromString/toString, which are slow over a year of
+// rows. The stored text is the shop's wall clock: it is carried as a QDateTime in Qt::UTC, which holds
+// a date and a time with no zone behind them, so reading costs no zone lookup and a time that the
+// machine's zone skips or repeats at a daylight-saving change reads back exactly as it was written.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+
+#include <cstdio>
 
 namespace wp::db::detail {
 
@@ -15,6 +21,12 @@ inline bool angka(const char* p, int n, int& hasil)
         hasil = hasil * 10 + (p[i] - '0');
     }
     return true;
+}
+
+// The wall clock of a stored value, zone-free.
+inline QDateTime waktuDinding(const QDate& tanggal, const QTime& jam)
+{
+    return QDateTime(tanggal, jam, Qt::UTC);
 }
 
 // An invalid QDateTime when the text is not one of the stored forms.
@@ -34,13 +46,29 @@ inline QDateTime bacaWaktu(const char* p, int n)
     const QTime jam(h, mi, s);
     if (!tanggal.isValid() || !jam.isValid())
         return QDateTime();
-    return QDateTime(tanggal, jam);
+    return waktuDinding(tanggal, jam);
 }
 
 inline QDateTime bacaWaktu(const QString& teks)
 {
     const QByteArray b = teks.toLatin1();
     return bacaWaktu(b.constData(), static_cast<int>(b.size()));
+}
+
+// "yyyy-MM-dd HH:mm:ss" of a date and a time, as the engines store it. Only the fields are read: a
+// local QDateTime is written as its own wall clock, with no conversion.
+inline QByteArray teksWaktu(const QDate& tanggal, const QTime& jam)
+{
+    char b[32];
+    const int y = tanggal.year();
+    const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", y < 0 ? 0 : y, tanggal.month(),
+                                tanggal.day(), jam.hour(), jam.minute(), jam.second());
+    return QByteArray(b, n);
+}
+
+inline QByteArray teksWaktu(const QDateTime& w)
+{
+    return teksWaktu(w.date(), w.time());
 }
 
 }  // namespace wp::db::detail

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <ctime>
 #include <limits>
 
 using namespace wp::db;
@@ -43,8 +44,40 @@ void samakan(const QVariant& hasil, const QVariant& harapan)
     }
     QVERIFY(!adalahNull(hasil));
     QCOMPARE(QString::fromLatin1(hasil.typeName()), QString::fromLatin1(harapan.typeName()));
+    if (harapan.typeId() == QMetaType::QDateTime) {
+        // A stored date-time is a wall clock: its date and time, whatever zone either side names.
+        QCOMPARE(hasil.toDateTime().date(), harapan.toDateTime().date());
+        QCOMPARE(hasil.toDateTime().time(), harapan.toDateTime().time());
+        return;
+    }
     QCOMPARE(hasil, harapan);
 }
+
+// The machine's zone set for one test and restored after it (the C library reads TZ when told to).
+class ZonaUji {
+public:
+    explicit ZonaUji(const char* tz) : lama_(qgetenv("TZ")), adaLama_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~ZonaUji()
+    {
+        if (adaLama_)
+            qputenv("TZ", lama_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray lama_;
+    bool adaLama_;
+};
+
+// Central European time as a POSIX rule (no zone database needed): clocks go from 02:00 to 03:00 on
+// the last Sunday of March and from 03:00 back to 02:00 on the last Sunday of October.
+const char* const kZonaMusim = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 QString memoPanjang()
 {
@@ -132,6 +165,61 @@ private slots:
             const Rows cari =
                 k.query(QStringLiteral("SELECT count(*) AS n FROM uji WHERE %1 = ?").arg(kolom), {masuk});
             QCOMPARE(cari.at(0).nilai(QStringLiteral("n")).toInt(), 1);
+        }
+    }
+
+    // Dates are the shop's wall clock: across a daylight-saving change of the machine's zone every value
+    // reads back as it was written, also an hour that the zone skips (stored by an older program or
+    // typed on a machine in another zone), which no local time can hold.
+    void waktuMelintasiPergantianMusim_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QVariant>("masuk");
+        QTest::addColumn<QString>("tersimpan");
+        const ZonaUji zona(kZonaMusim);
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            auto baris = [&](const char* nama, const QVariant& masuk, const char* tersimpan) {
+                QTest::addRow("%s: %s", qPrintable(j), nama) << j << masuk << QString::fromLatin1(tersimpan);
+            };
+            baris("sebelum jam maju", QDateTime(QDate(2025, 3, 30), QTime(1, 59, 59)), "2025-03-30 01:59:59");
+            baris("sesudah jam maju", QDateTime(QDate(2025, 3, 30), QTime(3, 0)), "2025-03-30 03:00:00");
+            baris("hari jam maju", QDate(2025, 3, 30), "2025-03-30 00:00:00");
+            baris("jam yang dilompati", QStringLiteral("2025-03-30 02:30:00"), "2025-03-30 02:30:00");
+            baris("jam yang terulang", QDateTime(QDate(2025, 10, 26), QTime(2, 30)), "2025-10-26 02:30:00");
+            baris("sesudah jam mundur", QDateTime(QDate(2025, 10, 26), QTime(3, 0, 1)),
+                  "2025-10-26 03:00:01");
+            baris("hari jam mundur", QDate(2025, 10, 26), "2025-10-26 00:00:00");
+        }
+    }
+    void waktuMelintasiPergantianMusim()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QVariant, masuk);
+        QFETCH(QString, tersimpan);
+        const ZonaUji zona(kZonaMusim);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelNilai(k);
+        k.execute(QStringLiteral("INSERT INTO uji (id, waktu) VALUES (?, ?)"), {1, masuk});
+
+        // Stored as the text itself, so the engine's own comparisons see the wall clock too.
+        QCOMPARE(k.query(QStringLiteral("SELECT count(*) AS n FROM uji WHERE waktu = ?"), {tersimpan})
+                     .at(0)
+                     .nilai(QStringLiteral("n"))
+                     .toInt(),
+                 1);
+        const QDate tanggal = QDate::fromString(tersimpan.left(10), QStringLiteral("yyyy-MM-dd"));
+        const QTime jam = QTime::fromString(tersimpan.mid(11), QStringLiteral("HH:mm:ss"));
+        for (const Rows& r : {k.query(QStringLiteral("SELECT waktu FROM uji WHERE id = ?"), {1}),
+                              k.query(QStringLiteral("SELECT waktu FROM uji"))}) {
+            const Baris b = r.at(0);
+            QCOMPARE(b.teks(QStringLiteral("waktu")), tersimpan);
+            QCOMPARE(b.nilai(QStringLiteral("waktu")).typeId(), QMetaType::QDateTime);
+            QCOMPARE(b.waktuTersimpan(QStringLiteral("waktu")).date(), tanggal);
+            QCOMPARE(b.waktuTersimpan(QStringLiteral("waktu")).time(), jam);
+            // As local time it is the value written, where the zone has that hour at all.
+            if (masuk.typeId() == QMetaType::QDateTime)
+                QCOMPARE(b.waktu(QStringLiteral("waktu")), masuk.toDateTime());
         }
     }
 

@@ -1,6 +1,7 @@
 // MariaDB connection: session setup, text and prepared statements, typed results, error kinds.
 #include "platform/db/mariadb/KoneksiMariaDb.h"
 
+#include "platform/db/Pernyataan.h"
 #include "platform/db/TeksWaktu.h"
 
 #include <mysql.h>
@@ -129,13 +130,16 @@ QVariant dariWaktu(const MYSQL_TIME& t)
     const QTime j(static_cast<int>(t.hour), static_cast<int>(t.minute), static_cast<int>(t.second));
     if (!d.isValid() || !j.isValid())
         return QVariant();
-    return QVariant(QDateTime(d, j));
+    return QVariant(detail::waktuDinding(d, j));
 }
 
-struct TutupStmt {
-    MYSQL_STMT* st;
-    ~TutupStmt() { mysql_stmt_close(st); }
-};
+// Errors after which the connection, and every statement prepared on it, is gone.
+bool koneksiHilang(unsigned kode)
+{
+    return kode == 2006 || kode == 2013 || kode == 2055 || kode == 4031;
+}
+
+constexpr unsigned perluSiapUlang = 1615; // ER_NEED_REPREPARE
 
 struct BebasHasil {
     MYSQL_RES* res;
@@ -221,6 +225,7 @@ KoneksiMariaDb::~KoneksiMariaDb()
 void KoneksiMariaDb::close()
 {
     if (db_) {
+        lupakanPernyataan();
         mysql_close(db_);
         db_ = nullptr;
     }
@@ -259,8 +264,65 @@ Rows KoneksiMariaDb::jalankan(const QString& sql, const QVariantList& params, qi
 {
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
+    if (!params.isEmpty())
+        return jalankanSiap(sql, params, terpengaruh);
+    Rows hasil = jalankanTeks(sql.toUtf8(), terpengaruh);
+    if (detail::ubahSkema(sql))
+        lupakanPernyataan();
+    return hasil;
+}
+
+void KoneksiMariaDb::lupakanPernyataan()
+{
+    for (const Tersimpan& t : std::as_const(pernyataan_))
+        mysql_stmt_close(t.st);
+    pernyataan_.clear();
+}
+
+void KoneksiMariaDb::buangPernyataan(const QString& sql)
+{
+    const auto it = pernyataan_.find(sql);
+    if (it == pernyataan_.end())
+        return;
+    mysql_stmt_close(it->st);
+    pernyataan_.erase(it);
+}
+
+MYSQL_STMT* KoneksiMariaDb::ambilPernyataan(const QString& sql, bool& disimpan)
+{
+    const auto ada = pernyataan_.find(sql);
+    if (ada != pernyataan_.end()) {
+        ada->dipakai = ++jam_;
+        disimpan = true;
+        return ada->st;
+    }
+    disimpan = false;
+    MYSQL_STMT* st = mysql_stmt_init(db_);
+    if (!st)
+        gagal();
     const QByteArray teks = sql.toUtf8();
-    return params.isEmpty() ? jalankanTeks(teks, terpengaruh) : jalankanSiap(teks, params, terpengaruh);
+    if (mysql_stmt_prepare(st, teks.constData(), static_cast<unsigned long>(teks.size()))) {
+        const unsigned kode = mysql_stmt_errno(st);
+        const QByteArray pesan(mysql_stmt_error(st));
+        mysql_stmt_close(st);
+        gagal(kode, pesan.constData());
+    }
+    // Only statements without a result set are kept: when a table changes under a kept SELECT, the server
+    // answers with other columns than the client library prepared for, and the library then fails the
+    // execute and leaves the connection out of step. Writes, the bulk of a posting, have no columns.
+    if (detail::bolehDisimpan(sql) && mysql_stmt_field_count(st) == 0) {
+        if (pernyataan_.size() >= detail::batasPernyataan) {
+            auto tertua = pernyataan_.begin();
+            for (auto it = pernyataan_.begin(); it != pernyataan_.end(); ++it)
+                if (it->dipakai < tertua->dipakai)
+                    tertua = it;
+            mysql_stmt_close(tertua->st);
+            pernyataan_.erase(tertua);
+        }
+        pernyataan_.insert(sql, {st, ++jam_});
+        disimpan = true;
+    }
+    return st;
 }
 
 Rows KoneksiMariaDb::jalankanTeks(const QByteArray& sql, qint64& terpengaruh)
@@ -296,15 +358,48 @@ Rows KoneksiMariaDb::jalankanTeks(const QByteArray& sql, qint64& terpengaruh)
     return Rows(std::move(kolom), std::move(data));
 }
 
-Rows KoneksiMariaDb::jalankanSiap(const QByteArray& sql, const QVariantList& params, qint64& terpengaruh)
+Rows KoneksiMariaDb::jalankanSiap(const QString& sql, const QVariantList& params, qint64& terpengaruh)
 {
-    MYSQL_STMT* st = mysql_stmt_init(db_);
-    if (!st)
-        gagal();
-    TutupStmt tutup{st};
-    if (mysql_stmt_prepare(st, sql.constData(), static_cast<unsigned long>(sql.size())))
-        gagal(st);
+    for (int ke = 1;; ++ke) {
+        bool disimpan = false;
+        MYSQL_STMT* st = ambilPernyataan(sql, disimpan);
+        try {
+            Rows hasil = jalankanPada(st, params, terpengaruh);
+            if (disimpan)
+                mysql_stmt_free_result(st);
+            else
+                mysql_stmt_close(st);
+            if (detail::ubahSkema(sql))
+                lupakanPernyataan();
+            return hasil;
+        } catch (const DbError& e) {
+            const unsigned kode = static_cast<unsigned>(e.kode());
+            if (koneksiHilang(kode)) {
+                // The statements died with the session; closing them sends nothing that matters.
+                if (!disimpan)
+                    mysql_stmt_close(st);
+                lupakanPernyataan();
+                throw;
+            }
+            if (disimpan) {
+                // A failed statement is handed back clean: no pending result, no cursor, no error state.
+                mysql_stmt_free_result(st);
+                mysql_stmt_reset(st);
+            } else {
+                mysql_stmt_close(st);
+            }
+            // The server could not prepare a kept statement again after a table changed: prepare anew.
+            if (kode == perluSiapUlang && disimpan && ke == 1) {
+                buangPernyataan(sql);
+                continue;
+            }
+            throw;
+        }
+    }
+}
 
+Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh)
+{
     const int jumlah = static_cast<int>(mysql_stmt_param_count(st));
     if (jumlah != params.size())
         throw DbError(JenisGalat::Lain, 0,
@@ -376,19 +471,26 @@ Rows KoneksiMariaDb::jalankanSiap(const QByteArray& sql, const QVariantList& par
             break;
         case QMetaType::QDate:
         case QMetaType::QDateTime: {
-            const QDateTime w =
-                v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-            if (!w.isValid()) {
+            // The value's own date and time fields: no zone conversion on the way to the server.
+            QDate d;
+            QTime j(0, 0);
+            if (v.typeId() == QMetaType::QDate) {
+                d = v.toDate();
+            } else if (const QDateTime w = v.toDateTime(); w.isValid()) {
+                d = w.date();
+                j = w.time();
+            }
+            if (!d.isValid()) {
                 b.buffer_type = MYSQL_TYPE_NULL;
                 break;
             }
             MYSQL_TIME& t = waktu[i];
-            t.year = static_cast<unsigned>(w.date().year());
-            t.month = static_cast<unsigned>(w.date().month());
-            t.day = static_cast<unsigned>(w.date().day());
-            t.hour = static_cast<unsigned>(w.time().hour());
-            t.minute = static_cast<unsigned>(w.time().minute());
-            t.second = static_cast<unsigned>(w.time().second());
+            t.year = static_cast<unsigned>(d.year());
+            t.month = static_cast<unsigned>(d.month());
+            t.day = static_cast<unsigned>(d.day());
+            t.hour = static_cast<unsigned>(j.hour());
+            t.minute = static_cast<unsigned>(j.minute());
+            t.second = static_cast<unsigned>(j.second());
             t.time_type = MYSQL_TIMESTAMP_DATETIME;
             b.buffer_type = MYSQL_TYPE_DATETIME;
             b.buffer = &t;

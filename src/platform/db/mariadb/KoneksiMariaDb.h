@@ -3,6 +3,8 @@
 
 #include "platform/db/Koneksi.h"
 
+#include <QHash>
+
 typedef struct st_mysql MYSQL;
 typedef struct st_mysql_stmt MYSQL_STMT;
 
@@ -39,7 +41,12 @@ private:
     void sambung();
     Rows jalankan(const QString& sql, const QVariantList& params, qint64& terpengaruh);
     Rows jalankanTeks(const QByteArray& sql, qint64& terpengaruh);
-    Rows jalankanSiap(const QByteArray& sql, const QVariantList& params, qint64& terpengaruh);
+    Rows jalankanSiap(const QString& sql, const QVariantList& params, qint64& terpengaruh);
+    Rows jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh);
+    // The prepared statement of sql: from the connection's cache, or prepared (and kept when it may be).
+    MYSQL_STMT* ambilPernyataan(const QString& sql, bool& disimpan);
+    void buangPernyataan(const QString& sql);
+    void lupakanPernyataan();
     [[noreturn]] void gagal(unsigned kode, const char* pesan);
     [[noreturn]] void gagal();
     [[noreturn]] void gagal(MYSQL_STMT* st);
@@ -48,6 +55,14 @@ private:
     QString lastError_;
     QString kolasi_;
     ParameterMariaDb parameter_;
+
+    // Server-side prepared statements by their SQL text, bounded, the least recently used dropped first.
+    struct Tersimpan {
+        MYSQL_STMT* st;
+        quint64 dipakai;
+    };
+    QHash<QString, Tersimpan> pernyataan_;
+    quint64 jam_ = 0;
 };
 
 }  // namespace wp::db

@@ -1,14 +1,18 @@
 // SQLite/SQLCipher connection: opening and keying a file, binding values, reading typed results.
 #include "platform/db/sqlite/KoneksiSqlite.h"
 
+#include "platform/db/Pernyataan.h"
 #include "platform/db/TeksWaktu.h"
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
+#include <QTimer>
 
 #include <openssl/evp.h>
 
@@ -33,6 +37,21 @@ namespace wp::db {
 namespace {
 
 constexpr int batasTungguMs = 5000;
+
+using detail::batasPernyataan;
+using detail::bolehDisimpan;
+using detail::ubahSkema;
+
+// 64 MB of page cache (the engine takes it as it reads, not at once): a year's file is over 100 MB, and
+// a posting's item and index pages then stay in memory between sales.
+constexpr int cacheKb = 65536;
+
+// The WAL is checkpointed by the idle timer (every second, once the last commit is two seconds old).
+// Should it never get the chance (no event loop), a commit checkpoints when the WAL passes this many
+// pages, as the engine's own automatic checkpoint does at 1,000.
+constexpr int intervalPemeliharaanMs = 1000;
+constexpr int tenangMs = 2000;
+constexpr int batasHalamanWal = 20000;
 
 JenisGalat jenisDari(int rc, const char* pesan)
 {
@@ -254,6 +273,7 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QS
 
     k->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
     k->execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    k->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKb));
     k->diJaringan_ = diJaringanPath(path);
     const QString mauMode = k->diJaringan_ ? QStringLiteral("delete") : QStringLiteral("wal");
     const Rows mode = k->query(QStringLiteral("PRAGMA journal_mode"));
@@ -267,7 +287,47 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QS
                 throw;
         }
     }
+    k->aturTitikWal();
     return k;
+}
+
+void KoneksiSqlite::aturTitikWal()
+{
+    // Our hook takes the place of the engine's automatic checkpoint, which would run inside a commit.
+    sqlite3_wal_hook(db_, &KoneksiSqlite::kaitWal, this);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    pemeliharaan_ = std::make_unique<QTimer>();
+    pemeliharaan_->setInterval(intervalPemeliharaanMs);
+    QObject::connect(pemeliharaan_.get(), &QTimer::timeout, [this] {
+        if (halamanWal_ > 0 && tulisTerakhir_.isValid() && tulisTerakhir_.elapsed() >= tenangMs)
+            checkpoint();
+    });
+    pemeliharaan_->start();
+}
+
+int KoneksiSqlite::kaitWal(void* diri, sqlite3* db, const char* nama, int halaman)
+{
+    auto* k = static_cast<KoneksiSqlite*>(diri);
+    k->halamanWal_ = halaman;
+    k->tulisTerakhir_.start();
+    if (halaman >= batasHalamanWal)
+        sqlite3_wal_checkpoint_v2(db, nama, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+bool KoneksiSqlite::checkpoint()
+{
+    if (!db_ || kedalamanTransaksi() > 0 || !sqlite3_get_autocommit(db_))
+        return false;
+    int log = 0, disalin = 0;
+    // PASSIVE waits for no one: a reader's snapshot only leaves part of the WAL for the next round.
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &disalin);
+    if (rc != SQLITE_OK || disalin < log)
+        return false;
+    halamanWal_ = 0;
+    return true;
 }
 
 KoneksiSqlite::~KoneksiSqlite()
@@ -277,10 +337,19 @@ KoneksiSqlite::~KoneksiSqlite()
 
 void KoneksiSqlite::close()
 {
+    pemeliharaan_.reset();
     if (db_) {
+        lupakanPernyataan();
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+}
+
+void KoneksiSqlite::lupakanPernyataan()
+{
+    for (const Tersimpan& t : std::as_const(pernyataan_))
+        sqlite3_finalize(t.st);
+    pernyataan_.clear();
 }
 
 void KoneksiSqlite::pastikanTerbuka() const
@@ -297,38 +366,87 @@ void KoneksiSqlite::gagal(int rc)
     throw DbError(jenisDari(kode, pesan), kode, lastError_);
 }
 
-sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& params)
-{
-    pastikanTerbuka();
-    const QByteArray teks = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    const char* sisa = nullptr;
-    const int rc = sqlite3_prepare_v2(db_, teks.constData(), static_cast<int>(teks.size()) + 1, &st, &sisa);
-    if (rc != SQLITE_OK)
-        gagal(rc);
-    if (!st)
-        throw DbError(JenisGalat::Lain, 0, QStringLiteral("Perintah SQL kosong"));
-    // One statement per call, as on MariaDB: a second one would silently be dropped otherwise.
-    while (sisa && *sisa && QChar::isSpace(static_cast<unsigned char>(*sisa)))
-        ++sisa;
-    if (sisa && *sisa) {
-        sqlite3_stmt* lagi = nullptr;
-        sqlite3_prepare_v2(db_, sisa, -1, &lagi, nullptr);
-        if (lagi) {
-            sqlite3_finalize(lagi);
+// Hands a statement back on every way out: a kept one reset with its values unbound (a statement
+// left stepping would hold its read snapshot and keep writers or the checkpoint waiting), one that is
+// not kept finalised.
+struct KoneksiSqlite::Pakai {
+    sqlite3_stmt* st;
+    bool disimpan;
+    ~Pakai()
+    {
+        if (disimpan) {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        } else {
             sqlite3_finalize(st);
-            throw DbError(JenisGalat::Lain, 0, QStringLiteral("Hanya satu perintah SQL per panggilan"));
         }
     }
+};
 
+sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& params, bool& disimpan)
+{
+    pastikanTerbuka();
+    disimpan = false;
+    sqlite3_stmt* st = nullptr;
+    const auto ada = pernyataan_.find(sql);
+    if (ada != pernyataan_.end()) {
+        st = ada->st;
+        ada->dipakai = ++jam_;
+        disimpan = true;
+    } else {
+        const QByteArray teks = sql.toUtf8();
+        const char* sisa = nullptr;
+        const int rc =
+            sqlite3_prepare_v2(db_, teks.constData(), static_cast<int>(teks.size()) + 1, &st, &sisa);
+        if (rc != SQLITE_OK)
+            gagal(rc);
+        if (!st)
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("Perintah SQL kosong"));
+        // One statement per call, as on MariaDB: a second one would silently be dropped otherwise.
+        while (sisa && *sisa && QChar::isSpace(static_cast<unsigned char>(*sisa)))
+            ++sisa;
+        if (sisa && *sisa) {
+            sqlite3_stmt* lagi = nullptr;
+            sqlite3_prepare_v2(db_, sisa, -1, &lagi, nullptr);
+            if (lagi) {
+                sqlite3_finalize(lagi);
+                sqlite3_finalize(st);
+                throw DbError(JenisGalat::Lain, 0, QStringLiteral("Hanya satu perintah SQL per panggilan"));
+            }
+        }
+        if (bolehDisimpan(sql)) {
+            if (pernyataan_.size() >= batasPernyataan) {
+                auto tertua = pernyataan_.begin();
+                for (auto it = pernyataan_.begin(); it != pernyataan_.end(); ++it)
+                    if (it->dipakai < tertua->dipakai)
+                        tertua = it;
+                sqlite3_finalize(tertua->st);
+                pernyataan_.erase(tertua);
+            }
+            pernyataan_.insert(sql, {st, ++jam_});
+            disimpan = true;
+        }
+    }
+    try {
+        ikat(st, params);
+    } catch (...) {
+        if (disimpan)
+            sqlite3_clear_bindings(st);
+        else
+            sqlite3_finalize(st);
+        throw;
+    }
+    return st;
+}
+
+void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
+{
     const int jumlah = sqlite3_bind_parameter_count(st);
-    if (jumlah != params.size()) {
-        sqlite3_finalize(st);
+    if (jumlah != params.size())
         throw DbError(JenisGalat::Lain, 0,
                       QStringLiteral("Jumlah parameter tidak cocok: perintah meminta %1, diberikan %2")
                           .arg(jumlah)
                           .arg(params.size()));
-    }
     for (int i = 0; i < jumlah; ++i) {
         const QVariant& v = params.at(i);
         const int pos = i + 1;
@@ -370,14 +488,17 @@ sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& par
                 break;
             case QMetaType::QDate:
             case QMetaType::QDateTime: {
-                const QDateTime w =
-                    v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-                if (!w.isValid()) {
-                    rb = sqlite3_bind_null(st, pos);
-                    break;
+                // The value's own date and time fields: no zone conversion on the way to the text.
+                QByteArray u;
+                if (v.typeId() == QMetaType::QDate) {
+                    if (v.toDate().isValid())
+                        u = detail::teksWaktu(v.toDate(), QTime(0, 0));
+                } else if (const QDateTime w = v.toDateTime(); w.isValid()) {
+                    u = detail::teksWaktu(w);
                 }
-                const QByteArray u = w.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-                rb = sqlite3_bind_text(st, pos, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+                rb = u.isEmpty() ? sqlite3_bind_null(st, pos)
+                                 : sqlite3_bind_text(st, pos, u.constData(), static_cast<int>(u.size()),
+                                                     SQLITE_TRANSIENT);
                 break;
             }
             case QMetaType::QByteArray: {
@@ -386,23 +507,26 @@ sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& par
                 break;
             }
             default:
-                sqlite3_finalize(st);
                 throw DbError(JenisGalat::Lain, 0,
                               QStringLiteral("Jenis parameter tidak didukung: ") +
                                   QString::fromLatin1(v.typeName()));
             }
         }
-        if (rb != SQLITE_OK) {
-            sqlite3_finalize(st);
+        if (rb != SQLITE_OK)
             gagal(rb);
-        }
     }
-    return st;
 }
 
 Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
 {
-    sqlite3_stmt* st = siapkan(sql, params);
+    bool disimpan = false;
+    sqlite3_stmt* st = siapkan(sql, params, disimpan);
+    const Pakai pakai{st, disimpan};
+    const bool skema = !disimpan && ubahSkema(sql);
+
+    // The columns are read after the first step: a kept statement whose table another connection has
+    // altered is prepared again inside it, and "SELECT *" then has the new columns.
+    int rc = sqlite3_step(st);
     const int n = sqlite3_column_count(st);
     QStringList kolom;
     std::vector<bool> kolomWaktu(static_cast<size_t>(n));
@@ -413,8 +537,7 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
     }
 
     std::vector<QVariantList> data;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         QVariantList baris;
         baris.reserve(n);
         for (int i = 0; i < n; ++i) {
@@ -450,26 +573,26 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
         }
         data.push_back(std::move(baris));
     }
-    if (rc != SQLITE_DONE) {
-        sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
         gagal(rc);
-    }
-    sqlite3_finalize(st);
+    if (skema)
+        lupakanPernyataan();
     return Rows(std::move(kolom), std::move(data));
 }
 
 qint64 KoneksiSqlite::execute(const QString& sql, const QVariantList& params)
 {
-    sqlite3_stmt* st = siapkan(sql, params);
+    bool disimpan = false;
+    sqlite3_stmt* st = siapkan(sql, params, disimpan);
+    const Pakai pakai{st, disimpan};
     const bool bacaSaja = sqlite3_stmt_readonly(st) != 0;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) {
-        sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
         gagal(rc);
-    }
-    sqlite3_finalize(st);
+    if (!disimpan && ubahSkema(sql))
+        lupakanPernyataan();
     return bacaSaja ? 0 : sqlite3_changes(db_);
 }
 

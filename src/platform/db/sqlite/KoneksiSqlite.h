@@ -3,6 +3,13 @@
 
 #include "platform/db/Koneksi.h"
 
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <memory>
+
+class QTimer;
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -33,16 +40,40 @@ public:
     bool diJaringan() const { return diJaringan_; }
     const QString& path() const { return path_; }
 
+    // Checkpoints the WAL into the file when no transaction is open: the idle timer's work, so the
+    // cashier's commits never pay for it. Returns false when a reader or writer kept it from finishing.
+    bool checkpoint();
+    int halamanWal() const { return halamanWal_; } // pages written to the WAL since the last checkpoint
+
 private:
     KoneksiSqlite() = default;
     void pastikanTerbuka() const;
-    sqlite3_stmt* siapkan(const QString& sql, const QVariantList& params);
+    // The statement of sql with params bound: from the connection's cache, or prepared anew. The
+    // guard hands it back reset (no read or write lock held by it) on every way out.
+    struct Pakai;
+    sqlite3_stmt* siapkan(const QString& sql, const QVariantList& params, bool& disimpan);
+    void ikat(sqlite3_stmt* st, const QVariantList& params);
+    void lupakanPernyataan(); // finalises every cached statement
+    void aturTitikWal();
+    static int kaitWal(void* diri, sqlite3* db, const char* nama, int halaman);
     [[noreturn]] void gagal(int rc);
 
     sqlite3* db_ = nullptr;
     QString path_;
     QString lastError_;
     bool diJaringan_ = false;
+
+    // Prepared statements by their SQL text, the most recently used last; bounded.
+    struct Tersimpan {
+        sqlite3_stmt* st;
+        quint64 dipakai;
+    };
+    QHash<QString, Tersimpan> pernyataan_;
+    quint64 jam_ = 0;
+
+    int halamanWal_ = 0;
+    QElapsedTimer tulisTerakhir_; // since the last commit that wrote to the WAL
+    std::unique_ptr<QTimer> pemeliharaan_;
 };
 
 }  // namespace wp::db

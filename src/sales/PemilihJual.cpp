@@ -98,16 +98,10 @@ db::Rows PemilihJual::bacaTabel(const QString& tabel, const QStringList& kolomCa
 
 void PemilihJual::isiDari(const db::Rows& rows, const std::function<QStringList(const db::Baris&)>& sel)
 {
-    LV1->clear();
-    for (int i = 0; i < rows.size(); ++i) {
-        auto* item = new QTreeWidgetItem(LV1);
-        item->setText(0, QString::number(i + 1));
-        const QStringList isi = sel(rows.at(i));
-        for (int c = 0; c < isi.size(); ++c)
-            item->setText(c + 1, isi[c]);
-    }
-    if (LV1->topLevelItemCount() > 0)
-        LV1->setCurrentItem(LV1->topLevelItem(0));
+    ui::IsiDaftar isi(LV1, rows.size());
+    for (const db::Baris b : rows)
+        isi.tambah(sel(b));
+    isi.selesai();
 }
 
 bool PemilihJual::kodeTerpilih(QString& kode) const

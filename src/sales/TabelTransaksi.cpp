@@ -57,12 +57,14 @@ QDateEdit* pemilihTanggal(QWidget* induk, const char* nama, int kiri, int atas)
     return d;
 }
 
-// The regional short date of the enforced US-English settings, with the time only when it has one.
-QString teksTanggal(const db::Baris& b, const QString& kolom)
+// The regional short date of the enforced US-English settings, with the time only when it has one;
+// read from the stored wall clock, with no zone lookup per row.
+QString teksTanggal(const db::Baris& b, int kolom)
 {
-    if (b.isNull(kolom))
+    const QVariant v = b.nilai(kolom);
+    if (db::adalahNull(v))
         return QString();
-    const QDateTime w = b.waktu(kolom);
+    const QDateTime w = b.waktuTersimpan(kolom);
     if (!w.isValid())
         return b.teks(kolom);
     if (w.time() == QTime(0, 0))
@@ -228,25 +230,23 @@ void TabelTransaksi::Header()
 
 void TabelTransaksi::isiDari(const db::Rows& rows)
 {
-    for (const db::Baris b : rows) {
-        auto* item = new QTreeWidgetItem(LV1);
-        item->setText(0, QString::number(LV1->topLevelItemCount()));
-        for (int c = 0; c < bentuk_.kolom.size(); ++c) {
-            const KolomTabel& k = bentuk_.kolom[c];
-            item->setText(c + 1, k.tanggal ? teksTanggal(b, k.kolom) : b.teks(k.kolom));
-        }
+    // Each column's position is looked up once, not per row and cell.
+    QList<int> posisi;
+    for (const KolomTabel& k : bentuk_.kolom) {
+        const int i = rows.indexKolom(k.kolom);
+        if (i < 0)
+            throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0, QStringLiteral("Kolom tidak ada: ") + k.kolom);
+        posisi << i;
     }
-}
-
-void TabelTransaksi::selesaiIsi()
-{
-    if (adaBaris())
-        LV1->setCurrentItem(LV1->topLevelItem(0));
-    double total = 0;
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
-        total += Val(LV1->topLevelItem(i)->text(bentuk_.kolomTotal));
-    TxtTotalGrandTotal->setText(convert::formatRibuan(total));
-    TxtTotalGrandTotal->adjustSize();
+    ui::IsiDaftar isi(LV1, rows.size());
+    QStringList sel;
+    for (const db::Baris b : rows) {
+        sel.clear();
+        for (int c = 0; c < bentuk_.kolom.size(); ++c)
+            sel << (bentuk_.kolom[c].tanggal ? teksTanggal(b, posisi[c]) : b.teks(posisi[c]));
+        isi.tambah(sel);
+    }
+    isi.selesai();
 }
 
 void TabelTransaksi::IsiLV1()

@@ -161,21 +161,27 @@ bool JendelaDaftar::eventFilter(QObject* o, QEvent* e)
 
 void JendelaDaftar::aturKolom(const QList<QPair<QString, int>>& kolom) { aturKolomDaftar(LV1, kolom); }
 
-void JendelaDaftar::mulaiIsi() { LV1->clear(); }
+void JendelaDaftar::mulaiIsi()
+{
+    isi_.reset();
+    isi_ = std::make_unique<IsiDaftar>(LV1);
+}
 
 QTreeWidgetItem* JendelaDaftar::tambahBaris(const QStringList& isi)
 {
-    auto* item = new QTreeWidgetItem(LV1);
-    item->setText(0, QString::number(LV1->topLevelItemCount()));
-    for (int i = 0; i < isi.size(); ++i)
-        item->setText(i + 1, isi[i]);
-    return item;
+    if (!isi_)
+        isi_ = std::make_unique<IsiDaftar>(LV1);
+    return isi_->tambah(isi);
 }
 
 void JendelaDaftar::selesaiIsi()
 {
-    if (LV1->topLevelItemCount() > 0)
+    if (isi_) {
+        isi_->selesai();
+        isi_.reset();
+    } else if (LV1->topLevelItemCount() > 0) {
         LV1->setCurrentItem(LV1->topLevelItem(0));
+    }
 }
 
 bool JendelaDaftar::adaBaris() const { return LV1->topLevelItemCount() > 0; }
@@ -193,6 +199,41 @@ void JendelaDaftar::aturTombolHak(bool tambah, bool rubah, bool hapus)
     CmdTambah->setVisible(tambah);
     CmdRubah->setVisible(rubah);
     CmdHapus->setVisible(hapus);
+}
+
+IsiDaftar::IsiDaftar(QTreeWidget* lv, qsizetype perkiraan) : lv_(lv)
+{
+    lv_->clear();
+    baris_.reserve(perkiraan);
+}
+
+IsiDaftar::~IsiDaftar()
+{
+    if (!selesai_) {
+        lv_->addTopLevelItems(baris_);
+        baris_.clear();
+    }
+}
+
+QTreeWidgetItem* IsiDaftar::tambah(const QStringList& isi)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, QString::number(baris_.size() + 1));
+    for (int i = 0; i < isi.size(); ++i)
+        item->setText(i + 1, isi[i]);
+    baris_.append(item);
+    return item;
+}
+
+void IsiDaftar::selesai()
+{
+    if (selesai_)
+        return;
+    selesai_ = true;
+    lv_->addTopLevelItems(baris_);
+    baris_.clear();
+    if (lv_->topLevelItemCount() > 0)
+        lv_->setCurrentItem(lv_->topLevelItem(0));
 }
 
 QTreeWidget* buatDaftarLaporan(QWidget* induk, const QString& nama)

@@ -28,6 +28,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +39,30 @@ class QTreeWidgetItem;
 namespace wp::ui {
 
 class KeyPreview;
+
+// Fills a report list in one batch: the rows are made apart from the list and handed to it at once,
+// so the list takes a year of rows in one insertion instead of one per row (and one selection, not a
+// repaint per row). Column 0 numbers the rows 1, 2, 3 ... Every list and register fills through it.
+//
+//   IsiDaftar isi(LV1);                      // empties the list
+//   for (row : rows) isi.tambah({a, b, c});  // columns 1, 2, 3 ...; returns the row for colours
+//   isi.selesai();                           // hands the rows over and selects the first
+class IsiDaftar {
+public:
+    explicit IsiDaftar(QTreeWidget* lv, qsizetype perkiraan = 0);
+    ~IsiDaftar(); // hands over whatever was added, also on an early way out
+    IsiDaftar(const IsiDaftar&) = delete;
+    IsiDaftar& operator=(const IsiDaftar&) = delete;
+
+    QTreeWidgetItem* tambah(const QStringList& isi = {});
+    qsizetype jumlah() const { return baris_.size(); }
+    void selesai();
+
+private:
+    QTreeWidget* lv_;
+    QList<QTreeWidgetItem*> baris_;
+    bool selesai_ = false;
+};
 
 class JendelaDaftar : public QWidget {
     Q_OBJECT
@@ -78,7 +104,7 @@ protected:
     void aturKolom(const QList<QPair<QString, int>>& kolom);
 
     // Filling: clear, add rows (column 1 numbers them 1, 2, 3 ...; isi holds columns 2 onwards),
-    // then selesaiIsi selects the first row, as every fill must.
+    // then selesaiIsi hands them to the list in one batch and selects the first row, as every fill must.
     void mulaiIsi();
     QTreeWidgetItem* tambahBaris(const QStringList& isi);
     void selesaiIsi();
@@ -105,6 +131,7 @@ protected:
 
 private:
     bool dimuat_ = false;
+    std::unique_ptr<IsiDaftar> isi_;
 };
 
 // A list in report view as every list of the program has it: one selected row at a time, whole rows,

@@ -1,8 +1,9 @@
-// What a cashier and a buyer wait for, on a generated shop of a real size (20,000 items, 2,000
-// customers, a year of sales and of purchases): item lookup by code, the picker search, posting a
-// 20-line sale, the recompute pass of the cashier's timer, posting a 20-line purchase and the
-// purchase register's query over a year. Each database figure stands beside the bare engine API doing the same
-// statements, because the ratio is what holds from one machine to another.
+// What a cashier, a buyer and an owner wait for, on a generated shop of a real size (20,000 items,
+// 2,000 customers, a year of sales and of purchases): item lookup by code, the picker search, posting a
+// 20-line sale, the recompute pass of the cashier's timer, posting a 20-line purchase, and the sales and
+// purchase registers over a year, query to filled list. Each database figure stands beside the bare
+// engine API doing the same statements, because the ratio is what holds from one machine to another;
+// the sale posting also stands beside bare-posting, the least a sale's writes cost.
 //
 //   build/bench/bench_penjualan                          SQLite file only
 //   WIRAPASAR_TEST_MYSQL_SOCKET=/path/mysqld.sock build/bench/bench_penjualan    also MariaDB (root)
@@ -15,15 +16,22 @@
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
 #include "purchases/PostingPembelian.h"
+#include "sales/CcJualTabel.h"
 #include "sales/HitunganPenjualan.h"
 #include "sales/PostingPenjualan.h"
+#include "startup/Global.h"
 #include "startup/Skema.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -1040,11 +1048,90 @@ void hitungan20(benchmark::State& st)
                      100}});
 }
 
+// ---- (e) the sales register over a year ---------------------------------------------------------
+// The register window's own fill, query to filled list, over the bench year (29,930 sales); bare is
+// the engine's query alone, every column copied out.
+
+void registerTahun(benchmark::State& st, QString jenis)
+{
+    Toko& t = toko(jenis, 20000);
+    KoneksiDatabase = t.k;
+    CcJualTabel w;
+    {
+        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
+        w.TxtTanggal1->setDate(kHariBench.addDays(-365));
+        w.TxtTanggal2->setDate(kHariBench.addDays(-1));
+    }
+    const std::string sql = "SELECT * FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ?";
+    const Teks rentang{s(QDateTime(kHariBench.addDays(-365), QTime(0, 0), Qt::UTC)
+                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                       s(QDateTime(kHariBench.addDays(-1), QTime(0, 0), Qt::UTC)
+                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
+    int baris = 0;
+    bergantian(st, {{"kami",
+                     [&] {
+                         w.IsiLV1();
+                         baris = w.LV1->topLevelItemCount();
+                     }},
+                    {"bare", [&] {
+                         Hasil h;
+                         t.bare->jalankan(sql, rentang, &h);
+                         if (static_cast<int>(h.size()) != baris)
+                             throw std::runtime_error("isi register berbeda");
+                     }}});
+    st.counters["baris"] = baris;
+    KoneksiDatabase.reset();
+}
+
+// ---- the floor of a posting ---------------------------------------------------------------------
+// bare-posting (built beside this program) writes a 20-line sale with prepared statements on a file of
+// 20,000 items, plain and encrypted; its mean includes the WAL checkpoints, as ours does.
+
+struct Lantai {
+    double polos = 0, sandi = 0;
+};
+
+double jalankanLantai(const QString& program, const QString& file, const QString& kunci)
+{
+    QString perintah = QStringLiteral("'%1' '%2'").arg(program, file);
+    if (!kunci.isEmpty())
+        perintah += QStringLiteral(" '%1'").arg(kunci);
+    FILE* p = popen(perintah.toLocal8Bit().constData(), "r");
+    if (!p)
+        return 0;
+    char baris[512];
+    double mean = 0;
+    while (std::fgets(baris, sizeof baris, p))
+        if (const char* m = std::strstr(baris, "mean "))
+            mean = std::atof(m + 5);
+    pclose(p);
+    return mean;
+}
+
+Lantai ukurLantai(const char* argv0)
+{
+    const QString program =
+        QFileInfo(QString::fromLocal8Bit(argv0)).absoluteDir().filePath(QStringLiteral("bare-posting"));
+    Lantai l;
+    if (!QFileInfo(program).isExecutable()) {
+        std::fprintf(stderr, "bare-posting tidak ada di samping bench: lantai posting dilewati\n");
+        return l;
+    }
+    QTemporaryDir folder;
+    l.polos = jalankanLantai(program, folder.filePath(QStringLiteral("polos.db")), QString());
+    l.sandi =
+        jalankanLantai(program, folder.filePath(QStringLiteral("sandi.db")), QStringLiteral("kunci-bench"));
+    return l;
+}
+
 // ---- report --------------------------------------------------------------------------------------
 
-// The console output, then one table of the two sides' times (medians with --benchmark_repetitions).
+// The console output, then one table of the two sides' times (medians with --benchmark_repetitions),
+// the posting's means beside its floor, and the register's fill.
 class LaporanRasio : public benchmark::ConsoleReporter {
 public:
+    explicit LaporanRasio(Lantai lantai) : lantai_(lantai) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -1052,21 +1139,25 @@ public:
             if (r.error_occurred)
                 continue;
             const std::string nama = r.run_name.function_name;
-            if (r.run_type == Run::RT_Iteration && !median_.count(nama))
-                catat(nama, r);
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                median_.insert(nama);
-                catat(nama, r);
+            if (r.run_type == Run::RT_Iteration && !agregat_.count(nama)) {
+                catat(median_, nama, r);
+                catat(mean_, nama, r);
+            } else if (r.run_type == Run::RT_Aggregate &&
+                       (r.aggregate_name == "median" || r.aggregate_name == "mean")) {
+                if (agregat_.insert(nama).second) {
+                    median_.erase(nama);
+                    mean_.erase(nama);
+                }
+                catat(r.aggregate_name == "median" ? median_ : mean_, nama, r);
             }
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-28s %12s %12s %7s %12s\n", "benchmark (us)", "kami", "bare", "rasio", "bare siap");
-        for (const auto& [nama, c] : hasil_) {
-            const double kami = c.count("kami_us") ? c.at("kami_us") : 0,
-                         bare = c.count("bare_us") ? c.at("bare_us") : 0;
+        std::printf("\n%-28s %12s %12s %7s %12s\n", "median (us)", "kami", "bare", "rasio", "bare siap");
+        for (const auto& [nama, c] : median_) {
+            const double kami = nilai(c, "kami_us"), bare = nilai(c, "bare_us");
             if (kami <= 0 || bare <= 0)
                 continue;
             std::printf("%-28s %12.2f %12.2f %7.2f", nama.c_str(), kami, bare, kami / bare);
@@ -1075,19 +1166,42 @@ public:
             std::printf("\n");
         }
         std::printf("\n%-28s %12s %12s\n", "kode (us, kami)", "2000 barang", "20000 barang");
-        for (const auto& [nama, c] : hasil_)
+        for (const auto& [nama, c] : median_)
             if (c.count("b2000_us") && c.count("b20000_us"))
                 std::printf("%-28s %12.2f %12.2f\n", nama.c_str(), c.at("b2000_us"), c.at("b20000_us"));
+
+        // The posting: means, WAL checkpoints included, against bare-posting's mean on the plain file.
+        std::printf("\n%-28s %9s %9s %12s %12s %10s\n", "posting 20 baris (ms, mean)", "kami", "bare",
+                    "lantai", "lantai sandi", "kami/lantai");
+        for (const auto& [nama, c] : mean_) {
+            if (nama.rfind("c_posting20/", 0) != 0)
+                continue;
+            const double kami = nilai(c, "kami_us") / 1000, bare = nilai(c, "bare_us") / 1000;
+            const bool file = nama.find("sqlite") != std::string::npos;
+            std::printf("%-28s %9.2f %9.2f", nama.c_str(), kami, bare);
+            if (file && lantai_.polos > 0)
+                std::printf(" %12.2f %12.2f %10.2f\n", lantai_.polos, lantai_.sandi, kami / lantai_.polos);
+            else
+                std::printf(" %12s %12s %10s\n", "-", "-", "-");
+        }
+        std::printf("\n%-28s %9s %9s %9s\n", "register setahun (ms)", "kami", "query", "baris");
+        for (const auto& [nama, c] : median_)
+            if (nama.rfind("e_register/", 0) == 0)
+                std::printf("%-28s %9.1f %9.1f %9.0f\n", nama.c_str(), nilai(c, "kami_us") / 1000,
+                            nilai(c, "bare_us") / 1000, nilai(c, "baris"));
     }
 
 private:
-    void catat(const std::string& nama, const Run& r)
+    using Angka = std::map<std::string, double>;
+    static double nilai(const Angka& c, const char* k) { return c.count(k) ? c.at(k) : 0; }
+    static void catat(std::map<std::string, Angka>& ke, const std::string& nama, const Run& r)
     {
         for (const auto& [k, v] : r.counters)
-            hasil_[nama][k] = v.value;
+            ke[nama][k] = v.value;
     }
-    std::map<std::string, std::map<std::string, double>> hasil_;
-    std::set<std::string> median_;
+    Lantai lantai_;
+    std::map<std::string, Angka> median_, mean_;
+    std::set<std::string> agregat_;
 };
 
 void daftar(const std::string& nama, std::function<void(benchmark::State&)> f)
@@ -1101,7 +1215,16 @@ void daftar(const std::string& nama, std::function<void(benchmark::State&)> f)
 
 int main(int argc, char** argv)
 {
+    // The register is a window: offscreen, with settings and "beside the program" in a folder of
+    // their own, so no shop's database.ini or settings reach the bench.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir rumah;
+    qputenv("WIRAPASAR_HOME", rumah.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", rumah.filePath(QStringLiteral("config")).toLocal8Bit());
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    const Lantai lantai = ukurLantai(argv[0]);
     std::vector<QString> jenis{QStringLiteral("sqlite")};
     if (!socketMariaDb().isEmpty())
         jenis.push_back(QStringLiteral("mariadb"));
@@ -1121,10 +1244,11 @@ int main(int argc, char** argv)
         daftar("c_posting20/" + e, [j](benchmark::State& st) { posting20(st, j); });
         daftar("e_pembelian20/" + e, [j](benchmark::State& st) { pembelian20Bench(st, j); });
         daftar("f_tabelbeli/" + e, [j](benchmark::State& st) { registerSetahun(st, j); });
+        daftar("g_register/" + e, [j](benchmark::State& st) { registerTahun(st, j); });
     }
     daftar("d_hitungan20", hitungan20);
 
-    LaporanRasio laporan;
+    LaporanRasio laporan(lantai);
     benchmark::RunSpecifiedBenchmarks(&laporan);
     benchmark::Shutdown();
     return 0;

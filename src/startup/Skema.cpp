@@ -187,7 +187,9 @@ constexpr Indeks kIndeks[] = {
     {"PenjualanGlobal", "Tanggal"}, // the register's date range (CcJualTabel.IsiLV1)
     {"PenjualanDetail", "Faktur"},  // the sale's lines: register detail, reopen and void
     {"KeluarMasuk", "Faktur"},      // the void removes the sale's stock movements
-    {"Kas", "Faktur"},              // the void removes the sale's cash row
+    {"Kas", "Faktur"},              // the void's cash row; an expense's mirror row (BukuKas)
+    {"Kas", "Tanggal"},             // the cash book's date range (BukuKas daftarBuku)
+    {"Biaya", "Tanggal"},           // the expense book's date range (BukuKas daftarBuku)
     {"Piutang", "Faktur"},          // the void removes the sale's receivable
     {"FakturPenjualan", "Tanggal"}, // the day's invoice counter, read by every sale posting
 };
@@ -197,7 +199,7 @@ constexpr Indeks kIndeks[] = {
 constexpr Indeks kIndeksLama[] = {
     {"PenjualanDetail", "Tanggal"}, {"PenjualanDetail", "Kode"},
     {"KeluarMasuk", "Tanggal"},     {"KeluarMasuk", "Kode"},
-    {"RatingBarang", "Kode"},       {"Kas", "Tanggal"},
+    {"RatingBarang", "Kode"},
     {"Piutang", "Tanggal"},         {"PembelianGlobal", "Faktur"},
     {"PembelianGlobal", "Tanggal"}, {"PembelianDetail", "Faktur"},
     {"PembelianDetail", "Tanggal"}, {"ReturJualGlobal", "Faktur"},
@@ -206,7 +208,7 @@ constexpr Indeks kIndeksLama[] = {
     {"Hutang", "Tanggal"},          {"BayarHutang", "Faktur"},
     {"BayarHutang", "Tanggal"},     {"BayarPiutang", "Faktur"},
     {"BayarPiutang", "Tanggal"},    {"Biaya", "Faktur"},
-    {"Biaya", "Tanggal"},           {"Service", "Tanggal"},
+    {"Service", "Tanggal"},
 };
 
 QString namaIndeks(const Indeks& ix)

@@ -458,10 +458,8 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
             case QMetaType::QString:
             case QMetaType::QChar: {
                 const QString t = v.toString();
-                if (t.contains(QChar(0))) {
-                    sqlite3_finalize(st);
-                    throw galatNul();
-                }
+                if (t.contains(QChar(0)))
+                    throw galatNul();  // siapkan hands the statement back
                 const QByteArray u = t.toUtf8();
                 rb = sqlite3_bind_text(st, pos, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
                 break;

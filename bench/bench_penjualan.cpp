@@ -1186,7 +1186,7 @@ public:
         }
         std::printf("\n%-28s %9s %9s %9s\n", "register setahun (ms)", "kami", "query", "baris");
         for (const auto& [nama, c] : median_)
-            if (nama.rfind("e_register/", 0) == 0)
+            if (nama.rfind("g_register/", 0) == 0)
                 std::printf("%-28s %9.1f %9.1f %9.0f\n", nama.c_str(), nilai(c, "kami_us") / 1000,
                             nilai(c, "bare_us") / 1000, nilai(c, "baris"));
     }

@@ -249,6 +249,17 @@ void TabelTransaksi::isiDari(const db::Rows& rows)
     isi.selesai();
 }
 
+void TabelTransaksi::selesaiIsi()
+{
+    if (adaBaris() && !LV1->currentItem())
+        LV1->setCurrentItem(LV1->topLevelItem(0));
+    double total = 0;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
+        total += Val(LV1->topLevelItem(i)->text(bentuk_.kolomTotal));
+    TxtTotalGrandTotal->setText(convert::formatRibuan(total));
+    TxtTotalGrandTotal->adjustSize();
+}
+
 void TabelTransaksi::IsiLV1()
 {
     LV1->clear();

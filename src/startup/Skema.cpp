@@ -183,15 +183,20 @@ struct Indeks {
 // query of a built window reads it; each names its reader. A later window that needs another adds it
 // here with its bench figure.
 constexpr Indeks kIndeks[] = {
-    {"PenjualanGlobal", "Faktur"},  // register's reopen (CcJualTabel.LIHAT), the void (BatalPenjualan)
-    {"PenjualanGlobal", "Tanggal"}, // the register's date range (CcJualTabel.IsiLV1)
-    {"PenjualanDetail", "Faktur"},  // the sale's lines: register detail, reopen and void
+    {"PenjualanGlobal", "Faktur"},  // register's reopen (CcJualTabel.LIHAT), the void, the return's invoice
+    {"PenjualanGlobal", "Tanggal"}, // the sales register's date range (TabelTransaksi.IsiLV1)
+    {"PenjualanDetail", "Faktur"},  // the sale's lines: register detail, reopen, void and the return's lines
+    {"PembelianGlobal", "Faktur"},  // the purchase register's reopen (BbBeliTabel.LIHAT), the return's invoice
+    {"PembelianGlobal", "Tanggal"}, // the purchase register's date range (TabelTransaksi.IsiLV1)
+    {"PembelianDetail", "Faktur"},  // the purchase's lines: reopen and the purchase return's lines
     {"KeluarMasuk", "Faktur"},      // the void removes the sale's stock movements
     {"Kas", "Faktur"},              // the void's cash row; an expense's mirror row (BukuKas)
     {"Kas", "Tanggal"},             // the cash book's date range (BukuKas daftarBuku)
     {"Biaya", "Tanggal"},           // the expense book's date range (BukuKas daftarBuku)
-    {"Piutang", "Faktur"},          // the void removes the sale's receivable
+    {"Piutang", "Faktur"},          // the void removes the sale's receivable; a credit return reduces it
+    {"Hutang", "Faktur"},           // a credit purchase return reduces its payable (PostingRetur)
     {"FakturPenjualan", "Tanggal"}, // the day's invoice counter, read by every sale posting
+    {"Service", "Tanggal"},         // the open service orders, newest first (BacaService)
 };
 
 // Indexes that earlier versions made and no query reads: dropped from existing databases. Those on
@@ -199,16 +204,13 @@ constexpr Indeks kIndeks[] = {
 constexpr Indeks kIndeksLama[] = {
     {"PenjualanDetail", "Tanggal"}, {"PenjualanDetail", "Kode"},
     {"KeluarMasuk", "Tanggal"},     {"KeluarMasuk", "Kode"},
-    {"RatingBarang", "Kode"},
-    {"Piutang", "Tanggal"},         {"PembelianGlobal", "Faktur"},
-    {"PembelianGlobal", "Tanggal"}, {"PembelianDetail", "Faktur"},
+    {"RatingBarang", "Kode"},       {"Piutang", "Tanggal"},
     {"PembelianDetail", "Tanggal"}, {"ReturJualGlobal", "Faktur"},
     {"ReturJualGlobal", "Tanggal"}, {"ReturBeliGlobal", "Faktur"},
-    {"ReturBeliGlobal", "Tanggal"}, {"Hutang", "Faktur"},
-    {"Hutang", "Tanggal"},          {"BayarHutang", "Faktur"},
-    {"BayarHutang", "Tanggal"},     {"BayarPiutang", "Faktur"},
-    {"BayarPiutang", "Tanggal"},    {"Biaya", "Faktur"},
-    {"Service", "Tanggal"},
+    {"ReturBeliGlobal", "Tanggal"}, {"Hutang", "Tanggal"},
+    {"BayarHutang", "Faktur"},      {"BayarHutang", "Tanggal"},
+    {"BayarPiutang", "Faktur"},     {"BayarPiutang", "Tanggal"},
+    {"Biaya", "Faktur"},
 };
 
 QString namaIndeks(const Indeks& ix)

@@ -201,9 +201,11 @@ void TestSkema::databaseKosong()
         nama.sort(Qt::CaseInsensitive);
         return nama;
     };
-    const QStringList dipakai{"ix_Biaya_Tanggal",           "ix_FakturPenjualan_Tanggal", "ix_Kas_Faktur",
-                              "ix_Kas_Tanggal",             "ix_KeluarMasuk_Faktur",      "ix_PenjualanDetail_Faktur",
-                              "ix_PenjualanGlobal_Faktur",  "ix_PenjualanGlobal_Tanggal", "ix_Piutang_Faktur"};
+    const QStringList dipakai{"ix_Biaya_Tanggal",          "ix_FakturPenjualan_Tanggal", "ix_Hutang_Faktur",
+                              "ix_Kas_Faktur",             "ix_Kas_Tanggal",             "ix_KeluarMasuk_Faktur",
+                              "ix_PembelianDetail_Faktur", "ix_PembelianGlobal_Faktur",  "ix_PembelianGlobal_Tanggal",
+                              "ix_PenjualanDetail_Faktur", "ix_PenjualanGlobal_Faktur",  "ix_PenjualanGlobal_Tanggal",
+                              "ix_Piutang_Faktur",         "ix_Service_Tanggal"};
     QCOMPARE(namaIndeks(), dipakai);
 
     // A database of an earlier version loses the indexes no query reads, and keeps the rest.

@@ -267,6 +267,15 @@ void simpanKasBaru(db::Koneksi& k, const EntriBuku& e)
     db::dalamTransaksi(k, [&] { sisipBaris(k, kKas.tabel, e); });
 }
 
+void sisipKasPosting(db::Koneksi& k, const EntriBuku& e, const QString& status)
+{
+    QVariantList p = nilaiTulis(e);
+    p << status;
+    k.execute(
+        QStringLiteral("INSERT INTO Kas (%1, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kKolomTulis),
+        p);
+}
+
 bool ubahKas(db::Koneksi& k, const QVariant& idBaris, const EntriBuku& e)
 {
     bool ada = false;

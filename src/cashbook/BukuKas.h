@@ -104,6 +104,9 @@ std::optional<TolakBuku> periksaMasukanBuku(const MasukanBuku& m, EntriBuku& has
 
 // A new cash row, in one transaction.
 void simpanKasBaru(db::Koneksi& k, const EntriBuku& e);
+// The cash row another posting leaves (an instalment, ...), with its Status, written inside that
+// posting's own transaction.
+void sisipKasPosting(db::Koneksi& k, const EntriBuku& e, const QString& status);
 // Rewrites the cash row of the row id (Status stays); false when that row is gone (nothing written).
 bool ubahKas(db::Koneksi& k, const QVariant& idBaris, const EntriBuku& e);
 

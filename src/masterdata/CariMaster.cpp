@@ -13,15 +13,20 @@ QString polaMengandung(const QString& teks)
 }
 
 db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks,
-                      const QString& pilih)
+                      const QString& pilih, const QString& syarat, const QVariantList& paramSyarat)
 {
     QStringList bagian;
     for (const QString& c : kolom)
         bagian << QStringLiteral("COALESCE(%1, '')").arg(c);
     // Table and column names come from the callers' constants; only the typed text is a value.
-    return k.query(QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(pilih, tabel) + k.gabung(bagian) +
-                       QStringLiteral(" LIKE ? ESCAPE '!'"),
-                   {polaMengandung(teks)});
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(pilih, tabel) + k.gabung(bagian) +
+                  QStringLiteral(" LIKE ? ESCAPE '!'");
+    QVariantList param{polaMengandung(teks)};
+    if (!syarat.isEmpty()) {
+        sql += QStringLiteral(" AND (") + syarat + QLatin1Char(')');
+        param += paramSyarat;
+    }
+    return k.query(sql, param);
 }
 
 bool adaKodeLebihPanjang(db::Koneksi& k, const QString& kode)

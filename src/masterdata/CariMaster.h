@@ -13,9 +13,11 @@ QString polaMengandung(const QString& teks);
 
 // Every column of tabel for the rows whose joined columns (a NULL adds nothing) contain teks,
 // without regard to case, in the database's own order. pilih replaces the selected "*" (a list that
-// also carries the row id: "rowid AS IdBaris, Kas.*").
+// also carries the row id: "rowid AS IdBaris, Kas.*"); syarat, when given, is one more condition
+// joined with AND (the caller's constant text with "?" marks for paramSyarat, bound after the text).
 db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks,
-                      const QString& pilih = QStringLiteral("*"));
+                      const QString& pilih = QStringLiteral("*"), const QString& syarat = QString(),
+                      const QVariantList& paramSyarat = {});
 
 // Scanner safety of the entry windows: true when a stored item code longer than kode begins with it
 // (a scanner may still be sending), and when that cannot be read (wait for Enter rather than take

@@ -174,6 +174,26 @@ void gantiKunciSqlite(const QString& path, const QString& kunciLama, const QStri
 // Test seam: called with 1 before the copy starts and 2 just before the rename.
 std::function<void(int)>& titikUjiGantiKunci();
 
+// Backup and restore of a desktop file (the back office).
+//
+// A consistent copy of the open connection's database, its pages still in the write-ahead log
+// included, with the connection's own key: exported through the engine into a temporary file beside
+// tujuan, reopened with the key and checked (PRAGMA integrity_check), then renamed to tujuan (a file
+// there is replaced). The live file itself is refused. Throws DbError; the connection stays open.
+void cadangkanSqlite(Koneksi& hidup, const QString& tujuan);
+// A restore in three steps around the closing of every connection on the file:
+// 1. siapkanPulihSqlite copies sumber beside the live file and checks the copy: it must open with the
+//    live connection's key, pass the integrity check and hold every table of tabelWajib. Nothing of
+//    the live file changes; a refused copy is removed. Returns the live file's path.
+// 2. (the caller closes every connection) tukarPulihSqlite puts the copy in the live file's place and
+//    keeps the old file aside; refused while a connection still has the file open (its -wal or -shm
+//    beside it). On failure the live file is as it was.
+// 3. after the caller reopened: selesaiPulihSqlite drops the old file, or batalPulihSqlite puts it back.
+QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib);
+void tukarPulihSqlite(const QString& path);
+void selesaiPulihSqlite(const QString& path);
+void batalPulihSqlite(const QString& path);
+
 struct ParameterMariaDb {
     QString host = QStringLiteral("localhost");
     unsigned port = 3306;

@@ -24,6 +24,37 @@ struct DataLembar {
     QString nama;
     QMap<QPair<int, int>, Sel> sel;
     QMap<int, double> lebar;
+    QMap<QPair<int, int>, GayaSel> gaya;
+};
+
+// One format per look and number format, made once per workbook.
+class Format {
+public:
+    explicit Format(lxw_workbook* wb) : wb_(wb) {}
+    lxw_format* untuk(const GayaSel* gaya, const char* angka)
+    {
+        const QString kunci = QStringLiteral("%1|%2|%3")
+                                  .arg(gaya && gaya->tebal ? 1 : 0)
+                                  .arg(gaya && gaya->warna ? qint64(*gaya->warna) : -1)
+                                  .arg(QLatin1String(angka ? angka : ""));
+        if (!gaya && !angka)
+            return nullptr;
+        lxw_format*& f = ada_[kunci];
+        if (!f) {
+            f = workbook_add_format(wb_);
+            if (angka)
+                format_set_num_format(f, angka);
+            if (gaya && gaya->tebal)
+                format_set_bold(f);
+            if (gaya && gaya->warna)
+                format_set_font_color(f, lxw_color_t(*gaya->warna));
+        }
+        return f;
+    }
+
+private:
+    lxw_workbook* wb_;
+    QMap<QString, lxw_format*> ada_;
 };
 
 QString cekNamaLembar(const QString& nama, const QList<DataLembar>& ada)
@@ -67,7 +98,7 @@ int PenulisXlsx::tambahLembar(const QString& nama)
     const QString salah = cekNamaLembar(nama, d_->lembar);
     if (!salah.isEmpty())
         throw GalatWorkbook(salah);
-    d_->lembar.append({nama, {}, {}});
+    d_->lembar.append({nama, {}, {}, {}});
     return int(d_->lembar.size()) - 1;
 }
 
@@ -90,6 +121,16 @@ void PenulisXlsx::lebarKolom(int lembar, int kolom, double lebar)
     if (lembar < 0 || lembar >= d_->lembar.size() || kolom < 0 || kolom >= 16384)
         throw GalatWorkbook(QStringLiteral("Kolom tidak ada"));
     d_->lembar[lembar].lebar.insert(kolom, lebar);
+}
+
+void PenulisXlsx::gaya(int lembar, int baris, int kolomAwal, int kolomAkhir, const GayaSel& gaya)
+{
+    if (lembar < 0 || lembar >= d_->lembar.size())
+        throw GalatWorkbook(QStringLiteral("Sheet tidak ada"));
+    if (baris < 0 || baris >= 1048576 || kolomAwal < 0 || kolomAkhir >= 16384 || kolomAwal > kolomAkhir)
+        throw GalatWorkbook(QStringLiteral("Sel di luar batas lembar Excel"));
+    for (int c = kolomAwal; c <= kolomAkhir; ++c)
+        d_->lembar[lembar].gaya.insert({baris, c}, gaya);
 }
 
 void PenulisXlsx::lebarMenurutIsi(int lembar)
@@ -123,10 +164,7 @@ void PenulisXlsx::simpan()
     if (!wb)
         throw GalatWorkbook(QStringLiteral("Workbook tidak bisa dibuat: ") + d_->path);
 
-    lxw_format* fTanggal = workbook_add_format(wb);
-    format_set_num_format(fTanggal, "dd-mm-yyyy");
-    lxw_format* fWaktu = workbook_add_format(wb);
-    format_set_num_format(fWaktu, "dd-mm-yyyy hh:mm:ss");
+    Format format(wb);
 
     QString galat;
     for (const DataLembar& l : std::as_const(d_->lembar)) {
@@ -138,21 +176,33 @@ void PenulisXlsx::simpan()
         }
         for (auto it = l.lebar.cbegin(); it != l.lebar.cend(); ++it)
             worksheet_set_column(ws, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr);
+        // A styled cell without content is written blank with its look.
+        for (auto it = l.gaya.cbegin(); it != l.gaya.cend() && galat.isEmpty(); ++it) {
+            if (l.sel.contains(it.key()))
+                continue;
+            const lxw_error e = worksheet_write_blank(ws, lxw_row_t(it.key().first), lxw_col_t(it.key().second),
+                                                      format.untuk(&it.value(), nullptr));
+            if (e != LXW_NO_ERROR)
+                galat = QStringLiteral("Sel tidak bisa ditulis: ") + teksGalat(e);
+        }
         for (auto it = l.sel.cbegin(); it != l.sel.cend() && galat.isEmpty(); ++it) {
             const auto r = lxw_row_t(it.key().first);
             const auto c = lxw_col_t(it.key().second);
             const Sel& s = it.value();
+            const auto g = l.gaya.constFind(it.key());
+            const GayaSel* gaya = g == l.gaya.cend() ? nullptr : &g.value();
+            lxw_format* biasa = format.untuk(gaya, nullptr);
             lxw_error e = LXW_NO_ERROR;
             switch (s.jenis()) {
             case Sel::Jenis::Teks: {
                 const QByteArray t = s.teks().left(batasTeks).toUtf8();
                 if (!t.isEmpty())
-                    e = worksheet_write_string(ws, r, c, t.constData(), nullptr);
+                    e = worksheet_write_string(ws, r, c, t.constData(), biasa);
                 break;
             }
             case Sel::Jenis::Angka:
                 if (std::isfinite(s.angka()))
-                    e = worksheet_write_number(ws, r, c, s.angka(), nullptr);
+                    e = worksheet_write_number(ws, r, c, s.angka(), biasa);
                 break;
             case Sel::Jenis::Tanggal: {
                 const QDateTime w = s.waktu();
@@ -161,12 +211,13 @@ void PenulisXlsx::simpan()
                 if (d.year() < 1900 || d.year() > 9999) {
                     // Excel has no dates outside these years: the date goes in as its text.
                     const QByteArray t = s.teks().toUtf8();
-                    e = worksheet_write_string(ws, r, c, t.constData(), nullptr);
+                    e = worksheet_write_string(ws, r, c, t.constData(), biasa);
                     break;
                 }
                 lxw_datetime dt{d.year(), d.month(),  d.day(),
                                 j.hour(), j.minute(), j.second() + j.msec() / 1000.0};
-                e = worksheet_write_datetime(ws, r, c, &dt, j == QTime(0, 0) ? fTanggal : fWaktu);
+                e = worksheet_write_datetime(ws, r, c, &dt,
+                                             format.untuk(gaya, j == QTime(0, 0) ? "dd-mm-yyyy" : "dd-mm-yyyy hh:mm:ss"));
                 break;
             }
             case Sel::Jenis::Kosong:

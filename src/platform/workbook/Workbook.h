@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace wp::workbook {
@@ -75,6 +76,12 @@ Workbook bacaWorkbook(const QString& path);
 Workbook bacaXlsx(const QString& path);
 Workbook bacaXls(const QString& path);
 
+// The look of a written cell: bold and a font colour (0xRRGGBB; none keeps Excel's automatic colour).
+struct GayaSel {
+    bool tebal = false;
+    std::optional<quint32> warna;
+};
+
 // Writes a new .xlsx: sheets are added in order, cells set anywhere, and simpan() writes the file
 // (an existing file is replaced). Numbers and dates go in as numbers with a date format; texts
 // stay texts. Column widths are in Excel's character units.
@@ -90,6 +97,8 @@ public:
     int tambahLembar(const QString& nama);
     void tulis(int lembar, int baris, int kolom, const Sel& sel);
     void lebarKolom(int lembar, int kolom, double lebar);
+    // The look of the cells kolomAwal..kolomAkhir of one row, filled or not (Excel's range format).
+    void gaya(int lembar, int baris, int kolomAwal, int kolomAkhir, const GayaSel& gaya);
     // Sets every filled column's width from our estimate of its widest cell.
     void lebarMenurutIsi(int lembar);
     void simpan();

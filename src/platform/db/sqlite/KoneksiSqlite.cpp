@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -232,6 +233,7 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QS
 
     std::shared_ptr<KoneksiSqlite> k(new KoneksiSqlite);
     k->path_ = path;
+    k->kunci_ = kunci;
     // Never SQLITE_OPEN_CREATE: a mistyped path must not leave an empty database behind.
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &k->db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
@@ -753,6 +755,172 @@ std::function<void(int)>& titikUjiGantiKunci()
 {
     static std::function<void(int)> titik;
     return titik;
+}
+
+namespace {
+
+bool fileSama(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a), ib(b);
+    if (ia.exists() && ib.exists())
+        return ia.canonicalFilePath() == ib.canonicalFilePath();
+    return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
+}
+
+KoneksiSqlite& fileHidup(Koneksi& hidup)
+{
+    auto* s = dynamic_cast<KoneksiSqlite*>(&hidup);
+    if (!s || !s->isOpen())
+        throw DbError(JenisGalat::KoneksiPutus, SQLITE_MISUSE, QStringLiteral("Database file tidak terbuka"));
+    return *s;
+}
+
+// The file opens with the key and the engine finds nothing wrong in it.
+void periksaFile(const QString& path, const QString& kunci, const QStringList& tabelWajib)
+{
+    std::shared_ptr<KoneksiSqlite> c;
+    try {
+        c = KoneksiSqlite::buka(path, kunci);
+    } catch (const DbError& e) {
+        if (e.jenis() == JenisGalat::BukanDatabase)
+            throw DbError(JenisGalat::BukanDatabase, e.kode(),
+                          QStringLiteral("file bukan database program ini atau kata kuncinya lain"));
+        throw;
+    }
+    const Rows cek = c->query(QStringLiteral("PRAGMA integrity_check"));
+    const QString hasil = cek.empty() ? QString() : cek.at(0).nilai(0).toString();
+    if (hasil.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        throw DbError(JenisGalat::Lain, SQLITE_CORRUPT, QStringLiteral("file database rusak: ") + hasil);
+    const QStringList ada = c->daftarTabel();
+    for (const QString& t : tabelWajib) {
+        bool ketemu = false;
+        for (const QString& a : ada)
+            ketemu = ketemu || a.compare(t, Qt::CaseInsensitive) == 0;
+        if (!ketemu)
+            throw DbError(JenisGalat::TidakAdaTabelKolom, 0,
+                          QStringLiteral("file tidak memuat tabel ") + t + QStringLiteral(" dari database program ini"));
+    }
+    c->close();
+}
+
+QString pathLama(const QString& path)
+{
+    return path + QStringLiteral(".lama");
+}
+
+QString pathPulih(const QString& path)
+{
+    return path + QStringLiteral(".pulih");
+}
+
+bool ganti(const QString& dari, const QString& ke, QString* galat)
+{
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(dari.toStdU16String()), std::filesystem::path(ke.toStdU16String()),
+                            ec);
+    if (ec && galat)
+        *galat = QString::fromStdString(ec.message());
+    return !ec;
+}
+
+}  // namespace
+
+void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
+{
+    KoneksiSqlite& s = fileHidup(hidup);
+    for (const char* akhiran : {"", "-wal", "-shm", "-journal"})
+        if (fileSama(tujuan, s.path() + QLatin1String(akhiran)))
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("file tujuan adalah file database yang sedang dipakai"));
+    if (tujuan.isEmpty() || !QFileInfo(tujuan).absoluteDir().exists())
+        throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
+                      QStringLiteral("folder tujuan tidak ada: ") + QFileInfo(tujuan).absolutePath());
+    const QString sementara = tujuan + QStringLiteral(".menyalin");
+    hapusFile(sementara);
+    try {
+        buatFileKosong(sementara);
+        // The key is the live connection's own: the copy opens as the database does.
+        s.execute(QStringLiteral("ATTACH DATABASE ? AS cadangan KEY ?"), {sementara, s.kunci()});
+        try {
+            s.query(QStringLiteral("SELECT sqlcipher_export('cadangan')"));
+            const Rows versi = s.query(QStringLiteral("PRAGMA main.user_version"));
+            const qint64 userVersion = versi.empty() ? 0 : versi.at(0).nilai(0).toLongLong();
+            if (userVersion != 0)
+                // PRAGMA takes no bound parameter; the value is an integer read from the file itself.
+                s.execute(QStringLiteral("PRAGMA cadangan.user_version = ") + QString::number(userVersion));
+        } catch (...) {
+            s.execute(QStringLiteral("DETACH DATABASE cadangan"));
+            throw;
+        }
+        s.execute(QStringLiteral("DETACH DATABASE cadangan"));
+        periksaFile(sementara, s.kunci(), {});
+        QString galat;
+        if (!ganti(sementara, tujuan, &galat))
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("file tujuan tidak bisa ditulis: ") + galat);
+        sinkronkanFolder(tujuan);
+    } catch (...) {
+        hapusFile(sementara);
+        throw;
+    }
+}
+
+QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib)
+{
+    KoneksiSqlite& s = fileHidup(hidup);
+    const QString path = s.path();
+    if (fileSama(sumber, path))
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("file yang dipilih adalah file database yang sedang dipakai"));
+    if (!QFileInfo(sumber).isFile())
+        throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN, QStringLiteral("file tidak ditemukan: ") + sumber);
+    const QString baru = pathPulih(path);
+    hapusFile(baru);
+    try {
+        if (!QFile::copy(sumber, baru))
+            throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN, QStringLiteral("file tidak bisa disalin: ") + sumber);
+        QFile::setPermissions(baru, QFile::permissions(baru) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+        periksaFile(baru, s.kunci(), tabelWajib);
+    } catch (...) {
+        hapusFile(baru);
+        throw;
+    }
+    return path;
+}
+
+void tukarPulihSqlite(const QString& path)
+{
+    const QString baru = pathPulih(path);
+    for (const char* akhiran : {"-wal", "-shm"})
+        if (QFileInfo::exists(path + QLatin1String(akhiran))) {
+            hapusFile(baru);
+            throw DbError(JenisGalat::Sibuk, SQLITE_BUSY,
+                          QStringLiteral("file database masih dibuka oleh koneksi lain; tutup program di komputer "
+                                         "lain lalu coba lagi"));
+        }
+    hapusFile(pathLama(path));
+    QString galat;
+    if (!ganti(path, pathLama(path), &galat)) {
+        hapusFile(baru);
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("file database tidak bisa diganti: ") + galat);
+    }
+    if (!ganti(baru, path, &galat)) {
+        ganti(pathLama(path), path, nullptr);
+        hapusFile(baru);
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("file database tidak bisa diganti: ") + galat);
+    }
+    sinkronkanFolder(path);
+}
+
+void selesaiPulihSqlite(const QString& path)
+{
+    hapusFile(pathLama(path));
+}
+
+void batalPulihSqlite(const QString& path)
+{
+    if (!QFileInfo::exists(pathLama(path)))
+        return;
+    hapusFile(path);
+    ganti(pathLama(path), path, nullptr);
+    sinkronkanFolder(path);
 }
 
 }  // namespace wp::db

@@ -39,6 +39,8 @@ public:
     // The file lies on a network share: it runs without WAL, and the program should warn once.
     bool diJaringan() const { return diJaringan_; }
     const QString& path() const { return path_; }
+    // The key the file was opened with (kept for the backup, which writes its copy with it).
+    const QString& kunci() const { return kunci_; }
 
     // Checkpoints the WAL into the file when no transaction is open: the idle timer's work, so the
     // cashier's commits never pay for it. Returns false when a reader or writer kept it from finishing.
@@ -60,6 +62,7 @@ private:
 
     sqlite3* db_ = nullptr;
     QString path_;
+    QString kunci_;
     QString lastError_;
     bool diJaringan_ = false;
 

@@ -2,6 +2,7 @@
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Otomasi.h"
+#include "backoffice/DaftarJendelaBackoffice.h"
 #include "cashbook/DaftarJendelaKas.h"
 #include "masterdata/DaftarJendelaMasterdata.h"
 #include "purchases/DaftarJendelaPurchases.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
     wp::DaftarJendelaRetur();
     wp::DaftarJendelaService();
     wp::DaftarJendelaStokOpname();
+    wp::DaftarJendelaBackoffice();
 
     // The hidden start-up window stays loaded for the life of the process.
     QWidget aaaa;

@@ -1,0 +1,118 @@
+#include "backoffice/CadanganDatabase.h"
+
+#include "platform/db/Koneksi.h"
+#include "platform/system/Sistem.h"
+#include "platform/ui/Pesan.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+namespace wp {
+
+namespace {
+
+const QString kJudulGagal = QStringLiteral("GAGAL");
+
+bool tolakJalurServer(QWidget* induk)
+{
+    if (!JalurMySQL() && KoneksiDatabase->dialek() == db::Dialek::Sqlite)
+        return false;
+    ui::peringatan(
+        QStringLiteral("Backup dan restore hanya untuk database file; database server dibackup dengan "
+                       "alat dari server database"),
+        kJudulGagal, induk);
+    return true;
+}
+
+} // namespace
+
+const QStringList& tabelWajibDatabase()
+{
+    static const QStringList t{QStringLiteral("MASTERBARANG"),    QStringLiteral("MASTERSUPLIER"),
+                               QStringLiteral("MASTERPELANGGAN"), QStringLiteral("MASTERUSER"),
+                               QStringLiteral("Pengaturan"),      QStringLiteral("PenjualanGlobal"),
+                               QStringLiteral("PenjualanDetail"), QStringLiteral("PembelianGlobal"),
+                               QStringLiteral("PembelianDetail"), QStringLiteral("Kas"),
+                               QStringLiteral("Hutang"),          QStringLiteral("Piutang"),
+                               QStringLiteral("KeluarMasuk")};
+    return t;
+}
+
+QString fileBackupBertanggal()
+{
+    return sys::fileProgram(sys::HariIni().toString(QStringLiteral("yyyy-MM-dd")) +
+                            QStringLiteral("-Database.db"));
+}
+
+bool cadangkanDatabaseKe(const QString& tujuan, bool pesanBerhasil, QWidget* induk)
+{
+    if (tolakJalurServer(induk))
+        return false;
+    try {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const db::KoneksiPtr k = KoneksiDatabase;
+        db::cadangkanSqlite(*k, tujuan);
+        QGuiApplication::restoreOverrideCursor();
+    } catch (const db::DbError& e) {
+        QGuiApplication::restoreOverrideCursor();
+        ui::galat(QStringLiteral("Database tidak bisa dibackup: ") + e.pesan(), kJudulGagal, induk);
+        return false;
+    }
+    if (pesanBerhasil)
+        ui::info(QStringLiteral("Database berhasil dibackup"), QString(), induk);
+    return true;
+}
+
+bool cadangkanBertanggal(QWidget* induk)
+{
+    return cadangkanDatabaseKe(fileBackupBertanggal(), false, induk);
+}
+
+bool pulihkanDatabaseDari(const QString& sumber, QWidget* induk)
+{
+    if (tolakJalurServer(induk))
+        return false;
+    const auto gagal = [induk](const QString& alasan) {
+        ui::galat(QStringLiteral("Database tidak bisa di-Restore: ") + alasan +
+                      QStringLiteral(". Database yang ada tetap dipakai."),
+                  kJudulGagal, induk);
+        return false;
+    };
+    QString path;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        path = db::siapkanPulihSqlite(*k, sumber, tabelWajibDatabase());
+    } catch (const db::DbError& e) {
+        return gagal(e.pesan());
+    }
+
+    KoneksiDatabase->close();
+    KoneksiDatabase = db::koneksiTertutup();
+    try {
+        db::tukarPulihSqlite(path);
+    } catch (const db::DbError& e) {
+        try {
+            BukaKoneksi();
+        } catch (const db::DbError&) {
+        }
+        return gagal(e.pesan());
+    }
+    try {
+        BukaKoneksi();
+    } catch (const db::DbError& e) {
+        // The restored file does not open as the database: the old one goes back.
+        db::batalPulihSqlite(path);
+        try {
+            BukaKoneksi();
+        } catch (const db::DbError&) {
+        }
+        return gagal(e.pesan());
+    }
+    db::selesaiPulihSqlite(path);
+    ui::info(QStringLiteral("Database berhasil di-Restore  "), QStringLiteral("Berhasil"), induk);
+    return true;
+}
+
+} // namespace wp

@@ -1,0 +1,6 @@
+// Registers the back-office windows.
+#pragma once
+
+namespace wp {
+void DaftarJendelaBackoffice();
+}

@@ -1,0 +1,304 @@
+#include "backoffice/JendelaImpor.h"
+
+#include "platform/system/Sistem.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/JendelaDaftar.h"
+#include "platform/ui/Mdi.h"
+#include "platform/ui/PemilihFile.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+#include "sales/EksportKeExcel.h"
+#include "startup/FrmLokasiDatabase.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTreeWidget>
+
+namespace wp {
+
+using ui::letakkan;
+
+namespace {
+
+// The hourglass while a step runs, back to normal before any message.
+class JamPasir {
+public:
+    explicit JamPasir(bool aktif = true) : aktif_(aktif)
+    {
+        if (aktif_)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~JamPasir() { lepas(); }
+    void lepas()
+    {
+        if (aktif_)
+            QGuiApplication::restoreOverrideCursor();
+        aktif_ = false;
+    }
+
+private:
+    bool aktif_;
+};
+
+QLabel* buatLabel(QWidget* induk, const QString& nama, const QString& teks, const QFont& f, const char* warna)
+{
+    auto* l = new QLabel(teks, induk);
+    l->setObjectName(nama);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(warna)));
+    return l;
+}
+
+} // namespace
+
+JendelaImpor::JendelaImpor(const QString& nama, const TataImpor& tata, QWidget* parent)
+    : QWidget(parent), tata_(tata)
+{
+    setObjectName(nama);
+    QFont fJudul(QStringLiteral("Arial Black"));
+    fJudul.setPointSizeF(26.25);
+    TxtJudul = buatLabel(this, QStringLiteral("TxtJudul"), QStringLiteral("IMPORT "), fJudul, "rgb(0,0,192)");
+    TxtJudul->move(ui::twip(120), 0);
+
+    QFont fAngka(QStringLiteral("Arial Black"));
+    fAngka.setPointSizeF(21.75);
+    const struct {
+        const char* nama;
+        const char* teks;
+        int kiri, atas;
+    } angka[] = {{"Label5", "1", 6360, 915},
+                 {"Label1", "2", 240, 960},
+                 {"Label2", "3", 240, 1560},
+                 {"Label3", "4", 240, 2280},
+                 {"Txt4", "5", 240, 2880}};
+    for (const auto& a : angka) {
+        QLabel* l =
+            buatLabel(this, QString::fromLatin1(a.nama), QString::fromLatin1(a.teks), fAngka, "rgb(0,0,255)");
+        letakkan(l, a.kiri, a.atas, 285, 615);
+        if (QLatin1String(a.nama) == QLatin1String("Txt4"))
+            Txt4 = l;
+    }
+
+    CmdTemplate = buatTombol(this, QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"));
+    letakkan(CmdTemplate, 6720, 1080, 1575, 375);
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::NoFrame);
+    letakkan(Frame1, 720, 960, 5205, 615);
+    txtExcelFile = new QLineEdit(Frame1);
+    txtExcelFile->setObjectName(QStringLiteral("txtExcelFile"));
+    letakkan(txtExcelFile, 120, 120, 2715, 405);
+    CmdCari = buatTombol(Frame1, QStringLiteral("CmdCari"), QStringLiteral("Cari File Excel (*.xls)"));
+    letakkan(CmdCari, 2880, 120, 2175, 375);
+    cmdNext = new QPushButton(QStringLiteral("Next >"), this);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setVisible(false);
+    cmbSheets = new QComboBox(this);
+    cmbSheets->setObjectName(QStringLiteral("cmbSheets"));
+    QFont fSheet(QStringLiteral("MS Sans Serif"));
+    fSheet.setPointSizeF(13.5);
+    cmbSheets->setFont(fSheet);
+    cmbSheets->move(ui::twip(720), ui::twip(1680));
+    cmbSheets->resize(ui::twip(5235), cmbSheets->sizeHint().height());
+    LV1 = ui::buatDaftarLaporan(this);
+    LV1->move(ui::twip(720), ui::twip(2325));
+    CmdProses = buatTombol(this, QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"));
+    letakkan(CmdProses, 720, 3000, 2415, 375);
+    CmdKeluar = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"));
+    CmdKeluar->resize(ui::twip(1095), ui::twip(375));
+
+    QFont fPetunjuk(QStringLiteral("Verdana"));
+    fPetunjuk.setPointSizeF(8.25);
+    const char* petunjuk[] = {"PROSES IMPORT DATA EXCEL:",
+                              "1. Buat dan simpanlah template file Excel untuk di copy paste data anda",
+                              "2. Buka file excel anda yang sudah ada data yang akan diimport",
+                              "3. Pilih Sheet yang berisi data anda",
+                              "4. Pastikan semua data berada pada field atau urutan yang benar",
+                              "5. Klik Proses untuk memulai Import data."};
+    for (int i = 0; i < 6; ++i) {
+        const QString n = i == 0 ? QStringLiteral("Label4") : QStringLiteral("Label%1").arg(i + 5);
+        QLabel* l = buatLabel(this, n, QString::fromUtf8(petunjuk[i]), fPetunjuk, "rgb(0,0,255)");
+        l->move(ui::twip(8640), ui::twip(i == 0 ? 840 : 1080 + (i - 1) * 240));
+        l->adjustSize();
+    }
+
+    connect(CmdTemplate, &QPushButton::clicked, this, &JendelaImpor::TEMPLATE);
+    connect(CmdCari, &QPushButton::clicked, this, &JendelaImpor::CmdCari_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &JendelaImpor::cmdNext_Click);
+    connect(cmbSheets, &QComboBox::activated, this, &JendelaImpor::ShowExcelFields);
+    connect(CmdProses, &QPushButton::clicked, this, &JendelaImpor::IMPORT);
+    connect(CmdKeluar, &QPushButton::clicked, this, &JendelaImpor::CmdKeluar_Click);
+
+    resize(ui::twip(15150), ui::twip(9390));
+    // Load: the title, the palette's Transaksi colour, the ribbon's picture and colour, the frame's
+    // colour, a fresh connection (a failure leaves the one there is), the preview's columns.
+    TxtJudul->setText(tata_.judul);
+    TxtJudul->adjustSize();
+    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Transaksi")));
+    ui::terapkanLatarUtama(this, true);
+    ui::aturLatar(Frame1, QColor(200, 226, 255));
+    try {
+        BukaKoneksi();
+    } catch (const db::DbError&) {
+    }
+    Header();
+}
+
+void JendelaImpor::Header()
+{
+    QList<QPair<QString, int>> kolom{{QStringLiteral("NO"), 0}};
+    for (const KolomImpor& k : tata_.kolom)
+        kolom.append({k.header, 1500});
+    ui::aturKolomDaftar(LV1, kolom);
+}
+
+void JendelaImpor::TEMPLATE()
+{
+    JamPasir jam;
+    const QString path = FileEksportBaru();
+    try {
+        tulisTemplate(tata_, path);
+    } catch (const workbook::GalatWorkbook& e) {
+        jam.lepas();
+        ui::galat(QStringLiteral("File Excel tidak bisa dibuat: ") + e.alasan(), QStringLiteral("Import"),
+                  this);
+        return;
+    }
+    const bool dibuka = sys::proses().openWithDefault(path);
+    jam.lepas();
+    if (!dibuka)
+        ui::info(QStringLiteral("File sudah dibuat: ") + QDir::toNativeSeparators(path) +
+                     QStringLiteral(", tetapi tidak ada program untuk membukanya"),
+                 QStringLiteral("Eksport"), this);
+}
+
+void JendelaImpor::CmdCari_Click()
+{
+    ui::PermintaanFile p;
+    p.filter = QStringLiteral("Excel file (*.xls *.xlsx)");
+    const QString path = ui::pilihFileBuka(this, p);
+    if (path.isEmpty())
+        return;
+    txtExcelFile->setText(path);
+    cmdNext_Click();
+}
+
+void JendelaImpor::cmdNext_Click()
+{
+    if (txtExcelFile->text().trimmed().isEmpty()) {
+        ui::tampilkan({QStringLiteral("Please specify Excel source file"), QStringLiteral("Error occured")},
+                      this);
+        return;
+    }
+    PathFileExcel = txtExcelFile->text();
+    // This window's sheet list holds the sheets of this file alone.
+    workbook_ = workbook::Workbook();
+    cmbSheets->clear();
+    LV1->clear();
+    try {
+        JamPasir jam;
+        workbook_ = workbook::bacaWorkbook(PathFileExcel);
+    } catch (const workbook::GalatWorkbook& e) {
+        ui::peringatan(QStringLiteral("File Excel tidak bisa dibuka: ") + e.alasan(),
+                       QStringLiteral("Import"), this);
+        return;
+    }
+    for (const workbook::Lembar& l : std::as_const(workbook_.lembar))
+        cmbSheets->addItem(l.nama);
+    cmbSheets->setCurrentIndex(-1);
+}
+
+void JendelaImpor::ShowExcelFields()
+{
+    LV1->clear();
+    const workbook::Lembar* lembar = workbook_.cari(cmbSheets->currentText());
+    if (!lembar)
+        return;
+    const QList<QStringList> baris = bacaPratinjau(*lembar, tata_);
+    QList<QTreeWidgetItem*> item;
+    for (int i = 0; i < baris.size(); ++i) {
+        QStringList sel{QString::number(i + 1)};
+        sel << baris[i];
+        item.append(new QTreeWidgetItem(sel));
+    }
+    LV1->addTopLevelItems(item);
+}
+
+void JendelaImpor::IMPORT()
+{
+    if (!ui::tanya(QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "),
+                   QStringLiteral("Konfirmasi"), true, this))
+        return;
+    QList<QStringList> baris;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = LV1->topLevelItem(i);
+        QStringList sel;
+        for (int c = 1; c <= tata_.kolom.size(); ++c)
+            sel << it->text(c);
+        baris.append(sel);
+    }
+    StrSQL = QStringLiteral("SELECT * FROM ") + tata_.tabel;
+    HasilImpor hasil;
+    {
+        JamPasir jam(tata_.jamPasir);
+        try {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            hasil = simpanImpor(*k, tata_, baris);
+        } catch (const db::DbError& e) {
+            jam.lepas();
+            if (e.jenis() == db::JenisGalat::KoneksiPutus)
+                ui::galat(QStringLiteral("Database tidak bisa diakses: ") + e.pesan(),
+                          QStringLiteral("Koneksi Gagal"), this);
+            else
+                ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") +
+                              e.pesan(),
+                          QStringLiteral("GAGAL"), this);
+            return;
+        }
+    }
+    ui::info(pesanHasilImpor(tata_, hasil), QStringLiteral("Status Import"), this);
+}
+
+void JendelaImpor::CmdKeluar_Click()
+{
+    ui::beriFokus(QStringLiteral("FrmMuka"));
+    ui::bongkarJendela(this);
+}
+
+void JendelaImpor::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int h = e->size().height() * 15;
+    const int w = e->size().width() * 15;
+    LV1->resize(std::max(0, ui::twip(w - 1100)), std::max(0, ui::twip(h - 3500)));
+    CmdKeluar->move(ui::twip(w - 1600), ui::twip(h - 1000));
+    CmdProses->move(CmdProses->x(), ui::twip(h - 1000));
+    Txt4->move(Txt4->x(), ui::twip(h - 1100));
+}
+
+FfImport1::FfImport1(QWidget* parent) : JendelaImpor(QStringLiteral("FfImport1"), tataImporBarang(), parent)
+{
+}
+FfImportSuplier::FfImportSuplier(QWidget* parent)
+    : JendelaImpor(QStringLiteral("FfImportSuplier"), tataImporSuplier(), parent)
+{
+}
+FfImportPelanggan::FfImportPelanggan(QWidget* parent)
+    : JendelaImpor(QStringLiteral("FfImportPelanggan"), tataImporPelanggan(), parent)
+{
+}
+FfImportDokter::FfImportDokter(QWidget* parent)
+    : JendelaImpor(QStringLiteral("FfImportDokter"), tataImporDokter(), parent)
+{
+}
+
+} // namespace wp

@@ -1,0 +1,221 @@
+#include "backoffice/TataImpor.h"
+
+#include "masterdata/MasterSuplier.h"
+#include "platform/convert/Konversi.h"
+
+#include <QDateTime>
+
+namespace wp {
+
+namespace {
+
+KolomImpor k(const char* header, const char* sheet, const char* field, UbahImpor u)
+{
+    return {QString::fromLatin1(header), QString::fromLatin1(sheet), QString::fromLatin1(field), u};
+}
+
+KolomImpor k(const char* nama, UbahImpor u = UbahImpor::Teks)
+{
+    return k(nama, nama, nama, u);
+}
+
+const QDate kTanpaKedaluwarsa(9999, 12, 12);
+
+} // namespace
+
+const TataImpor& tataImporBarang()
+{
+    using U = UbahImpor;
+    static const TataImpor t{
+        QStringLiteral("IMPORT DATA BARANG"),
+        QStringLiteral("MASTERBARANG"),
+        {k("Kode", U::Rapi50), k("Nama", U::Rapi50), k("Kategori", U::Rapi50),
+         k("Satuan", "satuan", "Satuan", U::Rapi50), k("HargaBeli", U::Angka), k("HargaJual", U::Angka),
+         k("HargaJual2", U::Angka), k("Qty", U::Angka), k("Jumlah", U::Angka), k("SuplierKode", U::Rapi50),
+         k("SuplierNama", U::Rapi50), k("StokMin", U::Rapi50), k("Expired", U::Tanggal),
+         k("Lokasi", U::Rapi50), k("DiskonPersen", U::Angka)},
+        QStringLiteral("Imported    "),
+        false,
+        false,
+    };
+    return t;
+}
+
+const TataImpor& tataImporSuplier()
+{
+    static const TataImpor t{
+        QStringLiteral("IMPORT DATA SUPLIER"),
+        QStringLiteral("MASTERSUPLIER"),
+        {k("Kode"), k("Nama"), k("Alamat"), k("Telpon"), k("Email"), k("Kontak"), k("Rekening"),
+         k("Keterangan", "keterangan", "Keterangan", UbahImpor::Teks)},
+        QStringLiteral("Imported  "),
+        true,
+        true,
+    };
+    return t;
+}
+
+const TataImpor& tataImporPelanggan()
+{
+    static const TataImpor t{
+        QStringLiteral("IMPORT DATA PELANGGAN"),
+        QStringLiteral("MASTERPELANGGAN"),
+        {k("Kode"), k("Nama"), k("Alamat"), k("Telpon"), k("Keterangan"),
+         k("RatingTransaksi", UbahImpor::Angka), k("RatingAkumulasi", UbahImpor::Angka), k("Level")},
+        QStringLiteral("Imported     "),
+        true,
+        false,
+    };
+    return t;
+}
+
+const TataImpor& tataImporDokter()
+{
+    static const TataImpor t{
+        QStringLiteral("IMPORT DATA DOKTER"),
+        QStringLiteral("MASTERDOKTER"),
+        {k("Kode"), k("Nama"), k("Alamat"), k("Telpon"), k("Email"), k("Rekening"),
+         k("Spesialis", "spesialis", "spesialis", UbahImpor::Teks), k("RatingTransaksi"),
+         k("RatingAkumulasi"), k("Keterangan", "keterangan", "keterangan", UbahImpor::Teks)},
+        QStringLiteral("proses import telah dilaksanakan"),
+        true,
+        false,
+    };
+    return t;
+}
+
+QString teksPratinjau(const workbook::Sel& sel)
+{
+    using J = workbook::Sel::Jenis;
+    switch (sel.jenis()) {
+    case J::Tanggal: {
+        const QDateTime w = sel.waktu();
+        return w.time() == QTime(0, 0) ? w.date().toString(QStringLiteral("M/d/yyyy"))
+                                       : w.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    }
+    case J::Angka:
+    case J::Teks:
+    case J::Kosong:
+        break;
+    }
+    return sel.teks();
+}
+
+QList<QStringList> bacaPratinjau(const workbook::Lembar& lembar, const TataImpor& tata)
+{
+    QList<int> posisi;
+    for (const KolomImpor& kol : tata.kolom) {
+        int ketemu = -1;
+        const QList<workbook::Sel> judul = lembar.baris.value(0);
+        for (int c = 0; c < judul.size() && ketemu < 0; ++c)
+            if (judul[c].teks().trimmed().compare(kol.sheet, Qt::CaseInsensitive) == 0)
+                ketemu = c;
+        posisi.append(ketemu);
+    }
+    QList<QStringList> hasil;
+    for (int r = 1; r < lembar.jumlahBaris(); ++r) {
+        QStringList baris;
+        for (int c : posisi)
+            baris.append(c < 0 ? QString() : teksPratinjau(lembar.sel(r, c)));
+        hasil.append(baris);
+    }
+    return hasil;
+}
+
+QVariant nilaiImpor(const QString& teks, UbahImpor ubah)
+{
+    switch (ubah) {
+    case UbahImpor::Rapi50:
+        return teks.trimmed().left(50);
+    case UbahImpor::Angka:
+        return convert::teksAngka(convert::Val(teks));
+    case UbahImpor::Tanggal: {
+        const std::optional<QDate> d = convert::bacaTanggal(teks.trimmed());
+        return QDateTime(d && d->isValid() ? *d : kTanpaKedaluwarsa, QTime(0, 0));
+    }
+    case UbahImpor::Teks:
+        break;
+    }
+    return teks;
+}
+
+HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const QList<QStringList>& baris)
+{
+    QStringList field, tanda;
+    for (const KolomImpor& kol : tata.kolom) {
+        field << kol.field;
+        tanda << QStringLiteral("?");
+    }
+    // Table and column names come from the layout above, never from the sheet.
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tata.tabel, field.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", ")));
+    HasilImpor hasil;
+    db::dalamTransaksi(k, [&] {
+        hasil = HasilImpor();
+        for (const QStringList& b : baris) {
+            QVariantList nilai;
+            for (int i = 0; i < tata.kolom.size(); ++i)
+                nilai << nilaiImpor(b.value(i), tata.kolom[i].ubah);
+            const QString kode = nilai.value(0).toString();
+            bool ditolak = kode.trimmed().isEmpty();
+            if (!ditolak) {
+                try {
+                    if (tata.lewatTambahSuplier) {
+                        DataSuplier s{nilai[0].toString(), nilai[1].toString(), nilai[2].toString(),
+                                      nilai[3].toString(), nilai[4].toString(), nilai[5].toString(),
+                                      nilai[6].toString(), nilai[7].toString()};
+                        ditolak = tambahSuplier(k, s) != HasilSimpanMaster::Tersimpan;
+                    } else {
+                        k.execute(sql, nilai);
+                    }
+                } catch (const db::DbError& e) {
+                    if (e.jenis() != db::JenisGalat::KunciGanda &&
+                        e.jenis() != db::JenisGalat::TerlaluPanjang)
+                        throw;
+                    ditolak = true;
+                }
+            }
+            if (ditolak) {
+                ++hasil.ditolak;
+                hasil.kodeDitolak << b.value(0);
+            } else {
+                ++hasil.tersimpan;
+            }
+        }
+    });
+    return hasil;
+}
+
+QString pesanHasilImpor(const TataImpor& tata, const HasilImpor& hasil)
+{
+    if (hasil.ditolak == 0)
+        return tata.pesanSelesai;
+    QStringList kode;
+    for (const QString& c : hasil.kodeDitolak)
+        kode << (c.trimmed().isEmpty() ? QStringLiteral("(kosong)") : c);
+    const int batas = 20;
+    QString daftar = QStringList(kode.mid(0, batas)).join(QStringLiteral(", "));
+    if (kode.size() > batas)
+        daftar += QStringLiteral(", ... (%1 lagi)").arg(kode.size() - batas);
+    return tata.pesanSelesai +
+           QStringLiteral("\n\nBaris tersimpan: %1, baris ditolak: %2 (kode kosong, kode sudah "
+                          "ada atau isian terlalu panjang).\nKode ditolak: %3")
+               .arg(hasil.tersimpan)
+               .arg(hasil.ditolak)
+               .arg(daftar);
+}
+
+void tulisTemplate(const TataImpor& tata, const QString& path)
+{
+    workbook::PenulisXlsx p(path);
+    const int lembar = p.tambahLembar(QStringLiteral("Sheet1"));
+    for (int c = 0; c < tata.kolom.size(); ++c)
+        p.tulis(lembar, 0, c, workbook::Sel::dariTeks(tata.kolom[c].header));
+    // Font colour index 5 of the standard palette: blue.
+    p.gaya(lembar, 0, 0, 25, {true, 0x0000FFu});
+    p.lebarMenurutIsi(lembar);
+    p.simpan();
+}
+
+} // namespace wp

@@ -1,0 +1,72 @@
+// The four spreadsheet imports as data: each one's layout (template header, sheet column, field,
+// conversion), target table and closing text, and the one routine that reads a sheet into preview
+// rows and the one that stores them in one transaction.
+#pragma once
+
+#include "platform/db/Koneksi.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace wp {
+
+enum class UbahImpor {
+    Teks,    // exactly as the preview shows it
+    Rapi50,  // trimmed, first 50 characters
+    Angka,   // the leading number, written as plain number text
+    Tanggal, // a date, or 12 December 9999 when the text is none
+};
+
+struct KolomImpor {
+    QString header; // template and preview header
+    QString sheet;  // the sheet column read (found without regard to case)
+    QString field;  // the column written
+    UbahImpor ubah;
+};
+
+struct TataImpor {
+    QString judul; // the title label
+    QString tabel; // the table appended to
+    QList<KolomImpor> kolom;
+    QString pesanSelesai;            // the closing text (its blanks included)
+    bool jamPasir = true;            // the hourglass while the rows are written
+    bool lewatTambahSuplier = false; // suppliers go through the master data's own insert
+};
+
+const TataImpor& tataImporBarang();
+const TataImpor& tataImporSuplier();
+const TataImpor& tataImporPelanggan();
+const TataImpor& tataImporDokter();
+
+// The text a cell shows in the preview: a text as it is, a number as plain number text, a date as
+// M/d/yyyy (with the time when it has one), an empty cell as "".
+QString teksPratinjau(const workbook::Sel& sel);
+
+// One preview row per sheet row below the header row: cell k holds the sheet column of layout column
+// k (headers compared without regard to case), or "" when the sheet has no such column.
+QList<QStringList> bacaPratinjau(const workbook::Lembar& lembar, const TataImpor& tata);
+
+// The value a preview cell is written as.
+QVariant nilaiImpor(const QString& teks, UbahImpor ubah);
+
+struct HasilImpor {
+    int tersimpan = 0;
+    int ditolak = 0;
+    QStringList kodeDitolak; // the refused rows' codes as the preview shows them
+};
+
+// Appends the preview rows in one transaction. A row refused by the key or by a text too long for
+// its column, or whose code is empty once trimmed, is skipped and counted; any other failure rolls
+// the whole import back and is thrown (db::DbError).
+HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const QList<QStringList>& baris);
+
+// The closing text: the layout's own when every row was stored, else followed by the counts and the
+// refused codes.
+QString pesanHasilImpor(const TataImpor& tata, const HasilImpor& hasil);
+
+// The template: the layout's headers in row 1 of "Sheet1", A1:Z1 bold and blue, columns fitted.
+void tulisTemplate(const TataImpor& tata, const QString& path);
+
+} // namespace wp

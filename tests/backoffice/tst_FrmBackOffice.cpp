@@ -1,0 +1,149 @@
+// The back-office menu: the ribbon opens it, its links and buttons reach their windows once each,
+// the clipped import links, the hover colours, a whole-table export and the dated backup.
+#include "DuniaBackoffice.h"
+
+#include "backoffice/CadanganDatabase.h"
+#include "backoffice/FrmBackOffice.h"
+#include "platform/ui/MenuTautan.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace wp;
+
+namespace {
+
+void gerak(QWidget* w)
+{
+    const QPointF p(1, 1);
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void klik(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+    DuniaBackoffice::proses();
+}
+
+} // namespace
+
+class TstFrmBackOffice : public QObject {
+    Q_OBJECT
+private slots:
+    void dibukaRibbonDanTautanTerpotong()
+    {
+        DuniaBackoffice d;
+        d.masuk();
+        FrmBackOffice* w =
+            d.buka<FrmBackOffice>(QStringLiteral("backoffice"), QStringLiteral("FrmBackOffice"));
+        QVERIFY(w);
+        // A1..A3 lie inside the import group, A4 and A5 wholly below its edge.
+        for (const char* n : {"A1", "A2", "A3"})
+            QVERIFY(w->Frame1->rect().contains(w->tautan(QString::fromLatin1(n))->geometry().topLeft()));
+        for (const char* n : {"A4", "A5"})
+            QVERIFY(w->tautan(QString::fromLatin1(n))->y() >= w->Frame1->height());
+        QCOMPARE(w->tautan("A3")->geometry().bottom() + 1, w->Frame1->height());
+        int tampak = 0;
+        for (QPushButton* b : {w->CmdBarcode, w->CmdBarcode2, w->CmdKodeOtomatis, w->CmdStokOpname,
+                               w->CmdWallpaper, w->CmdBackUpDatabase})
+            tampak += b->isVisibleTo(w) ? 1 : 0;
+        QCOMPARE(tampak, 5);
+        QVERIFY(!w->CmdBackUpDatabase->isVisibleTo(w));
+    }
+
+    void membukaJendelaSekali()
+    {
+        DuniaBackoffice d;
+        d.masuk();
+        auto* w = d.bukaLewat<FrmBackOffice>(QStringLiteral("FrmBackOffice"));
+        klik(w->tautan("A3"));
+        QVERIFY(ui::jendela(QStringLiteral("FfImportPelanggan")));
+        w->CmdBarcode->click();
+        d.proses();
+        QWidget* lembar = ui::jendela(QStringLiteral("FrmBarcode2"));
+        QVERIFY(lembar && lembar->isWindow() && lembar->isVisible());
+        w->CmdBarcode->click();
+        QCOMPARE(ui::jendela(QStringLiteral("FrmBarcode2")), lembar);
+        w->CmdBarcode2->click();
+        QVERIFY(ui::jendela(QStringLiteral("FrmBarcode")));
+        w->CmdKodeOtomatis->click();
+        QVERIFY(ui::jendela(QStringLiteral("FrmKodeOtomatis")));
+        w->CmdStokOpname->click();
+        d.proses();
+        QWidget* opname = ui::jendela(QStringLiteral("DjStokOpname"));
+        QVERIFY(opname);
+        w->CmdStokOpname->click();
+        d.proses();
+        QCOMPARE(ui::jendela(QStringLiteral("DjStokOpname")), opname);
+        // The menu closes; the windows it opened stay.
+        w->CmdKeluar->click();
+        d.proses();
+        QVERIFY(!ui::jendela(QStringLiteral("FrmBackOffice")));
+        QVERIFY(ui::jendela(QStringLiteral("FrmBarcode")));
+    }
+
+    void warnaSorot()
+    {
+        DuniaBackoffice d;
+        d.masuk();
+        auto* w = d.bukaLewat<FrmBackOffice>(QStringLiteral("FrmBackOffice"));
+        const QColor biru(0, 0, 255), merah(255, 0, 0);
+        gerak(w->tautan("A11"));
+        QCOMPARE(w->tautan("A11")->warna(), merah);
+        gerak(w->tautan("A12"));
+        QCOMPARE(w->tautan("A11")->warna(), biru);
+        QCOMPARE(w->tautan("A12")->warna(), merah);
+        gerak(w->Frame2);
+        gerak(w->Frame2->findChild<QLabel*>(QStringLiteral("Header")));
+        gerak(w->Label16);
+        QCOMPARE(w->tautan("A12")->warna(), merah);
+        gerak(w);
+        QCOMPARE(w->tautan("A12")->warna(), biru);
+        gerak(w->tautan("A1"));
+        w->BiruSemuaTombol();
+        QCOMPARE(w->tautan("A1")->warna(), biru);
+    }
+
+    void eksportSeluruhTabel()
+    {
+        DuniaBackoffice d;
+        d.barang({{"Kode", "BRG01"}, {"Nama", "Beras"}});
+        d.masuk();
+        auto* w = d.bukaLewat<FrmBackOffice>(QStringLiteral("FrmBackOffice"));
+        klik(w->tautan("A11"));
+        QCOMPARE(d.prosesUji->dibuka.size(), 1);
+        const workbook::Workbook wb = workbook::bacaWorkbook(d.prosesUji->dibuka[0]);
+        QCOMPARE(wb.lembar[0].nama, QStringLiteral("Sheet1"));
+        QCOMPARE(wb.lembar[0].sel(0, 0).teks(), QStringLiteral("BRG01"));
+        QCOMPARE(wb.lembar[0].sel(0, 1).teks(), QStringLiteral("Beras"));
+        QFile::remove(d.prosesUji->dibuka[0]);
+    }
+
+    void backupBertanggalMenimpa()
+    {
+        DuniaBackoffice d;
+        sys::aturJam(QDateTime(QDate(2015, 3, 7), QTime(9, 0)));
+        d.masuk();
+        auto* w = d.bukaLewat<FrmBackOffice>(QStringLiteral("FrmBackOffice"));
+        const QString path = fileBackupBertanggal();
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("2015-03-07-Database.db"));
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(sys::folderProgram()).absoluteFilePath());
+        w->FungsiBackUpDatabase();
+        QVERIFY(QFile::exists(path));
+        d.barang({{"Kode", "BARU"}});
+        w->FungsiBackUpDatabase();
+        auto k = db::bukaSqlite(path, QString());
+        QCOMPARE(k->query(QStringLiteral("SELECT count(*) FROM MASTERBARANG")).at(0).nilai(0).toInt(), 1);
+        QVERIFY(KoneksiDatabase->isOpen());
+        QCOMPARE(d.pesan.jumlah(), 0);
+        sys::aturJam(std::nullopt);
+    }
+};
+
+QTEST_MAIN(TstFrmBackOffice)
+#include "tst_FrmBackOffice.moc"

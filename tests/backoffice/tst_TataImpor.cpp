@@ -1,0 +1,213 @@
+// The imports without widgets: sheets read by header names, the item conversions, one transaction per
+// import with refused rows counted, and the customer import's numbers. Writes run on both engines.
+#include "backoffice/TataImpor.h"
+#include "platform/workbook/Workbook.h"
+#include "startup/Skema.h"
+#include "support/DatabaseUji.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace wp;
+using workbook::Sel;
+
+namespace {
+
+Sel t(const char* s)
+{
+    return Sel::dariTeks(QString::fromUtf8(s));
+}
+
+// A one-sheet workbook written by the program's own writer and read back by its reader.
+workbook::Lembar lembarDari(const QList<QList<Sel>>& baris)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("uji.xlsx"));
+    workbook::PenulisXlsx p(path);
+    const int l = p.tambahLembar(QStringLiteral("Data"));
+    for (int r = 0; r < baris.size(); ++r)
+        for (int c = 0; c < baris[r].size(); ++c)
+            p.tulis(l, r, c, baris[r][c]);
+    p.simpan();
+    return workbook::bacaWorkbook(path).lembar.value(0);
+}
+
+std::unique_ptr<DatabaseUji> database(const QString& jenis)
+{
+    auto d = std::make_unique<DatabaseUji>(jenis);
+    buatTabelPada(*d->koneksi());
+    tambahKolomPada(*d->koneksi());
+    return d;
+}
+
+int hitung(db::Koneksi& k, const QString& tabel)
+{
+    return k.query(QStringLiteral("SELECT count(*) AS n FROM ") + tabel).at(0).nilai(0).toInt();
+}
+
+} // namespace
+
+class TstTataImpor : public QObject {
+    Q_OBJECT
+private slots:
+    void ubahBarang_data()
+    {
+        QTest::addColumn<int>("kolom"); // layout position
+        QTest::addColumn<QString>("sel");
+        QTest::addColumn<QVariant>("tersimpan");
+        const QString enam = QString(60, QLatin1Char('x'));
+        QTest::newRow("code trimmed") << 0 << " X1 " << QVariant(QStringLiteral("X1"));
+        QTest::newRow("code cut at 50") << 0 << enam << QVariant(QString(50, QLatin1Char('x')));
+        QTest::newRow("price 1,500 reads 1") << 5 << "1,500" << QVariant(QStringLiteral("1"));
+        QTest::newRow("price 1500") << 5 << "1500" << QVariant(QStringLiteral("1500"));
+        QTest::newRow("stock word") << 8 << "abc" << QVariant(QStringLiteral("0"));
+        QTest::newRow("min stock kept as text") << 11 << " 5 pcs " << QVariant(QStringLiteral("5 pcs"));
+        QTest::newRow("expiry empty") << 12 << "" << QVariant(QDateTime(QDate(9999, 12, 12), QTime(0, 0)));
+        QTest::newRow("expiry word") << 12 << "besok"
+                                     << QVariant(QDateTime(QDate(9999, 12, 12), QTime(0, 0)));
+        QTest::newRow("expiry date") << 12 << "3/15/2027"
+                                     << QVariant(QDateTime(QDate(2027, 3, 15), QTime(0, 0)));
+    }
+    void ubahBarang()
+    {
+        QFETCH(int, kolom);
+        QFETCH(QString, sel);
+        QFETCH(QVariant, tersimpan);
+        QCOMPARE(nilaiImpor(sel, tataImporBarang().kolom[kolom].ubah), tersimpan);
+    }
+
+    void pratinjauMenurutNamaKolom()
+    {
+        // Columns reordered, a header in other case, a column the layout lacks, no "Lokasi".
+        const workbook::Lembar l = lembarDari({
+            {t("HargaJual"), t("lain"), t("KODE"), t("satuan"), t("Expired")},
+            {Sel::dariAngka(1500), t("x"), t("B1"), t("PCS"), Sel::dariTanggal(QDate(2027, 3, 15))},
+            {t("1,500"), t("y"), t(" B2 "), Sel(), Sel()},
+        });
+        const QList<QStringList> p = bacaPratinjau(l, tataImporBarang());
+        QCOMPARE(p.size(), 2);
+        QCOMPARE(p[0].size(), 15);
+        QCOMPARE(p[0][0], QStringLiteral("B1"));
+        QCOMPARE(p[0][3], QStringLiteral("PCS"));
+        QCOMPARE(p[0][5], QStringLiteral("1500"));
+        QCOMPARE(p[0][12], QStringLiteral("3/15/2027"));
+        QCOMPARE(p[0][13], QString()); // Lokasi
+        QCOMPARE(p[1][0], QStringLiteral(" B2 "));
+        QCOMPARE(p[1][5], QStringLiteral("1,500"));
+        QCOMPARE(nilaiImpor(p[0][12], UbahImpor::Tanggal),
+                 QVariant(QDateTime(QDate(2027, 3, 15), QTime(0, 0))));
+    }
+
+    void gandaDanKosongDihitung_data() { DatabaseUji::tambahKolomJenis(); }
+    void gandaDanKosongDihitung()
+    {
+        QFETCH(QString, jenis);
+        auto d = database(jenis);
+        db::Koneksi& k = *d->koneksi();
+        k.execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama) VALUES ('LAMA', 'stored before')"));
+        auto baris = [](const char* kode, const char* nama) {
+            QStringList b(15);
+            b[0] = QString::fromUtf8(kode);
+            b[1] = QString::fromUtf8(nama);
+            return b;
+        };
+        const HasilImpor h =
+            simpanImpor(k, tataImporBarang(),
+                        {baris("B1", "Satu"), baris("lama", "dup of stored"), baris("  ", "empty"),
+                         baris("B1", "dup of earlier"), baris("B2", "Dua")});
+        QCOMPARE(h.tersimpan, 2);
+        QCOMPARE(h.ditolak, 3);
+        QCOMPARE(h.kodeDitolak, (QStringList{"lama", "  ", "B1"}));
+        QCOMPARE(hitung(k, QStringLiteral("MASTERBARANG")), 3);
+        const db::Rows r =
+            k.query(QStringLiteral("SELECT Nama, Expired, HargaJual FROM MASTERBARANG WHERE Kode = 'B1'"));
+        QCOMPARE(r.at(0).teks(QStringLiteral("Nama")), QStringLiteral("Satu"));
+        QCOMPARE(r.at(0).waktu(QStringLiteral("Expired")).date(), QDate(9999, 12, 12));
+        QCOMPARE(r.at(0).teks(QStringLiteral("HargaJual")), QStringLiteral("0"));
+        QCOMPARE(
+            k.query(QStringLiteral("SELECT Nama FROM MASTERBARANG WHERE Kode = 'LAMA'")).at(0).teks("Nama"),
+            QStringLiteral("stored before"));
+        const QString pesan = pesanHasilImpor(tataImporBarang(), h);
+        QVERIFY(pesan.startsWith(QStringLiteral("Imported    \n")));
+        QVERIFY(pesan.contains(QStringLiteral("Baris tersimpan: 2, baris ditolak: 3")));
+        QVERIFY(pesan.contains(QStringLiteral("lama, (kosong), B1")));
+        QCOMPARE(pesanHasilImpor(tataImporBarang(), HasilImpor{2, 0, {}}), QStringLiteral("Imported    "));
+    }
+
+    void gagalDiTengahTidakMenyisakan_data() { DatabaseUji::tambahKolomJenis(); }
+    void gagalDiTengahTidakMenyisakan()
+    {
+        QFETCH(QString, jenis);
+        auto d = database(jenis);
+        db::Koneksi& k = *d->koneksi();
+        if (d->sqlite())
+            k.execute(
+                QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON MASTERPELANGGAN WHEN NEW.Kode = 'P3' "
+                               "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
+        else
+            k.execute(
+                QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON MASTERPELANGGAN FOR EACH ROW "
+                               "BEGIN IF NEW.Kode = 'P3' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                               "'disk penuh'; END IF; END"));
+        QList<QStringList> baris;
+        for (const char* kode : {"P1", "P2", "P3", "P4"})
+            baris << QStringList{QString::fromLatin1(kode), "n", "", "", "", "", "", ""};
+        bool gagal = false;
+        try {
+            simpanImpor(k, tataImporPelanggan(), baris);
+        } catch (const db::DbError&) {
+            gagal = true;
+        }
+        QVERIFY(gagal);
+        QCOMPARE(hitung(k, QStringLiteral("MASTERPELANGGAN")), 0);
+    }
+
+    void pelangganAngkaDanNull_data() { DatabaseUji::tambahKolomJenis(); }
+    void pelangganAngkaDanNull()
+    {
+        QFETCH(QString, jenis);
+        auto d = database(jenis);
+        db::Koneksi& k = *d->koneksi();
+        const HasilImpor h =
+            simpanImpor(k, tataImporPelanggan(),
+                        {{" P1 ", "Ani", "Jl. A", "0812", "catatan", "12 kali", "Rp 5000", "grosir"},
+                         {"P2", "Budi", "", "", "", "", "2.5", ""}});
+        QCOMPARE(h.tersimpan, 2);
+        const db::Rows r = k.query(QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Nama"));
+        QCOMPARE(r.at(0).teks(QStringLiteral("Kode")), QStringLiteral(" P1 "));
+        QCOMPARE(r.at(0).teks(QStringLiteral("RatingTransaksi")), QStringLiteral("12"));
+        QCOMPARE(r.at(0).teks(QStringLiteral("RatingAkumulasi")), QStringLiteral("0"));
+        QCOMPARE(r.at(0).teks(QStringLiteral("Level")), QStringLiteral("grosir"));
+        QVERIFY(r.at(0).isNull(QStringLiteral("SaldoPiutang")));
+        QVERIFY(r.at(0).isNull(QStringLiteral("Jenis")));
+        QCOMPARE(r.at(1).teks(QStringLiteral("RatingTransaksi")), QStringLiteral("0"));
+        QCOMPARE(r.at(1).teks(QStringLiteral("RatingAkumulasi")), QStringLiteral("2.5"));
+    }
+
+    void suplierDanDokterApaAdanya_data() { DatabaseUji::tambahKolomJenis(); }
+    void suplierDanDokterApaAdanya()
+    {
+        QFETCH(QString, jenis);
+        auto d = database(jenis);
+        db::Koneksi& k = *d->koneksi();
+        const QString panjang(60, QLatin1Char('n'));
+        QCOMPARE(simpanImpor(k, tataImporSuplier(), {{"S1", " " + panjang + " ", "", "", "", "", "", "ket"}})
+                     .tersimpan,
+                 1);
+        const db::Rows s = k.query(QStringLiteral("SELECT * FROM MASTERSUPLIER"));
+        QCOMPARE(s.at(0).teks(QStringLiteral("Nama")), " " + panjang + " ");
+        QCOMPARE(s.at(0).teks(QStringLiteral("Keterangan")), QStringLiteral("ket"));
+        QVERIFY(!s.at(0).isNull(QStringLiteral("SaldoHutang")));
+        QCOMPARE(s.at(0).teks(QStringLiteral("SaldoHutang")), QString());
+
+        QCOMPARE(simpanImpor(k, tataImporDokter(), {{"D1", "dr. A", "", "", "", "", "", "5", "7 kali", "x"}})
+                     .tersimpan,
+                 1);
+        const db::Rows dr = k.query(QStringLiteral("SELECT * FROM MASTERDOKTER"));
+        QCOMPARE(dr.at(0).teks(QStringLiteral("RatingAkumulasi")), QStringLiteral("7 kali"));
+        QCOMPARE(dr.at(0).teks(QStringLiteral("spesialis")), QString());
+    }
+};
+
+QTEST_MAIN(TstTataImpor)
+#include "tst_TataImpor.moc"

@@ -13,6 +13,8 @@
 #include <mysql.h>
 
 #include "masterdata/CariMaster.h"
+#include "returns/PemilihFakturRetur.h"
+#include "startup/Global.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
 #include "purchases/PostingPembelian.h"
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -174,7 +177,9 @@ public:
 
     void jalankan(const std::string& sql, const Teks& param, Hasil* hasil) override
     {
-        if (param.empty()) {
+        // A statement without values whose rows are not wanted goes as plain text; one whose rows are
+        // read goes through a prepared statement like every other.
+        if (param.empty() && !hasil) {
             teks(sql);
             return;
         }
@@ -681,6 +686,46 @@ void cariPemilih(benchmark::State& st, QString jenis, QString ketik)
                          t.bare->jalankan(sql, {pola}, &h);
                          if (h.size() != baris)
                              throw std::runtime_error("hasil cari berbeda");
+                     }}});
+    st.counters["baris"] = static_cast<double>(baris);
+}
+
+// ---- (h) the sales-return invoice picker over a year of sales -------------------------------------
+// Ours fills the picker's list (every invoice, or the search's rows) as the window shows it; the bare
+// engine only runs the same query and copies the columns out.
+
+void pemilihFaktur(benchmark::State& st, QString jenis, QString ketik)
+{
+    Toko& t = toko(jenis, 20000);
+    CcReturJualBarang pemilih;
+    // The picker's load opens the program's own connection; the figure runs on the generated shop.
+    KoneksiDatabase = t.k;
+    const QString kolom = QStringLiteral("Faktur, Tanggal, PelangganKode, PelangganNama, TunaiKredit");
+    std::string sql = s(QStringLiteral("SELECT ") + kolom + QStringLiteral(" FROM PenjualanGlobal"));
+    Teks param;
+    if (!ketik.isEmpty()) {
+        QStringList bagian;
+        for (const char* c : {"Faktur", "PelangganKode", "PelangganNama", "TunaiKredit"})
+            bagian << QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(c));
+        sql = s(QStringLiteral("SELECT * FROM PenjualanGlobal WHERE ") + t.k->gabung(bagian) +
+                QStringLiteral(" LIKE ? ESCAPE '!'"));
+        param = {s(polaMengandung(ketik))};
+        pemilih.TxtCari->setText(ketik);
+    }
+    size_t baris = 0;
+    bergantian(st, {{"kami",
+                     [&] {
+                         if (ketik.isEmpty())
+                             pemilih.IsiLV1();
+                         else
+                             pemilih.LakukanPencarian();
+                         baris = static_cast<size_t>(pemilih.LV1->topLevelItemCount());
+                     }},
+                    {"bare", [&] {
+                         Hasil h;
+                         t.bare->jalankan(sql, param, &h);
+                         if (h.size() != baris)
+                             throw std::runtime_error("jumlah faktur berbeda");
                      }}});
     st.counters["baris"] = static_cast<double>(baris);
 }
@@ -1245,6 +1290,11 @@ int main(int argc, char** argv)
         daftar("e_pembelian20/" + e, [j](benchmark::State& st) { pembelian20Bench(st, j); });
         daftar("f_tabelbeli/" + e, [j](benchmark::State& st) { registerSetahun(st, j); });
         daftar("g_register/" + e, [j](benchmark::State& st) { registerTahun(st, j); });
+        for (const char* ketik : {"", "Pelanggan 12"}) {
+            const QString k = QString::fromLatin1(ketik);
+            daftar(std::string("h_pemilih_faktur/") + e + "/" + (*ketik ? ketik : "semua"),
+                   [j, k](benchmark::State& st) { pemilihFaktur(st, j, k); });
+        }
     }
     daftar("d_hitungan20", hitungan20);
 

@@ -4,6 +4,8 @@
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Mdi.h"
 #include "returns/CcReturJual.h"
+#include "returns/PemilihFakturRetur.h"
+#include "returns/RegisterRetur.h"
 
 namespace wp {
 
@@ -11,6 +13,9 @@ void DaftarJendelaRetur()
 {
     ui::tetapTopLevel(QStringLiteral("CcReturJual"));
     ui::daftarJendela(QStringLiteral("CcReturJual"), [] { return new CcReturJual(); });
+    ui::tetapTopLevel(QStringLiteral("CcReturJualBarang"));
+    ui::daftarJendela(QStringLiteral("CcReturJualBarang"), [] { return new CcReturJualBarang(); });
+    ui::daftarJendela(QStringLiteral("CcReturJualTabel"), [] { return new CcReturJualTabel(); });
 }
 
 } // namespace wp

@@ -3,6 +3,7 @@
 
 #include "platform/convert/Konversi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wp {
@@ -48,6 +49,18 @@ double JumlahTerbuka(const QString& jumlahBaris, const QList<QString>& diKeranja
     for (const QString& j : diKeranjang)
         sisa = Val(teksAngka(sisa - Val(j)));
     return sisa;
+}
+
+QList<double> BagiSudahDiretur(const QList<BarisTerbuka>& baris, QHash<QString, double> sudahDiretur)
+{
+    QList<double> hasil;
+    for (const BarisTerbuka& b : baris) {
+        double& sisa = sudahDiretur[b.kode.trimmed().toUpper()];
+        const double ambil = std::clamp(sisa, 0.0, std::max(b.jumlah, 0.0));
+        sisa = Val(teksAngka(sisa - ambil));
+        hasil << Val(teksAngka(b.jumlah - ambil));
+    }
+    return hasil;
 }
 
 QString TeksJumlahMelebihi(std::optional<double> terbuka, const QString& satuan)

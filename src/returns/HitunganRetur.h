@@ -5,6 +5,7 @@
 
 #include "returns/JenisRetur.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,15 @@ QString NilaiRetur(const QList<QString>& totalBaris);
 // What is still open on an invoice line: its stored quantity less the quantities the basket
 // already takes from it.
 double JumlahTerbuka(const QString& jumlahBaris, const QList<QString>& diKeranjang);
+// The open quantities of an invoice's lines, in their order, when earlier returns took sudahDiretur
+// out of each code (keyed by the code in capitals) without naming a line: the earlier returns are
+// taken from the code's lines in their order, each line down to 0 before the next.
+struct BarisTerbuka {
+    QString kode;
+    double jumlah = 0;
+};
+QList<double> BagiSudahDiretur(const QList<BarisTerbuka>& baris, QHash<QString, double> sudahDiretur);
+
 // "Jumlah melebihi", ten blanks, a line break, "jumlah = ", the open quantity and the unit; both
 // empty when the code is on no line of the invoice.
 QString TeksJumlahMelebihi(std::optional<double> terbuka, const QString& satuan);

@@ -2,12 +2,15 @@
 #include "returns/PostingRetur.h"
 
 #include "platform/convert/Konversi.h"
+#include "platform/db/SisipBanyak.h"
 #include "returns/HitunganRetur.h"
 #include "sales/PostingPenjualan.h"
+#include "sales/UbahBarang.h"
 
 #include <QMap>
 
 #include <algorithm>
+#include <optional>
 
 namespace wp {
 
@@ -48,42 +51,34 @@ db::Rows BacaBarisFaktur(db::Koneksi& k, const JenisRetur& jenis, const QString&
                    {faktur.trimmed()});
 }
 
+QHash<qint64, double> TerbukaPerBaris(db::Koneksi& k, const JenisRetur& j, const QString& faktur,
+                                      const db::Rows& baris, bool kunci)
+{
+    QList<BarisTerbuka> isi;
+    for (const db::Baris b : baris)
+        isi << BarisTerbuka{b.teks(QStringLiteral("Kode")), Val(b.teks(QStringLiteral("Jumlah")))};
+    QHash<QString, double> sudah;
+    if (!j.kurangiBarisFaktur) {
+        const db::Rows gerak =
+            k.query(QStringLiteral("SELECT Kode, Keluar FROM KeluarMasuk WHERE Faktur = ? AND Status = ? AND "
+                                   "Keterangan = ?") +
+                        (kunci ? k.kunciBaris() : QString()),
+                    {faktur.trimmed(), QStringLiteral("Keluar"), j.keteranganGerak});
+        for (const db::Baris g : gerak) {
+            double& n = sudah[g.teks(QStringLiteral("Kode")).trimmed().toUpper()];
+            n = Val(teksAngka(n + Val(g.teks(QStringLiteral("Keluar")))));
+        }
+    }
+    const QList<double> buka = BagiSudahDiretur(isi, sudah);
+    QHash<qint64, double> hasil;
+    for (int i = 0; i < baris.size(); ++i)
+        hasil.insert(baris[i].nilai(QStringLiteral("rid")).toLongLong(), buka[i]);
+    return hasil;
+}
+
 namespace {
 
 using Sebab = TolakRetur::Sebab;
-
-// The stock change of the basket rows (items locked in code order) and the movement rows.
-QList<bool> TambahStokPerBaris(db::Koneksi& k, const QStringList& kodeBaris, const QList<double>& tambah)
-{
-    QMap<QString, QList<int>> perKode;
-    for (int i = 0; i < kodeBaris.size(); ++i)
-        perKode[kodeBaris[i].toUpper()] << i;
-    QList<bool> ada(kodeBaris.size(), false);
-    for (auto it = perKode.cbegin(); it != perKode.cend(); ++it) {
-        const QString kode = kodeBaris[it.value().first()];
-        const db::Rows r = k.query(
-            QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris(), {kode});
-        if (r.empty())
-            continue;
-        double stok = Val(r[0].teks(QStringLiteral("Jumlah")));
-        for (int i : it.value()) {
-            stok = Val(teksAngka(stok + tambah[i]));
-            ada[i] = true;
-        }
-        k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE Kode = ?"),
-                  {teksAngka(stok), kode});
-    }
-    return ada;
-}
-void sisipSemua(db::Koneksi& k, const QString& tabel, const QStringList& kolom,
-                const QList<QVariantList>& baris)
-{
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(tabel, kolom.join(QStringLiteral(", ")),
-                                 QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    for (const QVariantList& b : baris)
-        k.execute(sql, b);
-}
 
 bool samaTeks(const QString& a, const QString& b)
 {
@@ -109,65 +104,54 @@ Kepala bacaFaktur(db::Koneksi& k, const JenisRetur& j, const QString& faktur)
             r[0].teks(j.kolomPihakNama).trimmed()};
 }
 
-// Each basket row's invoice line: the one it names, else the first line of its code. Every line is
-// read under lock in row-id order and checked to belong to this invoice and to hold what the basket
+// Each basket row's invoice line: the one it names, else the first line of its code. Every line of
+// the invoice is read under lock in row-id order (the fixed order of the locks, so two returns of one
+// invoice queue here and the second reads what the first left) and checked to hold what the basket
 // takes from it; the lines are then lowered when the kind says so.
 void periksaBaris(db::Koneksi& k, const JenisRetur& j, const QString& faktur, const QList<BarisRetur>& baris,
                   const QStringList& kode)
 {
     const QString id = k.kolomIdBaris();
-    QList<QVariant> idBaris;
+    const db::Rows semua =
+        k.query(QStringLiteral("SELECT %1 AS rid, Kode, Jumlah, Satuan FROM %2 WHERE Faktur = ? ORDER BY %1")
+                        .arg(id, j.tabelDetail) +
+                    k.kunciBaris(),
+                {faktur});
+    const QHash<qint64, double> terbuka = TerbukaPerBaris(k, j, faktur, semua, true);
+    QHash<qint64, int> posisi;
+    for (int r = 0; r < semua.size(); ++r)
+        posisi.insert(semua[r].nilai(QStringLiteral("rid")).toLongLong(), r);
+
+    QMap<qint64, QList<int>> perBaris; // sorted by row id
     for (int i = 0; i < baris.size(); ++i) {
-        QVariant v = baris[i].IdBaris;
-        if (db::adalahNull(v)) {
-            const db::Rows r =
-                k.query(QStringLiteral("SELECT %1 AS rid FROM %2 WHERE Faktur = ? AND Kode = ? "
-                                       "ORDER BY %1 LIMIT 1")
-                            .arg(id, j.tabelDetail),
-                        {faktur, kode[i]});
-            if (!r.empty())
-                v = r[0].nilai(QStringLiteral("rid"));
+        std::optional<qint64> rid;
+        if (!db::adalahNull(baris[i].IdBaris)) {
+            const qint64 v = baris[i].IdBaris.toLongLong();
+            if (posisi.contains(v) && samaTeks(semua[posisi.value(v)].teks(QStringLiteral("Kode")), kode[i]))
+                rid = v;
+        } else {
+            for (const db::Baris r : semua)
+                if (!rid && samaTeks(r.teks(QStringLiteral("Kode")), kode[i]))
+                    rid = r.nilai(QStringLiteral("rid")).toLongLong();
         }
-        if (db::adalahNull(v))
+        if (!rid)
             throw TolakRetur(
                 Sebab::BarisTidakAda,
                 QStringLiteral("Barang ") + kode[i] + QStringLiteral(" tidak ada di faktur ") + faktur, i);
-        idBaris << v;
+        perBaris[*rid] << i;
     }
-    QMap<qint64, QList<int>> perBaris; // sorted by row id: the fixed order of the locks
-    for (int i = 0; i < baris.size(); ++i)
-        perBaris[idBaris[i].toLongLong()] << i;
     for (auto it = perBaris.cbegin(); it != perBaris.cend(); ++it) {
         const QList<int>& isi = it.value();
-        const db::Rows r = k.query(QStringLiteral("SELECT Faktur, Kode, Jumlah, Satuan FROM %1 WHERE %2 = ?")
-                                           .arg(j.tabelDetail, id) +
-                                       k.kunciBaris(),
-                                   {it.key()});
-        const int pertama = isi.first();
-        if (r.empty() || !samaTeks(r[0].teks(QStringLiteral("Faktur")), faktur) ||
-            !samaTeks(r[0].teks(QStringLiteral("Kode")), kode[pertama]))
-            throw TolakRetur(Sebab::BarisTidakAda,
-                             QStringLiteral("Barang ") + kode[pertama] +
-                                 QStringLiteral(" tidak ada di faktur ") + faktur,
-                             pertama);
-        for (int i : isi)
-            if (!samaTeks(r[0].teks(QStringLiteral("Kode")), kode[i]))
-                throw TolakRetur(Sebab::BarisTidakAda,
-                                 QStringLiteral("Barang ") + kode[i] +
-                                     QStringLiteral(" tidak ada di faktur ") + faktur,
-                                 i);
-        const QString stored = r[0].teks(QStringLiteral("Jumlah"));
+        const db::Baris r = semua[posisi.value(it.key())];
+        const double buka = terbuka.value(it.key());
         QList<QString> ambil;
         for (int i : isi)
             ambil << baris[i].Jumlah;
-        const double sisa = JumlahTerbuka(stored, ambil);
-        if (sisa < 0) {
-            // What was open before this basket, for the message.
-            const double terbuka = Val(stored);
+        const double sisa = JumlahTerbuka(teksAngka(buka), ambil);
+        if (sisa < 0)
             throw TolakRetur(Sebab::JumlahMelebihi,
-                             TeksJumlahMelebihi(terbuka, r[0].teks(QStringLiteral("Satuan")).trimmed()),
+                             TeksJumlahMelebihi(buka, r.teks(QStringLiteral("Satuan")).trimmed()),
                              isi.last());
-        }
         if (j.kurangiBarisFaktur)
             k.execute(QStringLiteral("UPDATE %1 SET Jumlah = ? WHERE %2 = ?").arg(j.tabelDetail, id),
                       {teksAngka(sisa), it.key()});
@@ -271,11 +255,11 @@ QString posting(db::Koneksi& k, const JenisRetur& j, const DataRetur& d)
                       masuk ? QStringLiteral("0") : jumlah, d.Operator,
                       masuk ? QStringLiteral("Masuk") : QStringLiteral("Keluar"), j.keteranganGerak});
     }
-    sisipSemua(k, QStringLiteral("KeluarMasuk"),
-               {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
-                QStringLiteral("Nama"), QStringLiteral("Masuk"), QStringLiteral("Keluar"),
-                QStringLiteral("Operator"), QStringLiteral("Status"), QStringLiteral("Keterangan")},
-               gerak);
+    db::sisipBanyak(k, QStringLiteral("KeluarMasuk"),
+                    {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
+                     QStringLiteral("Nama"), QStringLiteral("Masuk"), QStringLiteral("Keluar"),
+                     QStringLiteral("Operator"), QStringLiteral("Status"), QStringLiteral("Keterangan")},
+                    gerak);
 
     if (d.Tunai > 0) {
         const QString uang = teksAngka(d.Tunai);

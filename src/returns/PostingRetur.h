@@ -10,6 +10,7 @@
 #include "returns/JenisRetur.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -75,6 +76,14 @@ QString AmbilNomorRetur(db::Koneksi& k, const JenisRetur& jenis);
 // The invoice lines as the window lists them: row id and the stored columns, in row-id order, so a
 // code standing twice is found on the same line every time.
 db::Rows BacaBarisFaktur(db::Koneksi& k, const JenisRetur& jenis, const QString& faktur);
+
+// What each line of the invoice (rows as BacaBarisFaktur reads them) still holds for a return, by
+// row id, before any basket. A sales line is lowered by every saved return, so it is its Jumlah; a
+// purchase line is never lowered, so it is its Jumlah less what earlier returns of the invoice took
+// out of its code (their "Keluar" movements), taken from the code's lines in row-id order. With
+// kunci the movements are read under lock, as the posting reads them.
+QHash<qint64, double> TerbukaPerBaris(db::Koneksi& k, const JenisRetur& jenis, const QString& faktur,
+                                      const db::Rows& baris, bool kunci = false);
 
 // Posts the return in one transaction on k (a deadlock or lock time-out retries the whole posting).
 // Returns the stored return number. Throws TolakRetur for a return that cannot be posted as it

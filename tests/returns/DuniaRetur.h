@@ -72,6 +72,40 @@ inline void pelangganUji(wp::db::Koneksi& k, const QString& kode, const QString&
                QStringLiteral("0812"), saldo});
 }
 
+// A stored purchase: header, lines, and (credit) the payable; the supplier comes with suplierUji.
+//   simpanFakturBeli(k, {"PB-001", "1 Bulan", "SUP0000001", {{"BRG0002", 10, 25000}}});
+inline void simpanFakturBeli(wp::db::Koneksi& k, const FakturUji& f, const QString& hutang = QString())
+{
+    using wp::convert::teksAngka;
+    const QString gt = teksAngka(totalFaktur(f));
+    k.execute(
+        QStringLiteral("INSERT INTO PembelianGlobal (Faktur, Tanggal, TunaiKredit, SuplierKode, SuplierNama, "
+                       "GrandTotal) VALUES (?, ?, ?, ?, ?, ?)"),
+        {f.faktur, f.tanggal, f.terms, f.pelanggan, QStringLiteral("Suplier ") + f.pelanggan, gt});
+    for (const BarisUji& b : f.baris)
+        k.execute(QStringLiteral("INSERT INTO PembelianDetail (Faktur, Tanggal, Kode, Nama, Jumlah, Satuan, "
+                                 "HargaBersih, Total) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {f.faktur, f.tanggal, b.kode, QStringLiteral("Barang ") + b.kode, teksAngka(b.jumlah),
+                   b.satuan, teksAngka(b.harga), teksAngka(b.jumlah * b.harga)});
+    if (f.terms.trimmed().compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) != 0) {
+        const QString h = hutang.isEmpty() ? gt : hutang;
+        k.execute(QStringLiteral(
+                      "INSERT INTO Hutang (Faktur, Tanggal, Tempo, SuplierKode, SuplierNama, HutangAwal, "
+                      "HutangDibayar, Hutang, Keterangan, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {f.faktur, f.tanggal, f.terms, f.pelanggan, QStringLiteral("Suplier ") + f.pelanggan, h,
+                   QStringLiteral("0"), h, f.faktur, QStringLiteral("Belum lunas")});
+    }
+}
+
+inline void suplierUji(wp::db::Koneksi& k, const QString& kode, const QString& saldo)
+{
+    k.execute(
+        QStringLiteral(
+            "INSERT INTO MASTERSUPLIER (Kode, Nama, Alamat, Telpon, SaldoHutang) VALUES (?, ?, ?, ?, ?)"),
+        {kode, QStringLiteral("Suplier ") + kode, QStringLiteral("Jl. Gudang 2"), QStringLiteral("0813"),
+         saldo});
+}
+
 // A basket row of n from the invoice line of a code (its first line when idBaris is not given).
 inline wp::BarisRetur barisRetur(const QString& kode, double jumlah, double harga,
                                  const QVariant& idBaris = {})
@@ -82,6 +116,7 @@ inline wp::BarisRetur barisRetur(const QString& kode, double jumlah, double harg
     b.Nama = QStringLiteral("Barang ") + kode;
     b.Jumlah = teksAngka(jumlah);
     b.Total = teksAngka(jumlah * harga);
+    b.JumlahStok = b.Jumlah; // a purchase line's units per pack are 1
     b.IdBaris = idBaris;
     return b;
 }

@@ -1,7 +1,8 @@
 // Two workstations take goods back from the same invoice line at the same time (the SQLite file and
-// the MariaDB server): together they can never return more than was sold, every number they draw is
-// their own, and every accepted return is complete. The test starts this program twice as a worker:
-//   tst_ReturDuaProses --pekerja <sqlite|mariadb> <file path|database name> <count>
+// the MariaDB server), for a sale and for a purchase: together they can never return more than was
+// sold or bought, every number they draw is their own, and every accepted return is complete. The
+// test starts this program twice as a worker:
+//   tst_ReturDuaProses --pekerja <sqlite|mariadb> <file path|database name> <count> <jual|beli>
 // Each worker connects, says "siap", waits for "mulai", then draws a number and tries to return one
 // unit per attempt, printing "ok <number>" or "tolak <number>".
 #include "platform/convert/Konversi.h"
@@ -29,10 +30,16 @@ constexpr double kTerjual = 20; // fewer than the two workers try together
 const QString kFaktur = QStringLiteral("PJL010320260001");
 const QString kPelanggan = QStringLiteral("PLG0000001");
 
+const JenisRetur& jenisDari(const QString& sisi)
+{
+    return sisi == QLatin1String("beli") ? ReturBeli() : ReturJual();
+}
+
 int jalankanPekerja(const QStringList& arg)
 {
-    if (arg.size() < 3)
+    if (arg.size() < 4)
         return 2;
+    const JenisRetur& j = jenisDari(arg[3]);
     try {
         db::KoneksiPtr k;
         if (arg[0] == QLatin1String("sqlite")) {
@@ -48,7 +55,7 @@ int jalankanPekerja(const QStringList& arg)
         if (!std::fgets(baris, sizeof baris, stdin))
             return 3;
         for (int i = 0; i < arg[2].toInt(); ++i) {
-            const QString nomor = AmbilNomorRetur(*k, ReturJual());
+            const QString nomor = AmbilNomorRetur(*k, j);
             DataRetur d;
             d.Tanggal = QDate(2026, 3, 2);
             d.NoRetur = nomor;
@@ -56,7 +63,7 @@ int jalankanPekerja(const QStringList& arg)
             d.Operator = QStringLiteral("pekerja");
             d.baris = {barisRetur(QStringLiteral("B1"), 1, 100)};
             try {
-                SimpanReturJual(*k, d);
+                SimpanRetur(*k, j, d);
                 std::fprintf(stdout, "ok %s\n", qPrintable(nomor));
             } catch (const TolakRetur& e) {
                 if (e.sebab() != TolakRetur::Sebab::JumlahMelebihi)
@@ -82,29 +89,42 @@ private slots:
     void duaPekerja_data()
     {
         QTest::addColumn<QString>("jenis");
-        QTest::newRow("sqlite") << QStringLiteral("sqlite");
-        QTest::newRow("mariadb") << QStringLiteral("mariadb");
+        QTest::addColumn<QString>("sisi");
+        for (const char* e : {"sqlite", "mariadb"})
+            for (const char* sisi : {"jual", "beli"})
+                QTest::newRow((QByteArray(e) + '/' + sisi).constData())
+                    << QString::fromLatin1(e) << QString::fromLatin1(sisi);
     }
     void duaPekerja()
     {
         QFETCH(QString, jenis);
+        QFETCH(QString, sisi);
+        const JenisRetur& j = jenisDari(sisi);
+        const bool beli = &j == &ReturBeli();
         if (jenis == QLatin1String("mariadb") && !DatabaseUji::adaMariaDb())
             QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
         DatabaseUji db(jenis);
         db::Koneksi& k = *db.koneksi();
         buatTabelPada(k);
         tambahKolomPada(k);
-        simpanFaktur(
-            k, {kFaktur, QStringLiteral("1 Minggu"), kPelanggan, {{QStringLiteral("B1"), kTerjual, 100}}});
-        barangUji(k, QStringLiteral("B1"), QStringLiteral("0"));
-        pelangganUji(k, kPelanggan, QStringLiteral("2000"));
+        const FakturUji f{
+            kFaktur, QStringLiteral("1 Minggu"), kPelanggan, {{QStringLiteral("B1"), kTerjual, 100}}};
+        if (beli) {
+            simpanFakturBeli(k, f);
+            barangUji(k, QStringLiteral("B1"), QStringLiteral("20"));
+            suplierUji(k, kPelanggan, QStringLiteral("2000"));
+        } else {
+            simpanFaktur(k, f);
+            barangUji(k, QStringLiteral("B1"), QStringLiteral("0"));
+            pelangganUji(k, kPelanggan, QStringLiteral("2000"));
+        }
 
         const QString info = db.sqlite() ? db.path() : db.namaDatabase();
         std::unique_ptr<QProcess> proses[2];
         for (auto& p : proses) {
             p = std::make_unique<QProcess>();
             p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--pekerja"), jenis, info, QString::number(kCobaPerPekerja)});
+                     {QStringLiteral("--pekerja"), jenis, info, QString::number(kCobaPerPekerja), sisi});
         }
         for (auto& p : proses) {
             QVERIFY2(p->waitForStarted(10000), qPrintable(p->errorString()));
@@ -137,25 +157,29 @@ private slots:
         QCOMPARE(nomor.size(), 2 * kCobaPerPekerja);
         QCOMPARE(diterima.size(), int(kTerjual));
         QCOMPARE(tolak, 2 * kCobaPerPekerja - int(kTerjual));
-        QCOMPARE(
-            k.query(QStringLiteral("SELECT Nilai FROM FakturReturJual"))[0].teks(QStringLiteral("Nilai")),
-            QStringLiteral("RTJ%1").arg(2 * kCobaPerPekerja, 7, 10, QLatin1Char('0')));
-
-        auto satu = [&k](const char* sql) { return k.query(QLatin1String(sql))[0].nilai(0).toString(); };
-        QCOMPARE(satu("SELECT Jumlah FROM PenjualanDetail"), QStringLiteral("0"));
-        QCOMPARE(satu("SELECT Jumlah FROM MASTERBARANG"), QStringLiteral("20"));
-        QCOMPARE(satu("SELECT Piutang FROM Piutang"), QStringLiteral("0"));
-        QCOMPARE(satu("SELECT PiutangAwal FROM Piutang"), QStringLiteral("0"));
-        QCOMPARE(satu("SELECT SaldoPiutang FROM MASTERPELANGGAN"), QStringLiteral("0"));
+        const auto satu = [&k](const QString& sql) { return k.query(sql)[0].nilai(0).toString(); };
+        QCOMPARE(satu(QStringLiteral("SELECT Nilai FROM ") + j.tabelNomor),
+                 j.prefix + QStringLiteral("%1").arg(2 * kCobaPerPekerja, 7, 10, QLatin1Char('0')));
+        // A sale's line is lowered to 0 and the goods come in; a purchase's line stays and they go out.
+        QCOMPARE(satu(QStringLiteral("SELECT Jumlah FROM ") + j.tabelDetail),
+                 beli ? QStringLiteral("20") : QStringLiteral("0"));
+        QCOMPARE(satu(QStringLiteral("SELECT Jumlah FROM MASTERBARANG")),
+                 beli ? QStringLiteral("0") : QStringLiteral("20"));
+        QCOMPARE(satu(QStringLiteral("SELECT %1 FROM %2").arg(j.kolomTagihan, j.tabelTagihan)),
+                 QStringLiteral("0"));
+        QCOMPARE(satu(QStringLiteral("SELECT %1 FROM %2").arg(j.kolomTagihanAwal, j.tabelTagihan)),
+                 QStringLiteral("0"));
+        QCOMPARE(satu(QStringLiteral("SELECT %1 FROM %2").arg(j.kolomSaldo, j.tabelPihak)),
+                 QStringLiteral("0"));
         QSet<QString> header;
         for (const db::Baris b :
-             k.query(QStringLiteral("SELECT NoRetur, TotalMengurangiPiutang FROM ReturJualGlobal"))) {
+             k.query(QStringLiteral("SELECT NoRetur, %1 FROM %2").arg(j.kolomMengurangi, j.tabelRetur))) {
             header.insert(b.teks(QStringLiteral("NoRetur")));
-            QCOMPARE(b.teks(QStringLiteral("TotalMengurangiPiutang")), QStringLiteral("100"));
+            QCOMPARE(b.teks(j.kolomMengurangi), QStringLiteral("100"));
         }
         QCOMPARE(header, diterima);
-        QCOMPARE(satu("SELECT COUNT(*) FROM KeluarMasuk"), QString::number(int(kTerjual)));
-        QCOMPARE(k.query(QStringLiteral("SELECT Keterangan FROM Piutang"))[0]
+        QCOMPARE(satu(QStringLiteral("SELECT COUNT(*) FROM KeluarMasuk")), QString::number(int(kTerjual)));
+        QCOMPARE(k.query(QStringLiteral("SELECT Keterangan FROM ") + j.tabelTagihan)[0]
                      .teks(QStringLiteral("Keterangan"))
                      .count(QStringLiteral("# Terjadi Retur=")),
                  int(kTerjual));

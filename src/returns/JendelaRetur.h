@@ -1,0 +1,182 @@
+// The return window of both returns: one invoice with its party and lines, a basket of the goods
+// that come back (sales) or go back (purchases), the value split into cash and the reduction of the
+// invoice's open item, the number, the save and the receipt. A fixed window over the main window,
+// which it disables. The two windows differ only in what BentukJendelaRetur gives: names, words,
+// the purchase's units per pack and its hidden print button.
+//
+// Its controls are public: the invoice picker writes TxtFaktur, tests type into them; each carries
+// its name as objectName. Texts are written through the controls, so their Change events run as
+// typing would.
+#pragma once
+
+#include "platform/ui/LabelBerubah.h"
+#include "returns/JenisRetur.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace wp {
+
+namespace ui {
+class KeyPreview;
+}
+
+struct DataStrukRetur;
+
+struct BentukJendelaRetur {
+    const JenisRetur* jenis;
+    QString nama;          // registry name and objectName
+    QString judul;         // window title
+    int tinggi;            // client height in twips
+    QString namaPemilih;   // the invoice picker's registry name
+    QString namaNomor;     // objectName of the return number box
+    QString awalanPihak;   // "Pelanggan" / "Suplier": TxtPelangganKode, ...
+    QStringList teksPihak; // the four captions of the party frame
+    QString teksFaktur;    // caption of TxtFaktur2
+    QString namaTagihan;   // "Piutang" / "Hutang": LblPiutang, TxtPiutang
+    QString teksTagihan;   // caption of the reduction box
+    bool denganIsi;        // the Isi and TotalIsi columns and boxes (purchases)
+    bool cetakTampak;      // CmdCetak shown (else F9 prints)
+    bool strukTampak;      // TxtStruk shown
+    QString tanyaKeluar;   // the question of Esc
+    QString judulHapus;    // title of the question that takes a basket row out
+};
+
+class JendelaRetur : public QWidget {
+    Q_OBJECT
+public:
+    ~JendelaRetur() override;
+
+    // ---- operations, in the order of the window's method table ------------------------------------
+    Q_INVOKABLE void AturTransaksiBaru();
+    Q_INVOKABLE void BersihkanIsianBaru();
+    Q_INVOKABLE void EnableIsian();
+    Q_INVOKABLE void DisableIsian();
+    Q_INVOKABLE void AturFaktur();
+    Q_INVOKABLE void TampilkanDataBarangENTER();
+    Q_INVOKABLE void TampilkanDataBarang();
+    Q_INVOKABLE void CekBarangCukup();
+    Q_INVOKABLE void IsiKolomBelanja();
+    Q_INVOKABLE void AturHitungan();
+    Q_INVOKABLE void Tunai();
+    Q_INVOKABLE void Kredit();
+    Q_INVOKABLE void CetakStrukKECIL();
+    Q_INVOKABLE void CetakStrukKECIL2();
+    Q_INVOKABLE void CetakStrukSEDANG();
+    Q_INVOKABLE void CetakStrukBESAR();
+    Q_INVOKABLE void Header();
+
+    // ---- events that other windows and tests run ---------------------------------------------------
+    void CmdBaru_Click();
+    void TimerBaru_Timer();
+    void CmdNoReturAuto_Click();
+    void CmdNoFakturBrowse_Click();
+    void CmdSimpan_Click();
+    void CmdCetak_Click();
+    void TxtStruk_Click();
+    void mnuHapus_Click();
+
+    // The invoice the basket's rows were taken from (trimmed); empty while the basket is empty.
+    QString fakturKeranjang() const { return fakturKeranjang_; }
+
+    // ---- controls ----------------------------------------------------------------------------------
+    QDateEdit* TxtTanggal;
+    QLineEdit* TxtNoRetur;
+    QPushButton* CmdNoReturAuto;
+    QLineEdit* TxtFaktur;
+    QPushButton* CmdNoFakturBrowse;
+    QGroupBox* FramePelanggan;
+    QLabel* TxtPihakKode;
+    QLabel* TxtPihakNama;
+    QLabel* TxtPihakAlamat;
+    QLabel* TxtPihakTelpon;
+    QGroupBox* FrameTransaksi;
+    QLabel* TxtFaktur2;
+    QLabel* TxtTanggalFaktur;
+    ui::LabelBerubah* TxtTunaiKredit;
+    QFrame* FrameBack;
+    QTreeWidget* LVa;
+    QLineEdit* TxtKode;
+    QLineEdit* TxtNama;
+    QLineEdit* TxtJumlah;
+    QLineEdit* TxtSatuan;
+    QLineEdit* TxtIsi = nullptr;      // purchases only
+    QLineEdit* TxtTotalIsi = nullptr; // purchases only
+    QLineEdit* TxtHargaBersih;
+    QLineEdit* TxtTotal;
+    QTreeWidget* LV1;
+    QMenu* mnuMenu;
+    QAction* mnuHapus;
+    QFrame* Frame2;
+    ui::LabelBerubah* TxtSubTotal;
+    QLabel* LblTunai;
+    QLineEdit* TxtTunai;
+    QLabel* LblTagihan;
+    QLineEdit* TxtTagihan;
+    QComboBox* TxtStruk;
+    QPushButton* CmdBaru;
+    QPushButton* CmdSimpan;
+    QPushButton* CmdCetak;
+    QTimer* Timer1;
+    QTimer* TimerBaru;
+
+    const JenisRetur& jenis() const { return *bentuk_.jenis; }
+
+protected:
+    JendelaRetur(BentukJendelaRetur bentuk, QWidget* parent);
+
+    // The invoice: looked up at each change of TxtFaktur; its party, header and lines.
+    void tampilkanFaktur();
+    void tampilkanPihak();
+    void tampilkanKepala();
+    void tampilkanBarisFaktur();
+
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void buatKontrol();
+    void hubungkanAcara();
+    void Form_Load();
+    void Form_Unload();
+    bool Form_KeyDown(QKeyEvent* e);
+    void tampilkanBarang(bool saatEnter);
+    void kosongkanBarisBarang();
+    void bagiDariTunai();
+    void bagiDariPiutang();
+    void simpan();
+    bool periksaIsian();
+    void isiStruk(DataStrukRetur& d) const;
+    bool simpanTerbuka() const;
+    // The quantities the basket already takes from an invoice line.
+    QList<QString> diKeranjang(const QVariant& idBaris) const;
+    int kolomHarga() const { return bentuk_.denganIsi ? 7 : 5; }
+    int kolomTotal() const { return bentuk_.denganIsi ? 8 : 6; }
+
+    BentukJendelaRetur bentuk_;
+
+    ui::KeyPreview* keyPreview_ = nullptr;
+    QVariant idBarisKini_;    // the invoice line now on the entry row
+    QVariant idBarisDipilih_; // the line clicked in LVa, taken by the next lookup of its code
+    QString fakturKeranjang_;
+    int bagiAktif_ = 0; // depth of the split's back-and-forth
+    bool menyimpan_ = false;
+    bool tersimpan_ = false;
+    bool ditutup_ = false;
+};
+
+} // namespace wp

@@ -16,6 +16,12 @@ void DaftarJendelaRetur()
     ui::tetapTopLevel(QStringLiteral("CcReturJualBarang"));
     ui::daftarJendela(QStringLiteral("CcReturJualBarang"), [] { return new CcReturJualBarang(); });
     ui::daftarJendela(QStringLiteral("CcReturJualTabel"), [] { return new CcReturJualTabel(); });
+
+    ui::tetapTopLevel(QStringLiteral("BbReturBeli"));
+    ui::daftarJendela(QStringLiteral("BbReturBeli"), [] { return new BbReturBeli(); });
+    ui::tetapTopLevel(QStringLiteral("BbReturBeliBarang"));
+    ui::daftarJendela(QStringLiteral("BbReturBeliBarang"), [] { return new BbReturBeliBarang(); });
+    ui::daftarJendela(QStringLiteral("BbReturBeliTabel"), [] { return new BbReturBeliTabel(); });
 }
 
 } // namespace wp

@@ -189,7 +189,7 @@ constexpr Indeks kIndeks[] = {
     {"PembelianGlobal", "Faktur"},  // the purchase register's reopen (BbBeliTabel.LIHAT), the return's invoice
     {"PembelianGlobal", "Tanggal"}, // the purchase register's date range (TabelTransaksi.IsiLV1)
     {"PembelianDetail", "Faktur"},  // the purchase's lines: reopen and the purchase return's lines
-    {"KeluarMasuk", "Faktur"},      // the void removes the sale's stock movements
+    {"KeluarMasuk", "Faktur"},      // the void; the purchase return's earlier returns
     {"Kas", "Faktur"},              // the void's cash row; an expense's mirror row (BukuKas)
     {"Kas", "Tanggal"},             // the cash book's date range (BukuKas daftarBuku)
     {"Biaya", "Tanggal"},           // the expense book's date range (BukuKas daftarBuku)

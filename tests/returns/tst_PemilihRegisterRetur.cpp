@@ -93,7 +93,7 @@ void tambahKolom()
     QTest::addColumn<QString>("jenis");
     QTest::addColumn<const Sisi*>("sisi");
     for (const char* e : {"sqlite", "mariadb"})
-        for (const Sisi* s : {&kJual})
+        for (const Sisi* s : {&kJual, &kBeli})
             QTest::newRow((QByteArray(e) + '/' + s->jendela).constData()) << QString::fromLatin1(e) << s;
 }
 

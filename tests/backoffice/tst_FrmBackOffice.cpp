@@ -143,6 +143,32 @@ private slots:
         QCOMPARE(d.pesan.jumlah(), 0);
         sys::aturJam(std::nullopt);
     }
+
+    void gantiWallpaper()
+    {
+        DuniaBackoffice d;
+        d.masuk();
+        auto* w = d.bukaLewat<FrmBackOffice>(QStringLiteral("FrmBackOffice"));
+        const QString wallpaper = sys::fileProgram(QStringLiteral("wallpaper.jpg"));
+        QFile::remove(wallpaper);
+        // Cancel: nothing changes, nothing is said.
+        w->CmdWallpaper->click();
+        QCOMPARE(d.diminta.last().filter, QStringLiteral("File Gambar JPG (*.jpg)"));
+        QVERIFY(!QFile::exists(wallpaper));
+        QImage gambar(8, 8, QImage::Format_RGB32);
+        gambar.fill(Qt::red);
+        const QString pilihan = d.env.file(QStringLiteral("pantai.jpg"));
+        QVERIFY(gambar.save(pilihan, "JPG"));
+        d.file.enqueue(pilihan);
+        w->CmdWallpaper->click();
+        QVERIFY(QFile::exists(wallpaper));
+        QCOMPARE(d.env.bacaFile(QStringLiteral("pantai.jpg")), [&] {
+            QFile f(wallpaper);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }());
+        QCOMPARE(d.pesan.jumlah(), 0);
+    }
 };
 
 QTEST_MAIN(TstFrmBackOffice)

@@ -80,6 +80,38 @@ private slots:
         for (const QString& p : std::as_const(d.prosesUji->dibuka))
             QFile::remove(p);
     }
+
+    void gagalTanpaEksport_data() { DatabaseUji::tambahKolomJenis(); }
+    void gagalTanpaEksport()
+    {
+        QFETCH(QString, jenis);
+        DuniaBackoffice d(jenis);
+        auto* w = d.bukaLewat<FrmKodeOtomatis>(QStringLiteral("FrmKodeOtomatis"));
+        w->TxtBanyak->setText(QStringLiteral("2"));
+        w->CmdEksport->click();
+        QCOMPARE(d.hitung(QStringLiteral("KodeOtomatis")), 2);
+        // The third code of the next batch is refused: the emptying goes back with it.
+        if (d.db.sqlite())
+            d.db.koneksi()->execute(
+                QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON KodeOtomatis WHEN NEW.Kode "
+                               "= 'Q0000003' BEGIN SELECT RAISE(ABORT, 'penuh'); END"));
+        else
+            d.db.koneksi()->execute(QStringLiteral(
+                "CREATE TRIGGER tolak BEFORE INSERT ON KodeOtomatis FOR EACH ROW BEGIN IF NEW.Kode = "
+                "'Q0000003' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'penuh'; END IF; END"));
+        w->TxtFront->setText(QStringLiteral("Q"));
+        w->TxtBanyak->setText(QStringLiteral("5"));
+        w->CmdEksport->click();
+        QVERIFY(d.pesan.terakhir().teks.startsWith(
+            QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ")));
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("GAGAL"));
+        const db::Rows r = d.baca(QStringLiteral("SELECT Kode FROM KodeOtomatis ORDER BY Kode"));
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(0).teks(QStringLiteral("Kode")), QStringLiteral("ABC0000001"));
+        QCOMPARE(d.prosesUji->dibuka.size(), 1);
+        QCOMPARE(w->TxtKode->text(), QStringLiteral("ABC0000002"));
+        QFile::remove(d.prosesUji->dibuka[0]);
+    }
 };
 
 QTEST_MAIN(TstFrmKodeOtomatis)

@@ -1,8 +1,9 @@
 // What a cashier, a buyer and an owner wait for, on a generated shop of a real size (20,000 items,
 // 2,000 customers, a year of sales and of purchases): item lookup by code, the picker search, posting a
 // 20-line sale, the recompute pass of the cashier's timer, posting a 20-line purchase, and the sales and
-// purchase registers over a year, query to filled list. Each database figure stands beside the bare
-// engine API doing the same statements, because the ratio is what holds from one machine to another;
+// purchase registers over a year, query to filled list, and the open receivables over 360 days. Each
+// database figure stands beside the bare engine API doing the same statements, because the ratio is
+// what holds from one machine to another;
 // the sale posting also stands beside bare-posting, the least a sale's writes cost.
 //
 //   build/bench/bench_penjualan                          SQLite file only
@@ -12,6 +13,7 @@
 
 #include <mysql.h>
 
+#include "debts/DaftarUtang.h"
 #include "masterdata/CariMaster.h"
 #include "returns/PemilihFakturRetur.h"
 #include "startup/Global.h"
@@ -1030,6 +1032,40 @@ void registerSetahun(benchmark::State& st, QString jenis)
     st.counters["baris"] = baris;
 }
 
+// ---- (g) the open receivables over 360 days: query, cells, red marking and totals ------------------
+
+void piutangSetahun(benchmark::State& st, QString jenis)
+{
+    Toko& t = toko(jenis, 20000);
+    const QDate awal = kHariBench.addDays(-360), akhir = kHariBench;
+    const QString sql = QStringLiteral("SELECT %1 AS IdBaris, Piutang.* FROM Piutang WHERE Tanggal >= ? AND "
+                                       "Tanggal <= ? AND Status <> ? ORDER BY Faktur")
+                            .arg(t.k->kolomIdBaris());
+    const std::string mulai = s(convert::formatTanggal(awal, QStringLiteral("yyyy-MM-dd"))) + " 00:00:00";
+    const std::string akhirTeks = s(convert::formatTanggal(akhir, QStringLiteral("yyyy-MM-dd"))) + " 00:00:00";
+    int baris = 0;
+    bergantian(st, {{"kami",
+                     [&] {
+                         const db::Rows r = daftarUtang(*t.k, JenisUtang::Piutang, awal, akhir,
+                                                        QStringLiteral("SEMUA"));
+                         const QList<BarisUtang> sel = barisDaftarUtang(r, JenisUtang::Piutang, akhir);
+                         const TotalUtang total = hitungTotalUtang(r, JenisUtang::Piutang);
+                         benchmark::DoNotOptimize(total.sisa.size() + sel.size());
+                         baris = r.size();
+                     }},
+                    {"bare", [&] {
+                         Hasil h;
+                         t.bare->jalankan(s(sql), {mulai, akhirTeks, "Lunas"}, &h);
+                         double awalTotal = 0, sisa = 0;
+                         for (const Teks& r : h) {
+                             awalTotal += std::strtod(r[7].c_str(), nullptr);
+                             sisa = std::nearbyint(sisa + std::strtod(r[9].c_str(), nullptr));
+                         }
+                         benchmark::DoNotOptimize(awalTotal + sisa);
+                     }}});
+    st.counters["baris"] = baris;
+}
+
 // ---- (d) the cashier's recompute pass (every 30 ms) ----------------------------------------------
 
 struct Keranjang {
@@ -1289,6 +1325,7 @@ int main(int argc, char** argv)
         daftar("c_posting20/" + e, [j](benchmark::State& st) { posting20(st, j); });
         daftar("e_pembelian20/" + e, [j](benchmark::State& st) { pembelian20Bench(st, j); });
         daftar("f_tabelbeli/" + e, [j](benchmark::State& st) { registerSetahun(st, j); });
+        daftar("g_piutang/" + e, [j](benchmark::State& st) { piutangSetahun(st, j); });
         daftar("g_register/" + e, [j](benchmark::State& st) { registerTahun(st, j); });
         for (const char* ketik : {"", "Pelanggan 12"}) {
             const QString k = QString::fromLatin1(ketik);

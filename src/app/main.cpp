@@ -4,6 +4,7 @@
 #include "platform/ui/Otomasi.h"
 #include "backoffice/DaftarJendelaBackoffice.h"
 #include "cashbook/DaftarJendelaKas.h"
+#include "debts/DaftarJendelaDebts.h"
 #include "masterdata/DaftarJendelaMasterdata.h"
 #include "purchases/DaftarJendelaPurchases.h"
 #include "returns/DaftarJendelaRetur.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[])
     wp::DaftarJendelaSales();
     wp::DaftarJendelaPurchases();
     wp::DaftarJendelaKas();
+    wp::DaftarJendelaDebts();
     wp::DaftarJendelaRetur();
     wp::DaftarJendelaService();
     wp::DaftarJendelaStokOpname();

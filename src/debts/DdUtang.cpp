@@ -1,0 +1,443 @@
+// The open payables and receivables windows.
+#include "debts/DdUtang.h"
+
+#include "debts/CetakUtang.h"
+#include "debts/DaftarUtang.h"
+#include "debts/DialogBayar.h"
+#include "debts/PostingAngsuran.h"
+#include "masterdata/BukaDialogMaster.h"
+#include "masterdata/PesanMaster.h"
+#include "masterdata/TataForm.h"
+#include "platform/convert/Konversi.h"
+#include "platform/print/PesanCetak.h"
+#include "platform/system/Sistem.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Mdi.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Tema.h"
+#include "platform/ui/Twips.h"
+#include "shell/PengaturanToko.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace wp {
+
+struct BentukDdUtang {
+    JenisUtang jenis;
+    const char* nama;
+    const char* judul;
+    int lebarJudul;
+    const char* labelPihak;
+    const char* kotakPihak;
+    const char* namaPihak[3]; // the name, address and telephone labels
+    const char* kolom[5];     // the headings of list columns 5 to 9
+    const char* teksTotal[3];
+    const char* namaTotal[3];
+    const char* dialog;
+    const char* riwayat;
+    const char* kosong;
+};
+
+namespace {
+
+const BentukDdUtang kBentukHutang{
+    JenisUtang::Hutang,
+    "DdHutang",
+    "HUTANG",
+    1545,
+    "SUPLIER",
+    "TxtSuplierKode",
+    {"TxtSuplierNama", "TxtSuplierAlamat", "TxtSuplierTelpon"},
+    {"Kode Suplier", "Nama Suplier", "Hutang Awal", "Telah Dibayar", "Sisa Hutang"},
+    {"Hutang Awal", "Telah dibayar", "Sisa Hutang"},
+    {"TxtTotalHutangAwal", "TxtTotalHutangDibayar", "TxtTotalHutang"},
+    "DdHutangBayar",
+    "EeLaporanBayarHutang",
+    "Daftar Hutang Kosong !     "};
+
+const BentukDdUtang kBentukPiutang{
+    JenisUtang::Piutang,
+    "DdPiutang",
+    "PIUTANG",
+    1620,
+    "PELANGGAN",
+    "TxtPelangganKode",
+    {"TxtPelangganNama", "TxtPelangganAlamat", "TxtPelangganTelpon"},
+    {"Kode Pelanggan", "Nama Pelanggan", "Piutang Awal", "Telah Dibayar", "Sisa Piutang"},
+    {"Piutang Awal", "Telah dibayar", "Sisa Piutang"},
+    {"TxtTotalPiutangAwal", "TxtTotalPiutangDibayar", "TxtTotalPiutang"},
+    "DdPiutangBayar",
+    "EeLaporanBayarPiutang",
+    "Daftar Piutang Kosong !     "};
+
+QString L(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+QLabel* label(QWidget* induk, const QString& nama, const QString& teks, int kiri, int atas, int lebar = 0,
+              int tinggi = 0, const char* warna = "rgb(0,0,255)")
+{
+    auto* l = new QLabel(teks, induk);
+    l->setObjectName(nama);
+    l->setFont(tata::sans(8.25));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(L(warna)));
+    if (lebar > 0)
+        ui::letakkan(l, kiri, atas, lebar, tinggi);
+    else {
+        l->adjustSize();
+        l->move(ui::twip(kiri), ui::twip(atas));
+    }
+    return l;
+}
+
+QDateEdit* pemilihTanggal(QWidget* induk, const char* nama, int atas)
+{
+    auto* d = new QDateEdit(induk);
+    d->setObjectName(L(nama));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setFont(tata::sans(9.75));
+    ui::letakkan(d, 1200, atas, 2055, 375);
+    return d;
+}
+
+QFrame* kotakWarna(QWidget* induk, const QColor& warna, int atas)
+{
+    auto* f = new QFrame(induk);
+    ui::aturLatar(f, warna);
+    ui::letakkan(f, 9960, atas, 135, 135);
+    return f;
+}
+
+} // namespace
+
+DdUtang::DdUtang(const BentukDdUtang& bentuk, QWidget* parent)
+    : JendelaDaftar(L(bentuk.nama), L(bentuk.judul), parent), bentuk_(bentuk)
+{
+    keyPreview->hapusKombinasi(); // no keys of its own
+
+    QFont fJudul(QStringLiteral("Arial Black"));
+    fJudul.setPointSizeF(15.75);
+    fJudul.setBold(true);
+    Label7->setFont(fJudul);
+    ui::letakkan(Label7, 3600, 0, bentuk.lebarJudul, 450);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    ui::letakkan(Frame1, 120, 120, 3375, 1095);
+    label(Frame1, QStringLiteral("Label1"), QStringLiteral("MULAI TGL"), 120, 120);
+    label(Frame1, QStringLiteral("Label2"), QStringLiteral("S/D TGL"), 120, 600);
+    // The two text fields lie under the pickers, which cover them; the printout takes them.
+    TxtTgl1 = tata::kotak(Frame1, "TxtTgl1", 1200, 120, 2055, 375);
+    TxtTgl2 = tata::kotak(Frame1, "TxtTgl2", 1200, 600, 2055, 375);
+    TxtTanggal1 = pemilihTanggal(Frame1, "TxtTanggal1", 120);
+    TxtTanggal2 = pemilihTanggal(Frame1, "TxtTanggal2", 600);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+
+    label(this, QStringLiteral("LblPihak"), L(bentuk.labelPihak), 3600, 480);
+    TxtPihakKode = new QComboBox(this);
+    TxtPihakKode->setObjectName(L(bentuk.kotakPihak));
+    TxtPihakKode->setEditable(true);
+    TxtPihakKode->setInsertPolicy(QComboBox::NoInsert);
+    TxtPihakKode->setCompleter(nullptr); // the text stays as typed
+    TxtPihakKode->setFont(tata::sans(8.25));
+    TxtPihakKode->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
+    ui::letakkan(TxtPihakKode, 3600, 720, 1575, 360);
+    QLabel** pihak[3] = {&TxtPihakNama, &TxtPihakAlamat, &TxtPihakTelpon};
+    for (int i = 0; i < 3; ++i)
+        *pihak[i] = label(this, L(bentuk.namaPihak[i]), QString(), 5280, 360 + 240 * i, 1530, 195, "black");
+
+    QLabel** total[3] = {&TxtTotalAwal, &TxtTotalDibayar, &TxtTotalSisa};
+    for (int i = 0; i < 3; ++i) {
+        const int atas = 360 + 240 * i;
+        label(this, QStringLiteral("LblTotal%1").arg(i + 1), L(bentuk.teksTotal[i]), 7080, atas);
+        label(this, QStringLiteral("LblTitik%1").arg(i + 1), QStringLiteral(":"), 8160, atas);
+        *total[i] = label(this, L(bentuk.namaTotal[i]), QStringLiteral("0"), 8400, atas, 975, 255, "black");
+        (*total[i])->setFont(tata::sans(8.25, true));
+    }
+    kotakWarna(this, Qt::black, 165);
+    kotakWarna(this, Qt::red, 405);
+    label(this, QStringLiteral("LblBelumJatuhTempo"), QStringLiteral("Belum jatuh tempo (belum lunas)"),
+          10200, 120, 0, 0, "black");
+    label(this, QStringLiteral("LblSudahJatuhTempo"), QStringLiteral("Sudah jatuh tempo (belum lunas)"),
+          10200, 360, 0, 0, "red");
+
+    CmdCetak = ui::buatTombolDaftar(this, QStringLiteral("CmdCetak"), QStringLiteral("Cetak"));
+    ui::letakkan(CmdCetak, 9960, 720, 615, 255);
+
+    LV1->move(ui::twip(120), ui::twip(1320));
+
+    // The base's buttons serve this window: edit is "Bayar" (the double-click pays), add is
+    // "Daftar Angsuran"; there is nothing to delete.
+    CmdBayar = CmdRubah;
+    CmdBayar->setObjectName(QStringLiteral("CmdBayar"));
+    CmdBayar->setText(QStringLiteral("Bayar"));
+    ui::letakkan(CmdBayar, 480, 0, 1095, 375);
+    CmdDaftarBayar = CmdTambah;
+    CmdDaftarBayar->setObjectName(QStringLiteral("CmdDaftarBayar"));
+    CmdDaftarBayar->setText(QStringLiteral("Daftar Angsuran"));
+    ui::letakkan(CmdDaftarBayar, 2000, 0, 1575, 375);
+    CmdHapus->hide();
+    CmdKeluar->setFont(tata::sans(9));
+
+    auto ubah = [this] {
+        if (!menunda_)
+            IsiLV1();
+    };
+    connect(TxtTanggal1, &QDateEdit::dateChanged, this, ubah);
+    connect(TxtTanggal2, &QDateEdit::dateChanged, this, ubah);
+    auto pihakBerubah = [this] {
+        TampilkanPihakName();
+        IsiLV1();
+    };
+    connect(TxtPihakKode, &QComboBox::editTextChanged, this, pihakBerubah);
+    connect(TxtPihakKode, &QComboBox::activated, this, pihakBerubah);
+    TxtPihakKode->lineEdit()->installEventFilter(this);
+    connect(CmdCetak, &QPushButton::clicked, this, &DdUtang::CetakLAPORAN);
+    connect(Timer1, &QTimer::timeout, this, &DdUtang::Timer1_Timer);
+}
+
+JenisUtang DdUtang::jenis() const
+{
+    return bentuk_.jenis;
+}
+
+void DdUtang::BukaKoneksiSaatMuat()
+{
+    ui::aturLatar(Frame1, palette().color(QPalette::Window));
+    try {
+        BukaKoneksi();
+    } catch (const std::exception&) {
+        // The window opens all the same; its queries then fail and leave the list empty.
+    }
+    menunda_ = true;
+    TxtTanggal1->setDate(sys::HariIni().addDays(-360));
+    TxtTanggal2->setDate(sys::HariIni());
+    menunda_ = false;
+    TampilkanPihak();
+    Timer1->start();
+}
+
+void DdUtang::Form_Activate()
+{
+    IsiLV1();
+}
+
+void DdUtang::Header()
+{
+    aturKolom({{QStringLiteral("No"), 600},
+               {QStringLiteral("Faktur"), 1500},
+               {QStringLiteral("Tanggal"), 1500},
+               {QStringLiteral("Tempo"), 1500},
+               {QStringLiteral("JatuhTempo"), 1500},
+               {L(bentuk_.kolom[0]), 1500},
+               {L(bentuk_.kolom[1]), 2000},
+               {L(bentuk_.kolom[2]), 1500},
+               {L(bentuk_.kolom[3]), 1500},
+               {L(bentuk_.kolom[4]), 1500},
+               {QStringLiteral("keterangan"), 1500},
+               {QStringLiteral("Operator"), 1500},
+               {QStringLiteral("Status"), 1500}});
+}
+
+namespace {
+
+void isiBaris(QTreeWidget* lv, const QList<BarisUtang>& baris)
+{
+    for (const BarisUtang& b : baris) {
+        auto* item = new QTreeWidgetItem(lv);
+        item->setText(0, QString::number(lv->topLevelItemCount()));
+        for (int c = 0; c < b.sel.size(); ++c)
+            item->setText(c + 1, b.sel[c]);
+        item->setData(0, Qt::UserRole, b.idBaris);
+        const QBrush warna(b.merah ? Qt::red : Qt::black);
+        for (int c = 0; c < lv->columnCount(); ++c)
+            item->setForeground(c, warna);
+    }
+}
+
+} // namespace
+
+void DdUtang::IsiLV1()
+{
+    mulaiIsi();
+    TotalUtang t{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        const db::Rows rows = daftarUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(),
+                                          TxtPihakKode->currentText());
+        isiBaris(LV1, barisDaftarUtang(rows, bentuk_.jenis, sys::HariIni()));
+        t = hitungTotalUtang(rows, bentuk_.jenis);
+    } catch (const std::exception&) {
+        mulaiIsi(); // a failed query leaves the list empty and the totals "0"
+    }
+    selesaiIsi();
+    TxtTotalAwal->setText(t.awal);
+    TxtTotalDibayar->setText(t.dibayar);
+    TxtTotalSisa->setText(t.sisa);
+}
+
+void DdUtang::LakukanPencarian()
+{
+    // The totals stay those of the last reload.
+    mulaiIsi();
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        isiBaris(LV1, barisDaftarUtang(cariUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(),
+                                                 TxtCari->text()),
+                                       bentuk_.jenis, sys::HariIni()));
+    } catch (const std::exception&) {
+        mulaiIsi();
+    }
+    selesaiIsi();
+}
+
+void DdUtang::TampilkanPihak()
+{
+    {
+        const QSignalBlocker blok(TxtPihakKode);
+        TxtPihakKode->clear();
+        TxtPihakKode->addItem(QStringLiteral("SEMUA"));
+        try {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            TxtPihakKode->addItems(kodePihakUtang(*k, bentuk_.jenis));
+        } catch (const std::exception&) {
+            // "SEMUA" alone.
+        }
+        TxtPihakKode->setEditText(QString());
+    }
+    TxtPihakKode->setEditText(QStringLiteral("SEMUA"));
+}
+
+void DdUtang::TampilkanPihakName()
+{
+    std::optional<PihakUtang> p;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        p = bacaPihakUtang(*k, bentuk_.jenis, TxtPihakKode->currentText());
+    } catch (const std::exception&) {
+    }
+    TxtPihakNama->setText(p ? p->nama : QString());
+    TxtPihakAlamat->setText(p ? p->alamat : QString());
+    TxtPihakTelpon->setText(p ? p->telpon : QString());
+}
+
+void DdUtang::Timer1_Timer()
+{
+    const QString t1 = convert::formatTanggal(TxtTanggal1->date(), QStringLiteral("dd mmmm yyyy"));
+    const QString t2 = convert::formatTanggal(TxtTanggal2->date(), QStringLiteral("dd mmmm yyyy"));
+    if (TxtTgl1->text() != t1)
+        TxtTgl1->setText(t1);
+    if (TxtTgl2->text() != t2)
+        TxtTgl2->setText(t2);
+}
+
+void DdUtang::CmdBayar_Click()
+{
+    if (!adaBaris()) {
+        ui::tampilkan({L(bentuk_.kosong), QString(), ui::Ikon::Tidak}, this);
+        return;
+    }
+    QTreeWidgetItem* item = LV1->currentItem();
+    if (!item)
+        item = LV1->topLevelItem(0);
+    // The row the list showed, by its row id: a number that repeats between parties pays only this one.
+    std::optional<UtangTerbuka> u;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        u = bacaUtangTerbuka(*k, bentuk_.jenis, item->data(0, Qt::UserRole));
+    } catch (const std::exception& e) {
+        pesanGagalSimpan(e, this);
+        return;
+    }
+    if (!u) {
+        // Paid off or deleted on another workstation since the list was filled.
+        pesanTidakDitemukan(this);
+        IsiLV1();
+        return;
+    }
+    bukaDialogMaster<DialogBayar>(L(bentuk_.dialog), [&](DialogBayar& d) { d.isiDari(*u); });
+}
+
+void DdUtang::CmdDaftarBayar_Click()
+{
+    ui::beriFokus(L(bentuk_.riwayat));
+}
+
+void DdUtang::CetakLAPORAN()
+{
+    IsiCetakDaftarUtang isi;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+        QStringList sel;
+        for (int c = 0; c < LV1->columnCount(); ++c)
+            sel << LV1->topLevelItem(i)->text(c);
+        isi.baris << sel;
+    }
+    if (isi.baris.isEmpty())
+        return; // nothing to print, no job
+    isi.tanggal1 = TxtTgl1->text();
+    isi.tanggal2 = TxtTgl2->text();
+    isi.pihak = QStringList{TxtPihakKode->currentText(), TxtPihakNama->text(), TxtPihakAlamat->text(),
+                            TxtPihakTelpon->text()}
+                    .join(QStringLiteral(" - "));
+    isi.totalAwal = TxtTotalAwal->text();
+    isi.totalDibayar = TxtTotalDibayar->text();
+    isi.totalSisa = TxtTotalSisa->text();
+    if (const std::optional<QStringList> h = BacaPengaturan(QStringLiteral("Header")))
+        isi.kepala = std::array<QString, 3>{h->value(0), h->value(1), h->value(2)};
+    isi.oleh = NamaUserAktif;
+    isi.waktu = sys::Sekarang();
+    try {
+        print::Printer p(print::Untuk::Dokumen);
+        cetakDaftarUtang(p, bentuk_.jenis, isi);
+    } catch (const print::GagalCetak& e) {
+        print::laporGagalCetak(e, this);
+    }
+}
+
+bool DdUtang::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == TxtPihakKode->lineEdit() && e->type() == QEvent::MouseButtonDblClick) {
+        TampilkanPihakName();
+        IsiLV1();
+    }
+    return JendelaDaftar::eventFilter(o, e);
+}
+
+void DdUtang::ukuranDanTataLetak()
+{
+    aturTata(height() * 15, width() * 15);
+}
+
+void DdUtang::aturTata(int H, int W)
+{
+    JendelaDaftar::aturTata(H, W);
+    const int tinggi = H - 2500;
+    const int lebar = W - 500;
+    LV1->resize(lebar >= 0 ? ui::twip(lebar) : LV1->width(), tinggi >= 0 ? ui::twip(tinggi) : LV1->height());
+}
+
+DdHutang::DdHutang(QWidget* parent) : DdUtang(kBentukHutang, parent)
+{
+    muat();
+}
+
+DdPiutang::DdPiutang(QWidget* parent) : DdUtang(kBentukPiutang, parent)
+{
+    muat();
+}
+
+} // namespace wp

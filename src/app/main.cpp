@@ -1,17 +1,9 @@
 // Wirapasar: the shop's desktop program.
+#include "app/DaftarSemuaJendela.h"
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Otomasi.h"
-#include "backoffice/DaftarJendelaBackoffice.h"
-#include "cashbook/DaftarJendelaKas.h"
-#include "debts/DaftarJendelaDebts.h"
-#include "masterdata/DaftarJendelaMasterdata.h"
-#include "purchases/DaftarJendelaPurchases.h"
-#include "returns/DaftarJendelaRetur.h"
-#include "sales/DaftarJendelaSales.h"
-#include "service/DaftarJendelaService.h"
-#include "shell/DaftarJendelaShell.h"
-#include "stockopname/DaftarJendelaStokOpname.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 #include "startup/PerintahBaris.h"
@@ -62,18 +54,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     aturAplikasi();
     QApplication::setQuitOnLastWindowClosed(false);
+    wp::ui::aturHurufAplikasi();
     wp::ui::pasangOtomasi(app);
-    wp::DaftarJendelaStartup();
-    DaftarJendelaShell();
-    wp::DaftarJendelaMasterdata();
-    wp::DaftarJendelaSales();
-    wp::DaftarJendelaPurchases();
-    wp::DaftarJendelaKas();
-    wp::DaftarJendelaDebts();
-    wp::DaftarJendelaRetur();
-    wp::DaftarJendelaService();
-    wp::DaftarJendelaStokOpname();
-    wp::DaftarJendelaBackoffice();
+    // Every folder registers its windows in app/DaftarSemuaJendela.cpp.
+    wp::DaftarSemuaJendela();
 
     // The hidden start-up window stays loaded for the life of the process.
     QWidget aaaa;

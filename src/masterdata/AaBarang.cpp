@@ -148,29 +148,22 @@ void AaBarang::isiDari(const db::Rows& rows)
 
 void AaBarang::IsiLV1()
 {
-    mulaiIsi();
-    try {
+    isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
         // Kode after the name only keeps equal names in a stable order.
         isiDari(k->query(QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Nama, Kode")));
-    } catch (const std::exception&) {
-        // The list stays empty.
-    }
-    selesaiIsi();
+    });
 }
 
 void AaBarang::LakukanPencarian()
 {
-    mulaiIsi();
-    try {
+    isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
         isiDari(cariGabungan(*k, QStringLiteral("MASTERBARANG"),
                              {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
                               QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Lokasi")},
                              TxtCari->text()));
-    } catch (const std::exception&) {
-    }
-    selesaiIsi();
+    });
 }
 
 void AaBarang::AturKetersediaanTombol()

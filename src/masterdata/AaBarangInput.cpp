@@ -132,8 +132,10 @@ HasilSimpanBarang tambahBarang(db::Koneksi& k, const DataBarang& b)
                   {b.Kode, b.Nama, b.Kategori, b.Satuan, teksAngka(b.HargaBeli), teksAngka(b.HargaJual),
                    teksAngka(b.HargaJual2), teksAngka(b.Qty), teksAngka(b.Jumlah), b.SuplierKode, b.SuplierNama,
                    teksAngka(b.StokMin), b.Expired, b.Lokasi, teksAngka(b.DiskonPersen)});
-    } catch (const std::exception&) {
-        return HasilSimpanBarang::Ditolak;
+    } catch (const db::DbError& e) {
+        if (e.jenis() == db::JenisGalat::KunciGanda)
+            return HasilSimpanBarang::KodeGanda;
+        throw;
     }
     return HasilSimpanBarang::Tersimpan;
 }
@@ -172,8 +174,10 @@ HasilSimpanBarang ubahBarang(db::Koneksi& k, const QString& kodeLama, const Data
         berubah = k.execute(QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
                                 QStringLiteral(" WHERE Kode = ?"),
                             nilai);
-    } catch (const std::exception&) {
-        return HasilSimpanBarang::Ditolak;
+    } catch (const db::DbError& e) {
+        if (e.jenis() == db::JenisGalat::KunciGanda)
+            return HasilSimpanBarang::KodeGanda;
+        throw;
     }
     return berubah > 0 ? HasilSimpanBarang::Tersimpan : HasilSimpanBarang::TidakDitemukan;
 }
@@ -570,12 +574,7 @@ void AaBarangInput::CmdSimpan_Click()
     const std::optional<DataBarang> b = periksaIsian();
     if (!b)
         return;
-    const db::KoneksiPtr k = KoneksiDatabase;
-    if (tambahBarang(*k, *b) != HasilSimpanBarang::Tersimpan) {
-        pesanPeriksa(kKodeGanda, TxtKode, this);
-        return;
-    }
-    selesaiTersimpan();
+    simpanDengan([&](db::Koneksi& k) { return tambahBarang(k, *b); });
 }
 
 void AaBarangInput::CmdSimpanEdit_Click()
@@ -583,12 +582,27 @@ void AaBarangInput::CmdSimpanEdit_Click()
     const std::optional<DataBarang> b = periksaIsian();
     if (!b)
         return;
-    const db::KoneksiPtr k = KoneksiDatabase;
-    switch (ubahBarang(*k, kodeAsal(), *b, stokHargaDiubah(*b))) {
+    simpanDengan([&](db::Koneksi& k) { return ubahBarang(k, kodeAsal(), *b, stokHargaDiubah(*b)); });
+}
+
+void AaBarangInput::simpanDengan(const std::function<HasilSimpanBarang(db::Koneksi&)>& simpan)
+{
+    // The message follows the kind of failure: only a refused key is the same code; a lost connection,
+    // a busy database or an over-long text get the shared texts (the entry stays for another try).
+    HasilSimpanBarang hasil;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        hasil = simpan(*k);
+    } catch (const std::exception& e) {
+        pesanGagalSimpan(e, this);
+        TxtKode->setFocus();
+        return;
+    }
+    switch (hasil) {
     case HasilSimpanBarang::Tersimpan:
         selesaiTersimpan();
         return;
-    case HasilSimpanBarang::Ditolak:
+    case HasilSimpanBarang::KodeGanda:
         pesanPeriksa(kKodeGanda, TxtKode, this);
         return;
     case HasilSimpanBarang::TidakDitemukan:

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -50,13 +51,14 @@ QDate batasTanpaExpired();
 
 enum class HasilSimpanBarang {
     Tersimpan,
-    Ditolak,         // the database refused the row: a duplicate code or any other failure
+    KodeGanda,       // the primary key refused the code (any other failure is thrown)
     TidakDitemukan,  // the edited row is gone
 };
 
 // The columns that other postings change in an existing row (sales, purchases, stock counts).
 const QStringList& kolomStokHarga();
 
+// A failure other than a refused code is thrown (a DbError of its kind).
 HasilSimpanBarang tambahBarang(db::Koneksi& k, const DataBarang& b);
 // Rewrites the row stored under kodeLama (the code too). Of kolomStokHarga() only the columns named in
 // stokHargaDiubah are written, so a sale or purchase posted meanwhile elsewhere survives the edit.
@@ -97,6 +99,7 @@ private:
     std::optional<DataBarang> periksaIsian();
     QStringList stokHargaDiubah(const DataBarang& b) const;
     QString kodeAsal() const;
+    void simpanDengan(const std::function<HasilSimpanBarang(db::Koneksi&)>& simpan);
     void selesaiTersimpan();
     void bukaDialog(const QString& nama);
     void tutup();

@@ -96,9 +96,11 @@ void DialogDaftarNilai::IsiLV1()
         const db::KoneksiPtr k = KoneksiDatabase;
         const QString id = k->kolomIdBaris();
         rows = k->query(QStringLiteral("SELECT %1 AS IdBaris, %2 FROM %2 ORDER BY %1").arg(id, jenis_.tabel));
-    } catch (const std::exception&) {
-        return;  // a table that cannot be read leaves the list empty
+    } catch (const std::exception& e) {
+        laporanMuat_.gagal(e, this);  // the list stays empty
+        return;
     }
+    laporanMuat_.berhasil();
     for (int i = 0; i < rows.size(); ++i) {
         const db::Baris b = rows.at(i);
         auto* item = new QTreeWidgetItem({QString::number(i + 1), b.teks(jenis_.tabel)});

@@ -2,6 +2,8 @@
 // one keyless table of one text column, listed, added to and deleted from.
 #pragma once
 
+#include "platform/ui/JendelaDaftar.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +52,7 @@ private:
     QPushButton* CmdTambah1;
     QPushButton* CmdHapus1;
     bool sudahKembali_ = false;
+    ui::LaporanMuat laporanMuat_;
 };
 
 class AaBarangKategori : public DialogDaftarNilai {

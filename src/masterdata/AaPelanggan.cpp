@@ -81,29 +81,22 @@ void AaPelanggan::isiDari(const db::Rows& rows)
 
 void AaPelanggan::IsiLV1()
 {
-    mulaiIsi();
-    try {
+    isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
         // Codes compare as text: among the drawn PLG codes the newest comes first.
         isiDari(k->query(QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC")));
-    } catch (const std::exception&) {
-        // The list stays empty.
-    }
-    selesaiIsi();
+    });
 }
 
 void AaPelanggan::LakukanPencarian()
 {
-    mulaiIsi();
-    try {
+    isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
         isiDari(cariGabungan(*k, QStringLiteral("MASTERPELANGGAN"),
                              {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
                               QStringLiteral("Telpon"), QStringLiteral("Keterangan"), QStringLiteral("Level")},
                              TxtCari->text()));
-    } catch (const std::exception&) {
-    }
-    selesaiIsi();
+    });
 }
 
 void AaPelanggan::AturKetersediaanTombol()

@@ -71,20 +71,15 @@ void AaSuplier::isiDari(const db::Rows& rows)
 
 void AaSuplier::IsiLV1()
 {
-    mulaiIsi();
-    try {
+    isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
         isiDari(k->query(QStringLiteral("SELECT * FROM MASTERSUPLIER ORDER BY Kode")));
-    } catch (const std::exception&) {
-        // The list stays empty.
-    }
-    selesaiIsi();
+    });
 }
 
 void AaSuplier::LakukanPencarian()
 {
-    mulaiIsi();
-    try {
+    isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
         // The account is shown but not searched; the balance is searched but not shown.
         isiDari(cariGabungan(*k, QStringLiteral("MASTERSUPLIER"),
@@ -92,9 +87,7 @@ void AaSuplier::LakukanPencarian()
                               QStringLiteral("Telpon"), QStringLiteral("Email"), QStringLiteral("Kontak"),
                               QStringLiteral("SaldoHutang"), QStringLiteral("Keterangan")},
                              TxtCari->text()));
-    } catch (const std::exception&) {
-    }
-    selesaiIsi();
+    });
 }
 
 void AaSuplier::AturKetersediaanTombol()

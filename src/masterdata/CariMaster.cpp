@@ -5,10 +5,11 @@ namespace wp {
 
 QString polaMengandung(const QString& teks)
 {
+    // The typed "%" and "_" keep their meaning in the pattern ("gula%500" finds "Gula Pasir 500").
+    // "!" is the escape character on both engines (so a backslash is a plain character on MariaDB too) and
+    // stands for itself.
     QString t = teks;
     t.replace(QLatin1Char('!'), QStringLiteral("!!"));
-    t.replace(QLatin1Char('%'), QStringLiteral("!%"));
-    t.replace(QLatin1Char('_'), QStringLiteral("!_"));
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 

@@ -8,7 +8,8 @@
 
 namespace wp {
 
-// The LIKE pattern for "contains": the typed text whole, its own "%", "_" and "!" escaped with "!".
+// The LIKE pattern for "contains": the typed text between two "%"; its own "%" and "_" stay wildcards,
+// its "!" (the pattern's escape character) is escaped.
 QString polaMengandung(const QString& teks);
 
 // Every column of tabel for the rows whose joined columns (a NULL adds nothing) contain teks,

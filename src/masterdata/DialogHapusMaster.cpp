@@ -2,10 +2,12 @@
 #include "masterdata/DialogHapusMaster.h"
 
 #include "masterdata/TataForm.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tema.h"
+#include "platform/ui/Tombol.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -18,17 +20,7 @@ namespace {
 
 QPushButton* tombolKonfirmasi(QWidget* induk, const QString& nama, const QString& teks, const QColor& terang)
 {
-    auto* b = new QPushButton(teks, induk);
-    b->setObjectName(nama);
-    b->setAutoDefault(false);
-    b->setFont(tata::sans(9));
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %1, stop:1 rgb(80,153,233));"
-        " border: 1px solid rgb(80,153,233); border-radius: 4px; color: black; padding: 2px 6px; }"
-        "QPushButton:hover { background: rgb(144,192,255); }"
-        "QPushButton:pressed { background: rgb(80,153,233); }")
-                         .arg(terang.name()));
-    return b;
+    return ui::buatTombol(induk, nama, teks, ui::hurufLayar(QStringLiteral("Tahoma"), 9), terang);
 }
 
 QLabel* labelBiru(QWidget* induk, const char* nama, const QString& teks, double ukuran, bool tebal, int kiri,

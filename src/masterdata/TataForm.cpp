@@ -1,6 +1,7 @@
 // Layout helpers of the supplier and customer windows.
 #include "masterdata/TataForm.h"
 
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 
@@ -16,10 +17,7 @@ namespace wp::tata {
 
 QFont sans(double ukuran, bool tebal)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
+    return ui::hurufSans(ukuran, tebal);
 }
 
 QLineEdit* kotak(QWidget* induk, const char* nama, int kiri, int atas, int lebar, int tinggi)

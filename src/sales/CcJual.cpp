@@ -184,6 +184,12 @@ QLineEdit* kotak(QWidget* induk, const char* nama, int x, int y, int w, int h)
     e->setFont(sans(9.75));
     aturDasar(e, Qt::white);
     e->setGeometry(x, y, w, h);
+    // A text the window puts into a box shows from its first letter ("BUNGKUS" in the narrow unit
+    // box), as a text box does; what the cashier types keeps its cursor.
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+        if (!e->hasFocus())
+            e->setCursorPosition(0);
+    });
     return e;
 }
 
@@ -508,7 +514,8 @@ void CcJual::hubungkanAcara()
          {static_cast<QWidget*>(TxtKode), static_cast<QWidget*>(TxtJumlah), static_cast<QWidget*>(TxtSatuan),
           static_cast<QWidget*>(TxtHargaJual), static_cast<QWidget*>(TxtTotal),
           static_cast<QWidget*>(TxtDiskonPersen), static_cast<QWidget*>(TxtTunai),
-          static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(LV1), LV1->viewport()})
+          static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(LV1), LV1->viewport(),
+          static_cast<QWidget*>(TxtStruk->lineEdit())})
         w->installEventFilter(this);
 
     keyPreview_ = new ui::KeyPreview(this);
@@ -615,7 +622,8 @@ bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
     } else if (o == TxtPelangganKode) {
         CmdPelanggan_Click();
     }
-    return true; // Enter in TxtTotal does nothing
+    // Enter in TxtTotal does nothing; in TxtStruk it fires no Click, so a typed style is not remembered.
+    return true;
 }
 
 bool CcJual::Form_KeyDown(QKeyEvent* e)
@@ -847,7 +855,8 @@ void CcJual::TxtTunaiKredit_Change()
         Tunai();
         return;
     }
-    const QString kecil = teks.toLower();
+    // The list is looked up on the terms as they are stored, so " 1 Minggu" still sets its 7 days.
+    const QString kecil = TermsTersimpan(teks).toLower();
     for (const Termin& t : kTermin) {
         if (kecil == QString::fromLatin1(t.teks).toLower()) {
             TxtHari->setText(QString::fromLatin1(t.hari));

@@ -1,6 +1,7 @@
 // The cashier's backdrop.
 #include "sales/CcJualBack.h"
 
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tema.h"
@@ -30,10 +31,7 @@ CcJualBack::CcJualBack(QWidget* parent)
 
     TxtHeader1 = new QLabel(QStringLiteral("-"), this);
     TxtHeader1->setObjectName(QStringLiteral("TxtHeader1"));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    TxtHeader1->setFont(f);
+    TxtHeader1->setFont(ui::hurufLayar(QStringLiteral("Verdana"), 9.75, true));
     QPalette pal = TxtHeader1->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 192));
     TxtHeader1->setPalette(pal);

@@ -67,8 +67,10 @@ CcJualPelangganUmumInput::CcJualPelangganUmumInput(QWidget* parent)
     // The level of a customer added at the till is always retail; the customer list changes it.
     TxtLevel = tata::kotakLevel(this, 1320, 4080, 1095, 315);
     TxtLevel->setEnabled(false);
+    // Placed without a size: as wide as its text, which the window still holds.
     tata::label(this, "Label5", QStringLiteral("Level hanya bisa dirubah di database pelanggan"), 2520, 4080, 4095,
-                315);
+                315)
+        ->adjustSize();
 
     tata::garisMerah(this, "Line1", 120, 6360, 4680);
     tata::garisMerah(this, "Line2", 120, 6360, 5280);

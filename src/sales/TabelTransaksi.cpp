@@ -272,9 +272,11 @@ void TabelTransaksi::IsiLV1()
                 bentuk_.filter[i].kondisi(filter_[i]->currentText(), sql, params);
         const db::KoneksiPtr k = KoneksiDatabase;
         isiDari(k->query(sql, params));
-    } catch (const std::exception&) {
-        LV1->clear(); // a failed query leaves the list empty and the total 0
+    } catch (const std::exception& e) {
+        gagalIsi(e);
+        return;
     }
+    laporanMuat_.berhasil();
     selesaiIsi();
 }
 
@@ -284,10 +286,20 @@ void TabelTransaksi::LakukanPencarian()
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         isiDari(cariGabungan(*k, bentuk_.tabel, bentuk_.kolomCari, TxtCari->text()));
-    } catch (const std::exception&) {
-        LV1->clear();
+    } catch (const std::exception& e) {
+        gagalIsi(e);
+        return;
     }
+    laporanMuat_.berhasil();
     selesaiIsi();
+}
+
+void TabelTransaksi::gagalIsi(const std::exception& e)
+{
+    // The list stays empty, the failure is said once, and the total is left blank (no invented 0).
+    LV1->clear();
+    TxtTotalGrandTotal->clear();
+    laporanMuat_.gagal(e, this);
 }
 
 bool TabelTransaksi::adaBaris() const

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "platform/ui/JendelaDaftar.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,7 @@
 #include <QVariantList>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 class QComboBox;
@@ -147,8 +149,10 @@ protected:
 private:
     void isiDari(const db::Rows& rows);
     void selesaiIsi();
+    void gagalIsi(const std::exception& e);
 
     BentukTabel bentuk_;
+    ui::LaporanMuat laporanMuat_;
     QList<QComboBox*> filter_;
     QList<QLabel*> labelFilter_;
     QList<QPushButton*> tombol_;

@@ -1,6 +1,7 @@
 // The about window.
 #include "shell/AaAbout.h"
 
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tema.h"
@@ -22,10 +23,7 @@ QLabel* buatLabel(QWidget* induk, const QString& nama, const QString& teks)
 {
     auto* l = new QLabel(teks, induk);
     l->setObjectName(nama);
-    QFont huruf(QStringLiteral("DejaVu Sans"));
-    huruf.setPointSizeF(9.75);
-    huruf.setBold(true);
-    l->setFont(huruf);
+    l->setFont(ui::hurufSans(9.75, true));
     l->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return l;
@@ -54,7 +52,7 @@ AaAbout::AaAbout(QWidget* parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    Text1->setFont(ui::hurufSans(7));
     Text1->setPlainText(QStringLiteral("Program ini boleh dipakai untuk mengelola toko anda sendiri. Data "
                                        "yang anda simpan adalah milik anda. "
                                        "Program diberikan apa adanya; buatlah salinan database secara "

@@ -3,7 +3,9 @@
 
 #include "platform/db/Koneksi.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KotakSandi.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/Twips.h"
@@ -72,10 +74,7 @@ void warnaiTombol(QPushButton* b, const QColor& c)
 
 QFont fontSansSerif(double ukuran, bool tebal)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
+    return ui::hurufSans(ukuran, tebal);
 }
 
 const QColor kHijauMuda(192, 255, 192);
@@ -189,7 +188,7 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
 
     TxtPassword = new QLineEdit(Picture2);
     TxtPassword->setObjectName(QStringLiteral("TxtPassword"));
-    TxtPassword->setEchoMode(QLineEdit::Password);
+    ui::aturKotakSandi(TxtPassword);
     TxtPassword->setFont(fontSansSerif(13.5, false));
     letakkan(TxtPassword, 1920, 720, 2775, 400);
 

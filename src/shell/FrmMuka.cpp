@@ -2,6 +2,7 @@
 #include "shell/FrmMuka.h"
 
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
@@ -37,9 +38,7 @@ FrmMuka::FrmMuka(QWidget* parent) : QWidget(parent)
     LblLihatSekarang->setObjectName(QStringLiteral("LblLihatSekarang"));
     LblLihatSekarang->setAttribute(Qt::WA_TranslucentBackground);
     LblLihatSekarang->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont huruf(QStringLiteral("DejaVu Sans"));
-    huruf.setPointSizeF(13.5);
-    LblLihatSekarang->setFont(huruf);
+    LblLihatSekarang->setFont(ui::hurufSans(13.5));
     LblLihatSekarang->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     LblLihatSekarang->resize(ui::twip(LebarJam), ui::twip(TinggiJam));
     // White type stays readable over light wallpapers too.

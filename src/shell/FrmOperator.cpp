@@ -1,7 +1,9 @@
 // Operator maintenance.
 #include "shell/FrmOperator.h"
 
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KotakSandi.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
@@ -206,8 +208,7 @@ FrmOperator::FrmOperator(QWidget* parent)
     auto judul = [this](const char* nama, const char* teks, int atas) {
         auto* l = new QLabel(QString::fromLatin1(teks), this);
         l->setObjectName(QString::fromLatin1(nama));
-        QFont f(QStringLiteral("DejaVu Sans"), 18, QFont::Bold);
-        l->setFont(f);
+        l->setFont(ui::hurufSans(18, true));
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
         l->setPalette(pal);
@@ -223,7 +224,7 @@ FrmOperator::FrmOperator(QWidget* parent)
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
         if (sandi)
-            e->setEchoMode(QLineEdit::Password);
+            ui::aturKotakSandi(e);
         letakkan(e, 2880, atas, 4000, 345);
         return e;
     };

@@ -2,7 +2,9 @@
 #include "shell/FrmPassword.h"
 
 #include "platform/db/Koneksi.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KotakSandi.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/Pesan.h"
@@ -46,10 +48,7 @@ void pesanGagalEksekusi(QWidget* induk)
 
 QFont buatFont(const char* nama, double ukuran, bool tebal)
 {
-    QFont f(QString::fromLatin1(nama));
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
+    return ui::hurufLayar(QString::fromLatin1(nama), ukuran, tebal);
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ FrmPassword::FrmPassword(QWidget* parent) : QWidget(parent)
 
     Label7 = new QLabel(QStringLiteral("PASSWORD"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setFont(buatFont("Liberation Sans", 26.25, true));
+    Label7->setFont(buatFont("Arial Black", 26.25, true));
     {
         QPalette pal = Label7->palette();
         pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -79,7 +78,7 @@ FrmPassword::FrmPassword(QWidget* parent) : QWidget(parent)
     auto buatLabel = [this](const char* nama, const char* teks, int atas) {
         auto* l = new QLabel(QString::fromLatin1(teks), FrameNama);
         l->setObjectName(QString::fromLatin1(nama));
-        l->setFont(buatFont("DejaVu Sans", 9.75, false));
+        l->setFont(buatFont("MS Sans Serif", 9.75, false));
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
         l->setPalette(pal);
@@ -95,7 +94,7 @@ FrmPassword::FrmPassword(QWidget* parent) : QWidget(parent)
     TxtNama->setObjectName(QStringLiteral("TxtNama"));
     TxtNama->setEditable(true);
     TxtNama->setInsertPolicy(QComboBox::NoInsert);
-    TxtNama->setFont(buatFont("DejaVu Sans", 9.75, false));
+    TxtNama->setFont(buatFont("Verdana", 9.75, false));
     letakkan(TxtNama, 1800, 480, 2895, 360);
     // No key has an action of its own here: Enter would otherwise pick the matching list entry.
     TxtNama->lineEdit()->installEventFilter(this);
@@ -103,8 +102,8 @@ FrmPassword::FrmPassword(QWidget* parent) : QWidget(parent)
     auto buatSandi = [this](const char* nama, int atas) {
         auto* e = new QLineEdit(FrameNama);
         e->setObjectName(QString::fromLatin1(nama));
-        e->setEchoMode(QLineEdit::Password);
-        e->setFont(buatFont("DejaVu Sans", 18, true));
+        ui::aturKotakSandi(e);
+        e->setFont(buatFont("MS Sans Serif", 18, true));
         letakkan(e, 1800, atas, 2895, 375);
         return e;
     };

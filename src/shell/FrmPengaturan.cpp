@@ -4,6 +4,7 @@
 #include "platform/db/Koneksi.h"
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Modal.h"
@@ -99,7 +100,7 @@ FrmPengaturan::FrmPengaturan(QWidget* parent) : QWidget(parent)
     resize(ui::twip(16485), ui::twip(8880));
 
     auto* label7 = buatLabel(this, QStringLiteral("Label7"), QStringLiteral("PENGATURAN"));
-    label7->setFont(QFont(QStringLiteral("DejaVu Sans"), 24, QFont::Black));
+    label7->setFont(ui::hurufLayar(QStringLiteral("Arial Black"), 24));
     letakkan(label7, 120, 0, 5055, 735);
 
     // Operators
@@ -162,7 +163,7 @@ FrmPengaturan::FrmPengaturan(QWidget* parent) : QWidget(parent)
         QStringLiteral("Escape Code (Kode Buka) - Jika ada di daftar tinggal dipilih, jika tidak ada silakan ketik "
                        "manual. Escape code ada di manual book cashdrawer anda. Tiap merek bisa sama bisa beda"));
     label16->setWordWrap(true);
-    label16->setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    label16->setFont(ui::hurufSans(7));
     letakkan(label16, 120, 240, 2895, 1095);
     TxtCashDrawerKode = buatPilihan(
         Frame[4], QStringLiteral("TxtCashDrawerKode"),
@@ -406,19 +407,21 @@ void FrmPengaturan::CmdCashDrawer_Click()
                                   "port sudah benar dan cashdrawer berhasil keluar. Apakah anda akan melanjutkan save ?"),
                    QStringLiteral("KONFIRMASI SIMPAN"), false, this))
         return;
-    const QString kode = TxtCashDrawerKode->currentText().toUpper().trimmed();
-    if (!KodeCashDrawerSah(kode)) {
-        ui::peringatan(QStringLiteral("Kode cash drawer harus angka 0 sampai 255 dipisah koma"), QStringLiteral("GAGAL"),
-                       this);
-        return;
-    }
+    // Only a port that can be a drawer is stored (a regular file is no device); with the port "NO"
+    // nothing is ever sent, so its code list, "NO" included, is not checked.
     const QString portMentah = TxtCashDrawerPort->currentText();
-    if (!sys::portSah(portMentah)) {
+    if (!sys::portPerangkatSah(portMentah)) {
         ui::peringatan(QStringLiteral("Port cash drawer harus NO, LPT1-LPT25, COM1-COM25 atau alamat perangkat"),
                        QStringLiteral("GAGAL"), this);
         return;
     }
     const QString port = sys::portDisimpan(portMentah);
+    const QString kode = TxtCashDrawerKode->currentText().toUpper().trimmed();
+    if (port != QLatin1String("NO") && !KodeCashDrawerSah(kode)) {
+        ui::peringatan(QStringLiteral("Kode cash drawer harus angka 0 sampai 255 dipisah koma"), QStringLiteral("GAGAL"),
+                       this);
+        return;
+    }
 
     const QString kunciPort = QStringLiteral("Port");
     const QString kunciKode = QStringLiteral("Kode");
@@ -457,11 +460,11 @@ void FrmPengaturan::CmdLokasiDatabase_Click()
 void FrmPengaturan::CmdDatabaseHapus_Click()
 {
     if (ui::tampilkan({QStringLiteral("Masuk ke Hapus Data ? Untuk melanjutkan klik Yes !   "),
-                       QStringLiteral("Peringatan"), ui::Ikon::Peringatan, ui::Tombol::YaTidak, ui::Jawaban::Tidak},
+                       QStringLiteral("Peringatan"), ui::Ikon::Peringatan, ui::Tombol::YesNo, ui::Jawaban::Tidak},
                       this) != ui::Jawaban::Ya)
         return;
     if (ui::tampilkan({QStringLiteral("Klik YES untuk melanjutkan masuk ke hapus data, klik NO untuk membatalkan "),
-                       QString(), ui::Ikon::Tidak, ui::Tombol::YaTidak, ui::Jawaban::Tidak},
+                       QString(), ui::Ikon::Tidak, ui::Tombol::YesNo, ui::Jawaban::Tidak},
                       this) != ui::Jawaban::Ya)
         return;
     langkah([] {

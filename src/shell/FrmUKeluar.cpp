@@ -2,6 +2,7 @@
 #include "shell/FrmUKeluar.h"
 
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Modal.h"
@@ -31,8 +32,7 @@ FrmUKeluar::FrmUKeluar(QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("Keluar dari program ini ?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont huruf(QStringLiteral("DejaVu Sans"), 18);
-    Label1->setFont(huruf);
+    Label1->setFont(ui::hurufSans(18));
     Label1->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     Label1->move(ui::twip(480), ui::twip(120));
     Label1->adjustSize();

@@ -2,10 +2,12 @@
 #include "startup/FrmLokasiDatabase.h"
 
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/PemilihFile.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
+#include "platform/ui/Tombol.h"
 #include "platform/ui/Twips.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
@@ -22,17 +24,7 @@ using ui::letakkan;
 
 QPushButton* buatTombol(QWidget* induk, const QString& nama, const QString& teks)
 {
-    auto* b = new QPushButton(teks, induk);
-    b->setObjectName(nama);
-    b->setAutoDefault(false);
-    b->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 rgb(176,237,255), stop:1 rgb(80,153,233));"
-        " border: 1px solid rgb(80,153,233); border-radius: 4px; color: black; padding: 1px 2px; }"
-        "QPushButton:hover { background: rgb(144,192,255); }"
-        "QPushButton:pressed { background: rgb(80,153,233); }"
-        "QPushButton:disabled { color: gray; }"));
-    return b;
+    return ui::buatTombol(induk, nama, teks, ui::hurufLayar(QStringLiteral("Tahoma"), 9));
 }
 
 FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -72,7 +64,7 @@ FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent) : QWidget(parent, Qt::Dial
         frame);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setWordWrap(true);
-    label2->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    label2->setFont(ui::hurufLayar(QStringLiteral("Microsoft Sans Serif"), 8.25));
     letakkan(label2, 120, 1920, 10695, 615);
 
     auto* line1 = new QFrame(frame);

@@ -3,7 +3,9 @@
 
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KotakSandi.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 #include "startup/FrmLokasiDatabase.h"
@@ -38,7 +40,7 @@ QLineEdit* kotakTeks(QWidget* induk, const char* nama, const QString& teks, int 
 {
     auto* t = new QLineEdit(teks, induk);
     t->setObjectName(QLatin1String(nama));
-    t->setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    t->setFont(ui::hurufLayar(QStringLiteral("Verdana"), 12));
     letakkan(t, kiri, atas, lebar, 375);
     return t;
 }
@@ -70,8 +72,7 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent) : QWidget(parent, Qt::Tool | Q
     letakkan(tanya, 3480, 120, 255, 255);
 
     const QString biru = QStringLiteral("color: rgb(0,0,192); font-weight: bold;");
-    QFont verdana(QStringLiteral("DejaVu Sans"), 9);
-    verdana.setBold(true);
+    const QFont verdana = ui::hurufLayar(QStringLiteral("Verdana"), 9.75, true);
     for (auto [nama, teks, atas] : {std::tuple{"Label1", "Server", 720}, std::tuple{"Label2", "Port", 1200},
                                     std::tuple{"Label3", "User", 1680}, std::tuple{"Label4", "Password", 2160}}) {
         QLabel* l = label(Frame1, nama, QString::fromLatin1(teks), 240, atas);
@@ -83,16 +84,14 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent) : QWidget(parent, Qt::Tool | Q
     TxtDatabasePort = kotakTeks(Frame1, "TxtDatabasePort", QStringLiteral("3306"), 1320, 1200, 1215);
     TxtDatabaseUser = kotakTeks(Frame1, "TxtDatabaseUser", QStringLiteral("root"), 1320, 1680, 2055);
     TxtDatabasePassword = kotakTeks(Frame1, "TxtDatabasePassword", QString(), 1320, 2160, 2055);
-    TxtDatabasePassword->setEchoMode(QLineEdit::Password);
+    ui::aturKotakSandi(TxtDatabasePassword, QLatin1Char('#'));
 
     auto* ok = buatTombol(Frame1, QStringLiteral("CmdOk"), QStringLiteral("Ok"));
     letakkan(ok, 1320, 2760, 855, 375);
     auto* batal = buatTombol(Frame1, QStringLiteral("CmdCancel"), QStringLiteral("Cancel"));
     letakkan(batal, 2520, 2760, 855, 375);
     for (QPushButton* b : {ok, batal}) {
-        QFont f(QStringLiteral("DejaVu Sans"), 9);
-        f.setBold(true);
-        b->setFont(f);
+        b->setFont(ui::hurufLayar(QStringLiteral("Tahoma"), 9.75, true));
         b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton { color: rgb(0,0,192); }"));
     }
 
@@ -108,12 +107,14 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent) : QWidget(parent, Qt::Tool | Q
     label5->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
     letakkan(label5, 120, 120, 5280, 435);
     auto* label6 = new QLabel(QStringLiteral("Dalam komputer ini harus diinstal MySQL Connector/ODBC versi 5.1 yang bisa "
-                                             "didownload dari https://dev.mysql.com/downloads/connector/odbc/ "),
+                                             "didownload dari dev.mysql.com/downloads/ "),
                               picture1);
     label6->setObjectName(QStringLiteral("Label6"));
     label6->setWordWrap(true);
     label6->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
-    letakkan(label6, 120, 600, 4215, 435);
+    // The download site by its short address, and as wide as the note above it: the panel has room for
+    // two lines only, and in the layout's 4,215 twips the note takes three.
+    letakkan(label6, 120, 600, 5280, 435);
     for (auto [nama, teks, atas] : {std::tuple{"Label15", "Server, contoh: localhost", 1320},
                                     std::tuple{"Label16", "Port, contoh: 3306", 1800},
                                     std::tuple{"Label17", "User, contoh: root", 2280},

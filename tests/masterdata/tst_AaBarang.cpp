@@ -53,6 +53,43 @@ private slots:
     void cleanupTestCase() { bersama.lepas(); }
     void cleanup() { ui::tutupSemuaJendela(); }
 
+    // A fill whose query fails says so once through the list base, not at each search or activation,
+    // and again after a fill that worked; the list stays empty.
+    void gagalMuatDikatakanSekali_data() { DatabaseUji::tambahKolomJenis(); }
+    void gagalMuatDikatakanSekali()
+    {
+        QFETCH(QString, jenis);
+        DuniaMaster d(bersama.untuk(jenis));
+        d.barang({{"Kode", "K1"}, {"Nama", "beras"}});
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QVERIFY(w);
+        QTRY_COMPARE(kolom(w, 1), QStringList{"K1"});
+        auto ganti = [&](const char* dari, const char* ke) {
+            d.db.koneksi()->execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(dari, ke));
+        };
+        ganti("MASTERBARANG", "MASTERBARANG_LAIN");
+        d.pesan.bersihkan();
+        w->Form_Activate();
+        QCOMPARE(kolom(w, 1), QStringList());
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QVERIFY2(d.pesan.terakhir().teks.startsWith("Database tidak bisa diakses: "),
+                 qPrintable(d.pesan.terakhir().teks));
+        QVERIFY(d.pesan.terakhir().teks.size() > 30);  // the engine's reason follows
+        QCOMPARE(d.pesan.terakhir().judul, QString("Koneksi Gagal"));
+        QCOMPARE(d.pesan.terakhir().ikon, ui::Ikon::Kritis);
+        w->Form_Activate();
+        w->LakukanPencarian();
+        QCOMPARE(d.pesan.jumlah(), 1);
+        ganti("MASTERBARANG_LAIN", "MASTERBARANG");
+        w->Form_Activate();
+        QCOMPARE(kolom(w, 1), QStringList{"K1"});
+        ganti("MASTERBARANG", "MASTERBARANG_LAIN");
+        w->LakukanPencarian();
+        ganti("MASTERBARANG_LAIN", "MASTERBARANG");
+        QCOMPARE(d.pesan.jumlah(), 2);
+        QCOMPARE(kolom(w, 1), QStringList());
+    }
+
     void formatSel_data()
     {
         QTest::addColumn<QString>("jenis");
@@ -140,8 +177,9 @@ private slots:
             {"suplier kode", "S-77", {"K6"}},
             {"kosong semua", "", {"ABC1", "K2", "K3", "K4", "K5", "K6", "K7"}},
             {"tidak ada", "zzz", {}},
-            {"persen bukan wildcard", "50%", {"K7"}},
-            {"garis bawah bukan wildcard", "a_b", {}},
+            {"persen wildcard", "kon%50", {"K7"}},
+            {"garis bawah satu huruf", "pi_abc", {"K5"}},
+            {"tanda seru biasa", "!", {}},
             {"spasi tidak dipangkas", "rak abc ", {}},
         };
         for (const auto& [nama, cari, kode] : kasus)

@@ -252,6 +252,51 @@ private slots:
         QVERIFY(!d.utama->isEnabled());
     }
 
+    // Only a refused code is called a duplicate: an over-long text and a lost connection get the
+    // shared texts of their kind, and the entry stays on screen.
+    void gagalLainBukanKodeGanda_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("cara");
+        QTest::addColumn<QString>("awalan");
+        QTest::addColumn<QString>("judul");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s/teks terlalu panjang", qPrintable(j))
+                << j << "panjang" << "Transaksi gagal disimpan, tidak ada data yang berubah. " << "GAGAL";
+            QTest::addRow("%s/koneksi putus", qPrintable(j))
+                << j << "putus" << "Database tidak bisa diakses: " << "Koneksi Gagal";
+        }
+    }
+    void gagalLainBukanKodeGanda()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, cara);
+        QFETCH(QString, awalan);
+        QFETCH(QString, judul);
+        Dunia d(bersama.untuk(jenis));
+        AaBarangInput* f = d.bukaBaru();
+        QVERIFY(f);
+        isiLengkap(f);
+        const db::KoneksiPtr asli = KoneksiDatabase;
+        DatabaseUji lain(QStringLiteral("sqlite"));
+        if (cara == QLatin1String("panjang")) {
+            kotak(f, "TxtNama")->setText(QString(300, QLatin1Char('x')));
+        } else {
+            KoneksiDatabase = lain.koneksi();
+            KoneksiDatabase->close();  // the connection is gone when the save runs
+        }
+        f->CmdSimpan_Click();
+        KoneksiDatabase = asli;
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QVERIFY2(d.pesan.terakhir().teks.startsWith(awalan), qPrintable(d.pesan.terakhir().teks));
+        QVERIFY(d.pesan.terakhir().teks.size() > awalan.size());
+        QCOMPARE(d.pesan.terakhir().judul, judul);
+        QCOMPARE(d.pesan.terakhir().ikon, ui::Ikon::Kritis);
+        QCOMPARE(ui::jendela(QStringLiteral("AaBarangInput")), f);
+        QCOMPARE(kotak(f, "TxtKode")->text(), QStringLiteral("  BRG0101 "));
+        QCOMPARE(d.jumlahBarang(), 0);
+    }
+
     void editKeKodeLainDitolak_data() { DatabaseUji::tambahKolomJenis(); }
     void editKeKodeLainDitolak()
     {

@@ -105,7 +105,8 @@ private slots:
             baris("melintasi kolom", "2pt", {"A2"});
             baris("kosong semua", "", {"A1", "A2", "A3"});
             baris("tidak ada", "qqq", {});
-            baris("persen bukan wildcard", "5%", {"A1"});
+            baris("persen wildcard", "satu%melati", {"A1"});
+            baris("garis bawah satu huruf", "a_", {"A1", "A2", "A3"});
         }
     }
     void cariKolomGabungan()

@@ -222,6 +222,21 @@ private slots:
         QCOMPARE(r.at(0).teks("Email"), QString());
     }
 
+    // Enter on the focused save button of the dialog saves once, as a click does.
+    void enterPadaTombolSimpan()
+    {
+        DuniaMaster d(bersama.untuk(QStringLiteral("sqlite")));
+        d.masuk();
+        AaSuplierInput* f = bukaForm(d, false);
+        QVERIFY(f);
+        kotak(f, "TxtKode")->setText(QStringLiteral("S01"));
+        kotak(f, "TxtNama")->setText(QStringLiteral("PT Sumber"));
+        tombol(f, "CmdSimpan")->setFocus();
+        QTest::keyClick(tombol(f, "CmdSimpan"), Qt::Key_Return);
+        QCOMPARE(d.pesan.teks(), QStringList{kTersimpan});
+        QCOMPARE(d.baca(QStringLiteral("SELECT * FROM MASTERSUPLIER")).size(), 1);
+    }
+
     void kunciLainTidakMenyimpan_data()
     {
         QTest::addColumn<int>("pengubah");

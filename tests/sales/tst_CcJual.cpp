@@ -398,7 +398,7 @@ private slots:
         QTest::newRow("4 Minggu") << "4 Minggu" << true << "28" << false << "12-February-2024";
         QTest::newRow("1 Bulan") << "1 Bulan" << true << "30" << false << "14-February-2024";
         QTest::newRow("Custom menjaga hari") << "Custom" << true << "14" << true << "29-January-2024";
-        QTest::newRow("spasi di depan minggu") << " 1 Minggu" << true << "14" << true << "29-January-2024";
+        QTest::newRow("spasi di depan minggu") << " 1 Minggu" << true << "7" << false << "22-January-2024";
         QTest::newRow("teks lain") << "Giro" << true << "14" << true << "29-January-2024";
     }
     void istilah()
@@ -418,6 +418,31 @@ private slots:
         QCOMPARE(k->TxtTunai->isHidden(), kredit);
         QCOMPARE(k->TxtJatuhTempo->isHidden(), !kredit);
         QTEST(k->TxtJatuhTempo->text(), "jatuhTempo");
+    }
+
+    // Terms typed with a blank are looked up as they are stored: the header and the receivable keep
+    // "1 Minggu" with its 7 days.
+    void istilahBerspasiDisimpan()
+    {
+        DuniaJual d;
+        isiBarang(d);
+        d.pelanggan({{"Kode", "P1"}, {"Nama", "Ani"}, {"Level", "ECER"}, {"SaldoPiutang", "0"}});
+        CcJual* k = buka(d);
+        QVERIFY(k);
+        k->TxtTunaiKredit->setEditText(QStringLiteral(" 1 Minggu"));
+        DuniaJual::ketik(k->TxtPelangganKode, QStringLiteral("P1"));
+        tambah(k, QStringLiteral("B1"), QStringLiteral("1"));
+        kirim(k, Qt::Key_F8);
+        QVERIFY2(d.pesan.teks().isEmpty(), qPrintable(d.pesan.teks().join('|')));
+        const db::Rows g = d.baca(QStringLiteral("SELECT * FROM PenjualanGlobal"));
+        QCOMPARE(g.size(), 1);
+        QCOMPARE(g.at(0).teks("TunaiKredit"), QString("1 Minggu"));
+        QCOMPARE(g.at(0).teks("nHari"), QString("7"));
+        QCOMPARE(g.at(0).waktu("JatuhTempo").date(), QDate(2024, 1, 22));
+        const db::Rows p = d.baca(QStringLiteral("SELECT * FROM Piutang"));
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p.at(0).teks("Tempo"), QString("1 Minggu"));
+        QCOMPARE(p.at(0).waktu("JatuhTempo").date(), QDate(2024, 1, 22));
     }
 
     void hariDiketikDanTanggalBerubah()
@@ -1060,6 +1085,70 @@ private slots:
         QCOMPARE(d.baca(QStringLiteral("SELECT Nilai FROM FakturPenjualan")).at(0).teks("Nilai"),
                  QString("1"));
         QCOMPARE(stokDi(d, "B1"), QString("49"));
+    }
+
+    // Enter clicks the focused button once: after F8 the focus rests on "Cetak [F9]" and Enter prints
+    // one receipt; Enter on "Simpan [F8]" reached by the focus posts the sale once.
+    void enterMengklikTombol()
+    {
+        DuniaJual d;
+        isiBarang(d);
+        CcJual* k = buka(d);
+        QVERIFY(k);
+        tambah(k, QStringLiteral("B1"), QStringLiteral("1"));
+        bayar(k, QStringLiteral("13500"));
+        k->CmdSimpan->setFocus();
+        QCOMPARE(fokus(k), QString("CmdSimpan"));
+        kirim(k, Qt::Key_Return);
+        QVERIFY2(d.pesan.teks().isEmpty(), qPrintable(d.pesan.teks().join('|')));
+        QCOMPARE(jumlahBaris(d, "PenjualanGlobal"), 1);
+        QCOMPARE(stokDi(d, "B1"), QString("49"));
+        QCOMPARE(fokus(k), QString("CmdCetak"));
+        QVERIFY(rekam_->dokumen.isEmpty());
+        kirim(k, Qt::Key_Return);
+        QCOMPARE(rekam_->dokumen.size(), 1);
+        k->CmdCetak->setFocus();
+        QTest::keyClick(k->CmdCetak, Qt::Key_Enter, Qt::KeypadModifier);  // the keypad's Enter as well
+        QCOMPARE(rekam_->dokumen.size(), 2);
+        QCOMPARE(jumlahBaris(d, "PenjualanGlobal"), 1);
+        QVERIFY(d.pesan.teks().isEmpty());
+    }
+
+    // A unit wider than its narrow box shows from its first letter, not cut at the front.
+    void satuanDariHurufPertama()
+    {
+        DuniaJual d;
+        d.barang(
+            {{"Kode", "M1"}, {"Nama", "Mie"}, {"Satuan", "BUNGKUS"}, {"HargaJual", "3000"}, {"Jumlah", "9"}});
+        CcJual* k = buka(d);
+        QVERIFY(k);
+        kirim(k, QStringLiteral("M1"));
+        QCOMPARE(k->TxtSatuan->text(), QString("BUNGKUS"));
+        QCOMPARE(k->TxtSatuan->cursorPosition(), 0);
+    }
+
+    // A style typed into TxtStruk fires no Click, Enter included: only a style chosen from the list
+    // is remembered; the typed one still prints.
+    void gayaDiketikTidakDiingat()
+    {
+        DuniaJual d;
+        isiBarang(d);
+        CcJual* k = buka(d);
+        QVERIFY(k);
+        const auto diingat = [] {
+            return settings::GetSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual"),
+                                        QStringLiteral("-"));
+        };
+        k->TxtStruk->setFocus();
+        k->TxtStruk->lineEdit()->selectAll();
+        QTest::keyClicks(k->TxtStruk->lineEdit(), QStringLiteral("BESAR"));
+        QTest::keyClick(k->TxtStruk->lineEdit(), Qt::Key_Return);
+        QCOMPARE(diingat(), QString("-"));
+        QCOMPARE(k->TxtStruk->currentText(), QString("BESAR"));
+        const int sedang = k->TxtStruk->findText(QStringLiteral("SEDANG"));
+        k->TxtStruk->setCurrentIndex(sedang);
+        emit k->TxtStruk->activated(sedang);  // a pick from the list
+        QCOMPARE(diingat(), QString("SEDANG"));
     }
 
     void pemilihMenonaktifkanKasir()

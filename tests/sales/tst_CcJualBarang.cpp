@@ -117,8 +117,9 @@ private slots:
             QTest::newRow(j + " kode ke nama") << jenis << "12cAB" << QStringList{"AB12"};
             QTest::newRow(j + " nama ke kategori") << jenis << "merahbum" << QStringList{"AB12"};
             QTest::newRow(j + " nama NULL") << jenis << "1minum" << QStringList{"Z1"};
-            QTest::newRow(j + " persen harfiah") << jenis << "5%" << QStringList{"X9"};
-            QTest::newRow(j + " garis bawah harfiah") << jenis << "_" << QStringList{};
+            QTest::newRow(j + " persen wildcard") << jenis << "ca%rah" << QStringList{"AB12"};
+            QTest::newRow(j + " garis bawah satu huruf") << jenis << "b_ras" << QStringList{"X9"};
+            QTest::newRow(j + " garis bawah apa saja") << jenis << "_" << QStringList{"AB12", "X9", "Z1"};
             QTest::newRow(j + " kosong semua") << jenis << "" << QStringList{"AB12", "X9", "Z1"};
             QTest::newRow(j + " tak ada") << jenis << "zzz" << QStringList{};
         }

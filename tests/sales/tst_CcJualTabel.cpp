@@ -135,6 +135,33 @@ class TstCcJualTabel : public QObject {
 private slots:
     void cleanup() { ui::tutupSemuaJendela(); }
 
+    // A register whose query fails says so once and shows a blank total, not an invented 0.
+    void gagalMuatTanpaTotal()
+    {
+        Dunia d;
+        d.mingguIni();
+        d.masuk();
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE PenjualanGlobal RENAME TO PenjualanGlobalLama"));
+        d.pesan.bersihkan();
+        CcJualTabel* t = d.bukaRegister();
+        QVERIFY(t);
+        QCOMPARE(faktur(t), QStringList{});
+        QCOMPARE(t->TxtTotalGrandTotal->text(), QString());
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QVERIFY(d.pesan.terakhir().teks.startsWith("Database tidak bisa diakses: "));
+        QCOMPARE(d.pesan.terakhir().judul, QString("Koneksi Gagal"));
+        // Every change of a filter runs the fill again; the same failure says nothing more.
+        t->TxtTunaiKredit->setEditText("TUNAI");
+        t->TxtCari->setText("PJL");
+        t->LakukanPencarian();
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QCOMPARE(t->TxtTotalGrandTotal->text(), QString());
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE PenjualanGlobalLama RENAME TO PenjualanGlobal"));
+        t->TxtTunaiKredit->setEditText("SEMUA");
+        QCOMPARE(faktur(t), (QStringList{"PJL20240310-0001", "PJL20240310-0002"}));
+        QCOMPARE(t->TxtTotalGrandTotal->text(), QStringLiteral("3,001"));
+    }
+
     void muatDanHariIni()
     {
         Dunia d;
@@ -294,7 +321,9 @@ private slots:
         kasus(j, "melewati sambungan kolom") << "0311-0001TUN" << QStringList{"PJL20240311-0001"} << "100";
         kasus(j, "kode lalu nama") << "PLG2Toko" << QStringList{"PJL20240309-0001"} << "500";
         kasus(j, "apostrof") << "O'Neil" << QStringList{"PJL20240309-0001"} << "500";
-        kasus(j, "persen dicari apa adanya") << "%" << QStringList{} << "0";
+        // The typed "%" and "_" are the pattern's own wildcards.
+        kasus(j, "persen wildcard") << "0309%maju" << QStringList{"PJL20240309-0002"} << "700";
+        kasus(j, "garis bawah satu huruf") << "03_1-0001" << QStringList{"PJL20240311-0001"} << "100";
         kasus(j, "kosong semua") << ""
                                  << QStringList{"PJL20240308-0001", "PJL20240309-0001", "PJL20240309-0002",
                                                 "PJL20240310-0001", "PJL20240310-0002", "PJL20240311-0001"}

@@ -567,13 +567,16 @@ private slots:
         QCOMPARE(it.huruf.ukuran, ukuran);
     }
 
-    // A receipt printer named by the setting gets the lines as text and the cut at a line start.
+    // A receipt printer in text mode gets the lines as text, none longer than the roll's 48
+    // characters, and the cut at a line start.
     void printerStrukMentah()
     {
         QVERIFY(tampilkan({}));
         const QString dev = d->env.file(QStringLiteral("struk-lp"));
         d->env.tulisFile(QStringLiteral("struk-lp"), QByteArray());
         settings::SaveSetting(QStringLiteral("Struk"), QStringLiteral("Printer"), QStringLiteral("Perangkat"), dev);
+        settings::SaveSetting(QStringLiteral("Struk"), QStringLiteral("Printer"), QStringLiteral("Mode"),
+                              QStringLiteral("teks"));
         print::aturTujuan(nullptr);
         k->TxtStruk->setEditText(QStringLiteral("KECIL"));
         k->CmdCetak_Click();
@@ -588,6 +591,26 @@ private slots:
                                      "32,000" + QByteArray(4, ' ') + "64,000");
         QVERIFY(isi.endsWith("www.tokomaju.id\n\x1b" "i"));
         QCOMPARE(isi.count("\x1b" "i"), 1);
+        for (const QByteArray& b : baris)
+            QVERIFY2(b.size() <= 48, b.constData());
+    }
+
+    // In image mode (the default) the receipt goes out as raster bands of the 80 mm roll, the cut
+    // behind them.
+    void printerStrukGambar()
+    {
+        QVERIFY(tampilkan({}));
+        const QString dev = d->env.file(QStringLiteral("struk-lp"));
+        d->env.tulisFile(QStringLiteral("struk-lp"), QByteArray());
+        settings::SaveSetting(QStringLiteral("Struk"), QStringLiteral("Printer"), QStringLiteral("Perangkat"), dev);
+        print::aturTujuan(nullptr);
+        k->TxtStruk->setEditText(QStringLiteral("KECIL"));
+        k->CmdCetak_Click();
+        QCOMPARE(d->pesan.jumlah(), 0);
+        const QByteArray isi = d->env.bacaFile(QStringLiteral("struk-lp"));
+        QVERIFY(isi.startsWith(QByteArray("\x1d" "v" "0" "\x00" "\x48\x00", 6)));  // 72 bytes = 576 dots
+        QVERIFY(isi.endsWith("\x1b" "i"));
+        QVERIFY(!isi.contains("TOKO MAJU"));  // no text lines
     }
 
     // The PDF of a small receipt: its texts in order and none of the cut command.

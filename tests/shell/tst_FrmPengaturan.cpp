@@ -379,10 +379,15 @@ void TstFrmPengaturan::simpanDrawer_data()
     const QString kodeSalah = QStringLiteral("Kode cash drawer harus angka 0 sampai 255 dipisah koma");
     QTest::newRow("com huruf kecil") << " com1" << "27,112,0,25,250 " << ok << "COM1" << "27,112,0,25,250";
     QTest::newRow("lpt") << "lpt25 " << "27,112,0,48,251" << ok << "LPT25" << "27,112,0,48,251";
-    QTest::newRow("no") << "no" << "NO" << kodeSalah << "" << "";
+    // With the port "NO" nothing is ever sent: its code list, the offered "NO" included, is not checked.
+    QTest::newRow("no") << "no" << "NO" << ok << "NO" << "NO";
+    QTest::newRow("port no kode huruf") << "NO" << "x1" << ok << "NO" << "X1";
     QTest::newRow("port no") << " No " << "27,7" << ok << "NO" << "27,7";
-    QTest::newRow("alamat perangkat") << " /dev/usb/MyDrawer " << "27,112,,25" << ok << "/dev/usb/MyDrawer"
-                                      << "27,112,,25";
+    QTest::newRow("alamat perangkat") << " /dev/null " << "27,112,,25" << ok << "/dev/null" << "27,112,,25";
+    // Only a character device that exists is a device path.
+    QTest::newRow("perangkat tidak ada") << "/dev/usb/MyDrawer" << "27" << portSalah << "" << "";
+    QTest::newRow("file biasa") << "/etc/passwd" << "27" << portSalah << "" << "";
+    QTest::newRow("folder") << "/tmp" << "27" << portSalah << "" << "";
     QTest::newRow("kode kosong") << "COM2" << "" << ok << "COM2" << "";
     QTest::newRow("com26") << "COM26" << "27" << portSalah << "" << "";
     QTest::newRow("lpt0") << "LPT0" << "27" << portSalah << "" << "";
@@ -622,12 +627,14 @@ void TstFrmPengaturan::hapusDataTidakTerdaftar()
     QCOMPARE(pertama.judul, QStringLiteral("Peringatan"));
     QCOMPARE(pertama.ikon, Ikon::Peringatan);
     QCOMPARE(pertama.bawaan, Jawaban::Tidak);
+    QCOMPARE(pertama.tombol, ui::Tombol::YesNo);  // the text says "klik Yes"
     if (kotak > 1) {
         const ui::KotakPesan kedua = pesan_->kotak().at(1);
         QCOMPARE(kedua.teks, QStringLiteral("Klik YES untuk melanjutkan masuk ke hapus data, klik NO untuk membatalkan "));
         QCOMPARE(kedua.judul, QString());
         QCOMPARE(kedua.ikon, Ikon::Tidak);
         QCOMPARE(kedua.bawaan, Jawaban::Tidak);
+        QCOMPARE(kedua.tombol, ui::Tombol::YesNo);
     }
     QVERIFY(utama_->isEnabled());
 }

@@ -124,7 +124,11 @@ private slots:
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtDatabasePort"))->text(), QStringLiteral("1"));
         QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtDatabaseServer"))->text(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("TxtDatabasePassword"))->echoMode(), QLineEdit::Password);
+        auto* sandi = w->findChild<QLineEdit*>(QStringLiteral("TxtDatabasePassword"));
+        QCOMPARE(sandi->echoMode(), QLineEdit::Password);
+        // Every character shows as "#".
+        sandi->setText(QStringLiteral("rahasia"));
+        QCOMPARE(sandi->displayText(), QStringLiteral("#######"));
     }
 
     void okMenyimpanSetiapPercobaan()

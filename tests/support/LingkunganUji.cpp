@@ -2,7 +2,9 @@
 
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -13,6 +15,9 @@ LingkunganUji::LingkunganUji()
     QDir().mkpath(dir_.filePath(QStringLiteral("config")));
     qputenv("WIRAPASAR_HOME", dir_.filePath(QStringLiteral("program")).toUtf8());
     wp::settings::aturFolder(dir_.filePath(QStringLiteral("config")));
+    // The windows show in the program's own font, as they do when the program starts.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        wp::ui::aturHurufAplikasi();
 }
 
 LingkunganUji::~LingkunganUji()

@@ -21,7 +21,11 @@ double bacaAscii(const std::string &s) {
     auto [ujung, galat] = std::from_chars(s.data(), s.data() + s.size(), hasil);
     if (galat == std::errc::result_out_of_range) {
         // Denormal underflow reads as zero; anything else that far out is an overflow.
-        bool kecil = s.find('.') != std::string::npos && s.find_first_of("123456789") > s.find('.');
+        const std::size_t e = s.find('e');
+        const std::string mantisa = s.substr(0, e);
+        bool kecil = e != std::string::npos ? s.compare(e, 2, "e-") == 0
+                                            : mantisa.find('.') != std::string::npos &&
+                                                  mantisa.find_first_of("123456789") > mantisa.find('.');
         hasil = kecil ? 0.0 : HUGE_VAL;
         if (!s.empty() && s[0] == '-')
             hasil = -hasil;
@@ -87,11 +91,16 @@ const char *const kBulan[] = {"January", "February", "March",     "April",   "Ma
 } // namespace
 
 double Val(const QString &teks) {
-    int i = 0;
+    // Blanks, tabs and line ends are skipped wherever they stand ("1 2" reads 12), as rows written by
+    // the earlier program may hold such texts.
     const int n = teks.size();
-    while (i < n && (teks[i] == QLatin1Char(' ') || teks[i] == QLatin1Char('\t') ||
-                     teks[i] == QLatin1Char('\n') || teks[i] == QLatin1Char('\r')))
-        ++i;
+    int i = 0;
+    auto lewatiBlank = [&] {
+        while (i < n && (teks[i] == QLatin1Char(' ') || teks[i] == QLatin1Char('\t') ||
+                         teks[i] == QLatin1Char('\n') || teks[i] == QLatin1Char('\r')))
+            ++i;
+    };
+    lewatiBlank();
     std::string s;
     if (i < n && (teks[i] == QLatin1Char('-') || teks[i] == QLatin1Char('+'))) {
         if (teks[i] == QLatin1Char('-'))
@@ -99,7 +108,7 @@ double Val(const QString &teks) {
         ++i;
     }
     bool adaDigit = false, adaTitik = false;
-    for (; i < n; ++i) {
+    for (lewatiBlank(); i < n; ++i, lewatiBlank()) {
         QChar c = teks[i];
         if (digitAscii(c)) {
             s += char(c.unicode());
@@ -113,11 +122,34 @@ double Val(const QString &teks) {
     }
     if (!adaDigit)
         return 0;
+    // An exponent: "E" or "D", an optional sign and its digits ("1.5E3" 1500, "2D2" 200); without
+    // digits behind it the letter ends the number.
+    if (i < n && (teks[i].toUpper() == QLatin1Char('E') || teks[i].toUpper() == QLatin1Char('D'))) {
+        ++i;
+        lewatiBlank();
+        std::string e = "e";
+        if (i < n && (teks[i] == QLatin1Char('-') || teks[i] == QLatin1Char('+'))) {
+            if (teks[i] == QLatin1Char('-'))
+                e += '-';
+            ++i;
+        }
+        int digitE = 0;
+        for (lewatiBlank(); i < n && digitAscii(teks[i]); ++i, lewatiBlank()) {
+            // Leading zeros add nothing, and more than five digits lie far beyond a double either way.
+            if (digitE == 0 && teks[i] == QLatin1Char('0'))
+                continue;
+            if (digitE < 6)
+                e += char(teks[i].unicode());
+            ++digitE;
+        }
+        if (digitE > 0)
+            s += e;  // "1E", "1E-" and "1E00" read as the mantissa alone
+    }
     return bacaAscii(s) + 0.0; // "-0" reads as 0
 }
 
 QString teksAngka(double nilai) {
-    // Never an exponent: Val, which reads these texts back, stops at an "E".
+    // Never an exponent, so that every reader of the stored text sees the plain digits.
     Desimal d = urai15(nilai);
     if (d.digit.empty())
         return QStringLiteral("0");

@@ -10,8 +10,10 @@
 
 namespace wp::convert {
 
-// The leading number of a stored text: blanks skipped, optional sign, digits with one ".", reading
-// stops at the first other character ("1,500" reads 1); empty or no number reads 0.
+// The leading number of a stored text: blanks skipped wherever they stand ("1 2" reads 12), optional
+// sign, digits with one ".", an optional exponent ("E" or "D", optional sign, digits: "1.5E3" reads
+// 1500, "2D2" 200); reading stops at the first other character ("1,500" reads 1); empty or no number
+// reads 0. Typed input is read strictly instead (angkaKetat).
 double Val(const QString& teks);
 
 // The plain number text written to the database and to cells: at most 15 significant digits, "." as

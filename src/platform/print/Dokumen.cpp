@@ -1,39 +1,13 @@
 // The recorded document and the font substitution.
 #include "platform/print/Dokumen.h"
 
+#include "platform/ui/Huruf.h"
+
 namespace wp::print {
-
-namespace {
-
-struct Pengganti {
-    const char* nama;
-    const char* ganti;
-};
-
-// On paper the columns follow the font's width: the two MS sans fonts take the Arial-metric
-// Liberation Sans, since DejaVu Sans is a fifth wider and pushes a wide delivery note off A4.
-const Pengganti kPengganti[] = {
-    {"ms sans serif", "Liberation Sans"},
-    {"microsoft sans serif", "Liberation Sans"},
-    {"tahoma", "DejaVu Sans"},
-    {"verdana", "DejaVu Sans"},
-    {"arial", "Liberation Sans"},
-    {"arial black", "Liberation Sans"},
-    {"arial narrow", "Liberation Sans Narrow"},
-    {"times new roman", "Liberation Serif"},
-    {"courier new", "Liberation Mono"},
-};
-
-}  // namespace
 
 QString hurufPengganti(const QString& nama)
 {
-    const QString kunci = nama.trimmed().toLower();
-    for (const Pengganti& p : kPengganti) {
-        if (kunci == QLatin1String(p.nama))
-            return QString::fromLatin1(p.ganti);
-    }
-    return nama.trimmed();
+    return ui::hurufPengganti(nama);
 }
 
 QFont Huruf::qfont() const

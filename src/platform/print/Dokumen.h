@@ -20,12 +20,8 @@ namespace wp::print {
 constexpr double kTwipsPerInci = 1440.0;
 constexpr double kTwipsPerPoin = 20.0;
 
-// The family that stands in for a font a layout names: the common Windows fonts map to the metric-
-// compatible (or nearest) free fonts installed with the program; any other name is kept.
-//   MS Sans Serif, Microsoft Sans Serif, Tahoma, Verdana -> DejaVu Sans
-//   Arial, Arial Black -> Liberation Sans;  Arial Narrow -> Liberation Sans Narrow
-//   Times New Roman -> Liberation Serif;    Courier New -> Liberation Mono
-// Names are compared without regard to case and surrounding blanks.
+// The family that stands in for a font a layout names: the screen's substitute (ui::hurufPengganti),
+// so a document prints in the fonts its window shows.
 QString hurufPengganti(const QString& nama);
 
 // A font as a layout sets it (the name as the layout gives it; the substitute is applied in qfont()).

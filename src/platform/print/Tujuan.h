@@ -60,14 +60,34 @@ std::shared_ptr<Tujuan> tujuanPdf(const QString& path);
 // A print preview of the default printer (or of a PDF page when there is none), shown without
 // blocking; the dialog deletes itself when closed. Its objectName is "PratinjauCetak".
 std::shared_ptr<Tujuan> tujuanPratinjau(QWidget* induk = nullptr);
+// How a raw receipt printer takes a document: settings "Struk"/"Printer"/"Mode", "LebarTitik" and
+// "Kolom".
+struct AturanRol {
+    // "gambar" (the default): the page drawn as the printer's raster image (ESC/POS GS v 0), measured
+    // and laid out in the layout's fonts as on a page printer; "teks": lines of text for printers
+    // without raster images.
+    bool teks = false;
+    int lebarTitik = 576;  // the roll's printable width in dots at 203 dpi: 576 for 80 mm, 384 for 58 mm
+    int kolom = 48;        // text mode: characters a line holds (font A: 48 on 80 mm, 32 on 58 mm)
+};
+AturanRol aturanRolStruk();
+
 // A raw receipt printer: perangkat is a device path (or LPTn / COMn), else the name of a raw print
-// queue. Text is measured in character cells (one column = one character) and sent as lines of text
-// with the raw bytes where they stand; fonts, images and lines are dropped, and a page break sends
-// nothing (the roll goes on). A device gets the bytes written directly (an existing file is appended
-// to, never created); a queue gets them through "lp -d <queue> -o raw".
-std::shared_ptr<Tujuan> tujuanMentah(const QString& perangkat);
-// The bytes tujuanMentah sends for a document measured in its character cells.
-QByteArray bytesMentah(const Dokumen& dokumen);
+// queue. In image mode each page goes out as raster images of the roll's width (what lies beyond the
+// roll's edge is clipped, as a page printer clips), cut into image bands where the layout's raw bytes
+// (the cutter's command) stand, the bytes sent in their place between the bands. In text mode text is
+// measured in character cells (one column = one character) and sent as lines of text, each clipped
+// at the roll's width in characters, with the raw bytes where they stand; fonts, images and lines are
+// dropped. A page break sends nothing (the roll goes on). A device gets the bytes written directly
+// (an existing file is appended to, never created); a queue gets them through "lp -d <queue> -o raw".
+std::shared_ptr<Tujuan> tujuanMentah(const QString& perangkat, const AturanRol& rol = aturanRolStruk());
+// The bytes tujuanMentah sends for a document measured with its pengukur (pengukurMentah).
+QByteArray bytesMentah(const Dokumen& dokumen, const AturanRol& rol);
+// How tujuanMentah measures under rol.
+std::unique_ptr<Pengukur> pengukurMentah(const AturanRol& rol);
+// The raster band header ESC/POS sends before rows of lebarByte bytes (8 dots each, the leftmost dot
+// in the high bit, 1 = black): GS "v" "0" 0, then the width in bytes and the rows, low byte first.
+QByteArray kepalaRaster(int lebarByte, int baris);
 
 // Records every document it is given and prints nothing. It measures like the PDF target (A4 at
 // 1200 dpi), so a recorded document renders to PDF exactly as recorded. When gagal is set, cetak

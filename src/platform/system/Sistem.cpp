@@ -274,6 +274,20 @@ bool portSah(const QString &port) {
     return portTidakAda(t) || nomorPort(t) > 0 || alamatPerangkat(t);
 }
 
+bool portPerangkatSah(const QString &port) {
+    const QString t = port.trimmed();
+    if (portTidakAda(t) || nomorPort(t) > 0)
+        return true;
+    if (!alamatPerangkat(t))
+        return false;
+#ifdef _WIN32
+    return t.startsWith(QLatin1String("\\\\.\\"));
+#else
+    struct stat st {};
+    return ::stat(QFile::encodeName(t).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+#endif
+}
+
 QString portDisimpan(const QString &port) {
     const QString t = port.trimmed();
     if (portTidakAda(t) || nomorPort(t) > 0)

@@ -64,6 +64,9 @@ public:
 QString petaPort(const QString& port);
 // True when the text is "NO", LPTn, COMn (n 1..25) or a path ("/..." or "\\\\...").
 bool portSah(const QString& port);
+// The test of a port to be stored: "NO", LPTn or COMn (n 1..25), or the path of a character device
+// that exists now (a regular file, a folder or a missing path is refused).
+bool portPerangkatSah(const QString& port);
 // The form to store: "NO", LPTn and COMn upper-cased and trimmed; a device path only trimmed.
 QString portDisimpan(const QString& port);
 

@@ -25,6 +25,13 @@ void daftarJendela(const QString& nama, PembuatJendela pembuat) { reg().pembuat.
 
 bool terdaftar(const QString& nama) { return reg().pembuat.contains(nama); }
 
+QStringList namaTerdaftar()
+{
+    QStringList nama = reg().pembuat.keys();
+    nama.sort();
+    return nama;
+}
+
 QWidget* jendela(const QString& nama)
 {
     auto it = reg().termuat.find(nama);

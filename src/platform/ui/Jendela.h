@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +14,8 @@ using PembuatJendela = std::function<QWidget*()>;
 
 void daftarJendela(const QString& nama, PembuatJendela pembuat);
 bool terdaftar(const QString& nama);
+// Every registered name, sorted.
+QStringList namaTerdaftar();
 
 // Loads the window once (created hidden) and returns it; nullptr for a name not registered.
 QWidget* muatJendela(const QString& nama);

@@ -1,9 +1,12 @@
 // The list-window base.
 #include "platform/ui/JendelaDaftar.h"
 
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Mdi.h"
+#include "platform/ui/Pesan.h"
+#include "platform/ui/Tombol.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 
@@ -22,19 +25,9 @@ namespace {
 constexpr int lebarCari = 2415;
 }
 
-QPushButton* buatTombolDaftar(QWidget* induk, const QString& nama, const QString& teks, int ukuranFont)
+QPushButton* buatTombolDaftar(QWidget* induk, const QString& nama, const QString& teks, double ukuranFont)
 {
-    auto* b = new QPushButton(teks, induk);
-    b->setObjectName(nama);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setFont(QFont(QStringLiteral("DejaVu Sans"), ukuranFont));
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 rgb(176,237,255), stop:1 rgb(80,153,233));"
-        " border: 1px solid rgb(80,153,233); border-radius: 4px; color: black; padding: 1px 2px; }"
-        "QPushButton:hover { background: rgb(144,192,255); }"
-        "QPushButton:pressed { background: rgb(80,153,233); }"
-        "QPushButton:disabled { color: gray; }"));
+    QPushButton* b = buatTombol(induk, nama, teks, hurufSans(ukuranFont));
     KeyPreview::lepasMnemonik(b);  // the window's key preview serves the underlined letter
     return b;
 }
@@ -68,13 +61,13 @@ JendelaDaftar::JendelaDaftar(const QString& nama, const QString& judul, QWidget*
 
     TxtCari = new QLineEdit(teksCari(), this);
     TxtCari->setObjectName(QStringLiteral("TxtCari"));
-    TxtCari->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    TxtCari->setFont(hurufSans(9.75));
     TxtCari->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     TxtCari->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
     letakkan(TxtCari, 0, 0, lebarCari, 360);
     TxtCari->installEventFilter(this);
 
-    CmdKeluar = buatTombolDaftar(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9);
+    CmdKeluar = buatTombolDaftar(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9);  // Tahoma 9
     letakkan(CmdKeluar, 0, 0, 1095, 375);
 
     connect(CmdTambah, &QPushButton::clicked, this, [this] { CmdTambah_Click(); });
@@ -182,6 +175,31 @@ void JendelaDaftar::selesaiIsi()
     } else if (LV1->topLevelItemCount() > 0) {
         LV1->setCurrentItem(LV1->topLevelItem(0));
     }
+}
+
+bool JendelaDaftar::isiDaftar(const std::function<void()>& isi)
+{
+    mulaiIsi();
+    try {
+        isi();
+    } catch (const std::exception& e) {
+        mulaiIsi();
+        laporanMuat_.gagal(e, this);
+        return false;
+    }
+    laporanMuat_.berhasil();
+    selesaiIsi();
+    return true;
+}
+
+void LaporanMuat::gagal(const std::exception& e, QWidget* induk)
+{
+    if (terlapor_)
+        return;
+    terlapor_ = true;
+    // A database error's what() is the engine's message.
+    galat(QStringLiteral("Database tidak bisa diakses: ") + QString::fromUtf8(e.what()),
+          QStringLiteral("Koneksi Gagal"), induk);
 }
 
 bool JendelaDaftar::adaBaris() const { return LV1->topLevelItemCount() > 0; }

@@ -28,6 +28,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -62,6 +64,18 @@ private:
     QTreeWidget* lv_;
     QList<QTreeWidgetItem*> baris_;
     bool selesai_ = false;
+};
+
+// A list's fill whose query failed says so, once: "Database tidak bisa diakses: " + the reason
+// [Koneksi Gagal]. The same failure at the next keystroke or activation (the box itself re-activates
+// the window) says nothing more; once a fill has worked, a new failure is said again.
+class LaporanMuat {
+public:
+    void gagal(const std::exception& e, QWidget* induk);
+    void berhasil() { terlapor_ = false; }
+
+private:
+    bool terlapor_ = false;
 };
 
 class JendelaDaftar : public QWidget {
@@ -108,6 +122,9 @@ protected:
     void mulaiIsi();
     QTreeWidgetItem* tambahBaris(const QStringList& isi);
     void selesaiIsi();
+    // The whole fill: mulaiIsi, isi (the query and its tambahBaris), selesaiIsi. When isi throws, the
+    // list is left empty and the failure is said once (LaporanMuat); returns whether the fill worked.
+    bool isiDaftar(const std::function<void()>& isi);
 
     bool adaBaris() const;
     // The code of the selected row (column 2), the key by which Edit and Hapus find the record again.
@@ -132,6 +149,7 @@ protected:
 private:
     bool dimuat_ = false;
     std::unique_ptr<IsiDaftar> isi_;
+    LaporanMuat laporanMuat_;
 };
 
 // A list in report view as every list of the program has it: one selected row at a time, whole rows,
@@ -143,6 +161,7 @@ QTreeWidget* buatDaftarLaporan(QWidget* induk, const QString& nama = QStringLite
 void aturKolomDaftar(QTreeWidget* lv, const QList<QPair<QString, int>>& kolom);
 
 // A push button in the look of the list windows' buttons.
-QPushButton* buatTombolDaftar(QWidget* induk, const QString& nama, const QString& teks, int ukuranFont = 8);
+QPushButton* buatTombolDaftar(QWidget* induk, const QString& nama, const QString& teks,
+                              double ukuranFont = 8.25);
 
 }  // namespace wp::ui

@@ -51,12 +51,14 @@ Jawaban tampilkan(const KotakPesan& kotak, QWidget* induk)
     switch (kotak.tombol) {
     case Tombol::Ok: pilihan = {Jawaban::Ok}; break;
     case Tombol::OkBatal: pilihan = {Jawaban::Ok, Jawaban::Batal}; break;
-    case Tombol::YaTidak: pilihan = {Jawaban::Ya, Jawaban::Tidak}; break;
+    case Tombol::YaTidak:
+    case Tombol::YesNo: pilihan = {Jawaban::Ya, Jawaban::Tidak}; break;
     }
+    const bool inggris = kotak.tombol == Tombol::YesNo;
     for (Jawaban j : pilihan) {
         QAbstractButton* b = box.addButton(tombolQt(j));
-        if (j == Jawaban::Ya) b->setText(QStringLiteral("&Ya"));
-        if (j == Jawaban::Tidak) b->setText(QStringLiteral("&Tidak"));
+        if (j == Jawaban::Ya) b->setText(inggris ? QStringLiteral("&Yes") : QStringLiteral("&Ya"));
+        if (j == Jawaban::Tidak) b->setText(inggris ? QStringLiteral("&No") : QStringLiteral("&Tidak"));
         if (j == Jawaban::Batal) b->setText(QStringLiteral("Batal"));
     }
     box.setDefaultButton(tombolQt(pilihan.contains(kotak.bawaan) ? kotak.bawaan : pilihan.first()));

@@ -10,7 +10,9 @@
 namespace wp::ui {
 
 enum class Ikon { Tidak, Informasi, Peringatan, Kritis, Tanya };
-enum class Tombol { Ok, OkBatal, YaTidak };
+// YesNo: the Yes/No question whose text tells the user to "klik Yes" / "klik NO"; its buttons carry
+// those English captions instead of "Ya" / "Tidak". Either answers Ya or Tidak.
+enum class Tombol { Ok, OkBatal, YaTidak, YesNo };
 enum class Jawaban { Ok, Batal, Ya, Tidak };
 
 struct KotakPesan {

@@ -30,7 +30,7 @@ Warna warnaUntuk(qint16 tema)
 {
     switch (tema) {
     case 1:
-        return {QColor(191, 219, 255), QColor(236, 244, 255), QColor(201, 222, 250), QColor(141, 178, 227),
+        return {QColor(142, 176, 218), QColor(236, 244, 255), QColor(201, 222, 250), QColor(141, 178, 227),
                 QColor(21, 66, 139),   QColor(21, 66, 139),   QColor(255, 241, 190), QColor(255, 213, 105)};
     case 2:
         return {QColor(208, 212, 221), QColor(247, 248, 249), QColor(218, 222, 229), QColor(160, 168, 179),

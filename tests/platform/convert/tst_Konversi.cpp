@@ -41,7 +41,19 @@ void tst_Konversi::val_data() {
     QTest::newRow("blank, minus, huruf") << "  -12.5abc" << -12.5;
     QTest::newRow("titik di depan") << ".5" << 0.5;
     QTest::newRow("minus titik") << "-.25" << -0.25;
-    QTest::newRow("tanpa eksponen") << "1e3" << 1.0;
+    QTest::newRow("eksponen e") << "1e3" << 1000.0;
+    QTest::newRow("eksponen E pecahan") << "1.5E3" << 1500.0;
+    QTest::newRow("eksponen D") << "2D2" << 200.0;
+    QTest::newRow("eksponen minus") << "25E-2" << 0.25;
+    QTest::newRow("eksponen plus") << "3e+2x" << 300.0;
+    QTest::newRow("eksponen tanpa digit") << "7E" << 7.0;
+    QTest::newRow("eksponen tanda saja") << "7E-" << 7.0;
+    QTest::newRow("eksponen nol di depan") << "4E002" << 400.0;
+    QTest::newRow("eksponen sangat besar") << "1E99999" << HUGE_VAL;
+    QTest::newRow("eksponen sangat kecil") << "1E-99999" << 0.0;
+    QTest::newRow("huruf E tanpa angka") << "E5" << 0.0;
+    QTest::newRow("blank di antara digit") << "1 2" << 12.0;
+    QTest::newRow("blank di pecahan dan eksponen") << " 1 . 5 E 3" << 1500.0;
     QTest::newRow("heksa") << "&H10" << 0.0;
     QTest::newRow("koma berhenti") << "1,500" << 1.0;
     QTest::newRow("plus") << "+7" << 7.0;
@@ -50,7 +62,7 @@ void tst_Konversi::val_data() {
     QTest::newRow("titik kedua berhenti") << "12.3.4" << 12.3;
     QTest::newRow("titik di belakang") << "5." << 5.0;
     QTest::newRow("tab") << "\t 42" << 42.0;
-    QTest::newRow("blank setelah tanda") << "- 5" << 0.0;
+    QTest::newRow("blank setelah tanda") << "- 5" << -5.0;
     QTest::newRow("angka arab bukan digit") << QString(QChar(0x0663)) << 0.0;
     QTest::newRow("minus nol") << "-0" << 0.0;
     QTest::newRow("angka panjang") << "123456789012.75" << 123456789012.75;
@@ -98,7 +110,7 @@ void tst_Konversi::teksAngkaDibacaValSama_data() {
     QTest::newRow("besar") << 123456789012345.0;
 }
 
-// The stored text must read back with Val to the same amount (Val knows no exponent).
+// The stored text must read back with Val to the same amount.
 void tst_Konversi::teksAngkaDibacaValSama() {
     QFETCH(double, nilai);
     QCOMPARE(Val(wp::convert::teksAngka(nilai)), nilai);

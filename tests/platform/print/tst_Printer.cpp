@@ -71,6 +71,10 @@ class TstPrinter : public QObject {
     {
         settings::SaveSetting(QStringLiteral("Struk"), QStringLiteral("Printer"), QStringLiteral("Perangkat"), p);
     }
+    static void setRol(const QString& kunci, const QString& nilai)
+    {
+        settings::SaveSetting(QStringLiteral("Struk"), QStringLiteral("Printer"), kunci, nilai);
+    }
 
 private slots:
     void init()
@@ -122,10 +126,12 @@ private slots:
         QCOMPARE(t[1].kolom, std::max(n, 1));
     }
 
-    // In character cells the rule is exact: after "abc" at column 1 the position is column 4.
+    // In character cells (the raw printer's text mode) the rule is exact: after "abc" at column 1 the
+    // position is column 4.
     void tabDiSelKarakter()
     {
         setPerangkat(env->file(QStringLiteral("tidak-dipakai")));
+        setRol(QStringLiteral("Mode"), QStringLiteral("teks"));
         aturTujuan(nullptr);
         Printer p(Untuk::Struk);
         p.Print({Tab(1), "abc", Tab(4), "d", Tab(5), "e", Tab(5), "f"});
@@ -234,6 +240,7 @@ private slots:
         const QString dev = env->file(QStringLiteral("lp0"));
         env->tulisFile(QStringLiteral("lp0"), QByteArray());
         setPerangkat(dev);
+        setRol(QStringLiteral("Mode"), QStringLiteral("teks"));
         aturTujuan(nullptr);
         Printer p(Untuk::Struk);
         p.FontName(QStringLiteral("Arial"));
@@ -251,6 +258,147 @@ private slots:
         p.Print({"lagi"});
         p.EndDoc();
         QVERIFY(env->bacaFile(QStringLiteral("lp0")).endsWith("\x1b" "ilagi\n"));
+    }
+
+    // Text mode: a line stops at the roll's width in characters instead of wrapping onto the next.
+    void mentahTeksDipotong_data()
+    {
+        QTest::addColumn<QString>("kolom");
+        QTest::addColumn<int>("lebar");
+        QTest::newRow("bawaan 48") << "" << 48;
+        QTest::newRow("58 mm") << "32" << 32;
+        QTest::newRow("bukan angka") << "lebar" << 48;
+    }
+    void mentahTeksDipotong()
+    {
+        QFETCH(QString, kolom);
+        QFETCH(int, lebar);
+        setRol(QStringLiteral("Mode"), QStringLiteral(" TEKS "));
+        setRol(QStringLiteral("Kolom"), kolom);
+        const QString dev = env->file(QStringLiteral("lp0"));
+        env->tulisFile(QStringLiteral("lp0"), QByteArray());
+        setPerangkat(dev);
+        aturTujuan(nullptr);
+        Printer p(Untuk::Struk);
+        QCOMPARE(p.ScaleWidth(), lebar * 120.0);
+        p.Print({Tab(1), QString(67, QLatin1Char('-'))});
+        p.Print({Tab(1), "Total", Tab(lebar - 3), "123,456"});
+        p.Print({Tab(lebar + 10), "di luar"});
+        p.Print({"akhir"});
+        p.Mentah(QByteArray("\x1b" "i"));
+        p.EndDoc();
+        const QList<QByteArray> baris = env->bacaFile(QStringLiteral("lp0")).split('\n');
+        QCOMPARE(baris.value(0), QByteArray(lebar, '-'));
+        QCOMPARE(baris.value(1), QByteArray("Total") + QByteArray(lebar - 4 - 5, ' ') + "123,");
+        QCOMPARE(baris.value(2), QByteArray());
+        QCOMPARE(baris.value(3), QByteArray("akhir"));
+        QCOMPARE(baris.value(4), QByteArray("\x1b" "i"));
+        for (const QByteArray& b : baris)
+            QVERIFY(b.size() <= lebar);
+    }
+
+    // Image mode, the default: each page as raster bands of the roll's width in dots, as high as the
+    // document runs, the cut sent after the image that precedes it; an empty document sends nothing.
+    void mentahGambar_data()
+    {
+        QTest::addColumn<QString>("titik");
+        QTest::addColumn<int>("lebarByte");
+        QTest::newRow("80 mm bawaan") << "" << 72;
+        QTest::newRow("58 mm") << "384" << 48;
+    }
+    void mentahGambar()
+    {
+        QFETCH(QString, titik);
+        QFETCH(int, lebarByte);
+        setRol(QStringLiteral("LebarTitik"), titik);
+        const QString dev = env->file(QStringLiteral("lp0"));
+        setPerangkat(dev);
+        aturTujuan(nullptr);
+        // The bands and the raw bytes between them: rows of each run of bands, then the raw bytes.
+        struct Bagian {
+            int baris = 0;
+            QByteArray mentah;
+            bool hitam = false;
+        };
+        auto urai = [&](const QByteArray& b, QList<Bagian>& hasil) {
+            qsizetype i = 0;
+            Bagian cur;
+            while (i < b.size()) {
+                if (b.mid(i, 4) == QByteArray("\x1d" "v" "0" "\x00", 4)) {
+                    if (!cur.mentah.isEmpty()) {
+                        hasil << cur;
+                        cur = {};
+                    }
+                    const int x = uchar(b[i + 4]) | uchar(b[i + 5]) << 8;
+                    const int y = uchar(b[i + 6]) | uchar(b[i + 7]) << 8;
+                    if (x != lebarByte || y < 1 || y > 256)
+                        return false;
+                    const QByteArray data = b.mid(i + 8, qsizetype(x) * y);
+                    if (data.size() != qsizetype(x) * y)
+                        return false;
+                    cur.hitam = cur.hitam || data.count('\0') != data.size();
+                    cur.baris += y;
+                    i += 8 + data.size();
+                } else {
+                    cur.mentah += b[i++];
+                }
+            }
+            hasil << cur;
+            return true;
+        };
+        auto cetak = [&](int barisTeks) {
+            env->tulisFile(QStringLiteral("lp0"), QByteArray());
+            Printer p(Untuk::Struk);
+            p.FontName(QStringLiteral("Arial"));
+            p.FontSize(8);
+            for (int i = 0; i < barisTeks; ++i)
+                p.Print({Tab(1), "Minyak Goreng", Tab(28), i});
+            p.Mentah(QByteArray("\x1b" "i"));
+            p.EndDoc();
+            return env->bacaFile(QStringLiteral("lp0"));
+        };
+        QList<Bagian> pendek, panjang;
+        QVERIFY(urai(cetak(3), pendek));
+        QVERIFY(urai(cetak(30), panjang));
+        QCOMPARE(pendek.size(), 1);
+        QCOMPARE(panjang.size(), 1);
+        QVERIFY(pendek[0].hitam && panjang[0].hitam);
+        QCOMPARE(pendek[0].mentah, QByteArray("\x1b" "i"));  // the cut after the image
+        QCOMPARE(panjang[0].mentah, QByteArray("\x1b" "i"));
+        // The image follows the document's length: ten times the lines, about ten times the rows
+        // (an 8 point line is some 27 dots high at 203 dpi).
+        QVERIFY2(pendek[0].baris >= 3 * 20 && pendek[0].baris <= 3 * 40,
+                 qPrintable(QString::number(pendek[0].baris)));
+        QVERIFY(panjang[0].baris > 256);  // more than one band
+        QVERIFY(qAbs(panjang[0].baris - pendek[0].baris * 10) <= 10);
+
+        // A document that prints nothing sends nothing.
+        env->tulisFile(QStringLiteral("lp0"), QByteArray());
+        {
+            Printer p(Untuk::Struk);
+            p.EndDoc();
+        }
+        QCOMPARE(env->bacaFile(QStringLiteral("lp0")), QByteArray());
+        QVERIFY(bytesMentah(Dokumen{}, aturanRolStruk()).isEmpty());
+    }
+
+    // What runs past the roll's edge is clipped there, as a page printer clips: a filled box wider
+    // than the roll blackens every dot of its rows up to the edge; the image keeps the roll's width.
+    void mentahGambarDipotongDiTepi()
+    {
+        AturanRol rol;
+        rol.lebarTitik = 384;
+        Printer p(tujuanMentah(QStringLiteral("/dev/null"), rol));
+        QCOMPARE(qRound(p.ScaleWidth()), qRound(384 * 1440 / 203.2));
+        p.Line(0, 0, 6000, 300, true, true);
+        const QByteArray b = bytesMentah(p.dokumen(), rol);
+        p.KillDoc();
+        QVERIFY(b.size() > 8);
+        const int baris = uchar(b[6]) | uchar(b[7]) << 8;
+        QCOMPARE(b.left(8), kepalaRaster(48, baris));
+        QCOMPARE(b.size(), 8 + 48 * baris);
+        QVERIFY(baris >= 300 * 203.2 / 1440);
+        QCOMPARE(b.mid(8, 48), QByteArray(48, char(0xff)));
     }
 
     void mentahPerangkatHilangDilaporkan()
@@ -288,6 +436,7 @@ private slots:
         const QByteArray pathLama = qgetenv("PATH");
         qputenv("PATH", env->file(QStringLiteral("bin")).toUtf8() + ':' + pathLama);
         setPerangkat(QStringLiteral("kasir; rm -rf x"));
+        setRol(QStringLiteral("Mode"), QStringLiteral("teks"));
         aturTujuan(nullptr);
         Printer p(Untuk::Struk);
         p.Print({"struk"}, Lanjut);
@@ -382,7 +531,7 @@ private slots:
         QTest::addColumn<QString>("ganti");
         QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
         QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif" << "Liberation Sans";
-        QTest::newRow("Tahoma") << "Tahoma" << "DejaVu Sans";
+        QTest::newRow("Tahoma") << "Tahoma" << "Liberation Sans";
         QTest::newRow("Verdana") << "verdana" << "DejaVu Sans";
         QTest::newRow("Arial") << "Arial" << "Liberation Sans";
         QTest::newRow("Arial Black") << "Arial Black" << "Liberation Sans";

@@ -49,6 +49,9 @@ private slots:
         QVERIFY(QColor(gambar.pixel(0, 0)) != r.BackColor());
     }
 
+    // Theme 1, the one the start-up sets, has the colour the windows that take it were drawn on.
+    void warnaTemaSatu() { QCOMPARE(Ribbon::warnaTema(1), QColor(142, 176, 218)); }
+
     void temaBerbeda()
     {
         QVERIFY(Ribbon::warnaTema(0) != Ribbon::warnaTema(1));

@@ -295,17 +295,21 @@ void JendelaBuku::isiDari(const db::Rows& rows, bool dariCari)
 
 void JendelaBuku::IsiLV1()
 {
-    mulaiIsi();
-    try {
+    // A failed query leaves the list empty and the totals empty texts, and says so once.
+    const bool terisi = isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
         isiDari(daftarBuku(*k, bentuk_.buku,
                            {TxtTanggal1->date(), TxtTanggal2->date(), TxtPilihan->currentText(),
                             TxtOperator->currentText()}),
                 false);
-    } catch (const std::exception&) {
-        mulaiIsi(); // a failed query leaves the list empty and the totals empty texts
+    });
+    if (!terisi) {
+        for (QLabel* label : {TxtPemasukan, TxtPengeluaran, TxtSaldo})
+            if (label)
+                label->clear();
+        aturJudulDanCetak();
+        return;
     }
-    selesaiIsi();
     QList<QStringList> sel;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         QStringList s;
@@ -342,14 +346,10 @@ void JendelaBuku::aturJudulDanCetak()
 void JendelaBuku::LakukanPencarian()
 {
     // The totals, the heading and the print buttons stay those of the last filter reload.
-    mulaiIsi();
-    try {
+    isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
         isiDari(cariBuku(*k, bentuk_.buku, TxtCari->text()), true);
-    } catch (const std::exception&) {
-        mulaiIsi();
-    }
-    selesaiIsi();
+    });
 }
 
 void JendelaBuku::AturKetersediaanTombol()

@@ -166,7 +166,9 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         {
-            print::Printer p(print::tujuanMentah(dev));
+            print::AturanRol teks;  // the printer's text mode, so the lines can be read back
+            teks.teks = true;
+            print::Printer p(print::tujuanMentah(dev, teks));
             SusunStrukRetur(p, UkuranStruk::KECIL, struk(1));
             p.EndDoc();
         }

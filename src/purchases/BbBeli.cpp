@@ -8,6 +8,7 @@
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Modal.h"
@@ -257,7 +258,10 @@ void BbBeli::buatKontrol()
                        static_cast<QWidget*>(LblJatuhTempo), static_cast<QWidget*>(TxtJatuhTempo)})
         w->hide();
 
-    TxtSuplierKet = keterangan(this, "TxtSuplierKet", QStringLiteral("KODE SUPLIER"), 3960, 120, 1155, 345);
+    // The caption fills the room up to the code box (1200 twips) in the narrow sans at the size of its
+    // neighbours, so it shows whole.
+    TxtSuplierKet = keterangan(this, "TxtSuplierKet", QStringLiteral("KODE SUPLIER"), 3960, 120, 1200, 345);
+    TxtSuplierKet->setFont(ui::hurufLayar(QStringLiteral("Arial Narrow"), 9.75));
     TxtSuplierKode = kotak(this, "TxtSuplierKode", 5160, 120, 1935, 345, tata::sans(9.75));
     CmdSuplier = buatTombol(this, QStringLiteral("CmdSuplier"), QStringLiteral("..."));
     letakkan(CmdSuplier, 7080, 120, 255, 345);

@@ -6,6 +6,7 @@
 #include "debts/DaftarJendelaDebts.h"
 #include "masterdata/DaftarJendelaMasterdata.h"
 #include "purchases/DaftarJendelaPurchases.h"
+#include "reports/DaftarJendelaLaporan.h"
 #include "returns/DaftarJendelaRetur.h"
 #include "sales/DaftarJendelaSales.h"
 #include "service/DaftarJendelaService.h"
@@ -29,6 +30,7 @@ void DaftarSemuaJendela()
     DaftarJendelaService();
     DaftarJendelaStokOpname();
     DaftarJendelaBackoffice();
+    DaftarJendelaLaporan();
 }
 
 }  // namespace wp

@@ -42,24 +42,6 @@ const QString kSemua = QStringLiteral("SEMUA");
 const QString kTunai = QStringLiteral("TUNAI");
 const QString kKredit = QStringLiteral("KREDIT");
 
-// Cash or credit as every reader of the terms decides it: trimmed "TUNAI" in any case; another
-// text than the three entries is compared as typed (trimmed).
-void kondisiTerms(const QString& teks, QString& sql, QVariantList& param)
-{
-    const QString terms = teks.trimmed();
-    const QString termsDisimpan = QStringLiteral("UPPER(TRIM(COALESCE(TunaiKredit, '')))");
-    if (terms.compare(kTunai, Qt::CaseInsensitive) == 0) {
-        sql += QStringLiteral(" AND ") + termsDisimpan + QStringLiteral(" = ?");
-        param << kTunai;
-    } else if (terms.compare(kKredit, Qt::CaseInsensitive) == 0) {
-        sql += QStringLiteral(" AND ") + termsDisimpan + QStringLiteral(" <> ?");
-        param << kTunai;
-    } else if (!FilterSemua(terms)) {
-        sql += QStringLiteral(" AND TunaiKredit = ?");
-        param << terms;
-    }
-}
-
 BentukTabel bentukJual()
 {
     BentukTabel b;
@@ -80,7 +62,8 @@ BentukTabel bentukJual()
     b.kolomTotal = 8;
     b.kiriTotal = 8760;
     b.filter = {{QStringLiteral("Label3"), QStringLiteral("TUNAI/KREDIT"), QStringLiteral("TxtTunaiKredit"), 4920,
-                 1455, {kSemua, kTunai, kKredit}, kSemua, kondisiTerms},
+                 1455, {kSemua, kTunai, kKredit}, kSemua,
+                 [](const QString& t, QString& sql, QVariantList& p) { KondisiTunaiKredit(t, sql, p); }},
                 {QStringLiteral("Label5"), QStringLiteral("OPERATOR"), QStringLiteral("TxtOperator"), 6480, 2055, {},
                  kSemua, KondisiSama(QStringLiteral("Operator"), true)}};
     b.tombol = {{QStringLiteral("CmdLihat"), QStringLiteral("Tampilkan di Kasir"), 240, 1815},

@@ -1,6 +1,8 @@
 // The document registers' shared shape.
 #include "sales/TabelTransaksi.h"
 
+#include "sales/KontrolTabel.h"
+
 #include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
@@ -31,31 +33,8 @@ using convert::Val;
 
 namespace {
 
-const QString kSemua = QStringLiteral("SEMUA");
 const QString kCari = QStringLiteral("Cari...");
 constexpr int kLebarCari = 2415;
-
-QLabel* labelBiru(QWidget* induk, const QString& nama, const QString& teks, int kiri, int atas)
-{
-    auto* l = new QLabel(teks, induk);
-    l->setObjectName(nama);
-    l->setFont(tata::sans(9.75));
-    l->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
-    l->adjustSize();
-    l->move(ui::twip(kiri), ui::twip(atas));
-    return l;
-}
-
-QDateEdit* pemilihTanggal(QWidget* induk, const char* nama, int kiri, int atas)
-{
-    auto* d = new QDateEdit(induk);
-    d->setObjectName(QString::fromLatin1(nama));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setFont(tata::sans(9.75));
-    ui::letakkan(d, kiri, atas, 2415, 375);
-    return d;
-}
 
 // The regional short date of the enforced US-English settings, with the time only when it has one;
 // read from the stored wall clock, with no zone lookup per row.
@@ -73,21 +52,6 @@ QString teksTanggal(const db::Baris& b, int kolom)
 }
 
 } // namespace
-
-bool FilterSemua(const QString& teks)
-{
-    return teks.trimmed().compare(kSemua, Qt::CaseInsensitive) == 0;
-}
-
-std::function<void(const QString&, QString&, QVariantList&)> KondisiSama(const QString& kolom, bool potong)
-{
-    return [kolom, potong](const QString& teks, QString& sql, QVariantList& param) {
-        if (FilterSemua(teks))
-            return;
-        sql += QStringLiteral(" AND ") + kolom + QStringLiteral(" = ?");
-        param << (potong ? teks.trimmed() : teks);
-    };
-}
 
 void IsiBarisTersimpan(QTreeWidget* lv, const db::Rows& rows, const QList<SelTersimpan>& sel)
 {
@@ -124,36 +88,27 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
     ui::letakkan(Frame1, 120, 120, 4575, 1335);
-    Label1 = labelBiru(Frame1, QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240);
-    Label2 = labelBiru(Frame1, QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720);
+    Label1 = tabel::labelBiru(Frame1, QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240);
+    Label2 = tabel::labelBiru(Frame1, QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720);
     // The two text fields lie under the pickers, which cover them.
     TxtTgl1 = tata::kotak(Frame1, "TxtTgl1", 1920, 240, 2055, 375);
     TxtTgl2 = tata::kotak(Frame1, "TxtTgl2", 1920, 720, 2055, 375);
-    TxtTanggal1 = pemilihTanggal(Frame1, "TxtTanggal1", 1920, 240);
-    TxtTanggal2 = pemilihTanggal(Frame1, "TxtTanggal2", 1920, 720);
+    TxtTanggal1 = tabel::pemilihTanggal(Frame1, QStringLiteral("TxtTanggal1"), 1920, 240);
+    TxtTanggal2 = tabel::pemilihTanggal(Frame1, QStringLiteral("TxtTanggal2"), 1920, 720);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
 
     for (const FilterTabel& f : bentuk_.filter) {
-        labelFilter_ << labelBiru(this, f.namaLabel, f.teksLabel, f.kiri, 840);
-        auto* c = new QComboBox(this);
-        c->setObjectName(f.namaKotak);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setCompleter(nullptr); // every typed letter reaches the filter as typed
-        c->setFont(tata::sans(9.75));
-        c->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
-        ui::letakkan(c, f.kiri, 1080, f.lebar, 360);
-        c->addItems(f.isi);
-        c->setEditText(f.awal);
+        labelFilter_ << tabel::labelBiru(this, f.namaLabel, f.teksLabel, f.kiri, 840);
+        QComboBox* c = tabel::kotakFilter(this, f.namaKotak, f.kiri, 1080, f.lebar, 360, f.isi, f.awal);
         connect(c, &QComboBox::editTextChanged, this, [this] { IsiLV1(); });
         connect(c, &QComboBox::activated, this, [this] { IsiLV1(); });
         filter_ << c;
     }
     Label4 =
-        labelBiru(this, QStringLiteral("Label4"), QStringLiteral("TOTAL GRANDTOTAL"), bentuk_.kiriTotal, 840);
+        tabel::labelBiru(this, QStringLiteral("Label4"), QStringLiteral("TOTAL GRANDTOTAL"), bentuk_.kiriTotal, 840);
     TxtTotalGrandTotal = new QLabel(QStringLiteral("TOTAL GRANDTOTAL"), this);
     TxtTotalGrandTotal->setObjectName(QStringLiteral("TxtTotalGrandTotal"));
     TxtTotalGrandTotal->setFont(tata::sans(12, true));

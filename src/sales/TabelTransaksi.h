@@ -8,6 +8,7 @@
 
 #include "platform/db/Koneksi.h"
 #include "platform/ui/JendelaDaftar.h"
+#include "sales/KondisiFilter.h"
 
 #include <QList>
 #include <QString>
@@ -72,10 +73,6 @@ struct BentukTabel {
     QList<TombolTabel> tombol;
 };
 
-// "SEMUA" compared trimmed without regard to case: the filter adds no condition.
-bool FilterSemua(const QString& teks);
-// The common filter: unless "SEMUA", kolom = the box's text (trimmed when potong).
-std::function<void(const QString&, QString&, QVariantList&)> KondisiSama(const QString& kolom, bool potong);
 
 // One cell of a stored document's line written into an entry window's list: the list column, the
 // stored column, and whether it is written as plain number text (else trimmed text).

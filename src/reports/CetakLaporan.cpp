@@ -1,0 +1,214 @@
+// The report print skeleton and the layouts of the sales, purchase, payables and history reports.
+#include "reports/CetakLaporan.h"
+
+#include "platform/convert/Konversi.h"
+
+#include <QRegularExpression>
+
+namespace wp {
+
+using print::Butir;
+using print::Tab;
+
+namespace {
+
+QString L(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+void cetakBaris(print::Printer& p, const BarisCetakLaporan& baris, const IsiCetakLaporan& isi)
+{
+    QList<Butir> b;
+    for (const auto& [tab, teks] : baris)
+        b << Tab(tab) << isiTeksCetak(teks, isi);
+    p.Print(b);
+}
+
+void kepalaHalaman(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLaporan& isi, const QString& garis)
+{
+    for (int i = 0; i < t.kosongAtas; ++i)
+        p.Print();
+    // Without a 'Header' row no header value is printed at all; empty values are another matter.
+    if (isi.kepala) {
+        const std::array<QString, 3>& k = *isi.kepala;
+        if (t.kepalaLega) {
+            for (const QString& n : k)
+                p.Print({Tab(5), n.trimmed()});
+        } else {
+            // At column 5 already, an empty value's Tab stays: the next value takes its place, and
+            // three empty values leave one blank line.
+            p.Print({Tab(5), k[0].trimmed(), Tab(5), k[1].trimmed(), Tab(5), k[2].trimmed()});
+        }
+    }
+    for (int i = 0; i < t.kosongSetelahKepala; ++i)
+        p.Print();
+    p.Print({Tab(5), isi.judul.toUpper()});
+    for (const BarisCetakLaporan& b : t.blokKepala)
+        cetakBaris(p, b, isi);
+    p.Print({Tab(5), garis});
+    QList<Butir> judul{Tab(5), "No."};
+    for (const KolomCetakLaporan& k : t.kolom)
+        judul << Tab(k.tab) << k.judul;
+    p.Print(judul);
+    p.Print({Tab(5), garis});
+}
+
+QString selCetak(const KolomCetakLaporan& k, const QStringList& sel)
+{
+    if (k.buat)
+        return k.buat(sel);
+    const QString teks = sel.value(k.sel);
+    return k.potong > 0 ? teks.trimmed().left(k.potong) : teks;
+}
+
+}  // namespace
+
+QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi)
+{
+    static const QRegularExpression nama(QStringLiteral("\\{([A-Za-z0-9_]+)\\}"));
+    if (!t.contains(QLatin1Char('{')))
+        return t;
+    QString hasil;
+    qsizetype dari = 0;
+    for (auto it = nama.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        hasil += t.mid(dari, m.capturedStart() - dari) + isi.teks.value(m.captured(1));
+        dari = m.capturedEnd();
+    }
+    return hasil + t.mid(dari);
+}
+
+void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLaporan& isi)
+{
+    p.FontName(t.font);
+    p.FontSize(t.ukuran);
+    p.ForeColor(Qt::black);
+    p.FontBold(false);
+    if (t.a4) {
+        p.PaperSize(QPageSize(QPageSize::A4));
+        p.PrintQuality(-2);  // low
+    }
+    p.CurrentX(0);
+    p.CurrentY(0);
+    const QString garis(t.garis, QLatin1Char('_'));
+
+    qsizetype n = 0;
+    while (n < isi.baris.size()) {
+        kepalaHalaman(p, t, isi, garis);
+        int diHalaman = 0;
+        for (; diHalaman < t.barisPerHalaman && n < isi.baris.size(); ++diHalaman, ++n) {
+            const QStringList& sel = isi.baris[n];
+            QList<Butir> b{Tab(5), static_cast<double>(n + 1)};
+            for (const KolomCetakLaporan& k : t.kolom)
+                b << Tab(k.tab) << selCetak(k, sel);
+            if (t.spasiAkhirBaris)
+                b << " ";
+            p.Print(b);
+        }
+        p.Print({Tab(5), garis});
+        for (const BarisCetakLaporan& b : t.kaki)
+            cetakBaris(p, b, isi);
+        if (t.penutup) {
+            p.Print({Tab(5), garis});
+            QList<Butir> tutup{Tab(5), L("Cetak: ") +
+                                           convert::formatTanggal(isi.waktu, QStringLiteral("dd-mm-yyyy hh:nn")) +
+                                           L("  Oleh: ") + isi.oleh};
+            if (t.spasiAkhirPenutup)
+                tutup << " ";
+            p.Print(tutup);
+        }
+        for (int i = 0; i < t.kosongAkhir; ++i)
+            p.Print();
+        // A new page begun just before the end leaves no sheet: the page model makes pages lazily.
+        if (diHalaman >= t.ambang)
+            p.NewPage();
+    }
+    p.EndDoc();
+}
+
+// ---- layouts -----------------------------------------------------------------------------------------
+
+TataCetakLaporan CetakanJual()
+{
+    TataCetakLaporan t;
+    t.kolom = {{L("Faktur"), 15, 1},      {L("Tanggal"), 35, 2},    {L("Tunai/Kredit"), 55, 3},
+               {L("Jth. Tempo"), 75, 4},  {L("GrandTotal"), 95, 5}, {L("Laba"), 110, 6},
+               {L("Operator"), 130, 7}};
+    t.kaki = {{{5, L("MULAI TANGGAL")}, {30, L("{TxtTgl1}")}},
+              {{5, L("S/D TANGGAL")}, {30, L("{TxtTgl2}")}, {100, L("Total GrandTotal")},
+               {120, L("{TxtTotalGrandTotal}")}},
+              {{5, L("Operator")}, {30, L("{TxtOperator}")}, {100, L("Total Laba")}, {120, L("{TxtTotalLaba}")}}};
+    return t;
+}
+
+TataCetakLaporan CetakanBeli()
+{
+    TataCetakLaporan t;
+    t.kosongAtas = 3;
+    t.kepalaLega = true;
+    t.kosongSetelahKepala = 1;
+    t.garis = 119;
+    t.kolom = {{L("Faktur"), 15, 1},
+               {L("Tanggal"), 35, 2},
+               {L("Tunai/Kredit"), 55, 3},
+               {L("Jth. Tempo"), 75, 4},
+               {L("Suplier"), 95, 5, 0, [](const QStringList& s) { return s.value(5) + L("/") + s.value(6).left(4); }},
+               {L("GrandTotal"), 125, 7},
+               {L("Operator"), 145, 8}};
+    t.kaki = {{{5, L("MULAI TANGGAL")}, {30, L("{TxtTgl1}")}},
+              {{5, L("S/D TANGGAL")}, {30, L("{TxtTgl2}")}, {95, L("Total GrandTotal")},
+               {120, L("{TxtTotalGrandTotal}")}},
+              {{5, L("Operator")}, {30, L("{TxtOperator}")}}};
+    t.spasiAkhirPenutup = true;
+    t.kosongAkhir = 1;
+    return t;
+}
+
+TataCetakLaporan CetakanHutang(bool piutang)
+{
+    const QString H = piutang ? L("Piutang") : L("Hutang");
+    TataCetakLaporan t;
+    t.ukuran = 6;
+    t.a4 = true;
+    t.kosongAtas = 3;
+    t.kepalaLega = true;
+    t.kosongSetelahKepala = 1;
+    t.garis = 149;
+    t.kolom = {{L("Faktur"), 15, 1},       {L("Tanggal"), 35, 2},      {L("Tempo"), 55, 3},
+               {L("Jth. Tempo"), 75, 4},   {H + L("Awal"), 95, 5},     {L("TelahDibayar"), 110, 6},
+               {L("Sisa") + H, 130, 7},    {L("Status"), 145, 8},      {L("Keterangan"), 160, 9}};
+    t.kaki = {{{5, L("MULAI TANGGAL")}, {30, L("{TxtTgl1}")}, {95, L("Total ") + H + L(" Awal")},
+               {120, L("{Txt") + H + L("Awal}")}},
+              {{5, L("S/D TANGGAL")}, {30, L("{TxtTgl2}")}, {95, L("Total Telah Dibayar")},
+               {120, L("{Txt") + H + L("Dibayar}")}},
+              {{95, L("Total Sisa ") + H}, {120, L("{Txt") + H + L("}")}}};
+    t.kosongAkhir = 1;
+    return t;
+}
+
+TataCetakLaporan CetakanBayar(bool piutang)
+{
+    const QString H = piutang ? L("Piutang") : L("Hutang");
+    const QString P = piutang ? L("Pelanggan") : L("Suplier");
+    TataCetakLaporan t;
+    t.a4 = true;
+    t.kosongAtas = 3;
+    t.kepalaLega = true;
+    t.kosongSetelahKepala = 1;
+    t.garis = 119;
+    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}},
+                    {{5, L("Kode ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Kode}")}},
+                    {{5, L("Nama ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Nama}")}},
+                    {{5, L("Alamat ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Alamat}")}},
+                    {{5, L("Telp. ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Telpon}")}}};
+    t.kolom = {{L("Faktur"), 12, 1},      {L("Tanggal"), 52, 2}, {L("Faktur") + H, 70, 3},
+               {L("Kode") + P, 95, 4},    {L("Nama") + P, 115, 5, 15},
+               {L("Tunai"), 135, 6},      {L("Operator"), 147, 7}};
+    t.spasiAkhirBaris = true;
+    t.penutup = false;
+    t.kosongAkhir = 1;
+    return t;
+}
+
+}  // namespace wp

@@ -1,0 +1,81 @@
+// The print of the report windows: one page skeleton (page top, the shop's header lines, title, head
+// block, rules, headings, rows per page, new-page threshold, footer, closing line) that each report
+// gives its values and its own lines as data. A print takes the list's cells, the title and the
+// window's texts as a value and never reads the database again.
+#pragma once
+
+#include "platform/print/Printer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace wp {
+
+// What a print takes from its window.
+struct IsiCetakLaporan {
+    QList<QStringList> baris;      // the list's cells, column 0 being the line's number
+    QString judul;                 // the text of TxtHeader
+    QHash<QString, QString> teks;  // the window's texts by control name (TxtTgl1, TxtOperator, totals)
+    std::optional<std::array<QString, 3>> kepala;  // Nilai01..03 of 'Header'; none without the row
+    QString oleh;                  // NamaUserAktif
+    QDateTime waktu;               // the moment of printing
+};
+
+// One printed column: heading, Tab column and the cell it shows (list column, optionally trimmed and
+// cut to its first potong characters, or a cell made from the whole line).
+struct KolomCetakLaporan {
+    KolomCetakLaporan(QString j, int t, int s, int p = 0, std::function<QString(const QStringList&)> b = {})
+        : judul(std::move(j)), tab(t), sel(s), potong(p), buat(std::move(b))
+    {
+    }
+    QString judul;
+    int tab = 0;
+    int sel = 0;
+    int potong = 0;  // 0: the whole cell
+    std::function<QString(const QStringList&)> buat;
+};
+
+// A line of items at their Tab columns; a text may name window texts as {TxtTgl1}.
+using BarisCetakLaporan = QList<QPair<int, QString>>;
+
+struct TataCetakLaporan {
+    QString font = QStringLiteral("Verdana");
+    double ukuran = 7;
+    bool a4 = false;         // paper A4 and the low print quality
+    int kosongAtas = 2;      // blank lines at the top of a page
+    bool kepalaLega = false; // each header value on a line of its own, an empty one leaving a blank line
+    int kosongSetelahKepala = 0;
+    int garis = 80;          // "_" characters of a rule
+    QList<KolomCetakLaporan> kolom;  // after "No." at column 5
+    bool spasiAkhirBaris = false;    // each row line ends with a blank
+    int barisPerHalaman = 60;
+    int ambang = 50;                 // a page that holds this many lines is followed by a new page
+    QList<BarisCetakLaporan> blokKepala;  // between the title and the first rule
+    QList<BarisCetakLaporan> kaki;        // after the rule that closes the rows
+    bool penutup = true;             // a rule and "Cetak: ... Oleh: ..." after the footer
+    bool spasiAkhirPenutup = false;  // the closing line ends with a blank
+    int kosongAkhir = 0;             // blank lines at the end of every page
+};
+
+// A window text put in place of each {Nama} of t.
+QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi);
+
+// Lays the whole document out on p and ends it; an empty list begins no page and starts no job.
+// Throws print::GagalCetak when the document cannot reach its printer.
+void CetakLaporan(print::Printer& p, const TataCetakLaporan& tata, const IsiCetakLaporan& isi);
+
+// ---- the reports' layouts ----------------------------------------------------------------------------
+TataCetakLaporan CetakanJual();
+TataCetakLaporan CetakanBeli();
+TataCetakLaporan CetakanHutang(bool piutang);
+TataCetakLaporan CetakanBayar(bool piutang);
+
+}  // namespace wp

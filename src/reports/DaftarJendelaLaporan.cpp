@@ -1,0 +1,20 @@
+// Registers the report windows.
+#include "reports/DaftarJendelaLaporan.h"
+
+#include "platform/ui/Jendela.h"
+#include "reports/EeLaporanHutang.h"
+#include "reports/EeLaporanJual.h"
+
+namespace wp {
+
+void DaftarJendelaLaporan()
+{
+    ui::daftarJendela(QStringLiteral("EeLaporanJual"), [] { return new EeLaporanJual(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeli"), [] { return new EeLaporanBeli(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanHutang"), [] { return new EeLaporanHutang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanPiutang"), [] { return new EeLaporanPiutang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBayarHutang"), [] { return new EeLaporanBayarHutang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBayarPiutang"), [] { return new EeLaporanBayarPiutang(); });
+}
+
+}  // namespace wp

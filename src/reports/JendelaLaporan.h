@@ -1,0 +1,88 @@
+// The report frame: the full-size report window that the sales, purchase, payables, receivables and
+// instalment-history reports (and the later report windows) are, each given as data (BentukLaporan,
+// TataCetakLaporan): title, the date range "MULAI TANGGAL" to "S/D TANGGAL" with its mirrored
+// texts, the filter combos, the totals, the numbered list, "Cetak" and "Keluar". Any change of a date
+// or a filter and every activation reloads the list; the print prints the list as shown.
+#pragma once
+
+#include "reports/CetakLaporan.h"
+#include "reports/Laporan.h"
+
+#include <QList>
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+namespace wp {
+
+class JendelaLaporan : public QWidget {
+    Q_OBJECT
+public:
+    JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, QWidget* parent = nullptr);
+    ~JendelaLaporan() override;
+
+    // ---- operations, in the frame's order; invokable by name (the report menu) --------------------
+    Q_INVOKABLE virtual void IsiLV1();
+    Q_INVOKABLE void CetakLAPORAN();
+    Q_INVOKABLE void TampilkanUserName();
+    Q_INVOKABLE void Header();
+
+    void Form_Activate();
+    void Timer1_Timer();  // the date mirror
+    void CmdKeluar_Click();
+    // The resize rule, from the window's height and width in twips.
+    void aturTata(int tinggiTwip, int lebarTwip);
+
+    // What the print takes from the window at this moment.
+    IsiCetakLaporan isiCetakan() const;
+
+    QLabel* TxtHeader;
+    QFrame* Frame1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* TxtTgl1;
+    QLineEdit* TxtTgl2;
+    QDateEdit* TxtTanggal1;
+    QDateEdit* TxtTanggal2;
+    QTimer* Timer1;
+    QTreeWidget* LV1;
+    QPushButton* CmdCetak;
+    QPushButton* CmdKeluar;
+
+    QComboBox* filter(int i) const { return filter_.at(i); }
+    QLabel* labelFilter(int i) const { return labelFilter_.at(i); }
+    QLabel* labelTotal(int i) const { return total_.at(i); }
+    const BentukLaporan& bentuk() const { return bentuk_; }
+
+protected:
+    // Load, once the subclass's own controls stand: Header, colours, the connection, the dates,
+    // TampilkanUserName; the subclass constructor calls it last.
+    void muat();
+    // The texts of the filter combos, in order.
+    QStringList teksFilter() const;
+    // Shows a reload's result; a failed one leaves the list and the totals empty.
+    void tampilkan(const HasilLaporan& h);
+    // A failing read says so once (not at every keystroke or activation that fails again) and leaves
+    // list and totals empty; once a read has worked, a new failure is said again.
+    void laporGagal(const std::exception& e);
+
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    BentukLaporan bentuk_;
+    TataCetakLaporan cetakan_;
+    QList<QComboBox*> filter_;
+    QList<QLabel*> labelFilter_;
+    QList<QLabel*> total_;
+    bool memuat_ = false;
+    bool gagalTerlapor_ = false;
+};
+
+}  // namespace wp

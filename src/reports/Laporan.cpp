@@ -1,0 +1,234 @@
+// The report windows' shapes and their reload without widgets.
+#include "reports/Laporan.h"
+
+#include "platform/convert/Konversi.h"
+#include "sales/KontrolTabel.h"
+
+namespace wp {
+
+using convert::Round;
+using convert::teksAngka;
+using convert::Val;
+
+namespace {
+
+const QString kSemua = QStringLiteral("SEMUA");
+
+QString L(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+void tunaiKredit(const QString& t, QString& sql, QVariantList& p)
+{
+    KondisiTunaiKredit(t, sql, p);
+}
+
+}  // namespace
+
+std::function<std::optional<QString>(const QStringList&)> JudulMenurut(int filter,
+                                                                       QList<QPair<QString, QString>> judul)
+{
+    return [filter, judul = std::move(judul)](const QStringList& teks) -> std::optional<QString> {
+        const QString f = teks.value(filter).trimmed();
+        for (const auto& [kata, j] : judul)
+            if (f.compare(kata, Qt::CaseInsensitive) == 0)
+                return j;
+        return QString();
+    };
+}
+
+KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                          const QStringList& teksFilter)
+{
+    QStringList kolom;
+    for (const KolomLaporan& k : b.kolom)
+        if (!kolom.contains(k.sumber, Qt::CaseInsensitive))
+            kolom << k.sumber;
+    KondisiQuery q;
+    // The end day is taken whole: a stored time of day, should one slip in, stays inside it.
+    q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 < ?")
+                .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
+    q.param << mulai << akhir.addDays(1);
+    for (int i = 0; i < b.filter.size(); ++i)
+        if (b.filter[i].kondisi)
+            b.filter[i].kondisi(teksFilter.value(i), q.sql, q.param);
+    return q;
+}
+
+QStringList SelLaporan(const BentukLaporan& b, const db::Baris& baris, int nomor)
+{
+    QStringList sel;
+    sel.reserve(b.kolom.size() + 1);
+    sel << QString::number(nomor);
+    for (const KolomLaporan& k : b.kolom) {
+        switch (k.bentuk) {
+        case BentukSel::Teks:
+            sel << baris.teks(k.sumber);
+            break;
+        case BentukSel::Tanggal:
+            sel << tabel::selTanggal(baris, k.sumber, QStringLiteral("dd-mm-yyyy"));
+            break;
+        case BentukSel::Bulat:
+            sel << (baris.isNull(k.sumber) ? QString() : teksAngka(Round(Val(baris.teks(k.sumber)))));
+            break;
+        }
+    }
+    return sel;
+}
+
+QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& baris)
+{
+    QStringList hasil;
+    for (const TotalLaporan& t : b.total) {
+        if (baris.isEmpty()) {
+            hasil << b.totalKosong;
+            continue;
+        }
+        double jumlah = 0;
+        for (const QStringList& sel : baris)
+            jumlah += Val(sel.value(t.kolom));
+        hasil << convert::formatRibuan(jumlah);
+    }
+    return hasil;
+}
+
+HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                         const QStringList& teksFilter)
+{
+    HasilLaporan h;
+    if (b.judul)
+        h.judul = b.judul(teksFilter);
+    const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
+    const db::Rows rows = k.query(q.sql, q.param);
+    h.baris.reserve(rows.size());
+    int nomor = 0;
+    for (const db::Baris r : rows)
+        h.baris << SelLaporan(b, r, ++nomor);
+    h.total = TotalLaporanDari(b, h.baris);
+    return h;
+}
+
+std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const QString& kode)
+{
+    const db::Rows r = k.query(QStringLiteral("SELECT Kode, Nama, Alamat, Telpon FROM %1 WHERE Kode = ?").arg(tabel),
+                               {kode.trimmed()});
+    if (r.empty())
+        return std::nullopt;
+    const db::Baris b = r.at(0);
+    return DataPihak{b.teks(QStringLiteral("Kode")).trimmed(), b.teks(QStringLiteral("Nama")).trimmed(),
+                     b.teks(QStringLiteral("Alamat")).trimmed(), b.teks(QStringLiteral("Telpon")).trimmed()};
+}
+
+// ---- shapes ------------------------------------------------------------------------------------------
+
+BentukLaporan LaporanJual()
+{
+    BentukLaporan b;
+    b.nama = QStringLiteral("EeLaporanJual");
+    b.judulAwal = QStringLiteral("LAPORAN PENJUALAN");
+    b.tabel = QStringLiteral("PenjualanGlobal");
+    b.kolom = {{L("Faktur"), 1800, L("Faktur")},
+               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
+               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
+               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
+               {L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
+               {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
+               {L("Operator"), 1500, L("Operator")}};
+    b.filter = {{L("LblTunaiKredit"), L("TUNAI/KREDIT"), 4800, 1200, L("TxtTunaiKredit"), 4800, 1440, 2055, 360,
+                 {kSemua, L("TUNAI"), L("KREDIT")}, kSemua, std::nullopt, QString(), tunaiKredit},
+                {L("LblOperator"), L("OPERATOR"), 6960, 1200, L("TxtOperator"), 6960, 1440, 2055, 360, {kSemua},
+                 kSemua, IsiDariTabel{L("MASTERUSER"), L("Nama")}, kSemua, KondisiSama(L("Operator"), true)}};
+    b.total = {{L("Label5"), L("GRANDTOTAL :"), 8505, 1200, 1995, L("TxtTotalGrandTotal"), L("--"), 12000, 1080, 12, 5},
+               {L("Label6"), L("LABA :"), 8505, 1560, 1995, L("TxtTotalLaba"), L("--"), 12000, 1440, 12, 6}};
+    b.judul = JudulMenurut(0, {{kSemua, L("LAPORAN PENJUALAN")},
+                               {L("TUNAI"), L("LAPORAN PENJUALAN TUNAI")},
+                               {L("KREDIT"), L("LAPORAN PENJUALAN KREDIT")}});
+    return b;
+}
+
+BentukLaporan LaporanBeli()
+{
+    BentukLaporan b;
+    b.nama = QStringLiteral("EeLaporanBeli");
+    b.judulAwal = QStringLiteral("LAPORAN PEMBELIAN");
+    b.tabel = QStringLiteral("PembelianGlobal");
+    b.kolom = {{L("Faktur"), 1500, L("Faktur")},
+               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
+               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
+               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
+               {L("Kode Suplier"), 1500, L("SuplierKode")},
+               {L("Nama Suplier"), 1500, L("SuplierNama")},
+               {L("GrandTotal"), 1500, L("GrandTotal")},
+               {L("Operator"), 1500, L("Operator")}};
+    b.filter = LaporanJual().filter;
+    b.total = {{L("Label5"), L("TOTAL GRANDTOTAL"), 9570, 600, 0, L("TxtTotalGrandTotal"), L("GRANDTOTAL"), 11445,
+                600, 13.5, 7}};
+    b.judul = JudulMenurut(0, {{kSemua, L("LAPORAN PEMBELIAN")},
+                               {L("TUNAI"), L("LAPORAN PEMBELIAN TUNAI")},
+                               {L("KREDIT"), L("LAPORAN PEMBELIAN KREDIT")}});
+    return b;
+}
+
+BentukLaporan LaporanHutang(bool piutang)
+{
+    const QString H = piutang ? L("Piutang") : L("Hutang");
+    const QString HU = H.toUpper();
+    BentukLaporan b;
+    b.nama = L("EeLaporan") + H;
+    b.judulAwal = L("LAPORAN ") + HU;
+    b.tabel = H;
+    b.kolom = {{L("Faktur"), 1500, L("Faktur")},
+               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
+               {L("Tempo"), 1500, L("Tempo")},
+               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
+               {H + L("Awal"), 1500, H + L("Awal"), BentukSel::Bulat},
+               {L("TelahDibayar"), 1500, H + L("Dibayar"), BentukSel::Bulat},
+               {L("Sisa") + H, 1500, H, BentukSel::Bulat},
+               {L("Status"), 1500, L("Status")},
+               {L("Keterangan"), 1500, L("Keterangan")}};
+    b.filter = {{L("LblTunaiKredit"), L("LUNAS/BELUM LUNAS"), 4800, 1200, L("TxtLunasBelumLunas"), 4800, 1440, 2055,
+                 360, {kSemua, L("LUNAS"), L("BELUM LUNAS")}, kSemua, std::nullopt, QString(),
+                 KondisiSama(L("Status"), true)}};
+    const int kiriKet = piutang ? 7920 : 7440;
+    const int kiri1 = piutang ? 11400 : 11040, kiri2 = piutang ? 11400 : 11055;
+    b.total = {{L("HHH"), L("TOTAL ") + HU + L(" AWAL"), kiriKet, 120, 0, L("Txt") + H + L("Awal"), L("--"), kiri1,
+                120, 12, 5},
+               {L("Label5"), L("TOTAL ") + HU + L(" TELAH DIBAYAR"), kiriKet, 480, 0, L("Txt") + H + L("Dibayar"),
+                L("--"), kiri2, 480, 12, 6},
+               {L("Label6"), L("TOTAL SISA ") + HU, kiriKet, 840, 0, L("Txt") + H, L("--"), kiri1, 840, 12, 7}};
+    b.judul = JudulMenurut(0, {{kSemua, L("LAPORAN ") + HU},
+                               {L("LUNAS"), L("LAPORAN ") + HU + L(" LUNAS")},
+                               {L("BELUM LUNAS"), L("LAPORAN ") + HU + L(" BELUM LUNAS")}});
+    b.hariMundur = 365;
+    return b;
+}
+
+BentukLaporan LaporanBayar(bool piutang)
+{
+    const QString H = piutang ? L("Piutang") : L("Hutang");
+    const QString Pihak = piutang ? L("Pelanggan") : L("Suplier");
+    BentukLaporan b;
+    b.nama = L("EeLaporanBayar") + H;
+    b.judulAwal = L("HISTORY ANGSURAN ") + H.toUpper();
+    b.tabel = L("Bayar") + H;
+    b.kolom = {{L("Faktur"), 3000, L("Faktur")},
+               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
+               {L("Faktur ") + H, 2000, L("Faktur") + H},
+               {L("Kode ") + Pihak, 1500, Pihak + L("Kode")},
+               {L("Nama ") + Pihak, 1500, Pihak + L("Nama")},
+               {L("Tunai"), 1500, L("Tunai"), BentukSel::Bulat},
+               {L("Operator"), 1500, L("Operator")}};
+    b.filter = {{L("LblOperator"), L("KODE ") + Pihak.toUpper(), 5160, 1200, L("Txt") + Pihak + L("Kode"), 5160,
+                 1440, 3255, 360, {kSemua}, QString(),
+                 IsiDariTabel{L("MASTER") + Pihak.toUpper(), L("Kode")}, QString(),
+                 KondisiSama(Pihak + L("Kode"), true)}};
+    b.total = {{L("LblTotalTunai"), L("Total Tunai Angsuran "), 7200, 1560, 3480, L("TxtTotalTunai"), L("--"), 10800,
+                1560, 9.75, 6}};
+    b.judul = nullptr;  // one fixed title
+    b.hariMundur = 365;
+    b.kiriCetak = 5160;
+    return b;
+}
+
+}  // namespace wp

@@ -1,0 +1,133 @@
+// What a report window of the report frame is, as data, and its reload without widgets: the table
+// and its date column, the list columns and the form of each cell, the filter combos with the
+// condition each adds, the totals summed from the shown cells, the titles by the naming filter, the
+// default date range and the look of its own controls. The report frame (JendelaLaporan) shows one;
+// bacaLaporan reads it.
+#pragma once
+
+#include "platform/db/Koneksi.h"
+#include "sales/KondisiFilter.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace wp {
+
+// How a stored field shows in its list cell. A NULL field always leaves its cell empty.
+enum class BentukSel {
+    Teks,     // as stored
+    Tanggal,  // "dd-mm-yyyy"
+    Bulat,    // the leading number, rounded half to even, as plain digits
+};
+
+struct KolomLaporan {
+    KolomLaporan(QString j, int l, QString s, BentukSel b = BentukSel::Teks)
+        : judul(std::move(j)), lebar(l), sumber(std::move(s)), bentuk(b)
+    {
+    }
+    QString judul;
+    int lebar = 1500;  // twips
+    QString sumber;    // the stored column
+    BentukSel bentuk = BentukSel::Teks;
+};
+
+// Where a filter combo's list comes from at load: only its fixed entries, or "SEMUA" followed by a
+// column of every row of a table (in the order the database returns them).
+struct IsiDariTabel {
+    QString tabel;
+    QString kolom;
+};
+
+struct FilterLaporan {
+    QString namaLabel;  // caption above the combo
+    QString teksLabel;
+    int kiriLabel = 0, atasLabel = 0;
+    QString namaKotak;  // the combo's objectName
+    int kiri = 0, atas = 0, lebar = 2055, tinggi = 360;
+    QStringList isi;                      // the fixed list
+    QString awal;                         // the text it starts with
+    std::optional<IsiDariTabel> dariTabel;  // filled at load (TampilkanUserName)
+    QString awalSetelahIsi;               // its text once filled from the table
+    PembuatKondisi kondisi;               // the condition its text adds
+};
+
+// A total: its caption and the label that shows the sum of a list column.
+struct TotalLaporan {
+    QString namaKeterangan;
+    QString teksKeterangan;
+    int kiriKet = 0, atasKet = 0, lebarKet = 0;  // lebarKet 0: sized to its text
+    QString namaLabel;
+    QString teksAwal;  // what the label shows until the first reload
+    int kiri = 0, atas = 0;
+    double ukuranFont = 12;
+    int kolom = 0;     // the list column summed (0 is "No")
+};
+
+struct BentukLaporan {
+    QString nama;       // registry name and objectName
+    QString judulAwal;  // TxtHeader until the first reload
+    QString tabel;
+    QString kolomTanggal = QStringLiteral("Tanggal");
+    QList<KolomLaporan> kolom;  // after "No"
+    QList<FilterLaporan> filter;
+    QList<TotalLaporan> total;
+    // The title for the filters' texts; nullopt: the reload leaves the title alone.
+    std::function<std::optional<QString>(const QStringList& teksFilter)> judul;
+    int hariMundur = 0;     // the start date at load: today minus this many days (the end date: today)
+    QString totalKosong;    // what a total shows for an empty list
+    // Places of the frame's controls, twips.
+    int atasFrame = 480;
+    int kiriCetak = 4800;
+    int atasDaftar = 1920;
+    int kurangTinggiDaftar = 3100;  // LV1 height = H - this
+    int kurangLebarDaftar = 500;    // LV1 width = W - this
+};
+
+// The title chosen by one filter's text, compared trimmed without regard to case with the words of
+// the table; a text without a title gives the empty title.
+std::function<std::optional<QString>(const QStringList&)> JudulMenurut(int filter,
+                                                                       QList<QPair<QString, QString>> judul);
+
+// The query of a reload: the rows of the table whose date lies from mulai to akhir (both whole days
+// included), with each filter's condition, every value bound.
+KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                          const QStringList& teksFilter);
+
+// The cells of one stored row: the line number first, then one per column.
+QStringList SelLaporan(const BentukLaporan& b, const db::Baris& baris, int nomor);
+
+// The totals of shown lines, in the order of b.total: the sum of the leading numbers of the column's
+// cells (a cell without one counts 0) as "#,##0"; b.totalKosong each when there are no lines.
+QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& baris);
+
+struct HasilLaporan {
+    QList<QStringList> baris;
+    QStringList total;
+    std::optional<QString> judul;
+};
+
+// The whole reload without widgets. The title is decided even when the query fails; the failure
+// itself (db::DbError) reaches the caller.
+HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                         const QStringList& teksFilter);
+
+// The party's record shown in a history's block: code, name, address and phone, trimmed; nullopt
+// when no record has the trimmed code.
+struct DataPihak {
+    QString kode, nama, alamat, telpon;
+};
+std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const QString& kode);
+
+// ---- the report windows' shapes ---------------------------------------------------------------------
+BentukLaporan LaporanJual();
+BentukLaporan LaporanBeli();
+BentukLaporan LaporanHutang(bool piutang);
+BentukLaporan LaporanBayar(bool piutang);
+
+}  // namespace wp

@@ -1,0 +1,29 @@
+// The controls the registers and the report windows build alike: the blue caption labels, the date
+// pickers of the date range, the editable filter combos, and the date cells of a list.
+#pragma once
+
+#include "platform/db/Koneksi.h"
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QWidget;
+
+namespace wp::tabel {
+
+// A caption in MS Sans Serif 9.75, blue, transparent, sized to its text, at kiri/atas (twips).
+QLabel* labelBiru(QWidget* induk, const QString& nama, const QString& teks, int kiri, int atas);
+// A date picker 2415 x 375 twips with its calendar.
+QDateEdit* pemilihTanggal(QWidget* induk, const QString& nama, int kiri, int atas);
+// A white filter combo that also takes typed text, every letter reaching its Change as typed: no
+// completion and no insertion of typed entries; its list and its start text.
+QComboBox* kotakFilter(QWidget* induk, const QString& nama, int kiri, int atas, int lebar, int tinggi,
+                       const QStringList& isi, const QString& awal);
+// A date field of a row in a list cell, formatted with pola (convert::formatTanggal); a NULL leaves
+// the cell empty, a text that is not a date shows as stored.
+QString selTanggal(const db::Baris& b, const QString& kolom, const QString& pola);
+
+}  // namespace wp::tabel

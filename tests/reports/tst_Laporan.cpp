@@ -1,0 +1,262 @@
+// The reports' reload without widgets, on both engines: the filter conditions ("SEMUA" in any case,
+// the terms by the cashier's cash rule, other text as equality, empty included), the cells (dates,
+// whole numbers half to even, stored text, NULL empty), the totals from the shown cells and the titles.
+#include "reports/Laporan.h"
+
+#include "../masterdata/DuniaMaster.h"
+
+#include <QtTest>
+
+using namespace wp;
+
+namespace {
+
+const QDate kHari1(2024, 3, 9);
+const QDate kHari2(2024, 3, 10);
+const QDate kHari3(2024, 3, 11);
+
+void sisip(db::Koneksi& k, const QString& tabel, const QVariantMap& kolom)
+{
+    QStringList nama, tanda;
+    QVariantList nilai;
+    for (auto it = kolom.begin(); it != kolom.end(); ++it) {
+        nama << it.key();
+        tanda << QStringLiteral("?");
+        nilai << it.value();
+    }
+    k.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(tabel, nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+              nilai);
+}
+
+QStringList faktur(const HasilLaporan& h)
+{
+    QStringList f;
+    for (const QStringList& s : h.baris)
+        f << s.value(1);
+    return f;
+}
+
+}  // namespace
+
+class TstLaporan : public QObject {
+    Q_OBJECT
+
+    DatabaseBersama bersama;
+
+    std::shared_ptr<DatabaseUji> dbPenjualan(const QString& jenis)
+    {
+        std::shared_ptr<DatabaseUji> d = bersama.untuk(jenis);
+        db::Koneksi& k = *d->koneksi();
+        k.execute(QStringLiteral("DELETE FROM PenjualanGlobal"));
+        auto jual = [&](const char* f, QDate t, const QVariant& terms, const QVariant& gt, const QVariant& laba,
+                        const QVariant& op) {
+            sisip(k, QStringLiteral("PenjualanGlobal"),
+                  {{"Faktur", QString::fromLatin1(f)}, {"Tanggal", t}, {"TunaiKredit", terms}, {"JatuhTempo", t},
+                   {"GrandTotal", gt}, {"Laba", laba}, {"Operator", op}});
+        };
+        jual("F1", kHari1, QStringLiteral("TUNAI"), QStringLiteral("10000.5"), QStringLiteral("2000"),
+             QStringLiteral("ani"));
+        jual("F2", kHari1, QStringLiteral("1 Minggu"), QStringLiteral("10001.5"), QStringLiteral("-500"),
+             QStringLiteral("budi"));
+        jual("F3", kHari2, QStringLiteral("Custom"), QStringLiteral("5000"), QStringLiteral("2.5"),
+             QStringLiteral("ani"));
+        // A header without terms, amounts or operator, on a day of its own.
+        jual("F4", kHari3, db::Null(), db::Null(), db::Null(), db::Null());
+        return d;
+    }
+
+private slots:
+    void cleanupTestCase() { bersama.lepas(); }
+
+    void penjualan_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("terms");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QDate>("mulai");
+        QTest::addColumn<QDate>("akhir");
+        QTest::addColumn<QStringList>("faktur");
+        QTest::addColumn<QString>("grand");
+        QTest::addColumn<QString>("laba");
+        QTest::addColumn<QString>("judul");
+        const QString jual = QStringLiteral("LAPORAN PENJUALAN");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            auto baris = [&](const char* nama, const char* terms, const char* op, QDate m, QDate a,
+                             QStringList f, const char* g, const char* l, const QString& judul) {
+                QTest::newRow(qPrintable(j + QLatin1Char(' ') + QLatin1String(nama)))
+                    << j << QString::fromUtf8(terms) << QString::fromUtf8(op) << m << a << f
+                    << QString::fromLatin1(g) << QString::fromLatin1(l) << judul;
+            };
+            baris("semua hari 1", "SEMUA", "SEMUA", kHari1, kHari1, {"F1", "F2"}, "20,002", "1,500", jual);
+            baris("semua kecil berspasi", " semua ", " Semua ", kHari1, kHari2, {"F1", "F2", "F3"}, "25,002", "1,502",
+                  jual);
+            baris("tunai kecil", "tunai", "SEMUA", kHari1, kHari3, {"F1"}, "10,000", "2,000", jual + " TUNAI");
+            baris("kredit dua hari", "KREDIT", "SEMUA", kHari1, kHari2, {"F2", "F3"}, "15,002", "-498",
+                  jual + " KREDIT");
+            baris("kredit dan operator", "KREDIT", " ANI ", kHari1, kHari2, {"F3"}, "5,000", "2", jual + " KREDIT");
+            baris("operator saja", "SEMUA", " ANI ", kHari1, kHari2, {"F1", "F3"}, "15,000", "2,002", jual);
+            baris("terms diketik", "1 Minggu", "SEMUA", kHari1, kHari2, {"F2"}, "10,002", "-500", QString());
+            baris("terms diketik kecil dan operator", " 1 minggu ", " BUDI ", kHari1, kHari2, {"F2"}, "10,002",
+                  "-500", QString());
+            baris("terms kosong", "", "SEMUA", kHari1, kHari2, {}, "", "", QString());
+            baris("terms tak dikenal", "xyz", "SEMUA", kHari1, kHari2, {}, "", "", QString());
+            baris("operator tak dikenal", "SEMUA", "xyz", kHari1, kHari2, {}, "", "", jual);
+            // Terms left NULL count as credit, as the cashier decides; their NULL amounts count 0.
+            baris("terms null kredit", "KREDIT", "SEMUA", kHari3, kHari3, {"F4"}, "0", "0", jual + " KREDIT");
+            baris("terms null bukan tunai", "TUNAI", "SEMUA", kHari3, kHari3, {}, "", "", jual + " TUNAI");
+            baris("mulai setelah akhir", "SEMUA", "SEMUA", kHari2, kHari1, {}, "", "", jual);
+        }
+    }
+    void penjualan()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, terms);
+        QFETCH(QString, op);
+        QFETCH(QDate, mulai);
+        QFETCH(QDate, akhir);
+        QFETCH(QStringList, faktur);
+        QFETCH(QString, grand);
+        QFETCH(QString, laba);
+        QFETCH(QString, judul);
+        const auto d = dbPenjualan(jenis);
+        const HasilLaporan h = BacaLaporan(*d->koneksi(), LaporanJual(), mulai, akhir, {terms, op});
+        QStringList f = ::faktur(h);
+        f.sort();
+        QCOMPARE(f, faktur);
+        QCOMPARE(h.total, (QStringList{grand, laba}));
+        QCOMPARE(h.judul, std::optional<QString>(judul));
+    }
+
+    void selPenjualan()
+    {
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            const auto d = dbPenjualan(j);
+            HasilLaporan h = BacaLaporan(*d->koneksi(), LaporanJual(), kHari1, kHari3, {"SEMUA", "SEMUA"});
+            std::sort(h.baris.begin(), h.baris.end(),
+                      [](const QStringList& a, const QStringList& b) { return a.value(1) < b.value(1); });
+            QCOMPARE(h.baris.size(), 4);
+            QCOMPARE(h.baris[0].mid(1), (QStringList{"F1", "09-03-2024", "TUNAI", "09-03-2024", "10000", "2000", "ani"}));
+            QCOMPARE(h.baris[1].mid(5, 2), (QStringList{"10002", "-500"}));
+            QCOMPARE(h.baris[2].mid(5, 2), (QStringList{"5000", "2"}));
+            QCOMPARE(h.baris[3].mid(1), (QStringList{"F4", "11-03-2024", "", "11-03-2024", "", "", ""}));
+        }
+    }
+
+    void pembelian()
+    {
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            std::shared_ptr<DatabaseUji> d = bersama.untuk(j);
+            db::Koneksi& k = *d->koneksi();
+            k.execute(QStringLiteral("DELETE FROM PembelianGlobal"));
+            sisip(k, QStringLiteral("PembelianGlobal"),
+                  {{"Faktur", "B1"}, {"Tanggal", kHari1}, {"TunaiKredit", "TUNAI"}, {"GrandTotal", "1500000"},
+                   {"SuplierKode", "S01"}, {"SuplierNama", "Sinar Jaya"}, {"Operator", "ani"}});
+            sisip(k, QStringLiteral("PembelianGlobal"),
+                  {{"Faktur", "B2"}, {"Tanggal", kHari1}, {"TunaiKredit", "2 Minggu"}, {"GrandTotal", "250000.25"},
+                   {"Operator", "ani"}});
+            HasilLaporan h = BacaLaporan(k, LaporanBeli(), kHari1, kHari1, {"SEMUA", "SEMUA"});
+            QCOMPARE(h.baris.size(), 2);
+            QStringList total;
+            for (const QStringList& s : h.baris)
+                total << s.value(7);
+            total.sort();
+            QCOMPARE(total, (QStringList{"1500000", "250000.25"}));
+            QCOMPARE(h.total, QStringList{"1,750,000"});
+            QCOMPARE(h.judul, std::optional<QString>("LAPORAN PEMBELIAN"));
+            h = BacaLaporan(k, LaporanBeli(), kHari1, kHari1, {"kredit", "ANI"});
+            QCOMPARE(faktur(h), QStringList{"B2"});
+            QCOMPARE(h.judul, std::optional<QString>("LAPORAN PEMBELIAN KREDIT"));
+        }
+    }
+
+    void hutangPiutang_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<bool>("piutang");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::newRow(qPrintable(j + " hutang")) << j << false;
+            QTest::newRow(qPrintable(j + " piutang")) << j << true;
+        }
+    }
+    void hutangPiutang()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(bool, piutang);
+        const QString H = piutang ? QStringLiteral("Piutang") : QStringLiteral("Hutang");
+        std::shared_ptr<DatabaseUji> d = bersama.untuk(jenis);
+        db::Koneksi& k = *d->koneksi();
+        k.execute(QStringLiteral("DELETE FROM ") + H);
+        auto baris = [&](const char* f, const char* awal, const QVariant& dibayar, const char* sisa, const char* st) {
+            sisip(k, H,
+                  {{"Faktur", f}, {"Tanggal", kHari1}, {"Tempo", "1 Minggu"}, {"JatuhTempo", kHari2},
+                   {H + "Awal", awal}, {H + "Dibayar", dibayar}, {H, sisa}, {"Status", st}, {"Keterangan", f}});
+        };
+        baris("H1", "1250.5", db::Null(), "1250.5", "Belum lunas");
+        baris("H2", "1251.5", "1251.5", "0", "Lunas");
+        const BentukLaporan b = LaporanHutang(piutang);
+        const QString judul = QStringLiteral("LAPORAN ") + H.toUpper();
+
+        HasilLaporan h = BacaLaporan(k, b, kHari1, kHari1, {" semua "});
+        QCOMPARE(h.baris.size(), 2);
+        QCOMPARE(h.total, (QStringList{"2,502", "1,252", "1,250"}));
+        QCOMPARE(h.judul, std::optional<QString>(judul));
+        for (const QStringList& s : h.baris)
+            if (s.value(1) == QLatin1String("H1"))
+                QCOMPARE(s.mid(1), (QStringList{"H1", "09-03-2024", "1 Minggu", "10-03-2024", "1250", "", "1250",
+                                                "Belum lunas", "H1"}));
+
+        h = BacaLaporan(k, b, kHari1, kHari1, {"lunas"});
+        QCOMPARE(faktur(h), QStringList{"H2"});
+        QCOMPARE(h.judul, std::optional<QString>(judul + " LUNAS"));
+        h = BacaLaporan(k, b, kHari1, kHari1, {"BELUM LUNAS"});
+        QCOMPARE(faktur(h), QStringList{"H1"});
+        QCOMPARE(h.total, (QStringList{"1,250", "0", "1,250"}));
+        QCOMPARE(h.judul, std::optional<QString>(judul + " BELUM LUNAS"));
+        // Half-typed: the exact text, which no row has, and no title.
+        h = BacaLaporan(k, b, kHari1, kHari1, {"BEL"});
+        QVERIFY(h.baris.isEmpty());
+        QCOMPARE(h.total, (QStringList{"", "", ""}));
+        QCOMPARE(h.judul, std::optional<QString>(QString()));
+        // The end day is in, the day after it is not.
+        QCOMPARE(BacaLaporan(k, b, kHari1.addDays(-5), kHari1.addDays(-1), {"SEMUA"}).baris.size(), 0);
+    }
+
+    void riwayatAngsuran()
+    {
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            std::shared_ptr<DatabaseUji> d = bersama.untuk(j);
+            db::Koneksi& k = *d->koneksi();
+            k.execute(QStringLiteral("DELETE FROM BayarHutang"));
+            k.execute(QStringLiteral("DELETE FROM MASTERSUPLIER"));
+            sisip(k, QStringLiteral("MASTERSUPLIER"),
+                  {{"Kode", "S01"}, {"Nama", " Sinar Jaya "}, {"Alamat", "Jl. Pasar"}, {"Telpon", "0812"}});
+            for (const char* t : {"150000", "2500.5", "2501.5"})
+                sisip(k, QStringLiteral("BayarHutang"),
+                      {{"Faktur", "BH-1"}, {"Tanggal", kHari1}, {"FakturHutang", "B1"}, {"SuplierKode", "S01"},
+                       {"SuplierNama", "Sinar Jaya"}, {"Tunai", t}, {"Operator", "ani"}});
+            const BentukLaporan b = LaporanBayar(false);
+            HasilLaporan h = BacaLaporan(k, b, kHari1, kHari1, {" s01 "});
+            QCOMPARE(h.baris.size(), 3);
+            QStringList tunai;
+            for (const QStringList& s : h.baris)
+                tunai << s.value(6);
+            tunai.sort();
+            QCOMPARE(tunai, (QStringList{"150000", "2500", "2502"}));
+            QCOMPARE(h.total, QStringList{"155,002"});
+            QVERIFY(!h.judul);  // the fixed title stays
+            // The fresh window's empty code lists only payments without a supplier code.
+            QVERIFY(BacaLaporan(k, b, kHari1, kHari1, {""}).baris.isEmpty());
+            QCOMPARE(BacaLaporan(k, b, kHari1, kHari1, {"semua"}).baris.size(), 3);
+
+            const std::optional<DataPihak> p = BacaPihak(k, QStringLiteral("MASTERSUPLIER"), QStringLiteral(" s01 "));
+            QVERIFY(p);
+            QCOMPARE(p->kode, QStringLiteral("S01"));
+            QCOMPARE(p->nama, QStringLiteral("Sinar Jaya"));
+        }
+    }
+
+};
+
+QTEST_MAIN(TstLaporan)
+#include "tst_Laporan.moc"

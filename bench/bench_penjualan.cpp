@@ -21,6 +21,8 @@
 #include "platform/db/Koneksi.h"
 #include "purchases/PostingPembelian.h"
 #include "sales/CcJualTabel.h"
+#include "reports/GrafikBulanan.h"
+#include "reports/Laporan.h"
 #include "sales/HitunganPenjualan.h"
 #include "sales/PostingPenjualan.h"
 #include "startup/Global.h"
@@ -1066,6 +1068,74 @@ void piutangSetahun(benchmark::State& st, QString jenis)
     st.counters["baris"] = baris;
 }
 
+// ---- (h) the reports over a year: query, cells and totals, beside the bare engine ----------------
+// The bare side runs the same statement and sums the same columns from the texts it copied out; the
+// figure is what the report adds between the rows and the totals (the list widget comes on top).
+
+void laporanSetahun(benchmark::State& st, QString jenis, int laporan)
+{
+    Toko& t = toko(jenis, 20000);
+    const QDate awal = kHariBench.addDays(-365), akhir = kHariBench;
+    BentukLaporan b;
+    QStringList filter;
+    if (laporan == 0 || laporan == 3) {
+        b = LaporanJual();
+        filter = laporan == 0 ? QStringList{QStringLiteral("KREDIT"), QStringLiteral("kasir")}
+                              : QStringList{QStringLiteral("SEMUA"), QStringLiteral("SEMUA")};
+    } else if (laporan == 1) {
+        b = LaporanBeli();
+        filter = {QStringLiteral("SEMUA"), QStringLiteral("kasir")};
+    } else {
+        b = LaporanHutang(true);
+        filter = {QStringLiteral("SEMUA")};
+    }
+    const KondisiQuery q = QueryLaporan(b, awal, akhir, filter);
+    Teks param;
+    for (const QVariant& v : q.param)
+        param.push_back(v.typeId() == QMetaType::QDate ? s(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")))
+                                                       : s(v.toString()));
+    std::vector<int> kolomTotal;
+    for (const TotalLaporan& tl : b.total)
+        kolomTotal.push_back(tl.kolom - 1);
+    int baris = 0;
+    bergantian(st, {{"kami",
+                     [&] {
+                         const HasilLaporan h = BacaLaporan(*t.k, b, awal, akhir, filter);
+                         benchmark::DoNotOptimize(h.total);
+                         baris = static_cast<int>(h.baris.size());
+                     }},
+                    {"bare", [&] {
+                         Hasil h;
+                         t.bare->jalankan(s(q.sql), param, &h);
+                         std::vector<double> total(kolomTotal.size(), 0);
+                         for (const Teks& r : h)
+                             for (size_t i = 0; i < kolomTotal.size(); ++i)
+                                 total[i] += std::strtod(r[static_cast<size_t>(kolomTotal[i])].c_str(), nullptr);
+                         benchmark::DoNotOptimize(total);
+                     }}});
+    st.counters["baris"] = baris;
+}
+
+// The chart's month: one read of the month's headers, summed per day.
+void grafikBulan(benchmark::State& st, QString jenis)
+{
+    Toko& t = toko(jenis, 20000);
+    const std::string sql = "SELECT Tanggal, GrandTotal FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal < ?";
+    bergantian(st, {{"kami",
+                     [&] {
+                         benchmark::DoNotOptimize(
+                             NilaiGrafik(*t.k, JenisGrafik::Omzet, QStringLiteral("March"), QStringLiteral("2024")));
+                     }},
+                    {"bare", [&] {
+                         Hasil h;
+                         t.bare->jalankan(sql, {"2024-03-01 00:00:00", "2024-04-01 00:00:00"}, &h);
+                         double total[31] = {};
+                         for (const Teks& r : h)
+                             total[std::atoi(r[0].c_str() + 8) - 1] += std::strtod(r[1].c_str(), nullptr);
+                         benchmark::DoNotOptimize(total);
+                     }}});
+}
+
 // ---- (d) the cashier's recompute pass (every 30 ms) ----------------------------------------------
 
 struct Keranjang {
@@ -1332,6 +1402,11 @@ int main(int argc, char** argv)
             daftar(std::string("h_pemilih_faktur/") + e + "/" + (*ketik ? ketik : "semua"),
                    [j, k](benchmark::State& st) { pemilihFaktur(st, j, k); });
         }
+        daftar("h_laporanjual/" + e, [j](benchmark::State& st) { laporanSetahun(st, j, 0); });
+        daftar("h_laporanjualsemua/" + e, [j](benchmark::State& st) { laporanSetahun(st, j, 3); });
+        daftar("h_laporanbeli/" + e, [j](benchmark::State& st) { laporanSetahun(st, j, 1); });
+        daftar("h_laporanpiutang/" + e, [j](benchmark::State& st) { laporanSetahun(st, j, 2); });
+        daftar("h_grafikbulan/" + e, [j](benchmark::State& st) { grafikBulan(st, j); });
     }
     daftar("d_hitungan20", hitungan20);
 

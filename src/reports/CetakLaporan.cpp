@@ -25,7 +25,8 @@ void cetakBaris(print::Printer& p, const BarisCetakLaporan& baris, const IsiCeta
     p.Print(b);
 }
 
-void kepalaHalaman(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLaporan& isi, const QString& garis)
+void kepalaHalaman(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLaporan& isi,
+                   const QString& garis)
 {
     for (int i = 0; i < t.kosongAtas; ++i)
         p.Print();
@@ -62,7 +63,7 @@ QString selCetak(const KolomCetakLaporan& k, const QStringList& sel)
     return k.potong > 0 ? teks.trimmed().left(k.potong) : teks;
 }
 
-}  // namespace
+} // namespace
 
 QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi)
 {
@@ -87,7 +88,7 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
     p.FontBold(false);
     if (t.a4) {
         p.PaperSize(QPageSize(QPageSize::A4));
-        p.PrintQuality(-2);  // low
+        p.PrintQuality(-2); // low
     }
     p.CurrentX(0);
     p.CurrentY(0);
@@ -111,9 +112,9 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
             cetakBaris(p, b, isi);
         if (t.penutup) {
             p.Print({Tab(5), garis});
-            QList<Butir> tutup{Tab(5), L("Cetak: ") +
-                                           convert::formatTanggal(isi.waktu, QStringLiteral("dd-mm-yyyy hh:nn")) +
-                                           L("  Oleh: ") + isi.oleh};
+            QList<Butir> tutup{
+                Tab(5), L("Cetak: ") + convert::formatTanggal(isi.waktu, QStringLiteral("dd-mm-yyyy hh:nn")) +
+                            L("  Oleh: ") + isi.oleh};
             if (t.spasiAkhirPenutup)
                 tutup << " ";
             p.Print(tutup);
@@ -132,13 +133,16 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
 TataCetakLaporan CetakanJual()
 {
     TataCetakLaporan t;
-    t.kolom = {{L("Faktur"), 15, 1},      {L("Tanggal"), 35, 2},    {L("Tunai/Kredit"), 55, 3},
-               {L("Jth. Tempo"), 75, 4},  {L("GrandTotal"), 95, 5}, {L("Laba"), 110, 6},
+    t.kolom = {{L("Faktur"), 15, 1},     {L("Tanggal"), 35, 2},    {L("Tunai/Kredit"), 55, 3},
+               {L("Jth. Tempo"), 75, 4}, {L("GrandTotal"), 95, 5}, {L("Laba"), 110, 6},
                {L("Operator"), 130, 7}};
-    t.kaki = {{{5, L("MULAI TANGGAL")}, {30, L("{TxtTgl1}")}},
-              {{5, L("S/D TANGGAL")}, {30, L("{TxtTgl2}")}, {100, L("Total GrandTotal")},
-               {120, L("{TxtTotalGrandTotal}")}},
-              {{5, L("Operator")}, {30, L("{TxtOperator}")}, {100, L("Total Laba")}, {120, L("{TxtTotalLaba}")}}};
+    t.kaki = {
+        {{5, L("MULAI TANGGAL")}, {30, L("{TxtTgl1}")}},
+        {{5, L("S/D TANGGAL")},
+         {30, L("{TxtTgl2}")},
+         {100, L("Total GrandTotal")},
+         {120, L("{TxtTotalGrandTotal}")}},
+        {{5, L("Operator")}, {30, L("{TxtOperator}")}, {100, L("Total Laba")}, {120, L("{TxtTotalLaba}")}}};
     return t;
 }
 
@@ -153,11 +157,14 @@ TataCetakLaporan CetakanBeli()
                {L("Tanggal"), 35, 2},
                {L("Tunai/Kredit"), 55, 3},
                {L("Jth. Tempo"), 75, 4},
-               {L("Suplier"), 95, 5, 0, [](const QStringList& s) { return s.value(5) + L("/") + s.value(6).left(4); }},
+               {L("Suplier"), 95, 5, 0,
+                [](const QStringList& s) { return s.value(5) + L("/") + s.value(6).left(4); }},
                {L("GrandTotal"), 125, 7},
                {L("Operator"), 145, 8}};
     t.kaki = {{{5, L("MULAI TANGGAL")}, {30, L("{TxtTgl1}")}},
-              {{5, L("S/D TANGGAL")}, {30, L("{TxtTgl2}")}, {95, L("Total GrandTotal")},
+              {{5, L("S/D TANGGAL")},
+               {30, L("{TxtTgl2}")},
+               {95, L("Total GrandTotal")},
                {120, L("{TxtTotalGrandTotal}")}},
               {{5, L("Operator")}, {30, L("{TxtOperator}")}}};
     t.spasiAkhirPenutup = true;
@@ -175,12 +182,16 @@ TataCetakLaporan CetakanHutang(bool piutang)
     t.kepalaLega = true;
     t.kosongSetelahKepala = 1;
     t.garis = 149;
-    t.kolom = {{L("Faktur"), 15, 1},       {L("Tanggal"), 35, 2},      {L("Tempo"), 55, 3},
-               {L("Jth. Tempo"), 75, 4},   {H + L("Awal"), 95, 5},     {L("TelahDibayar"), 110, 6},
-               {L("Sisa") + H, 130, 7},    {L("Status"), 145, 8},      {L("Keterangan"), 160, 9}};
-    t.kaki = {{{5, L("MULAI TANGGAL")}, {30, L("{TxtTgl1}")}, {95, L("Total ") + H + L(" Awal")},
+    t.kolom = {{L("Faktur"), 15, 1},     {L("Tanggal"), 35, 2},  {L("Tempo"), 55, 3},
+               {L("Jth. Tempo"), 75, 4}, {H + L("Awal"), 95, 5}, {L("TelahDibayar"), 110, 6},
+               {L("Sisa") + H, 130, 7},  {L("Status"), 145, 8},  {L("Keterangan"), 160, 9}};
+    t.kaki = {{{5, L("MULAI TANGGAL")},
+               {30, L("{TxtTgl1}")},
+               {95, L("Total ") + H + L(" Awal")},
                {120, L("{Txt") + H + L("Awal}")}},
-              {{5, L("S/D TANGGAL")}, {30, L("{TxtTgl2}")}, {95, L("Total Telah Dibayar")},
+              {{5, L("S/D TANGGAL")},
+               {30, L("{TxtTgl2}")},
+               {95, L("Total Telah Dibayar")},
                {120, L("{Txt") + H + L("Dibayar}")}},
               {{95, L("Total Sisa ") + H}, {120, L("{Txt") + H + L("}")}}};
     t.kosongAkhir = 1;
@@ -202,13 +213,13 @@ TataCetakLaporan CetakanBayar(bool piutang)
                     {{5, L("Nama ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Nama}")}},
                     {{5, L("Alamat ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Alamat}")}},
                     {{5, L("Telp. ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Telpon}")}}};
-    t.kolom = {{L("Faktur"), 12, 1},      {L("Tanggal"), 52, 2}, {L("Faktur") + H, 70, 3},
-               {L("Kode") + P, 95, 4},    {L("Nama") + P, 115, 5, 15},
-               {L("Tunai"), 135, 6},      {L("Operator"), 147, 7}};
+    t.kolom = {{L("Faktur"), 12, 1},   {L("Tanggal"), 52, 2},       {L("Faktur") + H, 70, 3},
+               {L("Kode") + P, 95, 4}, {L("Nama") + P, 115, 5, 15}, {L("Tunai"), 135, 6},
+               {L("Operator"), 147, 7}};
     t.spasiAkhirBaris = true;
     t.penutup = false;
     t.kosongAkhir = 1;
     return t;
 }
 
-}  // namespace wp
+} // namespace wp

@@ -21,12 +21,12 @@ namespace wp {
 
 // What a print takes from its window.
 struct IsiCetakLaporan {
-    QList<QStringList> baris;      // the list's cells, column 0 being the line's number
-    QString judul;                 // the text of TxtHeader
-    QHash<QString, QString> teks;  // the window's texts by control name (TxtTgl1, TxtOperator, totals)
-    std::optional<std::array<QString, 3>> kepala;  // Nilai01..03 of 'Header'; none without the row
-    QString oleh;                  // NamaUserAktif
-    QDateTime waktu;               // the moment of printing
+    QList<QStringList> baris;     // the list's cells, column 0 being the line's number
+    QString judul;                // the text of TxtHeader
+    QHash<QString, QString> teks; // the window's texts by control name (TxtTgl1, TxtOperator, totals)
+    std::optional<std::array<QString, 3>> kepala; // Nilai01..03 of 'Header'; none without the row
+    QString oleh;                                 // NamaUserAktif
+    QDateTime waktu;                              // the moment of printing
 };
 
 // One printed column: heading, Tab column and the cell it shows (list column, optionally trimmed and
@@ -39,7 +39,7 @@ struct KolomCetakLaporan {
     QString judul;
     int tab = 0;
     int sel = 0;
-    int potong = 0;  // 0: the whole cell
+    int potong = 0; // 0: the whole cell
     std::function<QString(const QStringList&)> buat;
 };
 
@@ -53,16 +53,16 @@ struct TataCetakLaporan {
     int kosongAtas = 2;      // blank lines at the top of a page
     bool kepalaLega = false; // each header value on a line of its own, an empty one leaving a blank line
     int kosongSetelahKepala = 0;
-    int garis = 80;          // "_" characters of a rule
-    QList<KolomCetakLaporan> kolom;  // after "No." at column 5
-    bool spasiAkhirBaris = false;    // each row line ends with a blank
+    int garis = 80;                 // "_" characters of a rule
+    QList<KolomCetakLaporan> kolom; // after "No." at column 5
+    bool spasiAkhirBaris = false;   // each row line ends with a blank
     int barisPerHalaman = 60;
-    int ambang = 50;                 // a page that holds this many lines is followed by a new page
-    QList<BarisCetakLaporan> blokKepala;  // between the title and the first rule
-    QList<BarisCetakLaporan> kaki;        // after the rule that closes the rows
-    bool penutup = true;             // a rule and "Cetak: ... Oleh: ..." after the footer
-    bool spasiAkhirPenutup = false;  // the closing line ends with a blank
-    int kosongAkhir = 0;             // blank lines at the end of every page
+    int ambang = 50;                     // a page that holds this many lines is followed by a new page
+    QList<BarisCetakLaporan> blokKepala; // between the title and the first rule
+    QList<BarisCetakLaporan> kaki;       // after the rule that closes the rows
+    bool penutup = true;                 // a rule and "Cetak: ... Oleh: ..." after the footer
+    bool spasiAkhirPenutup = false;      // the closing line ends with a blank
+    int kosongAkhir = 0;                 // blank lines at the end of every page
 };
 
 // A window text put in place of each {Nama} of t.
@@ -78,4 +78,4 @@ TataCetakLaporan CetakanBeli();
 TataCetakLaporan CetakanHutang(bool piutang);
 TataCetakLaporan CetakanBayar(bool piutang);
 
-}  // namespace wp
+} // namespace wp

@@ -2,6 +2,8 @@
 #include "reports/DaftarJendelaLaporan.h"
 
 #include "platform/ui/Jendela.h"
+#include "reports/EeLaporan.h"
+#include "reports/EeLaporanGrafik.h"
 #include "reports/EeLaporanHutang.h"
 #include "reports/EeLaporanJual.h"
 
@@ -9,6 +11,8 @@ namespace wp {
 
 void DaftarJendelaLaporan()
 {
+    ui::daftarJendela(QStringLiteral("EeLaporan"), [] { return new EeLaporan(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanGrafik"), [] { return new EeLaporanGrafik(); });
     ui::daftarJendela(QStringLiteral("EeLaporanJual"), [] { return new EeLaporanJual(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBeli"), [] { return new EeLaporanBeli(); });
     ui::daftarJendela(QStringLiteral("EeLaporanHutang"), [] { return new EeLaporanHutang(); });
@@ -17,4 +21,4 @@ void DaftarJendelaLaporan()
     ui::daftarJendela(QStringLiteral("EeLaporanBayarPiutang"), [] { return new EeLaporanBayarPiutang(); });
 }
 
-}  // namespace wp
+} // namespace wp

@@ -7,4 +7,4 @@ namespace wp {
 // EeLaporanBayarHutang, EeLaporanBayarPiutang and EeLaporanGrafik.
 void DaftarJendelaLaporan();
 
-}  // namespace wp
+} // namespace wp

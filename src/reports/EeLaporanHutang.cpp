@@ -80,4 +80,4 @@ void EeLaporanBayarHutang::IsiLV1()
     JendelaLaporan::IsiLV1();
 }
 
-}  // namespace wp
+} // namespace wp

@@ -38,8 +38,8 @@ public:
     Q_INVOKABLE void TampilkanDataPelangganTerpilih() { TampilkanDataSuplierTerpilih(); }
 
     QLabel* LblOperator;
-    QComboBox* TxtKode;    // TxtSuplierKode / TxtPelangganKode
-    QLabel* TxtKode2;      // the block: TxtSuplierKode2 / TxtPelangganKode2 ...
+    QComboBox* TxtKode; // TxtSuplierKode / TxtPelangganKode
+    QLabel* TxtKode2;   // the block: TxtSuplierKode2 / TxtPelangganKode2 ...
     QLabel* TxtNama;
     QLabel* TxtAlamat;
     QLabel* TxtTelpon;
@@ -55,4 +55,4 @@ public:
     explicit EeLaporanBayarPiutang(QWidget* parent = nullptr) : EeLaporanBayarHutang(true, parent) {}
 };
 
-}  // namespace wp
+} // namespace wp

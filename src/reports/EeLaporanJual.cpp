@@ -24,4 +24,4 @@ EeLaporanBeli::EeLaporanBeli(QWidget* parent) : JendelaLaporan(LaporanBeli(), Ce
     muat();
 }
 
-}  // namespace wp
+} // namespace wp

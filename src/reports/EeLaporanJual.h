@@ -31,4 +31,4 @@ public:
     QLabel* TxtTotalGrandTotal;
 };
 
-}  // namespace wp
+} // namespace wp

@@ -153,8 +153,8 @@ void JendelaLaporan::TampilkanUserName()
             c->addItem(QStringLiteral("SEMUA"));
             try {
                 const db::KoneksiPtr k = KoneksiDatabase;
-                for (const db::Baris b :
-                     k->query(QStringLiteral("SELECT %1 FROM %2").arg(f.dariTabel->kolom, f.dariTabel->tabel)))
+                for (const db::Baris b : k->query(
+                         QStringLiteral("SELECT %1 FROM %2").arg(f.dariTabel->kolom, f.dariTabel->tabel)))
                     c->addItem(b.teks(f.dariTabel->kolom));
             } catch (const std::exception&) {
                 // Only "SEMUA" to choose; any value can still be typed.
@@ -180,13 +180,13 @@ void JendelaLaporan::IsiLV1()
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         tampilkan(BacaLaporan(*k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter()));
-        gagalTerlapor_ = false;
+        gagal_.berhasil();
     } catch (const std::exception& e) {
         HasilLaporan h;
         if (bentuk_.judul)
             h.judul = bentuk_.judul(teksFilter());
         tampilkan(h);
-        laporGagal(e);
+        gagal_.gagal(e, this);
     }
 }
 
@@ -208,16 +208,6 @@ void JendelaLaporan::tampilkan(const HasilLaporan& h)
         TxtHeader->setText(*h.judul);
         TxtHeader->adjustSize();
     }
-}
-
-void JendelaLaporan::laporGagal(const std::exception& e)
-{
-    if (gagalTerlapor_)
-        return;
-    gagalTerlapor_ = true;
-    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-    const QString alasan = dbe ? dbe->pesan() : QString::fromUtf8(e.what());
-    ui::galat(QStringLiteral("Database tidak bisa diakses: ") + alasan, QStringLiteral("Koneksi Gagal"), this);
 }
 
 IsiCetakLaporan JendelaLaporan::isiCetakan() const
@@ -289,4 +279,4 @@ void JendelaLaporan::resizeEvent(QResizeEvent* e)
     aturTata(e->size().height() * 15, e->size().width() * 15);
 }
 
-}  // namespace wp
+} // namespace wp

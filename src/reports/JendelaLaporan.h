@@ -7,6 +7,7 @@
 
 #include "reports/CetakLaporan.h"
 #include "reports/Laporan.h"
+#include "reports/PesanGagalBaca.h"
 
 #include <QList>
 #include <QWidget>
@@ -35,7 +36,7 @@ public:
     Q_INVOKABLE void Header();
 
     void Form_Activate();
-    void Timer1_Timer();  // the date mirror
+    void Timer1_Timer(); // the date mirror
     void CmdKeluar_Click();
     // The resize rule, from the window's height and width in twips.
     void aturTata(int tinggiTwip, int lebarTwip);
@@ -69,9 +70,6 @@ protected:
     QStringList teksFilter() const;
     // Shows a reload's result; a failed one leaves the list and the totals empty.
     void tampilkan(const HasilLaporan& h);
-    // A failing read says so once (not at every keystroke or activation that fails again) and leaves
-    // list and totals empty; once a read has worked, a new failure is said again.
-    void laporGagal(const std::exception& e);
 
     void resizeEvent(QResizeEvent* e) override;
 
@@ -82,7 +80,7 @@ private:
     QList<QLabel*> labelFilter_;
     QList<QLabel*> total_;
     bool memuat_ = false;
-    bool gagalTerlapor_ = false;
+    PesanGagalBaca gagal_; // a failing read is said once and leaves list and totals empty
 };
 
-}  // namespace wp
+} // namespace wp

@@ -2,7 +2,6 @@
 #include "reports/Laporan.h"
 
 #include "platform/convert/Konversi.h"
-#include "sales/KontrolTabel.h"
 
 namespace wp {
 
@@ -24,7 +23,7 @@ void tunaiKredit(const QString& t, QString& sql, QVariantList& p)
     KondisiTunaiKredit(t, sql, p);
 }
 
-}  // namespace
+} // namespace
 
 std::function<std::optional<QString>(const QStringList&)> JudulMenurut(int filter,
                                                                        QList<QPair<QString, QString>> judul)
@@ -56,25 +55,73 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
     return q;
 }
 
-QStringList SelLaporan(const BentukLaporan& b, const db::Baris& baris, int nomor)
+namespace {
+
+// "dd-mm-yyyy" of a stored date, built directly: a year's report formats two dates per line.
+QString tanggalPendek(const QDate& d)
 {
+    const int y = d.year();
+    if (y < 1000 || y > 9999)
+        return convert::formatTanggal(d, QStringLiteral("dd-mm-yyyy"));
+    const QChar c[10] = {
+        QChar(u'0' + d.day() / 10),   QChar(u'0' + d.day() % 10),   QChar(u'-'),
+        QChar(u'0' + d.month() / 10), QChar(u'0' + d.month() % 10), QChar(u'-'),
+        QChar(u'0' + y / 1000),       QChar(u'0' + y / 100 % 10),   QChar(u'0' + y / 10 % 10),
+        QChar(u'0' + y % 10)};
+    return QString(c, 10);
+}
+
+// The cells of the row at index i, the columns' positions in the result resolved once per read.
+QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<int>& posisi, int i)
+{
+    const db::Baris baris = rows.at(i);
+    const QVariantList& mentah = rows.mentah(i);
     QStringList sel;
     sel.reserve(b.kolom.size() + 1);
-    sel << QString::number(nomor);
-    for (const KolomLaporan& k : b.kolom) {
+    sel << QString::number(i + 1);
+    for (qsizetype c = 0; c < b.kolom.size(); ++c) {
+        const KolomLaporan& k = b.kolom[c];
+        const QVariant& v = mentah.at(posisi[c]);
+        if (db::adalahNull(v)) {
+            sel << QString();
+            continue;
+        }
         switch (k.bentuk) {
         case BentukSel::Teks:
-            sel << baris.teks(k.sumber);
+            sel << (v.typeId() == QMetaType::QString ? v.toString() : baris.teks(k.sumber));
             break;
-        case BentukSel::Tanggal:
-            sel << tabel::selTanggal(baris, k.sumber, QStringLiteral("dd-mm-yyyy"));
+        case BentukSel::Tanggal: {
+            const QDateTime w = baris.waktu(k.sumber);
+            sel << (w.isValid() ? tanggalPendek(w.date()) : baris.teks(k.sumber));
             break;
+        }
         case BentukSel::Bulat:
-            sel << (baris.isNull(k.sumber) ? QString() : teksAngka(Round(Val(baris.teks(k.sumber)))));
+            sel << teksAngka(
+                Round(Val(v.typeId() == QMetaType::QString ? v.toString() : baris.teks(k.sumber))));
             break;
         }
     }
     return sel;
+}
+
+QList<int> posisiKolom(const BentukLaporan& b, const db::Rows& rows)
+{
+    QList<int> posisi;
+    for (const KolomLaporan& k : b.kolom) {
+        const int p = rows.indexKolom(k.sumber);
+        if (p < 0)
+            throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0,
+                              QStringLiteral("Kolom tidak ada: ") + k.sumber);
+        posisi << p;
+    }
+    return posisi;
+}
+
+} // namespace
+
+QStringList SelLaporan(const BentukLaporan& b, const db::Rows& rows, int i)
+{
+    return selDari(b, rows, posisiKolom(b, rows), i);
 }
 
 QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& baris)
@@ -102,17 +149,20 @@ HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mu
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
     const db::Rows rows = k.query(q.sql, q.param);
     h.baris.reserve(rows.size());
-    int nomor = 0;
-    for (const db::Baris r : rows)
-        h.baris << SelLaporan(b, r, ++nomor);
+    if (!rows.empty()) {
+        const QList<int> posisi = posisiKolom(b, rows);
+        for (int i = 0; i < rows.size(); ++i)
+            h.baris << selDari(b, rows, posisi, i);
+    }
     h.total = TotalLaporanDari(b, h.baris);
     return h;
 }
 
 std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const QString& kode)
 {
-    const db::Rows r = k.query(QStringLiteral("SELECT Kode, Nama, Alamat, Telpon FROM %1 WHERE Kode = ?").arg(tabel),
-                               {kode.trimmed()});
+    const db::Rows r =
+        k.query(QStringLiteral("SELECT Kode, Nama, Alamat, Telpon FROM %1 WHERE Kode = ?").arg(tabel),
+                {kode.trimmed()});
     if (r.empty())
         return std::nullopt;
     const db::Baris b = r.at(0);
@@ -135,11 +185,36 @@ BentukLaporan LaporanJual()
                {L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
                {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
                {L("Operator"), 1500, L("Operator")}};
-    b.filter = {{L("LblTunaiKredit"), L("TUNAI/KREDIT"), 4800, 1200, L("TxtTunaiKredit"), 4800, 1440, 2055, 360,
-                 {kSemua, L("TUNAI"), L("KREDIT")}, kSemua, std::nullopt, QString(), tunaiKredit},
-                {L("LblOperator"), L("OPERATOR"), 6960, 1200, L("TxtOperator"), 6960, 1440, 2055, 360, {kSemua},
-                 kSemua, IsiDariTabel{L("MASTERUSER"), L("Nama")}, kSemua, KondisiSama(L("Operator"), true)}};
-    b.total = {{L("Label5"), L("GRANDTOTAL :"), 8505, 1200, 1995, L("TxtTotalGrandTotal"), L("--"), 12000, 1080, 12, 5},
+    b.filter = {{L("LblTunaiKredit"),
+                 L("TUNAI/KREDIT"),
+                 4800,
+                 1200,
+                 L("TxtTunaiKredit"),
+                 4800,
+                 1440,
+                 2055,
+                 360,
+                 {kSemua, L("TUNAI"), L("KREDIT")},
+                 kSemua,
+                 std::nullopt,
+                 QString(),
+                 tunaiKredit},
+                {L("LblOperator"),
+                 L("OPERATOR"),
+                 6960,
+                 1200,
+                 L("TxtOperator"),
+                 6960,
+                 1440,
+                 2055,
+                 360,
+                 {kSemua},
+                 kSemua,
+                 IsiDariTabel{L("MASTERUSER"), L("Nama")},
+                 kSemua,
+                 KondisiSama(L("Operator"), true)}};
+    b.total = {{L("Label5"), L("GRANDTOTAL :"), 8505, 1200, 1995, L("TxtTotalGrandTotal"), L("--"), 12000,
+                1080, 12, 5},
                {L("Label6"), L("LABA :"), 8505, 1560, 1995, L("TxtTotalLaba"), L("--"), 12000, 1440, 12, 6}};
     b.judul = JudulMenurut(0, {{kSemua, L("LAPORAN PENJUALAN")},
                                {L("TUNAI"), L("LAPORAN PENJUALAN TUNAI")},
@@ -162,8 +237,8 @@ BentukLaporan LaporanBeli()
                {L("GrandTotal"), 1500, L("GrandTotal")},
                {L("Operator"), 1500, L("Operator")}};
     b.filter = LaporanJual().filter;
-    b.total = {{L("Label5"), L("TOTAL GRANDTOTAL"), 9570, 600, 0, L("TxtTotalGrandTotal"), L("GRANDTOTAL"), 11445,
-                600, 13.5, 7}};
+    b.total = {{L("Label5"), L("TOTAL GRANDTOTAL"), 9570, 600, 0, L("TxtTotalGrandTotal"), L("GRANDTOTAL"),
+                11445, 600, 13.5, 7}};
     b.judul = JudulMenurut(0, {{kSemua, L("LAPORAN PEMBELIAN")},
                                {L("TUNAI"), L("LAPORAN PEMBELIAN TUNAI")},
                                {L("KREDIT"), L("LAPORAN PEMBELIAN KREDIT")}});
@@ -187,16 +262,28 @@ BentukLaporan LaporanHutang(bool piutang)
                {L("Sisa") + H, 1500, H, BentukSel::Bulat},
                {L("Status"), 1500, L("Status")},
                {L("Keterangan"), 1500, L("Keterangan")}};
-    b.filter = {{L("LblTunaiKredit"), L("LUNAS/BELUM LUNAS"), 4800, 1200, L("TxtLunasBelumLunas"), 4800, 1440, 2055,
-                 360, {kSemua, L("LUNAS"), L("BELUM LUNAS")}, kSemua, std::nullopt, QString(),
+    b.filter = {{L("LblTunaiKredit"),
+                 L("LUNAS/BELUM LUNAS"),
+                 4800,
+                 1200,
+                 L("TxtLunasBelumLunas"),
+                 4800,
+                 1440,
+                 2055,
+                 360,
+                 {kSemua, L("LUNAS"), L("BELUM LUNAS")},
+                 kSemua,
+                 std::nullopt,
+                 QString(),
                  KondisiSama(L("Status"), true)}};
     const int kiriKet = piutang ? 7920 : 7440;
     const int kiri1 = piutang ? 11400 : 11040, kiri2 = piutang ? 11400 : 11055;
-    b.total = {{L("HHH"), L("TOTAL ") + HU + L(" AWAL"), kiriKet, 120, 0, L("Txt") + H + L("Awal"), L("--"), kiri1,
-                120, 12, 5},
-               {L("Label5"), L("TOTAL ") + HU + L(" TELAH DIBAYAR"), kiriKet, 480, 0, L("Txt") + H + L("Dibayar"),
-                L("--"), kiri2, 480, 12, 6},
-               {L("Label6"), L("TOTAL SISA ") + HU, kiriKet, 840, 0, L("Txt") + H, L("--"), kiri1, 840, 12, 7}};
+    b.total = {
+        {L("HHH"), L("TOTAL ") + HU + L(" AWAL"), kiriKet, 120, 0, L("Txt") + H + L("Awal"), L("--"), kiri1,
+         120, 12, 5},
+        {L("Label5"), L("TOTAL ") + HU + L(" TELAH DIBAYAR"), kiriKet, 480, 0, L("Txt") + H + L("Dibayar"),
+         L("--"), kiri2, 480, 12, 6},
+        {L("Label6"), L("TOTAL SISA ") + HU, kiriKet, 840, 0, L("Txt") + H, L("--"), kiri1, 840, 12, 7}};
     b.judul = JudulMenurut(0, {{kSemua, L("LAPORAN ") + HU},
                                {L("LUNAS"), L("LAPORAN ") + HU + L(" LUNAS")},
                                {L("BELUM LUNAS"), L("LAPORAN ") + HU + L(" BELUM LUNAS")}});
@@ -219,16 +306,26 @@ BentukLaporan LaporanBayar(bool piutang)
                {L("Nama ") + Pihak, 1500, Pihak + L("Nama")},
                {L("Tunai"), 1500, L("Tunai"), BentukSel::Bulat},
                {L("Operator"), 1500, L("Operator")}};
-    b.filter = {{L("LblOperator"), L("KODE ") + Pihak.toUpper(), 5160, 1200, L("Txt") + Pihak + L("Kode"), 5160,
-                 1440, 3255, 360, {kSemua}, QString(),
-                 IsiDariTabel{L("MASTER") + Pihak.toUpper(), L("Kode")}, QString(),
+    b.filter = {{L("LblOperator"),
+                 L("KODE ") + Pihak.toUpper(),
+                 5160,
+                 1200,
+                 L("Txt") + Pihak + L("Kode"),
+                 5160,
+                 1440,
+                 3255,
+                 360,
+                 {kSemua},
+                 QString(),
+                 IsiDariTabel{L("MASTER") + Pihak.toUpper(), L("Kode")},
+                 QString(),
                  KondisiSama(Pihak + L("Kode"), true)}};
-    b.total = {{L("LblTotalTunai"), L("Total Tunai Angsuran "), 7200, 1560, 3480, L("TxtTotalTunai"), L("--"), 10800,
-                1560, 9.75, 6}};
-    b.judul = nullptr;  // one fixed title
+    b.total = {{L("LblTotalTunai"), L("Total Tunai Angsuran "), 7200, 1560, 3480, L("TxtTotalTunai"), L("--"),
+                10800, 1560, 9.75, 6}};
+    b.judul = nullptr; // one fixed title
     b.hariMundur = 365;
     b.kiriCetak = 5160;
     return b;
 }
 
-}  // namespace wp
+} // namespace wp

@@ -21,9 +21,9 @@ namespace wp {
 
 // How a stored field shows in its list cell. A NULL field always leaves its cell empty.
 enum class BentukSel {
-    Teks,     // as stored
-    Tanggal,  // "dd-mm-yyyy"
-    Bulat,    // the leading number, rounded half to even, as plain digits
+    Teks,    // as stored
+    Tanggal, // "dd-mm-yyyy"
+    Bulat,   // the leading number, rounded half to even, as plain digits
 };
 
 struct KolomLaporan {
@@ -32,8 +32,8 @@ struct KolomLaporan {
     {
     }
     QString judul;
-    int lebar = 1500;  // twips
-    QString sumber;    // the stored column
+    int lebar = 1500; // twips
+    QString sumber;   // the stored column
     BentukSel bentuk = BentukSel::Teks;
 };
 
@@ -45,48 +45,48 @@ struct IsiDariTabel {
 };
 
 struct FilterLaporan {
-    QString namaLabel;  // caption above the combo
+    QString namaLabel; // caption above the combo
     QString teksLabel;
     int kiriLabel = 0, atasLabel = 0;
-    QString namaKotak;  // the combo's objectName
+    QString namaKotak; // the combo's objectName
     int kiri = 0, atas = 0, lebar = 2055, tinggi = 360;
-    QStringList isi;                      // the fixed list
-    QString awal;                         // the text it starts with
-    std::optional<IsiDariTabel> dariTabel;  // filled at load (TampilkanUserName)
-    QString awalSetelahIsi;               // its text once filled from the table
-    PembuatKondisi kondisi;               // the condition its text adds
+    QStringList isi;                       // the fixed list
+    QString awal;                          // the text it starts with
+    std::optional<IsiDariTabel> dariTabel; // filled at load (TampilkanUserName)
+    QString awalSetelahIsi;                // its text once filled from the table
+    PembuatKondisi kondisi;                // the condition its text adds
 };
 
 // A total: its caption and the label that shows the sum of a list column.
 struct TotalLaporan {
     QString namaKeterangan;
     QString teksKeterangan;
-    int kiriKet = 0, atasKet = 0, lebarKet = 0;  // lebarKet 0: sized to its text
+    int kiriKet = 0, atasKet = 0, lebarKet = 0; // lebarKet 0: sized to its text
     QString namaLabel;
-    QString teksAwal;  // what the label shows until the first reload
+    QString teksAwal; // what the label shows until the first reload
     int kiri = 0, atas = 0;
     double ukuranFont = 12;
-    int kolom = 0;     // the list column summed (0 is "No")
+    int kolom = 0; // the list column summed (0 is "No")
 };
 
 struct BentukLaporan {
-    QString nama;       // registry name and objectName
-    QString judulAwal;  // TxtHeader until the first reload
+    QString nama;      // registry name and objectName
+    QString judulAwal; // TxtHeader until the first reload
     QString tabel;
     QString kolomTanggal = QStringLiteral("Tanggal");
-    QList<KolomLaporan> kolom;  // after "No"
+    QList<KolomLaporan> kolom; // after "No"
     QList<FilterLaporan> filter;
     QList<TotalLaporan> total;
     // The title for the filters' texts; nullopt: the reload leaves the title alone.
     std::function<std::optional<QString>(const QStringList& teksFilter)> judul;
-    int hariMundur = 0;     // the start date at load: today minus this many days (the end date: today)
-    QString totalKosong;    // what a total shows for an empty list
+    int hariMundur = 0;  // the start date at load: today minus this many days (the end date: today)
+    QString totalKosong; // what a total shows for an empty list
     // Places of the frame's controls, twips.
     int atasFrame = 480;
     int kiriCetak = 4800;
     int atasDaftar = 1920;
-    int kurangTinggiDaftar = 3100;  // LV1 height = H - this
-    int kurangLebarDaftar = 500;    // LV1 width = W - this
+    int kurangTinggiDaftar = 3100; // LV1 height = H - this
+    int kurangLebarDaftar = 500;   // LV1 width = W - this
 };
 
 // The title chosen by one filter's text, compared trimmed without regard to case with the words of
@@ -99,8 +99,8 @@ std::function<std::optional<QString>(const QStringList&)> JudulMenurut(int filte
 KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
                           const QStringList& teksFilter);
 
-// The cells of one stored row: the line number first, then one per column.
-QStringList SelLaporan(const BentukLaporan& b, const db::Baris& baris, int nomor);
+// The cells of the stored row at index i: its line number (i + 1) first, then one per column.
+QStringList SelLaporan(const BentukLaporan& b, const db::Rows& rows, int i);
 
 // The totals of shown lines, in the order of b.total: the sum of the leading numbers of the column's
 // cells (a cell without one counts 0) as "#,##0"; b.totalKosong each when there are no lines.
@@ -130,4 +130,4 @@ BentukLaporan LaporanBeli();
 BentukLaporan LaporanHutang(bool piutang);
 BentukLaporan LaporanBayar(bool piutang);
 
-}  // namespace wp
+} // namespace wp

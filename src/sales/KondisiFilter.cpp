@@ -7,7 +7,7 @@ namespace {
 const QString kSemua = QStringLiteral("SEMUA");
 const QString kTunai = QStringLiteral("TUNAI");
 const QString kKredit = QStringLiteral("KREDIT");
-}  // namespace
+} // namespace
 
 bool FilterSemua(const QString& teks)
 {
@@ -45,4 +45,4 @@ void KondisiTunaiKredit(const QString& teks, QString& sql, QVariantList& param, 
     }
 }
 
-}  // namespace wp
+} // namespace wp

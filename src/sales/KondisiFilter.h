@@ -23,7 +23,8 @@ bool FilterSemua(const QString& teks);
 
 // Unless "SEMUA": kolom = the text (trimmed when potong). Any other text, the empty one included,
 // is compared as it stands, so a half-typed word finds nothing rather than everything.
-void KondisiTeks(const QString& kolom, const QString& teks, QString& sql, QVariantList& param, bool potong = true);
+void KondisiTeks(const QString& kolom, const QString& teks, QString& sql, QVariantList& param,
+                 bool potong = true);
 PembuatKondisi KondisiSama(const QString& kolom, bool potong);
 
 // The payment terms filter over a TunaiKredit column, by the cashier's rule (PenjualanTunai): the
@@ -33,4 +34,4 @@ PembuatKondisi KondisiSama(const QString& kolom, bool potong);
 void KondisiTunaiKredit(const QString& teks, QString& sql, QVariantList& param,
                         const QString& kolom = QStringLiteral("TunaiKredit"));
 
-}  // namespace wp
+} // namespace wp

@@ -40,7 +40,7 @@ QComboBox* kotakFilter(QWidget* induk, const QString& nama, int kiri, int atas, 
     c->setObjectName(nama);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);  // every typed letter reaches the filter as typed
+    c->setCompleter(nullptr); // every typed letter reaches the filter as typed
     c->setFont(tata::sans(9.75));
     c->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
     ui::letakkan(c, kiri, atas, lebar, tinggi);
@@ -59,4 +59,4 @@ QString selTanggal(const db::Baris& b, const QString& kolom, const QString& pola
     return convert::formatTanggal(w, pola);
 }
 
-}  // namespace wp::tabel
+} // namespace wp::tabel

@@ -26,4 +26,4 @@ QComboBox* kotakFilter(QWidget* induk, const QString& nama, int kiri, int atas, 
 // the cell empty, a text that is not a date shows as stored.
 QString selTanggal(const db::Baris& b, const QString& kolom, const QString& pola);
 
-}  // namespace wp::tabel
+} // namespace wp::tabel

@@ -23,8 +23,7 @@ struct DuniaLaporan : DuniaMaster {
     }
     ~DuniaLaporan() { wp::sys::aturJam(std::nullopt); }
 
-    template <class T>
-    T* bukaLaporan(const QString& nama)
+    template <class T> T* bukaLaporan(const QString& nama)
     {
         if (!wp::ui::jendela(QStringLiteral("FrmUtama")))
             masuk(wp::NamaUserAktif);
@@ -56,8 +55,12 @@ struct DuniaLaporan : DuniaMaster {
     void jual(const QString& faktur, const QDate& tanggal, const QString& terms, const QString& total,
               const QString& laba = QStringLiteral("0"), const QString& op = QStringLiteral("ani"))
     {
-        sisip(QStringLiteral("PenjualanGlobal"),
-              {{"Faktur", faktur}, {"Tanggal", tanggal}, {"TunaiKredit", terms}, {"JatuhTempo", tanggal},
-               {"GrandTotal", total}, {"Laba", laba}, {"Operator", op}});
+        sisip(QStringLiteral("PenjualanGlobal"), {{"Faktur", faktur},
+                                                  {"Tanggal", tanggal},
+                                                  {"TunaiKredit", terms},
+                                                  {"JatuhTempo", tanggal},
+                                                  {"GrandTotal", total},
+                                                  {"Laba", laba},
+                                                  {"Operator", op}});
     }
 };

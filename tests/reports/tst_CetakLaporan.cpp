@@ -16,11 +16,20 @@ IsiCetakLaporan isiJual(int n, std::optional<std::array<QString, 3>> kepala = st
 {
     IsiCetakLaporan i;
     for (int b = 1; b <= n; ++b)
-        i.baris << QStringList{QString::number(b), QStringLiteral("PJL%1").arg(b), "09-03-2024", "TUNAI",
-                               "09-03-2024", "10000", "2000", "ani"};
+        i.baris << QStringList{QString::number(b),
+                               QStringLiteral("PJL%1").arg(b),
+                               "09-03-2024",
+                               "TUNAI",
+                               "09-03-2024",
+                               "10000",
+                               "2000",
+                               "ani"};
     i.judul = QStringLiteral("Laporan Penjualan");
-    i.teks = {{"TxtTgl1", "09 March 2024"}, {"TxtTgl2", "10 March 2024"}, {"TxtOperator", "SEMUA"},
-              {"TxtTotalGrandTotal", "610,000"}, {"TxtTotalLaba", "122,000"}};
+    i.teks = {{"TxtTgl1", "09 March 2024"},
+              {"TxtTgl2", "10 March 2024"},
+              {"TxtOperator", "SEMUA"},
+              {"TxtTotalGrandTotal", "610,000"},
+              {"TxtTotalLaba", "122,000"}};
     i.kepala = kepala;
     i.oleh = QStringLiteral("Budi");
     i.waktu = QDateTime(QDate(2024, 3, 10), QTime(14, 5, 9));
@@ -62,7 +71,7 @@ int nomorBaris(const TataCetakLaporan& t, const print::Dokumen& d, const QString
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 class TstCetakLaporan : public QObject {
     Q_OBJECT
@@ -79,7 +88,7 @@ private slots:
     {
         QTest::addColumn<int>("baris");
         QTest::addColumn<int>("halaman");
-        QTest::newRow("ambang") << 50 << 1;  // the new page begun at the threshold leaves no sheet
+        QTest::newRow("ambang") << 50 << 1; // the new page begun at the threshold leaves no sheet
         QTest::newRow("60") << 60 << 1;
         QTest::newRow("61") << 61 << 2;
         QTest::newRow("121") << 121 << 3;
@@ -95,10 +104,11 @@ private slots:
         for (int h = 0; h < halaman; ++h) {
             const QStringList b = d.baris(h);
             QCOMPARE(b.mid(0, 6),
-                     (QStringList{"5:TOKO MAJU", "5:Jl. Pasar 1", "5:LAPORAN PENJUALAN", garis,
-                                  "5:No.|15:Faktur|35:Tanggal|55:Tunai/Kredit|75:Jth. Tempo|95:GrandTotal|110:Laba|"
-                                  "130:Operator",
-                                  garis}));
+                     (QStringList{
+                         "5:TOKO MAJU", "5:Jl. Pasar 1", "5:LAPORAN PENJUALAN", garis,
+                         "5:No.|15:Faktur|35:Tanggal|55:Tunai/Kredit|75:Jth. Tempo|95:GrandTotal|110:Laba|"
+                         "130:Operator",
+                         garis}));
             QCOMPARE(b.mid(b.size() - 6),
                      (QStringList{garis, "5:MULAI TANGGAL|30:09 March 2024",
                                   "5:S/D TANGGAL|30:10 March 2024|100:Total GrandTotal|120:610,000",
@@ -107,11 +117,13 @@ private slots:
             semua += barisData(d, h).size();
         }
         QCOMPARE(semua, baris);
-        QCOMPARE(barisData(d, 0).value(0),
-                 QStringLiteral("5: 1 |15:PJL1|35:09-03-2024|55:TUNAI|75:09-03-2024|95:10000|110:2000|130:ani"));
+        QCOMPARE(
+            barisData(d, 0).value(0),
+            QStringLiteral("5: 1 |15:PJL1|35:09-03-2024|55:TUNAI|75:09-03-2024|95:10000|110:2000|130:ani"));
         if (halaman == 2)
-            QCOMPARE(barisData(d, 1), QStringList{"5: 61 |15:PJL61|35:09-03-2024|55:TUNAI|75:09-03-2024|95:10000|"
-                                                  "110:2000|130:ani"});
+            QCOMPARE(barisData(d, 1),
+                     QStringList{"5: 61 |15:PJL61|35:09-03-2024|55:TUNAI|75:09-03-2024|95:10000|"
+                                 "110:2000|130:ani"});
     }
 
     // Blank lines before the title: a missing 'Header' row prints no header line, where empty values
@@ -119,7 +131,7 @@ private slots:
     void kepalaHalaman_data()
     {
         QTest::addColumn<bool>("beli");
-        QTest::addColumn<int>("kepala");  // 0 missing row, 1 three empty values, 2 values with an empty one
+        QTest::addColumn<int>("kepala"); // 0 missing row, 1 three empty values, 2 values with an empty one
         QTest::addColumn<int>("judul");
         QTest::newRow("jual tanpa baris") << false << 0 << 2;
         QTest::newRow("jual kosong") << false << 1 << 3;
@@ -150,7 +162,8 @@ private slots:
     void suplierBeli()
     {
         IsiCetakLaporan i = isiJual(0);
-        i.baris << QStringList{"1", "B1", "09-03-2024", "TUNAI", "09-03-2024", "S01", "Sinar Jaya", "250000.25", "ani"}
+        i.baris << QStringList{"1",   "B1",         "09-03-2024", "TUNAI", "09-03-2024",
+                               "S01", "Sinar Jaya", "250000.25",  "ani"}
                 << QStringList{"2", "B2", "09-03-2024", "TUNAI", "09-03-2024", "", "", "5000", "ani"};
         const print::Dokumen d = cetak(CetakanBeli(), i);
         const QStringList b = barisData(d, 0);
@@ -165,11 +178,12 @@ private slots:
     {
         IsiCetakLaporan i;
         for (int b = 1; b <= 61; ++b)
-            i.baris << QStringList{QString::number(b), "BH-1", "09-03-2024", "B1", "S01", " Sinar Jaya Abadi Makmur ",
-                                   "150000", "ani"};
+            i.baris << QStringList{QString::number(b),          "BH-1",   "09-03-2024", "B1", "S01",
+                                   " Sinar Jaya Abadi Makmur ", "150000", "ani"};
         i.judul = QStringLiteral("HISTORY ANGSURAN HUTANG");
-        i.teks = {{"TxtTgl1", "09 March 2024"}, {"TxtTgl2", "10 March 2024"}, {"TxtSuplierKode", " s01 "},
-                  {"TxtSuplierNama", "Sinar Jaya"}, {"TxtSuplierAlamat", "Jl. Pasar"}, {"TxtSuplierTelpon", "0812"},
+        i.teks = {{"TxtTgl1", "09 March 2024"},      {"TxtTgl2", "10 March 2024"},
+                  {"TxtSuplierKode", " s01 "},       {"TxtSuplierNama", "Sinar Jaya"},
+                  {"TxtSuplierAlamat", "Jl. Pasar"}, {"TxtSuplierTelpon", "0812"},
                   {"TxtTotalTunai", "9,150,000"}};
         i.kepala = std::array<QString, 3>{QStringLiteral("TOKO"), QString(), QString()};
         i.oleh = QStringLiteral("Budi");
@@ -181,7 +195,8 @@ private slots:
         for (int h = 0; h < 2; ++h) {
             const QStringList b = d.baris(h);
             QCOMPARE(b.mid(0, 10),
-                     (QStringList{"5:TOKO", "5:HISTORY ANGSURAN HUTANG", "5:Periode|24::|26:09 March 2024 - 10 March 2024",
+                     (QStringList{"5:TOKO", "5:HISTORY ANGSURAN HUTANG",
+                                  "5:Periode|24::|26:09 March 2024 - 10 March 2024",
                                   "5:Kode Suplier|24::|26: s01 ", "5:Nama Suplier|24::|26:Sinar Jaya",
                                   "5:Alamat Suplier|24::|26:Jl. Pasar", "5:Telp. Suplier|24::|26:0812", garis,
                                   "5:No.|12:Faktur|52:Tanggal|70:FakturHutang|95:KodeSuplier|115:NamaSuplier|"
@@ -191,16 +206,20 @@ private slots:
             QCOMPARE(b.last(), garis);
         }
         QCOMPARE(barisData(d, 1).size(), 1);
-        QVERIFY2(barisData(d, 0).value(0).contains(QStringLiteral("|115:Sinar Jaya Abad|135:150000|147:ani ")),
-                 qPrintable(barisData(d, 0).value(0)));
+        QVERIFY2(
+            barisData(d, 0).value(0).contains(QStringLiteral("|115:Sinar Jaya Abad|135:150000|147:ani ")),
+            qPrintable(barisData(d, 0).value(0)));
     }
 
     void hutangA4()
     {
         IsiCetakLaporan i = isiJual(0);
-        i.baris << QStringList{"1", "B1", "09-03-2024", "1 Minggu", "16-03-2024", "1250", "", "1250", "Belum lunas",
-                               "Pembelian: B1"};
-        i.teks = {{"TxtTgl1", "a"}, {"TxtTgl2", "b"}, {"TxtHutangAwal", "1,250"}, {"TxtHutangDibayar", "0"},
+        i.baris << QStringList{"1",    "B1", "09-03-2024", "1 Minggu",    "16-03-2024",
+                               "1250", "",   "1250",       "Belum lunas", "Pembelian: B1"};
+        i.teks = {{"TxtTgl1", "a"},
+                  {"TxtTgl2", "b"},
+                  {"TxtHutangAwal", "1,250"},
+                  {"TxtHutangDibayar", "0"},
                   {"TxtHutang", "1,250"}};
         const print::Dokumen d = cetak(CetakanHutang(false), i);
         QCOMPARE(d.kualitas, -2);

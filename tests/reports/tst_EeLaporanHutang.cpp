@@ -21,8 +21,10 @@ private slots:
     {
         QTest::addColumn<QString>("nama");
         QTest::addColumn<QString>("tabel");
-        QTest::newRow("hutang") << "EeLaporanHutang" << "Hutang";
-        QTest::newRow("piutang") << "EeLaporanPiutang" << "Piutang";
+        QTest::newRow("hutang") << "EeLaporanHutang"
+                                << "Hutang";
+        QTest::newRow("piutang") << "EeLaporanPiutang"
+                                 << "Piutang";
     }
     void hutangPiutang()
     {
@@ -30,8 +32,11 @@ private slots:
         QFETCH(QString, tabel);
         DuniaLaporan d;
         auto baris = [&](const char* f, int hari, const char* st) {
-            d.sisip(tabel, {{"Faktur", f}, {"Tanggal", DuniaLaporan::kHariIni.addDays(hari)}, {tabel + "Awal", "1000"},
-                            {tabel, "1000"}, {"Status", st}});
+            d.sisip(tabel, {{"Faktur", f},
+                            {"Tanggal", DuniaLaporan::kHariIni.addDays(hari)},
+                            {tabel + "Awal", "1000"},
+                            {tabel, "1000"},
+                            {"Status", st}});
         };
         baris("H365", -365, "Belum lunas");
         baris("H366", -366, "Belum lunas");
@@ -45,11 +50,12 @@ private slots:
         f.sort();
         QCOMPARE(f, (QStringList{"H0", "H365"}));
         QCOMPARE(w->TxtAwal->text(), QStringLiteral("2,000"));
-        QCOMPARE(w->TxtDibayar->text(), QStringLiteral("0"));  // never paid: empty cells, 0 in the total
+        QCOMPARE(w->TxtDibayar->text(), QStringLiteral("0")); // never paid: empty cells, 0 in the total
         QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN ") + tabel.toUpper());
         DuniaLaporan::ketik(w->TxtLunasBelumLunas, QStringLiteral("belum lunas"));
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), QStringList{"H365"});
-        QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN ") + tabel.toUpper() + QStringLiteral(" BELUM LUNAS"));
+        QCOMPARE(w->TxtHeader->text(),
+                 QStringLiteral("LAPORAN ") + tabel.toUpper() + QStringLiteral(" BELUM LUNAS"));
         DuniaLaporan::ketik(w->TxtLunasBelumLunas, QStringLiteral("BEL"));
         QCOMPARE(w->LV1->topLevelItemCount(), 0);
         QCOMPARE(w->TxtSisa->text(), QString());
@@ -68,18 +74,22 @@ private slots:
         const QString P = piutang ? QStringLiteral("Pelanggan") : QStringLiteral("Suplier");
         const QString H = piutang ? QStringLiteral("Piutang") : QStringLiteral("Hutang");
         DuniaLaporan d;
-        d.sisip(QStringLiteral("MASTER") + P.toUpper(),
-                {{"Kode", "S01"}, {"Nama", "Sinar Jaya Abadi Makmur"}, {"Alamat", " Jl. Pasar "}, {"Telpon", "0812"}});
+        d.sisip(QStringLiteral("MASTER") + P.toUpper(), {{"Kode", "S01"},
+                                                         {"Nama", "Sinar Jaya Abadi Makmur"},
+                                                         {"Alamat", " Jl. Pasar "},
+                                                         {"Telpon", "0812"}});
         for (int i = 0; i < 61; ++i)
-            d.sisip(QStringLiteral("Bayar") + H,
-                    {{"Faktur", QStringLiteral("B-%1").arg(i)}, {"Tanggal", DuniaLaporan::kHariIni},
-                     {P + "Kode", "S01"}, {P + "Nama", "Sinar Jaya Abadi Makmur"}, {"Tunai", "1000"}});
+            d.sisip(QStringLiteral("Bayar") + H, {{"Faktur", QStringLiteral("B-%1").arg(i)},
+                                                  {"Tanggal", DuniaLaporan::kHariIni},
+                                                  {P + "Kode", "S01"},
+                                                  {P + "Nama", "Sinar Jaya Abadi Makmur"},
+                                                  {"Tunai", "1000"}});
         auto* w = d.bukaLaporan<EeLaporanBayarHutang>(QStringLiteral("EeLaporanBayar") + H);
         QVERIFY(w);
         QCOMPARE(w->TxtKode->objectName(), QStringLiteral("Txt") + P + QStringLiteral("Kode"));
         QCOMPARE(w->TxtKode->currentText(), QString());
         QCOMPARE(w->TxtKode->itemText(1), QStringLiteral("S01"));
-        QCOMPARE(w->LV1->topLevelItemCount(), 0);  // a fresh window: the empty code finds nothing
+        QCOMPARE(w->LV1->topLevelItemCount(), 0); // a fresh window: the empty code finds nothing
         QCOMPARE(w->TxtTotalTunai->text(), QString());
         QCOMPARE(w->TxtNama->text(), QString());
         QCOMPARE(w->TxtTanggal1->date(), DuniaLaporan::kHariIni.addDays(-365));

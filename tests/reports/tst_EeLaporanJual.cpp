@@ -67,7 +67,7 @@ private slots:
 
         // A date change reloads.
         w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
-        QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), QStringList{"F2"});  // operator BUDI still chosen
+        QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), QStringList{"F2"}); // operator BUDI still chosen
         DuniaLaporan::ketik(w->TxtOperator, QStringLiteral("SEMUA"));
         QCOMPARE(w->LV1->topLevelItemCount(), 3);
     }
@@ -119,13 +119,13 @@ private slots:
         QCOMPARE(w->TxtTotalLaba->text(), QString());
         QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN PENJUALAN TUNAI"));
         w->IsiLV1();
-        QCOMPARE(d.pesan.jumlah(), 1);  // the same failure again: said once
+        QCOMPARE(d.pesan.jumlah(), 1); // the same failure again: said once
         d.db.koneksi()->execute(QStringLiteral("ALTER TABLE PenjualanGlobalX RENAME TO PenjualanGlobal"));
         w->IsiLV1();
         QCOMPARE(w->LV1->topLevelItemCount(), 1);
         d.db.koneksi()->execute(QStringLiteral("ALTER TABLE PenjualanGlobal RENAME TO PenjualanGlobalX"));
         w->IsiLV1();
-        QCOMPARE(d.pesan.jumlah(), 2);  // a new failure after a good read is said again
+        QCOMPARE(d.pesan.jumlah(), 2); // a new failure after a good read is said again
     }
 
     void cetakDanKeluar()
@@ -134,7 +134,8 @@ private slots:
         d.masuk(QStringLiteral("Budi"));
         d.sisip(QStringLiteral("Pengaturan"), {{"Jenis", "Header"}, {"Nilai01", " TOKO "}, {"Nilai02", ""}});
         for (int i = 1; i <= 61; ++i)
-            d.jual(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), DuniaLaporan::kHariIni, "TUNAI", "1000");
+            d.jual(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), DuniaLaporan::kHariIni, "TUNAI",
+                   "1000");
         auto rekam = print::aturTujuanUji();
         auto* w = d.bukaLaporan<EeLaporanJual>(QStringLiteral("EeLaporanJual"));
         QVERIFY(w);
@@ -147,7 +148,8 @@ private slots:
         for (int h = 0; h < 2; ++h) {
             const QStringList b = dok.baris(h);
             QCOMPARE(b.value(0), QStringLiteral("5:TOKO"));
-            QVERIFY(b.contains(QStringLiteral("5:S/D TANGGAL|30:10 March 2024|100:Total GrandTotal|120:61,000")));
+            QVERIFY(
+                b.contains(QStringLiteral("5:S/D TANGGAL|30:10 March 2024|100:Total GrandTotal|120:61,000")));
             QVERIFY(b.contains(QStringLiteral("5:Operator|30:SEMUA|100:Total Laba|120:0")));
             QVERIFY(b.last().endsWith(QStringLiteral("Oleh: Budi")));
         }
@@ -178,11 +180,16 @@ private slots:
     void pembelian()
     {
         DuniaLaporan d;
-        d.sisip(QStringLiteral("PembelianGlobal"), {{"Faktur", "B1"}, {"Tanggal", DuniaLaporan::kHariIni},
-                                                    {"TunaiKredit", "TUNAI"}, {"GrandTotal", "1500000"},
-                                                    {"SuplierKode", "S01"}, {"SuplierNama", "Sinar Jaya"}});
-        d.sisip(QStringLiteral("PembelianGlobal"), {{"Faktur", "B2"}, {"Tanggal", DuniaLaporan::kHariIni},
-                                                    {"TunaiKredit", "Custom"}, {"GrandTotal", "250000.25"}});
+        d.sisip(QStringLiteral("PembelianGlobal"), {{"Faktur", "B1"},
+                                                    {"Tanggal", DuniaLaporan::kHariIni},
+                                                    {"TunaiKredit", "TUNAI"},
+                                                    {"GrandTotal", "1500000"},
+                                                    {"SuplierKode", "S01"},
+                                                    {"SuplierNama", "Sinar Jaya"}});
+        d.sisip(QStringLiteral("PembelianGlobal"), {{"Faktur", "B2"},
+                                                    {"Tanggal", DuniaLaporan::kHariIni},
+                                                    {"TunaiKredit", "Custom"},
+                                                    {"GrandTotal", "250000.25"}});
         auto* w = d.bukaLaporan<EeLaporanBeli>(QStringLiteral("EeLaporanBeli"));
         QVERIFY(w);
         QCOMPARE(w->LV1->columnCount(), 9);

@@ -37,7 +37,7 @@ QStringList faktur(const HasilLaporan& h)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 class TstLaporan : public QObject {
     Q_OBJECT
@@ -49,11 +49,16 @@ class TstLaporan : public QObject {
         std::shared_ptr<DatabaseUji> d = bersama.untuk(jenis);
         db::Koneksi& k = *d->koneksi();
         k.execute(QStringLiteral("DELETE FROM PenjualanGlobal"));
-        auto jual = [&](const char* f, QDate t, const QVariant& terms, const QVariant& gt, const QVariant& laba,
-                        const QVariant& op) {
+        auto jual = [&](const char* f, QDate t, const QVariant& terms, const QVariant& gt,
+                        const QVariant& laba, const QVariant& op) {
             sisip(k, QStringLiteral("PenjualanGlobal"),
-                  {{"Faktur", QString::fromLatin1(f)}, {"Tanggal", t}, {"TunaiKredit", terms}, {"JatuhTempo", t},
-                   {"GrandTotal", gt}, {"Laba", laba}, {"Operator", op}});
+                  {{"Faktur", QString::fromLatin1(f)},
+                   {"Tanggal", t},
+                   {"TunaiKredit", terms},
+                   {"JatuhTempo", t},
+                   {"GrandTotal", gt},
+                   {"Laba", laba},
+                   {"Operator", op}});
         };
         jual("F1", kHari1, QStringLiteral("TUNAI"), QStringLiteral("10000.5"), QStringLiteral("2000"),
              QStringLiteral("ani"));
@@ -89,16 +94,18 @@ private slots:
                     << QString::fromLatin1(g) << QString::fromLatin1(l) << judul;
             };
             baris("semua hari 1", "SEMUA", "SEMUA", kHari1, kHari1, {"F1", "F2"}, "20,002", "1,500", jual);
-            baris("semua kecil berspasi", " semua ", " Semua ", kHari1, kHari2, {"F1", "F2", "F3"}, "25,002", "1,502",
-                  jual);
-            baris("tunai kecil", "tunai", "SEMUA", kHari1, kHari3, {"F1"}, "10,000", "2,000", jual + " TUNAI");
+            baris("semua kecil berspasi", " semua ", " Semua ", kHari1, kHari2, {"F1", "F2", "F3"}, "25,002",
+                  "1,502", jual);
+            baris("tunai kecil", "tunai", "SEMUA", kHari1, kHari3, {"F1"}, "10,000", "2,000",
+                  jual + " TUNAI");
             baris("kredit dua hari", "KREDIT", "SEMUA", kHari1, kHari2, {"F2", "F3"}, "15,002", "-498",
                   jual + " KREDIT");
-            baris("kredit dan operator", "KREDIT", " ANI ", kHari1, kHari2, {"F3"}, "5,000", "2", jual + " KREDIT");
+            baris("kredit dan operator", "KREDIT", " ANI ", kHari1, kHari2, {"F3"}, "5,000", "2",
+                  jual + " KREDIT");
             baris("operator saja", "SEMUA", " ANI ", kHari1, kHari2, {"F1", "F3"}, "15,000", "2,002", jual);
             baris("terms diketik", "1 Minggu", "SEMUA", kHari1, kHari2, {"F2"}, "10,002", "-500", QString());
-            baris("terms diketik kecil dan operator", " 1 minggu ", " BUDI ", kHari1, kHari2, {"F2"}, "10,002",
-                  "-500", QString());
+            baris("terms diketik kecil dan operator", " 1 minggu ", " BUDI ", kHari1, kHari2, {"F2"},
+                  "10,002", "-500", QString());
             baris("terms kosong", "", "SEMUA", kHari1, kHari2, {}, "", "", QString());
             baris("terms tak dikenal", "xyz", "SEMUA", kHari1, kHari2, {}, "", "", QString());
             baris("operator tak dikenal", "SEMUA", "xyz", kHari1, kHari2, {}, "", "", jual);
@@ -136,7 +143,8 @@ private slots:
             std::sort(h.baris.begin(), h.baris.end(),
                       [](const QStringList& a, const QStringList& b) { return a.value(1) < b.value(1); });
             QCOMPARE(h.baris.size(), 4);
-            QCOMPARE(h.baris[0].mid(1), (QStringList{"F1", "09-03-2024", "TUNAI", "09-03-2024", "10000", "2000", "ani"}));
+            QCOMPARE(h.baris[0].mid(1),
+                     (QStringList{"F1", "09-03-2024", "TUNAI", "09-03-2024", "10000", "2000", "ani"}));
             QCOMPARE(h.baris[1].mid(5, 2), (QStringList{"10002", "-500"}));
             QCOMPARE(h.baris[2].mid(5, 2), (QStringList{"5000", "2"}));
             QCOMPARE(h.baris[3].mid(1), (QStringList{"F4", "11-03-2024", "", "11-03-2024", "", "", ""}));
@@ -150,10 +158,18 @@ private slots:
             db::Koneksi& k = *d->koneksi();
             k.execute(QStringLiteral("DELETE FROM PembelianGlobal"));
             sisip(k, QStringLiteral("PembelianGlobal"),
-                  {{"Faktur", "B1"}, {"Tanggal", kHari1}, {"TunaiKredit", "TUNAI"}, {"GrandTotal", "1500000"},
-                   {"SuplierKode", "S01"}, {"SuplierNama", "Sinar Jaya"}, {"Operator", "ani"}});
+                  {{"Faktur", "B1"},
+                   {"Tanggal", kHari1},
+                   {"TunaiKredit", "TUNAI"},
+                   {"GrandTotal", "1500000"},
+                   {"SuplierKode", "S01"},
+                   {"SuplierNama", "Sinar Jaya"},
+                   {"Operator", "ani"}});
             sisip(k, QStringLiteral("PembelianGlobal"),
-                  {{"Faktur", "B2"}, {"Tanggal", kHari1}, {"TunaiKredit", "2 Minggu"}, {"GrandTotal", "250000.25"},
+                  {{"Faktur", "B2"},
+                   {"Tanggal", kHari1},
+                   {"TunaiKredit", "2 Minggu"},
+                   {"GrandTotal", "250000.25"},
                    {"Operator", "ani"}});
             HasilLaporan h = BacaLaporan(k, LaporanBeli(), kHari1, kHari1, {"SEMUA", "SEMUA"});
             QCOMPARE(h.baris.size(), 2);
@@ -187,10 +203,18 @@ private slots:
         std::shared_ptr<DatabaseUji> d = bersama.untuk(jenis);
         db::Koneksi& k = *d->koneksi();
         k.execute(QStringLiteral("DELETE FROM ") + H);
-        auto baris = [&](const char* f, const char* awal, const QVariant& dibayar, const char* sisa, const char* st) {
+        auto baris = [&](const char* f, const char* awal, const QVariant& dibayar, const char* sisa,
+                         const char* st) {
             sisip(k, H,
-                  {{"Faktur", f}, {"Tanggal", kHari1}, {"Tempo", "1 Minggu"}, {"JatuhTempo", kHari2},
-                   {H + "Awal", awal}, {H + "Dibayar", dibayar}, {H, sisa}, {"Status", st}, {"Keterangan", f}});
+                  {{"Faktur", f},
+                   {"Tanggal", kHari1},
+                   {"Tempo", "1 Minggu"},
+                   {"JatuhTempo", kHari2},
+                   {H + "Awal", awal},
+                   {H + "Dibayar", dibayar},
+                   {H, sisa},
+                   {"Status", st},
+                   {"Keterangan", f}});
         };
         baris("H1", "1250.5", db::Null(), "1250.5", "Belum lunas");
         baris("H2", "1251.5", "1251.5", "0", "Lunas");
@@ -203,8 +227,8 @@ private slots:
         QCOMPARE(h.judul, std::optional<QString>(judul));
         for (const QStringList& s : h.baris)
             if (s.value(1) == QLatin1String("H1"))
-                QCOMPARE(s.mid(1), (QStringList{"H1", "09-03-2024", "1 Minggu", "10-03-2024", "1250", "", "1250",
-                                                "Belum lunas", "H1"}));
+                QCOMPARE(s.mid(1), (QStringList{"H1", "09-03-2024", "1 Minggu", "10-03-2024", "1250", "",
+                                                "1250", "Belum lunas", "H1"}));
 
         h = BacaLaporan(k, b, kHari1, kHari1, {"lunas"});
         QCOMPARE(faktur(h), QStringList{"H2"});
@@ -233,8 +257,13 @@ private slots:
                   {{"Kode", "S01"}, {"Nama", " Sinar Jaya "}, {"Alamat", "Jl. Pasar"}, {"Telpon", "0812"}});
             for (const char* t : {"150000", "2500.5", "2501.5"})
                 sisip(k, QStringLiteral("BayarHutang"),
-                      {{"Faktur", "BH-1"}, {"Tanggal", kHari1}, {"FakturHutang", "B1"}, {"SuplierKode", "S01"},
-                       {"SuplierNama", "Sinar Jaya"}, {"Tunai", t}, {"Operator", "ani"}});
+                      {{"Faktur", "BH-1"},
+                       {"Tanggal", kHari1},
+                       {"FakturHutang", "B1"},
+                       {"SuplierKode", "S01"},
+                       {"SuplierNama", "Sinar Jaya"},
+                       {"Tunai", t},
+                       {"Operator", "ani"}});
             const BentukLaporan b = LaporanBayar(false);
             HasilLaporan h = BacaLaporan(k, b, kHari1, kHari1, {" s01 "});
             QCOMPARE(h.baris.size(), 3);
@@ -244,18 +273,18 @@ private slots:
             tunai.sort();
             QCOMPARE(tunai, (QStringList{"150000", "2500", "2502"}));
             QCOMPARE(h.total, QStringList{"155,002"});
-            QVERIFY(!h.judul);  // the fixed title stays
+            QVERIFY(!h.judul); // the fixed title stays
             // The fresh window's empty code lists only payments without a supplier code.
             QVERIFY(BacaLaporan(k, b, kHari1, kHari1, {""}).baris.isEmpty());
             QCOMPARE(BacaLaporan(k, b, kHari1, kHari1, {"semua"}).baris.size(), 3);
 
-            const std::optional<DataPihak> p = BacaPihak(k, QStringLiteral("MASTERSUPLIER"), QStringLiteral(" s01 "));
+            const std::optional<DataPihak> p =
+                BacaPihak(k, QStringLiteral("MASTERSUPLIER"), QStringLiteral(" s01 "));
             QVERIFY(p);
             QCOMPARE(p->kode, QStringLiteral("S01"));
             QCOMPARE(p->nama, QStringLiteral("Sinar Jaya"));
         }
     }
-
 };
 
 QTEST_MAIN(TstLaporan)

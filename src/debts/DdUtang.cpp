@@ -359,8 +359,12 @@ void DdUtang::CmdBayar_Click()
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         u = bacaUtangTerbuka(*k, bentuk_.jenis, item->data(0, Qt::UserRole));
-    } catch (const std::exception& e) {
-        pesanGagalSimpan(e, this);
+    } catch (const db::DbError& e) {
+        // Unreadable: no dialog (a save would book cash against nothing); a lost connection says so.
+        if (e.jenis() == db::JenisGalat::KoneksiPutus)
+            pesanGagalSimpan(e, this);
+        else
+            pesanTidakDitemukan(this);
         return;
     }
     if (!u) {

@@ -58,7 +58,7 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
+    Timer1->setInterval(bentuk_.intervalCermin);
 
     for (const FilterLaporan& f : bentuk_.filter) {
         labelFilter_ << tabel::labelBiru(this, f.namaLabel, f.teksLabel, f.kiriLabel, f.atasLabel);
@@ -93,7 +93,8 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
         connect(c, &QComboBox::editTextChanged, this, [this] { IsiLV1(); });
         connect(c, &QComboBox::activated, this, [this] {
             IsiLV1();
-            CmdKeluar->setFocus();
+            if (bentuk_.klikKeKeluar)
+                CmdKeluar->setFocus();
         });
     }
     connect(Timer1, &QTimer::timeout, this, &JendelaLaporan::Timer1_Timer);
@@ -110,7 +111,7 @@ void JendelaLaporan::muat()
     // The load's own changes reload nothing: the activation that follows the first showing does.
     memuat_ = true;
     Header();
-    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Transaksi")));
+    ui::aturLatar(this, ui::warnaTema(bentuk_.warnaAwal));
     ui::terapkanLatarUtama(this, true);
     ui::aturLatar(Frame1, palette().color(QPalette::Window));
     try {
@@ -118,8 +119,10 @@ void JendelaLaporan::muat()
     } catch (const std::exception&) {
         // The window opens all the same; a failing read then says so.
     }
-    TxtTanggal1->setDate(sys::HariIni().addDays(-bentuk_.hariMundur));
-    TxtTanggal2->setDate(sys::HariIni());
+    if (bentuk_.hariMundur) {
+        TxtTanggal1->setDate(sys::HariIni().addDays(-*bentuk_.hariMundur));
+        TxtTanggal2->setDate(sys::HariIni());
+    }
     TampilkanUserName();
     Timer1_Timer();
     Timer1->start();
@@ -129,7 +132,8 @@ void JendelaLaporan::muat()
 
 void JendelaLaporan::Form_Activate()
 {
-    IsiLV1();
+    if (bentuk_.muatUlangSaatAktif)
+        IsiLV1();
 }
 
 void JendelaLaporan::Header()

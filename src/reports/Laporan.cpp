@@ -46,9 +46,14 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
             kolom << k.sumber;
     KondisiQuery q;
     // The end day is taken whole: a stored time of day, should one slip in, stays inside it.
-    q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 < ?")
-                .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
-    q.param << mulai << akhir.addDays(1);
+    if (b.kolomTanggal.isEmpty()) {
+        q.sql =
+            QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 1").arg(kolom.join(QStringLiteral(", ")), b.tabel);
+    } else {
+        q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 < ?")
+                    .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
+        q.param << mulai << akhir.addDays(1);
+    }
     for (int i = 0; i < b.filter.size(); ++i)
         if (b.filter[i].kondisi)
             b.filter[i].kondisi(teksFilter.value(i), q.sql, q.param);

@@ -73,14 +73,20 @@ struct BentukLaporan {
     QString nama;      // registry name and objectName
     QString judulAwal; // TxtHeader until the first reload
     QString tabel;
-    QString kolomTanggal = QStringLiteral("Tanggal");
-    QList<KolomLaporan> kolom; // after "No"
+    QString kolomTanggal = QStringLiteral("Tanggal"); // empty: the report has no date range
+    QList<KolomLaporan> kolom;                        // after "No"
     QList<FilterLaporan> filter;
     QList<TotalLaporan> total;
     // The title for the filters' texts; nullopt: the reload leaves the title alone.
     std::function<std::optional<QString>(const QStringList& teksFilter)> judul;
-    int hariMundur = 0;  // the start date at load: today minus this many days (the end date: today)
-    QString totalKosong; // what a total shows for an empty list
+    // The start date at load: today minus this many days (the end date: today); nullopt: the pickers
+    // keep what they show until the window sets them.
+    std::optional<int> hariMundur = 0;
+    int intervalCermin = 100;                        // ms between the date mirrors of TxtTgl1/TxtTgl2
+    QString warnaAwal = QStringLiteral("Transaksi"); // the palette colour taken before the ribbon's
+    bool muatUlangSaatAktif = true;                  // an activation reloads the list
+    bool klikKeKeluar = true;                        // a pick from a filter's list sends the focus to Keluar
+    QString totalKosong;                             // what a total shows for an empty list
     // Places of the frame's controls, twips.
     int atasFrame = 480;
     int kiriCetak = 4800;

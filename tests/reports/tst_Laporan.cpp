@@ -151,6 +151,27 @@ private slots:
         }
     }
 
+    // A later report without a date range: the query has no date condition and binds no day.
+    void tanpaTanggal()
+    {
+        BentukLaporan b = LaporanBeli();
+        b.kolomTanggal.clear();
+        const KondisiQuery q = QueryLaporan(b, kHari1, kHari2, {"TUNAI", "SEMUA"});
+        QVERIFY(!q.sql.contains(QStringLiteral("Tanggal >=")));
+        QCOMPARE(q.param, QVariantList{QStringLiteral("TUNAI")});
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            std::shared_ptr<DatabaseUji> d = bersama.untuk(j);
+            db::Koneksi& k = *d->koneksi();
+            k.execute(QStringLiteral("DELETE FROM PembelianGlobal"));
+            sisip(k, QStringLiteral("PembelianGlobal"),
+                  {{"Faktur", "B9"},
+                   {"Tanggal", kHari1.addYears(-3)},
+                   {"TunaiKredit", " tunai "},
+                   {"GrandTotal", "7"}});
+            QCOMPARE(faktur(BacaLaporan(k, b, kHari1, kHari1, {"TUNAI", "SEMUA"})), QStringList{"B9"});
+        }
+    }
+
     void pembelian()
     {
         for (const QString& j : DatabaseUji::jenisTersedia()) {

@@ -181,7 +181,7 @@ void JendelaRetur::buatKontrol()
     int y = 270;
     for (int i = 0; i < 4; ++i) {
         const QString nama = QStringLiteral("Txt") + bentuk_.awalanPihak + QLatin1String(bagianPihak[i]);
-        keterangan(FramePelanggan, "", bentuk_.teksPihak.value(i), 120, y, 1000, 240)
+        keterangan(FramePelanggan, "", bentuk_.teksPihak.value(i), 120, y, 1080, 240)
             ->setObjectName(QStringLiteral("Lbl") + nama);
         *pihak[i] = keterangan(FramePelanggan, "", garisPelanggan, 1140, y, 4140, 240);
         (*pihak[i])->setObjectName(nama);

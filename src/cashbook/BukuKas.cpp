@@ -197,7 +197,7 @@ QString teksTanggalSel(const QVariant& v)
                        : v.toString();
 }
 
-QStringList sel(const QVariantList& baris, const int (&ix)[8], bool dariCari)
+QStringList sel(const db::SelBaris& baris, const int (&ix)[8], bool dariCari)
 {
     auto ambil = [&](int k) { return ix[k] >= 0 ? baris.at(ix[k]) : QVariant(); };
     const QString arah = teksNilai(ambil(2));

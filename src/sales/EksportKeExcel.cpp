@@ -72,7 +72,7 @@ void TulisHasilKeXlsx(const db::Rows& rows, const QString& path)
     workbook::PenulisXlsx p(path);
     const int lembar = p.tambahLembar(QStringLiteral("Sheet1"));
     for (int r = 0; r < rows.size(); ++r) {
-        const QVariantList& baris = rows.mentah(r);
+        const db::SelBaris baris = rows.mentah(r);
         for (int c = 0; c < baris.size(); ++c)
             p.tulis(lembar, r, c, selDari(baris[c]));
     }

@@ -74,18 +74,40 @@ private:
     int index_;
 };
 
+// The cells of one result row, by position, as the engine gave them (a view into the result).
+class SelBaris {
+public:
+    SelBaris(const QVariant* awal, int jumlah) : awal_(awal), jumlah_(jumlah) {}
+    int size() const { return jumlah_; }
+    const QVariant& operator[](int i) const { return awal_[i]; }
+    const QVariant& at(int i) const { return awal_[i]; }
+    const QVariant* begin() const { return awal_; }
+    const QVariant* end() const { return awal_ + jumlah_; }
+
+private:
+    const QVariant* awal_;
+    int jumlah_;
+};
+
+// A result held as one run of cells, row after row: a year of rows costs one allocation that grows,
+// not one per row, to make and to free.
 class Rows {
 public:
     Rows() = default;
-    Rows(QStringList kolom, std::vector<QVariantList> data);
+    Rows(QStringList kolom, std::vector<QVariantList> data); // short rows are filled up with NULLs
+    static Rows dariSel(QStringList kolom, QVariantList sel); // sel: kolom.size() cells per row
 
     const QStringList& kolom() const { return kolom_; }
     int indexKolom(const QString& nama) const;  // -1 when absent
-    int size() const { return static_cast<int>(data_.size()); }
-    bool empty() const { return data_.empty(); }
+    int size() const { return baris_; }
+    bool empty() const { return baris_ == 0; }
     Baris at(int i) const { return Baris(this, i); }
     Baris operator[](int i) const { return at(i); }
-    const QVariantList& mentah(int i) const { return data_[static_cast<size_t>(i)]; }
+    SelBaris mentah(int i) const
+    {
+        return SelBaris(sel_.constData() + static_cast<qsizetype>(i) * kolom_.size(),
+                        static_cast<int>(kolom_.size()));
+    }
 
     class Iter {
     public:
@@ -101,9 +123,12 @@ public:
     Iter end() const { return Iter(this, size()); }
 
 private:
+    void indeks();
+
     QStringList kolom_;
     QHash<QString, int> index_;  // lower-cased name -> position
-    std::vector<QVariantList> data_;
+    QVariantList sel_;
+    int baris_ = 0;
 };
 
 // Parameters are bound positionally to the "?" marks of the statement. Accepted values: QString,

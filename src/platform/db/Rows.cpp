@@ -8,8 +8,30 @@ namespace {
 const QString formatTanggal = QStringLiteral("yyyy-MM-dd");
 } // namespace
 
-Rows::Rows(QStringList kolom, std::vector<QVariantList> data)
-    : kolom_(std::move(kolom)), data_(std::move(data))
+Rows::Rows(QStringList kolom, std::vector<QVariantList> data) : kolom_(std::move(kolom))
+{
+    const int n = static_cast<int>(kolom_.size());
+    if (n > 0) {
+        baris_ = static_cast<int>(data.size());
+        sel_.reserve(static_cast<qsizetype>(baris_) * n);
+        for (const QVariantList& b : data)
+            for (int i = 0; i < n; ++i)
+                sel_ << (i < b.size() ? b[i] : QVariant());
+    }
+    indeks();
+}
+
+Rows Rows::dariSel(QStringList kolom, QVariantList sel)
+{
+    Rows r;
+    r.kolom_ = std::move(kolom);
+    r.sel_ = std::move(sel);
+    r.baris_ = r.kolom_.isEmpty() ? 0 : static_cast<int>(r.sel_.size() / r.kolom_.size());
+    r.indeks();
+    return r;
+}
+
+void Rows::indeks()
 {
     // The first of two equally named columns wins, as a by-name lookup does in the engines' own APIs.
     for (int i = 0; i < kolom_.size(); ++i) {
@@ -29,16 +51,16 @@ QVariant Baris::nilai(const QString& kolom) const
     const int i = rows_->indexKolom(kolom);
     if (i < 0)
         throw DbError(JenisGalat::TidakAdaTabelKolom, 0, QStringLiteral("Kolom tidak ada: ") + kolom);
-    return rows_->mentah(index_).at(i);
+    return rows_->mentah(index_)[i];
 }
 
 QVariant Baris::nilai(int kolom) const
 {
-    const QVariantList& baris = rows_->mentah(index_);
+    const SelBaris baris = rows_->mentah(index_);
     if (kolom < 0 || kolom >= baris.size())
         throw DbError(JenisGalat::TidakAdaTabelKolom, 0,
                       QStringLiteral("Kolom tidak ada: ") + QString::number(kolom));
-    return baris.at(kolom);
+    return baris[kolom];
 }
 
 bool Baris::ada(const QString& kolom) const

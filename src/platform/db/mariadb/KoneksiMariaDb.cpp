@@ -345,17 +345,14 @@ Rows KoneksiMariaDb::jalankanTeks(const QByteArray& sql, qint64& terpengaruh)
         kolom << QString::fromUtf8(fields[i].name, fields[i].name_length);
         bentuk.push_back(bentukDari(fields[i]));
     }
-    std::vector<QVariantList> data;
-    data.reserve(static_cast<size_t>(mysql_num_rows(hasil.res)));
+    QVariantList baris; // every row's cells, one after the other
+    baris.reserve(static_cast<qsizetype>(mysql_num_rows(hasil.res)) * n);
     while (MYSQL_ROW row = mysql_fetch_row(hasil.res)) {
         const unsigned long* panjang = mysql_fetch_lengths(hasil.res);
-        QVariantList baris;
-        baris.reserve(n);
         for (unsigned i = 0; i < n; ++i)
             baris << (row[i] ? dariTeks(bentuk[i], fields[i], row[i], panjang[i]) : QVariant());
-        data.push_back(std::move(baris));
     }
-    return Rows(std::move(kolom), std::move(data));
+    return Rows::dariSel(std::move(kolom), std::move(baris));
 }
 
 Rows KoneksiMariaDb::jalankanSiap(const QString& sql, const QVariantList& params, qint64& terpengaruh)
@@ -572,12 +569,10 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
     if (mysql_stmt_store_result(st))
         gagal(st);
 
-    std::vector<QVariantList> data;
-    data.reserve(static_cast<size_t>(mysql_stmt_num_rows(st)));
+    QVariantList baris; // every row's cells, one after the other
+    baris.reserve(static_cast<qsizetype>(mysql_stmt_num_rows(st)) * n);
     int r;
     while ((r = mysql_stmt_fetch(st)) == 0 || r == MYSQL_DATA_TRUNCATED) {
-        QVariantList baris;
-        baris.reserve(n);
         for (unsigned i = 0; i < n; ++i) {
             const Sel& s = sel[i];
             if (s.kosong) {
@@ -627,12 +622,11 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
             }
             }
         }
-        data.push_back(std::move(baris));
     }
     if (r != MYSQL_NO_DATA)
         gagal(st);
     mysql_stmt_free_result(st);
-    return Rows(std::move(kolom), std::move(data));
+    return Rows::dariSel(std::move(kolom), std::move(baris));
 }
 
 void KoneksiMariaDb::mulai()

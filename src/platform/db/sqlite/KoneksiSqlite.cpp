@@ -536,10 +536,8 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
         kolomWaktu[static_cast<size_t>(i)] = jenis == "DATETIME" || jenis == "DATE" || jenis == "TIMESTAMP";
     }
 
-    std::vector<QVariantList> data;
+    QVariantList baris; // every row's cells, one after the other
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
-        QVariantList baris;
-        baris.reserve(n);
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(st, i)) {
             case SQLITE_INTEGER:
@@ -571,13 +569,12 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
                 break;
             }
         }
-        data.push_back(std::move(baris));
     }
     if (rc != SQLITE_DONE)
         gagal(rc);
     if (skema)
         lupakanPernyataan();
-    return Rows(std::move(kolom), std::move(data));
+    return Rows::dariSel(std::move(kolom), std::move(baris));
 }
 
 qint64 KoneksiSqlite::execute(const QString& sql, const QVariantList& params)

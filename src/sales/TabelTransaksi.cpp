@@ -46,9 +46,7 @@ QString teksTanggal(const db::Baris& b, int kolom)
     const QDateTime w = b.waktuTersimpan(kolom);
     if (!w.isValid())
         return b.teks(kolom);
-    if (w.time() == QTime(0, 0))
-        return convert::formatTanggal(w, QStringLiteral("M/d/yyyy"));
-    return convert::formatTanggal(w, QStringLiteral("M/d/yyyy h:nn:ss AM/PM"));
+    return convert::teksTanggalPendek(w);
 }
 
 } // namespace

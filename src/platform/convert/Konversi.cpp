@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace wp::convert {
@@ -351,6 +352,25 @@ QString formatTanggal(const QDateTime &waktu, const QString &pola) {
         i += pakai;
     }
     return hasil;
+}
+
+QString teksTanggalPendek(const QDateTime &waktu) {
+    if (!waktu.isValid())
+        return QString();
+    const QDate t = waktu.date();
+    const QTime j = waktu.time();
+    const bool tengahMalam = j == QTime(0, 0);
+    if (t.year() < 1000 || t.year() > 9999)
+        return formatTanggal(waktu, tengahMalam ? QStringLiteral("M/d/yyyy")
+                                                : QStringLiteral("M/d/yyyy h:nn:ss AM/PM"));
+    char b[32];
+    int n = std::snprintf(b, sizeof b, "%d/%d/%d", t.month(), t.day(), t.year());
+    if (!tengahMalam) {
+        const int h = j.hour() % 12 == 0 ? 12 : j.hour() % 12;
+        n += std::snprintf(b + n, sizeof b - static_cast<size_t>(n), " %d:%02d:%02d %s", h, j.minute(),
+                           j.second(), j.hour() < 12 ? "AM" : "PM");
+    }
+    return QString::fromLatin1(b, n);
 }
 
 QString formatTanggal(const QDate &tanggal, const QString &pola) {

@@ -40,6 +40,11 @@ QString formatRibuan(double nilai, int desimal = 0);
 QString formatTanggal(const QDateTime& waktu, const QString& pola);
 QString formatTanggal(const QDate& tanggal, const QString& pola);
 
+// The regional short date of a stored moment as the lists show it: formatTanggal's "M/d/yyyy" at
+// midnight, else "M/d/yyyy h:nn:ss AM/PM"; "" for an invalid moment. Made directly, for lists of a
+// year of rows (formatTanggal reads its pattern anew at every call).
+QString teksTanggalPendek(const QDateTime& waktu);
+
 // English month and day names (January..December, Sunday..Saturday); 1-based month, Qt day of week.
 QString namaBulan(int bulan);
 QString namaHari(int hariQt);

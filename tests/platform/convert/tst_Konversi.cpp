@@ -26,6 +26,7 @@ private slots:
     void formatTanggal_data();
     void formatTanggal();
     void formatTanggalDariTanggal();
+    void teksTanggalPendek();
     void namaBulanHari();
     void bacaTanggal_data();
     void bacaTanggal();
@@ -268,6 +269,25 @@ void tst_Konversi::formatTanggalDariTanggal() {
     QCOMPARE(wp::convert::formatTanggal(QDate(2025, 12, 14), QStringLiteral("dddd, dd mmmm yyyy hh:nn")),
              QStringLiteral("Sunday, 14 December 2025 00:00"));
     QCOMPARE(wp::convert::formatTanggal(QDate(), QStringLiteral("dd-mm-yyyy")), QString());
+}
+
+// The lists' direct date text is formatTanggal's, at every hour of the day, both digit counts of
+// month and day, midnight and a second past it.
+void tst_Konversi::teksTanggalPendek() {
+    const QString tanggalSaja = QStringLiteral("M/d/yyyy");
+    const QString denganJam = QStringLiteral("M/d/yyyy h:nn:ss AM/PM");
+    for (const QDate t : {QDate(2024, 1, 5), QDate(2023, 12, 31), QDate(2025, 10, 9), QDate(1999, 2, 28)}) {
+        QCOMPARE(wp::convert::teksTanggalPendek(QDateTime(t, QTime(0, 0), Qt::UTC)),
+                 wp::convert::formatTanggal(t, tanggalSaja));
+        for (int h = 0; h < 24; ++h)
+            for (const QTime j : {QTime(h, 0, 0), QTime(h, 0, 1), QTime(h, 7, 3), QTime(h, 59, 59)}) {
+                if (j == QTime(0, 0))
+                    continue;
+                const QDateTime w(t, j, Qt::UTC);
+                QCOMPARE(wp::convert::teksTanggalPendek(w), wp::convert::formatTanggal(w, denganJam));
+            }
+    }
+    QCOMPARE(wp::convert::teksTanggalPendek(QDateTime()), QString());
 }
 
 void tst_Konversi::namaBulanHari() {

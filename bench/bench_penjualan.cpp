@@ -19,6 +19,8 @@
 #include "startup/Global.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
+#include "platform/db/sqlite/KoneksiSqlite.h"
+#include "purchases/BbBeliTabel.h"
 #include "purchases/PostingPembelian.h"
 #include "sales/CcJualTabel.h"
 #include "reports/GrafikBulanan.h"
@@ -870,21 +872,85 @@ std::string postingBare(Bare& e, const DataPenjualan& d)
     }
 }
 
+// ---- the floor of a posting ---------------------------------------------------------------------
+// bare-posting (built beside this program) writes a 20-line sale with prepared statements on a file of
+// 20,000 items, plain and encrypted; its mean includes the WAL checkpoints, as ours does. It runs
+// right after each repetition of our posting, so both meet the same load of the machine.
+
+QString gProgramLantai; // bare-posting beside the bench, set by main
+
+struct Lantai {
+    double polos = 0, sandi = 0;
+};
+
+double jalankanLantai(const QString& program, const QString& file, const QString& kunci)
+{
+    QString perintah = QStringLiteral("'%1' '%2'").arg(program, file);
+    if (!kunci.isEmpty())
+        perintah += QStringLiteral(" '%1'").arg(kunci);
+    FILE* p = popen(perintah.toLocal8Bit().constData(), "r");
+    if (!p)
+        return 0;
+    char baris[512];
+    double mean = 0;
+    while (std::fgets(baris, sizeof baris, p))
+        if (const char* m = std::strstr(baris, "mean "))
+            mean = std::atof(m + 5);
+    pclose(p);
+    return mean;
+}
+
+Lantai ukurLantai()
+{
+    const QString& program = gProgramLantai;
+    Lantai l;
+    if (!QFileInfo(program).isExecutable()) {
+        std::fprintf(stderr, "bare-posting tidak ada di samping bench: lantai posting dilewati\n");
+        return l;
+    }
+    QTemporaryDir folder;
+    l.polos = jalankanLantai(program, folder.filePath(QStringLiteral("polos.db")), QString());
+    l.sandi =
+        jalankanLantai(program, folder.filePath(QStringLiteral("sandi.db")), QStringLiteral("kunci-bench"));
+    return l;
+}
+
+// ---- (c) posting a 20-line sale, continued ------------------------------------------------------
+
 void posting20(benchmark::State& st, QString jenis)
 {
     Toko& t = toko(jenis, 20000);
     QRandomGenerator acak(11);
     const QDateTime sekarang(kHariBench, QTime(10, 0));
     DataPenjualan dKami = penjualan20(t, acak), dBare = penjualan20(t, acak);
+    // The program checkpoints the WAL from its idle timer, which a bench loop never lets run: ours pays
+    // the checkpoint here instead, as the engine's automatic one would (every 1,000 WAL pages), so the
+    // mean includes it as the floor's does. Its share is reported apart ("titik_us").
+    auto* file = dynamic_cast<db::KoneksiSqlite*>(t.k.get());
+    double titik = 0;
     bergantian(st, {{"kami",
                      [&] {
                          benchmark::DoNotOptimize(SimpanPenjualan(*t.k, dKami, sekarang));
+                         if (file && file->halamanWal() >= 1000) {
+                             const auto t0 = std::chrono::steady_clock::now();
+                             file->checkpoint();
+                             titik += std::chrono::duration<double, std::micro>(
+                                          std::chrono::steady_clock::now() - t0)
+                                          .count();
+                         }
                          dKami = penjualan20(t, acak);
                      }},
                     {"bare", [&] {
                          benchmark::DoNotOptimize(postingBare(*t.bare, dBare));
                          dBare = penjualan20(t, acak);
                      }}});
+    if (st.iterations() > 0)
+        st.counters["titik_us"] = titik / static_cast<double>(st.iterations());
+    if (file) {
+        const Lantai l = ukurLantai();
+        st.counters["lantai_us"] = l.polos * 1000;
+        st.counters["lantai_sandi_us"] = l.sandi * 1000;
+    }
 }
 
 // ---- (e) posting a 20-line purchase ---------------------------------------------------------------
@@ -1004,34 +1070,6 @@ void pembelian20Bench(benchmark::State& st, QString jenis)
                          postingBeliBare(*t.bare, dBare);
                          dBare = pembelian20(t, acak);
                      }}});
-}
-
-// ---- (f) the purchase register over a year: its one query and the pass for the total --------------
-
-void registerSetahun(benchmark::State& st, QString jenis)
-{
-    Toko& t = toko(jenis, 20000);
-    const QDate awal = kHariBench.addDays(-365), akhir = kHariBench;
-    const QString sql = QStringLiteral("SELECT * FROM PembelianGlobal WHERE Tanggal >= ? AND Tanggal <= ?");
-    int baris = 0;
-    bergantian(st, {{"kami",
-                     [&] {
-                         const db::Rows r = t.k->query(sql, {awal, akhir});
-                         double total = 0;
-                         for (const db::Baris b : r)
-                             total += convert::Val(b.teks(QStringLiteral("GrandTotal")));
-                         benchmark::DoNotOptimize(total);
-                         baris = r.size();
-                     }},
-                    {"bare", [&] {
-                         Hasil h;
-                         t.bare->jalankan(s(sql), {"2023-06-02 00:00:00", "2024-06-01 00:00:00"}, &h);
-                         double total = 0;
-                         for (const Teks& r : h)
-                             total += std::strtod(r[9].c_str(), nullptr);
-                         benchmark::DoNotOptimize(total);
-                     }}});
-    st.counters["baris"] = baris;
 }
 
 // ---- (g) the open receivables over 360 days: query, cells, red marking and totals ------------------
@@ -1199,21 +1237,22 @@ void hitungan20(benchmark::State& st)
                      100}});
 }
 
-// ---- (e) the sales register over a year ---------------------------------------------------------
-// The register window's own fill, query to filled list, over the bench year (29,930 sales); bare is
-// the engine's query alone, every column copied out.
+// ---- (f, g) the purchase and sales registers over a year ----------------------------------------
+// A register window's own fill, query to filled list, over the bench year (29,930 sales, 4,206
+// purchases); bare is the engine's query alone, every column copied out.
 
-void registerTahun(benchmark::State& st, QString jenis)
+template <class Jendela>
+void registerTahun(benchmark::State& st, QString jenis, const char* tabel)
 {
     Toko& t = toko(jenis, 20000);
     KoneksiDatabase = t.k;
-    CcJualTabel w;
+    Jendela w;
     {
         const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
         w.TxtTanggal1->setDate(kHariBench.addDays(-365));
         w.TxtTanggal2->setDate(kHariBench.addDays(-1));
     }
-    const std::string sql = "SELECT * FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ?";
+    const std::string sql = std::string("SELECT * FROM ") + tabel + " WHERE Tanggal >= ? AND Tanggal <= ?";
     const Teks rentang{s(QDateTime(kHariBench.addDays(-365), QTime(0, 0), Qt::UTC)
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
                        s(QDateTime(kHariBench.addDays(-1), QTime(0, 0), Qt::UTC)
@@ -1234,55 +1273,12 @@ void registerTahun(benchmark::State& st, QString jenis)
     KoneksiDatabase.reset();
 }
 
-// ---- the floor of a posting ---------------------------------------------------------------------
-// bare-posting (built beside this program) writes a 20-line sale with prepared statements on a file of
-// 20,000 items, plain and encrypted; its mean includes the WAL checkpoints, as ours does.
-
-struct Lantai {
-    double polos = 0, sandi = 0;
-};
-
-double jalankanLantai(const QString& program, const QString& file, const QString& kunci)
-{
-    QString perintah = QStringLiteral("'%1' '%2'").arg(program, file);
-    if (!kunci.isEmpty())
-        perintah += QStringLiteral(" '%1'").arg(kunci);
-    FILE* p = popen(perintah.toLocal8Bit().constData(), "r");
-    if (!p)
-        return 0;
-    char baris[512];
-    double mean = 0;
-    while (std::fgets(baris, sizeof baris, p))
-        if (const char* m = std::strstr(baris, "mean "))
-            mean = std::atof(m + 5);
-    pclose(p);
-    return mean;
-}
-
-Lantai ukurLantai(const char* argv0)
-{
-    const QString program =
-        QFileInfo(QString::fromLocal8Bit(argv0)).absoluteDir().filePath(QStringLiteral("bare-posting"));
-    Lantai l;
-    if (!QFileInfo(program).isExecutable()) {
-        std::fprintf(stderr, "bare-posting tidak ada di samping bench: lantai posting dilewati\n");
-        return l;
-    }
-    QTemporaryDir folder;
-    l.polos = jalankanLantai(program, folder.filePath(QStringLiteral("polos.db")), QString());
-    l.sandi =
-        jalankanLantai(program, folder.filePath(QStringLiteral("sandi.db")), QStringLiteral("kunci-bench"));
-    return l;
-}
-
 // ---- report --------------------------------------------------------------------------------------
 
 // The console output, then one table of the two sides' times (medians with --benchmark_repetitions),
 // the posting's means beside its floor, and the register's fill.
 class LaporanRasio : public benchmark::ConsoleReporter {
 public:
-    explicit LaporanRasio(Lantai lantai) : lantai_(lantai) {}
-
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -1321,23 +1317,25 @@ public:
             if (c.count("b2000_us") && c.count("b20000_us"))
                 std::printf("%-28s %12.2f %12.2f\n", nama.c_str(), c.at("b2000_us"), c.at("b20000_us"));
 
-        // The posting: means, WAL checkpoints included, against bare-posting's mean on the plain file.
-        std::printf("\n%-28s %9s %9s %12s %12s %10s\n", "posting 20 baris (ms, mean)", "kami", "bare",
-                    "lantai", "lantai sandi", "kami/lantai");
+        // The posting: means, WAL checkpoints included, against bare-posting's mean on the plain file
+        // (measured right after each repetition); "kasir" is ours without the checkpoint's share.
+        std::printf("\n%-28s %9s %9s %9s %9s %12s %10s\n", "posting 20 baris (ms, mean)", "kami", "kasir",
+                    "bare", "lantai", "lantai sandi", "kami/lantai");
         for (const auto& [nama, c] : mean_) {
             if (nama.rfind("c_posting20/", 0) != 0)
                 continue;
             const double kami = nilai(c, "kami_us") / 1000, bare = nilai(c, "bare_us") / 1000;
-            const bool file = nama.find("sqlite") != std::string::npos;
-            std::printf("%-28s %9.2f %9.2f", nama.c_str(), kami, bare);
-            if (file && lantai_.polos > 0)
-                std::printf(" %12.2f %12.2f %10.2f\n", lantai_.polos, lantai_.sandi, kami / lantai_.polos);
+            const double kasir = kami - nilai(c, "titik_us") / 1000;
+            const double lantai = nilai(c, "lantai_us") / 1000, sandi = nilai(c, "lantai_sandi_us") / 1000;
+            std::printf("%-28s %9.2f %9.2f %9.2f", nama.c_str(), kami, kasir, bare);
+            if (lantai > 0)
+                std::printf(" %9.2f %12.2f %10.2f\n", lantai, sandi, kami / lantai);
             else
-                std::printf(" %12s %12s %10s\n", "-", "-", "-");
+                std::printf(" %9s %12s %10s\n", "-", "-", "-");
         }
         std::printf("\n%-28s %9s %9s %9s\n", "register setahun (ms)", "kami", "query", "baris");
         for (const auto& [nama, c] : median_)
-            if (nama.rfind("g_register/", 0) == 0)
+            if (nama.rfind("g_register/", 0) == 0 || nama.rfind("f_tabelbeli/", 0) == 0)
                 std::printf("%-28s %9.1f %9.1f %9.0f\n", nama.c_str(), nilai(c, "kami_us") / 1000,
                             nilai(c, "bare_us") / 1000, nilai(c, "baris"));
     }
@@ -1350,7 +1348,6 @@ private:
         for (const auto& [k, v] : r.counters)
             ke[nama][k] = v.value;
     }
-    Lantai lantai_;
     std::map<std::string, Angka> median_, mean_;
     std::set<std::string> agregat_;
 };
@@ -1375,7 +1372,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", rumah.filePath(QStringLiteral("config")).toLocal8Bit());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const Lantai lantai = ukurLantai(argv[0]);
+    gProgramLantai =
+        QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteDir().filePath(QStringLiteral("bare-posting"));
     std::vector<QString> jenis{QStringLiteral("sqlite")};
     if (!socketMariaDb().isEmpty())
         jenis.push_back(QStringLiteral("mariadb"));
@@ -1394,9 +1392,11 @@ int main(int argc, char** argv)
         }
         daftar("c_posting20/" + e, [j](benchmark::State& st) { posting20(st, j); });
         daftar("e_pembelian20/" + e, [j](benchmark::State& st) { pembelian20Bench(st, j); });
-        daftar("f_tabelbeli/" + e, [j](benchmark::State& st) { registerSetahun(st, j); });
+        daftar("f_tabelbeli/" + e,
+               [j](benchmark::State& st) { registerTahun<BbBeliTabel>(st, j, "PembelianGlobal"); });
+        daftar("g_register/" + e,
+               [j](benchmark::State& st) { registerTahun<CcJualTabel>(st, j, "PenjualanGlobal"); });
         daftar("g_piutang/" + e, [j](benchmark::State& st) { piutangSetahun(st, j); });
-        daftar("g_register/" + e, [j](benchmark::State& st) { registerTahun(st, j); });
         for (const char* ketik : {"", "Pelanggan 12"}) {
             const QString k = QString::fromLatin1(ketik);
             daftar(std::string("h_pemilih_faktur/") + e + "/" + (*ketik ? ketik : "semua"),
@@ -1410,7 +1410,7 @@ int main(int argc, char** argv)
     }
     daftar("d_hitungan20", hitungan20);
 
-    LaporanRasio laporan(lantai);
+    LaporanRasio laporan;
     benchmark::RunSpecifiedBenchmarks(&laporan);
     benchmark::Shutdown();
     return 0;

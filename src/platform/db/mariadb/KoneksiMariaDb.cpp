@@ -597,6 +597,15 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
             case Bentuk::Desimal:
             case Bentuk::Teks:
             case Bentuk::Biner: {
+                if (s.panjang <= static_cast<unsigned long>(s.buf.size()) && s.bentuk != Bentuk::Biner) {
+                    // Read straight from the fetch buffer: no copy of the cell before its text.
+                    const qsizetype n = static_cast<qsizetype>(s.panjang);
+                    if (s.bentuk == Bentuk::Desimal)
+                        baris << desimal(QByteArray::fromRawData(s.buf.constData(), n));
+                    else
+                        baris << QVariant(QString::fromUtf8(s.buf.constData(), n));
+                    break;
+                }
                 QByteArray isi;
                 if (s.panjang > static_cast<unsigned long>(s.buf.size())) {
                     isi.resize(static_cast<qsizetype>(s.panjang));

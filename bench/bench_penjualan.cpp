@@ -1263,6 +1263,15 @@ void registerTahun(benchmark::State& st, QString jenis, const char* tabel)
                          w.IsiLV1();
                          baris = w.LV1->topLevelItemCount();
                      }},
+                    {"lapisan",
+                     [&] {
+                         // The window's query alone through our layer: the rest of "kami" is the
+                         // cells' texts and the list.
+                         const db::Rows r = t.k->query(QString::fromStdString(sql),
+                                                       {kHariBench.addDays(-365), kHariBench.addDays(-1)});
+                         if (r.size() != baris)
+                             throw std::runtime_error("query register berbeda");
+                     }},
                     {"bare", [&] {
                          Hasil h;
                          t.bare->jalankan(sql, rentang, &h);
@@ -1333,11 +1342,15 @@ public:
             else
                 std::printf(" %9s %12s %10s\n", "-", "-", "-");
         }
-        std::printf("\n%-28s %9s %9s %9s\n", "register setahun (ms)", "kami", "query", "baris");
+        // A register: query to filled list, our query alone, the engine's query alone.
+        std::printf("\n%-28s %9s %9s %9s %9s %9s\n", "register setahun (ms, median)", "kami", "lapisan",
+                    "bare", "kami/bare", "baris");
         for (const auto& [nama, c] : median_)
-            if (nama.rfind("g_register/", 0) == 0 || nama.rfind("f_tabelbeli/", 0) == 0)
-                std::printf("%-28s %9.1f %9.1f %9.0f\n", nama.c_str(), nilai(c, "kami_us") / 1000,
-                            nilai(c, "bare_us") / 1000, nilai(c, "baris"));
+            if (nama.rfind("g_register/", 0) == 0 || nama.rfind("f_tabelbeli/", 0) == 0) {
+                const double kami = nilai(c, "kami_us") / 1000, bare = nilai(c, "bare_us") / 1000;
+                std::printf("%-28s %9.1f %9.1f %9.1f %9.2f %9.0f\n", nama.c_str(), kami,
+                            nilai(c, "lapisan_us") / 1000, bare, bare > 0 ? kami / bare : 0.0, nilai(c, "baris"));
+            }
     }
 
 private:

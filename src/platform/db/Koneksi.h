@@ -89,6 +89,16 @@ private:
     int jumlah_;
 };
 
+// The columns of a result and their lookup by name (lower-cased; the first of two equal names wins,
+// as a by-name lookup does in the engines' own APIs). A kept statement hands the same one to each of
+// its results.
+struct KepalaRows {
+    explicit KepalaRows(QStringList nama);
+    QStringList kolom;
+    QHash<QString, int> index;
+};
+using KepalaPtr = std::shared_ptr<const KepalaRows>;
+
 // A result held as one run of cells, row after row: a year of rows costs one allocation that grows,
 // not one per row, to make and to free.
 class Rows {
@@ -96,8 +106,9 @@ public:
     Rows() = default;
     Rows(QStringList kolom, std::vector<QVariantList> data); // short rows are filled up with NULLs
     static Rows dariSel(QStringList kolom, QVariantList sel); // sel: kolom.size() cells per row
+    static Rows dariSel(KepalaPtr kepala, QVariantList sel);
 
-    const QStringList& kolom() const { return kolom_; }
+    const QStringList& kolom() const;
     int indexKolom(const QString& nama) const;  // -1 when absent
     int size() const { return baris_; }
     bool empty() const { return baris_ == 0; }
@@ -105,8 +116,7 @@ public:
     Baris operator[](int i) const { return at(i); }
     SelBaris mentah(int i) const
     {
-        return SelBaris(sel_.constData() + static_cast<qsizetype>(i) * kolom_.size(),
-                        static_cast<int>(kolom_.size()));
+        return SelBaris(sel_.constData() + static_cast<qsizetype>(i) * lebar_, lebar_);
     }
 
     class Iter {
@@ -123,12 +133,10 @@ public:
     Iter end() const { return Iter(this, size()); }
 
 private:
-    void indeks();
-
-    QStringList kolom_;
-    QHash<QString, int> index_;  // lower-cased name -> position
+    KepalaPtr kepala_; // null for an empty result without columns
     QVariantList sel_;
     int baris_ = 0;
+    int lebar_ = 0;
 };
 
 // Parameters are bound positionally to the "?" marks of the statement. Accepted values: QString,

@@ -8,9 +8,20 @@ namespace {
 const QString formatTanggal = QStringLiteral("yyyy-MM-dd");
 } // namespace
 
-Rows::Rows(QStringList kolom, std::vector<QVariantList> data) : kolom_(std::move(kolom))
+KepalaRows::KepalaRows(QStringList nama) : kolom(std::move(nama))
 {
-    const int n = static_cast<int>(kolom_.size());
+    for (int i = 0; i < kolom.size(); ++i) {
+        const QString kunci = kolom[i].toLower();
+        if (!index.contains(kunci))
+            index.insert(kunci, i);
+    }
+}
+
+Rows::Rows(QStringList kolom, std::vector<QVariantList> data)
+{
+    const int n = static_cast<int>(kolom.size());
+    kepala_ = std::make_shared<const KepalaRows>(std::move(kolom));
+    lebar_ = n;
     if (n > 0) {
         baris_ = static_cast<int>(data.size());
         sel_.reserve(static_cast<qsizetype>(baris_) * n);
@@ -18,32 +29,32 @@ Rows::Rows(QStringList kolom, std::vector<QVariantList> data) : kolom_(std::move
             for (int i = 0; i < n; ++i)
                 sel_ << (i < b.size() ? b[i] : QVariant());
     }
-    indeks();
 }
 
 Rows Rows::dariSel(QStringList kolom, QVariantList sel)
 {
+    return dariSel(std::make_shared<const KepalaRows>(std::move(kolom)), std::move(sel));
+}
+
+Rows Rows::dariSel(KepalaPtr kepala, QVariantList sel)
+{
     Rows r;
-    r.kolom_ = std::move(kolom);
+    r.kepala_ = std::move(kepala);
     r.sel_ = std::move(sel);
-    r.baris_ = r.kolom_.isEmpty() ? 0 : static_cast<int>(r.sel_.size() / r.kolom_.size());
-    r.indeks();
+    r.lebar_ = r.kepala_ ? static_cast<int>(r.kepala_->kolom.size()) : 0;
+    r.baris_ = r.lebar_ == 0 ? 0 : static_cast<int>(r.sel_.size() / r.lebar_);
     return r;
 }
 
-void Rows::indeks()
+const QStringList& Rows::kolom() const
 {
-    // The first of two equally named columns wins, as a by-name lookup does in the engines' own APIs.
-    for (int i = 0; i < kolom_.size(); ++i) {
-        const QString kunci = kolom_[i].toLower();
-        if (!index_.contains(kunci))
-            index_.insert(kunci, i);
-    }
+    static const QStringList kosong;
+    return kepala_ ? kepala_->kolom : kosong;
 }
 
 int Rows::indexKolom(const QString& nama) const
 {
-    return index_.value(nama.toLower(), -1);
+    return kepala_ ? kepala_->index.value(nama.toLower(), -1) : -1;
 }
 
 QVariant Baris::nilai(const QString& kolom) const

@@ -76,6 +76,15 @@ private slots:
         QCOMPARE(k.execute(kSisip, {3, QStringLiteral("w")}), 1);
         QCOMPARE(baris(k.query(kPilih, {3})), QStringList{"a=w id=3"});
 
+        // The same column names with another type: a date column reads as a date-time again.
+        lain->execute(QStringLiteral("DROP TABLE t"));
+        lain->execute(ddl(k, "CREATE TABLE t (a DATETIME, id INTEGER PRIMARY KEY)",
+                          "CREATE TABLE t (a DATETIME, id BIGINT PRIMARY KEY) ENGINE=InnoDB"));
+        lain->execute(kSisip, {4, QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8))});
+        const Rows waktu = k.query(kPilih, {4});
+        QCOMPARE(baris(waktu), QStringList{"a=2024-03-05 06:07:08 id=4"});
+        QCOMPARE(waktu.at(0).nilai(0).typeId(), static_cast<int>(QMetaType::QDateTime));
+
         // A table gone is reported as such by the kept statement, not answered from before.
         lain->execute(QStringLiteral("DROP TABLE t"));
         WP_HARUS_GAGAL(JenisGalat::TidakAdaTabelKolom, k.query(kPilih, {2}));

@@ -385,16 +385,21 @@ struct KoneksiSqlite::Pakai {
     }
 };
 
-sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& params, bool& disimpan)
+sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& params, bool& disimpan,
+                                    Tersimpan** simpan)
 {
     pastikanTerbuka();
     disimpan = false;
+    if (simpan)
+        *simpan = nullptr;
     sqlite3_stmt* st = nullptr;
     const auto ada = pernyataan_.find(sql);
     if (ada != pernyataan_.end()) {
         st = ada->st;
         ada->dipakai = ++jam_;
         disimpan = true;
+        if (simpan)
+            *simpan = &ada.value();
     } else {
         const QByteArray teks = sql.toUtf8();
         const char* sisa = nullptr;
@@ -425,8 +430,10 @@ sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& par
                 sqlite3_finalize(tertua->st);
                 pernyataan_.erase(tertua);
             }
-            pernyataan_.insert(sql, {st, ++jam_});
+            const auto baru = pernyataan_.insert(sql, {st, ++jam_, {}, {}, {}, {}});
             disimpan = true;
+            if (simpan)
+                *simpan = &baru.value();
         }
     }
     try {
@@ -520,21 +527,50 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
 Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
 {
     bool disimpan = false;
-    sqlite3_stmt* st = siapkan(sql, params, disimpan);
+    Tersimpan* simpan = nullptr;
+    sqlite3_stmt* st = siapkan(sql, params, disimpan, &simpan);
     const Pakai pakai{st, disimpan};
     const bool skema = !disimpan && ubahSkema(sql);
 
     // The columns are read after the first step: a kept statement whose table another connection has
-    // altered is prepared again inside it, and "SELECT *" then has the new columns.
+    // altered is prepared again inside it, and "SELECT *" then has the new columns. A kept statement
+    // keeps its columns' names and lookup for its next results while the engine reports the same ones.
     int rc = sqlite3_step(st);
     const int n = sqlite3_column_count(st);
-    QStringList kolom;
-    std::vector<bool> kolomWaktu(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        kolom << QString::fromUtf8(sqlite3_column_name(st, i));
-        const QByteArray jenis = QByteArray(sqlite3_column_decltype(st, i)).toUpper();
-        kolomWaktu[static_cast<size_t>(i)] = jenis == "DATETIME" || jenis == "DATE" || jenis == "TIMESTAMP";
+    auto jenisKolom = [st](int i) {
+        const char* j = sqlite3_column_decltype(st, i);
+        return QByteArray(j ? j : "");
+    };
+    bool sama = simpan && simpan->kepala && static_cast<int>(simpan->nama.size()) == n;
+    for (int i = 0; sama && i < n; ++i) {
+        const char* j = sqlite3_column_decltype(st, i);
+        sama = simpan->nama[static_cast<size_t>(i)] == sqlite3_column_name(st, i) &&
+               simpan->jenis[static_cast<size_t>(i)] == (j ? j : "");
     }
+    KepalaPtr kepala;
+    std::vector<bool> waktuBaru;
+    if (!sama) {
+        QStringList kolom;
+        std::vector<QByteArray> nama, jenis;
+        waktuBaru.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            nama.emplace_back(sqlite3_column_name(st, i));
+            jenis.push_back(jenisKolom(i));
+            kolom << QString::fromUtf8(nama.back());
+            const QByteArray besar = jenis.back().toUpper();
+            waktuBaru[static_cast<size_t>(i)] = besar == "DATETIME" || besar == "DATE" || besar == "TIMESTAMP";
+        }
+        kepala = std::make_shared<const KepalaRows>(std::move(kolom));
+        if (simpan) {
+            simpan->kepala = kepala;
+            simpan->nama = std::move(nama);
+            simpan->jenis = std::move(jenis);
+            simpan->waktu = waktuBaru;
+        }
+    } else {
+        kepala = simpan->kepala;
+    }
+    const std::vector<bool>& kolomWaktu = sama ? simpan->waktu : waktuBaru;
 
     QVariantList baris; // every row's cells, one after the other
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
@@ -574,7 +610,7 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
         gagal(rc);
     if (skema)
         lupakanPernyataan();
-    return Rows::dariSel(std::move(kolom), std::move(baris));
+    return Rows::dariSel(std::move(kepala), std::move(baris));
 }
 
 qint64 KoneksiSqlite::execute(const QString& sql, const QVariantList& params)

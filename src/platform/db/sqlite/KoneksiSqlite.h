@@ -53,7 +53,9 @@ private:
     // The statement of sql with params bound: from the connection's cache, or prepared anew. The
     // guard hands it back reset (no read or write lock held by it) on every way out.
     struct Pakai;
-    sqlite3_stmt* siapkan(const QString& sql, const QVariantList& params, bool& disimpan);
+    struct Tersimpan;
+    sqlite3_stmt* siapkan(const QString& sql, const QVariantList& params, bool& disimpan,
+                          Tersimpan** simpan = nullptr);
     void ikat(sqlite3_stmt* st, const QVariantList& params);
     void lupakanPernyataan(); // finalises every cached statement
     void aturTitikWal();
@@ -66,10 +68,15 @@ private:
     QString lastError_;
     bool diJaringan_ = false;
 
-    // Prepared statements by their SQL text, the most recently used last; bounded.
+    // Prepared statements by their SQL text, the most recently used last; bounded. A statement with
+    // a result keeps its columns as the engine last reported them (names and declared types) with
+    // the lookup made from them.
     struct Tersimpan {
         sqlite3_stmt* st;
         quint64 dipakai;
+        KepalaPtr kepala;
+        std::vector<QByteArray> nama, jenis;
+        std::vector<bool> waktu; // the date-time columns
     };
     QHash<QString, Tersimpan> pernyataan_;
     quint64 jam_ = 0;

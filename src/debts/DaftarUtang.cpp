@@ -107,7 +107,7 @@ QList<BarisUtang> barisDaftarUtang(const db::Rows& rows, JenisUtang j, const QDa
     QList<BarisUtang> hasil;
     hasil.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
-        const QVariantList& r = rows.mentah(i);
+        const db::SelBaris r = rows.mentah(i);
         auto ambil = [&](int c) { return ix[c] >= 0 ? r.at(ix[c]) : QVariant(); };
         BarisUtang b;
         for (int c = 0; c < 12; ++c) {

@@ -80,7 +80,7 @@ QString tanggalPendek(const QDate& d)
 QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<int>& posisi, int i)
 {
     const db::Baris baris = rows.at(i);
-    const QVariantList& mentah = rows.mentah(i);
+    const db::SelBaris mentah = rows.mentah(i);
     QStringList sel;
     sel.reserve(b.kolom.size() + 1);
     sel << QString::number(i + 1);

@@ -581,13 +581,7 @@ bool BbBeli::Form_KeyDown(QKeyEvent* e)
 void BbBeli::Form_Load()
 {
     Header();
-    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
-    ui::terapkanLatarUtama(this, false);
-    const QColor latar = palette().color(QPalette::Window);
-    for (QWidget* w : {static_cast<QWidget*>(FrameBawah), static_cast<QWidget*>(LblTampil),
-                       static_cast<QWidget*>(LblTampilKet), static_cast<QWidget*>(LblTersimpan),
-                       static_cast<QWidget*>(LblCukup)})
-        ui::aturLatar(w, latar);
+    aturLatarEntri(this, {FrameBawah, LblTampil, LblTampilKet, LblTersimpan, LblCukup});
     const QColor registrasi = ui::warnaTema(QStringLiteral("Registrasi"));
     for (QLineEdit* e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDisk, TxtHargaBersih, TxtTotal})
         aturDasar(e, registrasi);

@@ -18,6 +18,7 @@
 #include "returns/PostingRetur.h"
 #include "returns/StrukRetur.h"
 #include "sales/PostingPenjualan.h"
+#include "sales/TataEntri.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
@@ -417,12 +418,7 @@ bool JendelaRetur::Form_KeyDown(QKeyEvent* e)
 void JendelaRetur::Form_Load()
 {
     Header();
-    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
-    ui::terapkanLatarUtama(this, false);
-    const QColor latar = palette().color(QPalette::Window);
-    for (QWidget* w : {static_cast<QWidget*>(FrameBack), static_cast<QWidget*>(Frame2),
-                       static_cast<QWidget*>(FramePelanggan), static_cast<QWidget*>(FrameTransaksi)})
-        ui::aturLatar(w, latar);
+    aturLatarEntri(this, {FrameBack, Frame2, FramePelanggan, FrameTransaksi});
     const QColor registrasi = ui::warnaTema(QStringLiteral("Registrasi"));
     for (QWidget* w : {static_cast<QWidget*>(TxtNama), static_cast<QWidget*>(TxtSatuan),
                        static_cast<QWidget*>(TxtHargaBersih), static_cast<QWidget*>(TxtTotal),

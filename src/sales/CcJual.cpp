@@ -668,10 +668,7 @@ bool CcJual::Form_KeyDown(QKeyEvent* e)
 void CcJual::Form_Load()
 {
     Header();
-    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
-    ui::terapkanLatarUtama(this, false);
-    const QColor latar = palette().color(QPalette::Window);
-    ui::aturLatar(FrameBawah, latar);
+    const QColor latar = aturLatarEntri(this, {FrameBawah});
     const QColor registrasi = ui::warnaTema(QStringLiteral("Registrasi"));
     for (QLineEdit* e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaJual, TxtHargaBersih, TxtTotal,
                          TxtPelangganKode})

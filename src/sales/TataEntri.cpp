@@ -1,6 +1,7 @@
 // The entry windows' screen rule.
 #include "sales/TataEntri.h"
 
+#include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,16 @@ QScreen* layarDari(QWidget* w)
     return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
 }
 } // namespace
+
+QColor aturLatarEntri(QWidget* jendela, std::initializer_list<QWidget*> bingkai)
+{
+    ui::aturLatar(jendela, ui::warnaTema(QStringLiteral("Input")));
+    ui::terapkanLatarUtama(jendela, false);
+    const QColor latar = jendela->palette().color(QPalette::Window);
+    for (QWidget* w : bingkai)
+        ui::aturLatar(w, latar);
+    return latar;
+}
 
 TinggiEntri aturTinggiEntri(QWidget* jendela, QWidget* daftar)
 {

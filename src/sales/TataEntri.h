@@ -3,6 +3,10 @@
 // screen the first time it shows and keeps its left edge afterwards.
 #pragma once
 
+#include <QColor>
+
+#include <initializer_list>
+
 class QWidget;
 
 namespace wp {
@@ -16,6 +20,10 @@ struct TinggiEntri {
 // Sets the window's client height, the list's height and the window's top; the caller places its
 // bottom frame at atasBawah.
 TinggiEntri aturTinggiEntri(QWidget* jendela, QWidget* daftar);
+
+// The entry window's colours at load: the input theme's background (with the main window's picture
+// off) and the same colour on the frames and labels given; returns that colour.
+QColor aturLatarEntri(QWidget* jendela, std::initializer_list<QWidget*> bingkai);
 
 // Centres the window across its screen once (`sudah` remembers it).
 void pusatkanMendatarSekali(QWidget* jendela, bool& sudah);

@@ -8,23 +8,19 @@
 //
 //   build/bench/bench_penjualan                          SQLite file only
 //   WIRAPASAR_TEST_MYSQL_SOCKET=/path/mysqld.sock build/bench/bench_penjualan    also MariaDB (root)
-#define SQLITE_HAS_CODEC
-#include <sqlcipher/sqlite3.h>
-
-#include <mysql.h>
+#include "TokoBench.h"
 
 #include "debts/DaftarUtang.h"
 #include "masterdata/CariMaster.h"
-#include "returns/PemilihFakturRetur.h"
-#include "startup/Global.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
 #include "purchases/BbBeliTabel.h"
 #include "purchases/PostingPembelian.h"
-#include "sales/CcJualTabel.h"
 #include "reports/GrafikBulanan.h"
 #include "reports/Laporan.h"
+#include "returns/PemilihFakturRetur.h"
+#include "sales/CcJualTabel.h"
 #include "sales/HitunganPenjualan.h"
 #include "sales/PostingPenjualan.h"
 #include "startup/Global.h"
@@ -58,561 +54,9 @@
 #include <vector>
 
 using namespace wp;
+using namespace wpbench;
 
 namespace {
-
-using Teks = std::vector<std::string>;
-using Hasil = std::vector<Teks>;
-
-const QDate kHariBench(2024, 6, 1);
-
-// ---- the bare engines ----------------------------------------------------------------------------
-// Thin wrappers over the C APIs: every statement prepared, bound as text, stepped and finalised,
-// every column copied out, as our layer does for each call.
-class Bare {
-public:
-    virtual ~Bare() = default;
-    virtual void jalankan(const std::string& sql, const Teks& param, Hasil* hasil) = 0;
-    // The same, on a statement prepared once and kept: what a statement cache would give.
-    virtual void jalankanSiap(const std::string& sql, const Teks& param, Hasil* hasil) = 0;
-    virtual std::string kunci() const = 0;
-    virtual std::string mulai() const = 0;
-};
-
-class BareSqlite : public Bare {
-public:
-    explicit BareSqlite(const QString& path)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("sqlite3_open_v2");
-        sqlite3_busy_timeout(db_, 5000);
-        // The same durability as our connection, or the comparison of commits would be unfair.
-        jalankan("PRAGMA synchronous = FULL", {}, nullptr);
-        jalankan("PRAGMA foreign_keys = OFF", {}, nullptr);
-    }
-    ~BareSqlite() override
-    {
-        for (auto& [sql, st] : siap_)
-            sqlite3_finalize(st);
-        sqlite3_close_v2(db_);
-    }
-
-    void jalankan(const std::string& sql, const Teks& param, Hasil* hasil) override
-    {
-        sqlite3_stmt* st = siapkan(sql);
-        try {
-            jalankanPada(st, param, hasil);
-        } catch (...) {
-            sqlite3_finalize(st);
-            throw;
-        }
-        sqlite3_finalize(st);
-    }
-    void jalankanSiap(const std::string& sql, const Teks& param, Hasil* hasil) override
-    {
-        sqlite3_stmt*& st = siap_[sql];
-        if (!st)
-            st = siapkan(sql);
-        jalankanPada(st, param, hasil);
-        sqlite3_reset(st);
-    }
-    std::string kunci() const override { return {}; }
-    std::string mulai() const override { return "BEGIN IMMEDIATE"; }
-
-private:
-    sqlite3_stmt* siapkan(const std::string& sql)
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()) + 1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        return st;
-    }
-    void jalankanPada(sqlite3_stmt* st, const Teks& param, Hasil* hasil)
-    {
-        for (size_t i = 0; i < param.size(); ++i)
-            sqlite3_bind_text(st, static_cast<int>(i) + 1, param[i].data(), static_cast<int>(param[i].size()),
-                              SQLITE_STATIC);
-        const int n = sqlite3_column_count(st);
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            if (!hasil)
-                continue;
-            Teks baris(static_cast<size_t>(n));
-            for (int c = 0; c < n; ++c) {
-                const unsigned char* p = sqlite3_column_text(st, c);
-                if (p)
-                    baris[static_cast<size_t>(c)].assign(reinterpret_cast<const char*>(p),
-                                                         static_cast<size_t>(sqlite3_column_bytes(st, c)));
-            }
-            hasil->push_back(std::move(baris));
-        }
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-    }
-
-    sqlite3* db_ = nullptr;
-    std::map<std::string, sqlite3_stmt*> siap_;
-};
-
-class BareMariaDb : public Bare {
-public:
-    BareMariaDb(const QString& socket, const QString& database)
-    {
-        my_ = mysql_init(nullptr);
-        mysql_optionsv(my_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-        if (!mysql_real_connect(my_, nullptr, "root", "", database.toUtf8().constData(), 0,
-                                socket.toUtf8().constData(), CLIENT_FOUND_ROWS))
-            throw std::runtime_error(mysql_error(my_));
-        teks("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'");
-        teks("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_nopad_ci");
-    }
-    ~BareMariaDb() override
-    {
-        for (auto& [sql, st] : siap_)
-            mysql_stmt_close(st);
-        mysql_close(my_);
-    }
-
-    void teks(const std::string& sql)
-    {
-        if (mysql_real_query(my_, sql.data(), sql.size()))
-            throw std::runtime_error(mysql_error(my_));
-        if (MYSQL_RES* r = mysql_store_result(my_))
-            mysql_free_result(r);
-    }
-
-    void jalankan(const std::string& sql, const Teks& param, Hasil* hasil) override
-    {
-        // A statement without values whose rows are not wanted goes as plain text; one whose rows are
-        // read goes through a prepared statement like every other.
-        if (param.empty() && !hasil) {
-            teks(sql);
-            return;
-        }
-        MYSQL_STMT* st = siapkan(sql);
-        try {
-            jalankanPada(st, param, hasil);
-        } catch (...) {
-            mysql_stmt_close(st);
-            throw;
-        }
-        mysql_stmt_close(st);
-    }
-    void jalankanSiap(const std::string& sql, const Teks& param, Hasil* hasil) override
-    {
-        MYSQL_STMT*& st = siap_[sql];
-        if (!st)
-            st = siapkan(sql);
-        jalankanPada(st, param, hasil);
-        mysql_stmt_free_result(st);
-    }
-    std::string kunci() const override { return " FOR UPDATE"; }
-    std::string mulai() const override { return "START TRANSACTION"; }
-
-private:
-    MYSQL_STMT* siapkan(const std::string& sql)
-    {
-        MYSQL_STMT* st = mysql_stmt_init(my_);
-        if (mysql_stmt_prepare(st, sql.data(), sql.size())) {
-            const std::string pesan = mysql_stmt_error(st);
-            mysql_stmt_close(st);
-            throw std::runtime_error(pesan);
-        }
-        return st;
-    }
-    static void gagal(MYSQL_STMT* st) { throw std::runtime_error(mysql_stmt_error(st)); }
-
-    void jalankanPada(MYSQL_STMT* st, const Teks& param, Hasil* hasil)
-    {
-        std::vector<MYSQL_BIND> b(param.size());
-        std::memset(b.data(), 0, b.size() * sizeof(MYSQL_BIND));
-        std::vector<unsigned long> pj(param.size());
-        for (size_t i = 0; i < param.size(); ++i) {
-            pj[i] = param[i].size();
-            b[i].buffer_type = MYSQL_TYPE_STRING;
-            b[i].buffer = const_cast<char*>(param[i].data());
-            b[i].buffer_length = pj[i];
-            b[i].length = &pj[i];
-        }
-        if (mysql_stmt_bind_param(st, b.data()) || mysql_stmt_execute(st))
-            gagal(st);
-        MYSQL_RES* meta = mysql_stmt_result_metadata(st);
-        if (!meta)
-            return;
-        const unsigned n = mysql_num_fields(meta);
-        std::vector<MYSQL_BIND> rb(n);
-        std::memset(rb.data(), 0, n * sizeof(MYSQL_BIND));
-        std::vector<std::vector<char>> buf(n, std::vector<char>(1024));
-        std::vector<unsigned long> len(n);
-        std::vector<my_bool> kosong(n), potong(n);
-        for (unsigned c = 0; c < n; ++c) {
-            rb[c].buffer_type = MYSQL_TYPE_STRING;
-            rb[c].buffer = buf[c].data();
-            rb[c].buffer_length = buf[c].size();
-            rb[c].length = &len[c];
-            rb[c].is_null = &kosong[c];
-            rb[c].error = &potong[c];
-        }
-        if (mysql_stmt_bind_result(st, rb.data()) || mysql_stmt_store_result(st)) {
-            mysql_free_result(meta);
-            gagal(st);
-        }
-        int rc;
-        while ((rc = mysql_stmt_fetch(st)) == 0 || rc == MYSQL_DATA_TRUNCATED) {
-            if (!hasil)
-                continue;
-            Teks baris(n);
-            for (unsigned c = 0; c < n; ++c)
-                if (!kosong[c])
-                    baris[c].assign(buf[c].data(), std::min<unsigned long>(len[c], buf[c].size()));
-            hasil->push_back(std::move(baris));
-        }
-        mysql_free_result(meta);
-    }
-
-    MYSQL* my_ = nullptr;
-    std::map<std::string, MYSQL_STMT*> siap_;
-};
-
-// ---- the generated shop --------------------------------------------------------------------------
-
-const char* const kBenda[] = {
-    "SABUN",   "BERAS",  "GULA",        "KOPI",     "TEH",     "MINYAK", "SUSU",     "ROTI",
-    "MIE",     "SAMPO",  "PASTA GIGI",  "DETERJEN", "KECAP",   "SAUS",   "GARAM",    "TEPUNG",
-    "BISKUIT", "PERMEN", "AIR MINERAL", "SIRUP",    "MENTEGA", "KEJU",   "SARDEN",   "TISU",
-    "POPOK",   "LAMPU",  "BATERAI",     "KOREK",    "LILIN",   "SIKAT",  "PEMBALUT", "OBAT NYAMUK",
-    "PEWANGI", "SENDAL", "BUKU",        "PENSIL",   "ROKOK",   "KACANG", "TELUR",    "MADU"};
-const char* const kKategori[] = {
-    "KEBERSIHAN",   "SEMBAKO",    "SEMBAKO",      "MINUMAN",      "MINUMAN",    "SEMBAKO", "MINUMAN",
-    "MAKANAN",      "MAKANAN",    "KEBERSIHAN",   "KEBERSIHAN",   "KEBERSIHAN", "BUMBU",   "BUMBU",
-    "BUMBU",        "SEMBAKO",    "MAKANAN",      "MAKANAN",      "MINUMAN",    "MINUMAN", "MAKANAN",
-    "MAKANAN",      "MAKANAN",    "RUMAH TANGGA", "BAYI",         "LISTRIK",    "LISTRIK", "RUMAH TANGGA",
-    "RUMAH TANGGA", "KEBERSIHAN", "KEBERSIHAN",   "RUMAH TANGGA", "KEBERSIHAN", "PAKAIAN", "ALAT TULIS",
-    "ALAT TULIS",   "LAIN",       "MAKANAN",      "SEMBAKO",      "MINUMAN"};
-const char* const kMerek[] = {"INDO",  "SARI",   "MAJU",   "SEHAT",  "BINTANG", "MAWAR",  "RAJA",
-                              "SURYA", "CAHAYA", "MURNI",  "JAYA",   "SEGAR",   "KUAT",   "HARUM",
-                              "PRIMA", "ALAM",   "BERKAH", "SUMBER", "ANEKA",   "LESTARI"};
-const char* const kVarian[] = {"ORIGINAL", "MANIS", "WANGI", "PEDAS",   "SUPER",
-                               "LITE",     "GOLD",  "HEMAT", "SPESIAL", "EKSTRA"};
-const char* const kUkuran[] = {"50G", "100G", "250G", "500G", "1KG", "5KG", "200ML", "600ML", "1L", "ISI 10"};
-
-static_assert(std::size(kBenda) == std::size(kKategori), "one category per kind of goods");
-
-template <class T, size_t N> constexpr int banyak(const T (&)[N])
-{
-    return static_cast<int>(N);
-}
-
-QString kodeBarang(int i)
-{
-    return QStringLiteral("BRG%1").arg(i, 5, 10, QLatin1Char('0'));
-}
-QString kodePelanggan(int i)
-{
-    return QStringLiteral("PLG%1").arg(i, 7, 10, QLatin1Char('0'));
-}
-
-// Multi-row inserts in one transaction, as many rows per statement as the engine's limits allow.
-class Sisip {
-public:
-    Sisip(db::Koneksi& k, const QString& tabel, const QStringList& kolom) : k_(k), kolom_(kolom.size())
-    {
-        perPernyataan_ = k.dialek() == db::Dialek::Sqlite ? std::max(1, 999 / kolom_) : 500;
-        awal_ = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") +
-                kolom.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
-        satu_ = QLatin1Char('(') + QStringList(kolom_, QStringLiteral("?")).join(QStringLiteral(", ")) +
-                QLatin1Char(')');
-    }
-    ~Sisip() noexcept(false) { kirim(); }
-    void tambah(const QVariantList& baris)
-    {
-        nilai_ << baris;
-        if (++baris_ == perPernyataan_)
-            kirim();
-    }
-    void kirim()
-    {
-        if (baris_ == 0)
-            return;
-        k_.execute(awal_ + QStringList(baris_, satu_).join(QStringLiteral(", ")), nilai_);
-        nilai_.clear();
-        baris_ = 0;
-    }
-
-private:
-    db::Koneksi& k_;
-    int kolom_;
-    int perPernyataan_;
-    QString awal_, satu_;
-    QVariantList nilai_;
-    int baris_ = 0;
-};
-
-struct Barang {
-    QString kode, nama, satuan;
-    double beli, jual;
-};
-
-struct Toko {
-    QString jenis;
-    int jumlahBarang = 0;
-    std::unique_ptr<QTemporaryDir> folder;
-    QString path;
-    db::ParameterMariaDb param;
-    db::KoneksiPtr k;
-    std::unique_ptr<Bare> bare;
-    std::vector<Barang> barang;
-    int jumlahPelanggan = 0;
-
-    ~Toko()
-    {
-        bare.reset();
-        k.reset();
-        if (jenis == QLatin1String("mariadb") && !param.database.isEmpty()) {
-            try {
-                db::ParameterMariaDb admin = param;
-                admin.database.clear();
-                // A database name cannot be bound; this one is our own generated name.
-                db::bukaMariaDb(admin)->execute(
-                    QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(param.database));
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "database bench tidak terhapus: %s\n", e.what());
-            }
-        }
-    }
-};
-
-QString socketMariaDb()
-{
-    return qEnvironmentVariable("WIRAPASAR_TEST_MYSQL_SOCKET");
-}
-
-void isiToko(Toko& t, bool denganPenjualan)
-{
-    QRandomGenerator acak(20240601u + static_cast<unsigned>(t.jumlahBarang));
-    db::Koneksi& k = *t.k;
-    buatTabelPada(k);
-    tambahKolomPada(k);
-    // A large page cache while the year is written (random item codes hit every index page); the
-    // measured connection is opened afresh afterwards, as the program opens it.
-    if (k.dialek() == db::Dialek::Sqlite)
-        k.execute(QStringLiteral("PRAGMA cache_size = -262144"));
-    db::Transaksi tr(k);
-    {
-        Sisip s(k, QStringLiteral("MASTERBARANG"),
-                {"Kode", "Nama", "Kategori", "Satuan", "HargaBeli", "HargaJual", "HargaJual2", "Qty",
-                 "Jumlah", "SuplierKode", "SuplierNama", "StokMin", "Lokasi", "DiskonPersen"});
-        for (int i = 1; i <= t.jumlahBarang; ++i) {
-            const int b = acak.bounded(banyak(kBenda));
-            Barang g;
-            g.kode = kodeBarang(i);
-            g.nama = QStringLiteral("%1 %2 %3 %4")
-                         .arg(QLatin1String(kMerek[acak.bounded(banyak(kMerek))]), QLatin1String(kBenda[b]),
-                              QLatin1String(kVarian[acak.bounded(banyak(kVarian))]),
-                              QLatin1String(kUkuran[acak.bounded(banyak(kUkuran))]));
-            g.satuan = QStringLiteral("PCS");
-            g.beli = 500 * (1 + acak.bounded(200));
-            g.jual = std::round(g.beli * 1.2 / 100) * 100;
-            s.tambah({g.kode, g.nama, QLatin1String(kKategori[b]), g.satuan, convert::teksAngka(g.beli),
-                      convert::teksAngka(g.jual), convert::teksAngka(g.jual - 100), QStringLiteral("12"),
-                      QString::number(100 + acak.bounded(900)), QStringLiteral("SUP001"),
-                      QStringLiteral("Suplier Utama"), QStringLiteral("5"), QStringLiteral("RAK %1").arg(b),
-                      QStringLiteral("0")});
-            t.barang.push_back(g);
-        }
-    }
-    if (denganPenjualan) {
-        t.jumlahPelanggan = 2000;
-        {
-            Sisip s(k, QStringLiteral("MASTERPELANGGAN"),
-                    {"Kode", "Nama", "Alamat", "Telpon", "SaldoPiutang", "RatingTransaksi", "RatingAkumulasi",
-                     "Jenis", "Level"});
-            for (int i = 1; i <= t.jumlahPelanggan; ++i)
-                s.tambah({kodePelanggan(i), QStringLiteral("Pelanggan %1").arg(i),
-                          QStringLiteral("Jl. Pasar %1").arg(i),
-                          QStringLiteral("0812%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("0"),
-                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("UMUM"),
-                          i % 10 == 0 ? QStringLiteral("GROSIR") : QStringLiteral("ECER")});
-        }
-        Sisip global(k, QStringLiteral("PenjualanGlobal"),
-                     {"Faktur", "Tanggal", "TunaiKredit", "nHari", "JatuhTempo", "PelangganKode",
-                      "PelangganNama", "DiskonFakturPersen", "DiskonFaktur", "HPP", "GrandTotal", "Laba",
-                      "Tunai", "Operator"});
-        Sisip detail(k, QStringLiteral("PenjualanDetail"),
-                     {"Faktur", "Tanggal", "Kode", "Nama", "Jumlah", "Satuan", "HargaBeli", "HargaJual",
-                      "Diskon", "HargaBersih", "Total", "Laba", "Level", "Operator"});
-        Sisip gerak(
-            k, QStringLiteral("KeluarMasuk"),
-            {"Faktur", "Tanggal", "Kode", "Nama", "Masuk", "Keluar", "Operator", "Status", "Keterangan"});
-        Sisip kas(k, QStringLiteral("Kas"),
-                  {"Faktur", "Tanggal", "Kategori", "Pemasukan", "Pengeluaran", "Keterangan", "Operator",
-                   "Status", "PemasukanPengeluaran"});
-        Sisip piutang(k, QStringLiteral("Piutang"),
-                      {"Faktur", "Tanggal", "Tempo", "JatuhTempo", "PelangganKode", "PelangganNama",
-                       "PiutangAwal", "Piutang", "Keterangan", "Operator", "Status"});
-        Sisip hitung(k, QStringLiteral("FakturPenjualan"), {"Tanggal", "Nilai"});
-        const QString op = QStringLiteral("kasir");
-        // 82 sales a day of 1 to 19 lines: about 300,000 lines over the year before the bench day.
-        for (QDate hari = kHariBench.addDays(-365); hari < kHariBench; hari = hari.addDays(1)) {
-            constexpr int perHari = 82;
-            for (int n = 1; n <= perHari; ++n) {
-                const QString faktur = NomorFakturPenjualan(hari, n);
-                const int baris = 1 + acak.bounded(19);
-                double hpp = 0, total = 0;
-                for (int b = 0; b < baris; ++b) {
-                    const Barang& g = t.barang[static_cast<size_t>(acak.bounded(t.jumlahBarang))];
-                    const double q = 1 + acak.bounded(5);
-                    hpp += q * g.beli;
-                    total += q * g.jual;
-                    detail.tambah({faktur, hari, g.kode, g.nama, convert::teksAngka(q), g.satuan,
-                                   convert::teksAngka(q * g.beli), convert::teksAngka(g.jual),
-                                   QStringLiteral("0"), convert::teksAngka(g.jual),
-                                   convert::teksAngka(q * g.jual), convert::teksAngka(q * (g.jual - g.beli)),
-                                   QStringLiteral("ECER"), op});
-                    gerak.tambah({faktur, hari, g.kode, g.nama, QStringLiteral("0"), convert::teksAngka(q),
-                                  op, QStringLiteral("Keluar"), QStringLiteral("Penjualan")});
-                }
-                const bool kredit = acak.bounded(10) == 0;
-                const int p = kredit || acak.bounded(2) ? 1 + acak.bounded(t.jumlahPelanggan) : 0;
-                const QString pk = p ? kodePelanggan(p) : QString();
-                const QString pn = p ? QStringLiteral("Pelanggan %1").arg(p) : QString();
-                const QString gt = convert::teksAngka(total);
-                global.tambah({faktur, hari, kredit ? QStringLiteral("1 Minggu") : QStringLiteral("TUNAI"),
-                               kredit ? QStringLiteral("7") : QStringLiteral("0"),
-                               kredit ? hari.addDays(7) : hari, pk, pn, QStringLiteral("0"),
-                               QStringLiteral("0"), convert::teksAngka(hpp), gt,
-                               convert::teksAngka(total - hpp), kredit ? QStringLiteral("0") : gt, op});
-                if (kredit)
-                    piutang.tambah({faktur, hari, QStringLiteral("1 Minggu"), hari.addDays(7), pk, pn, gt, gt,
-                                    faktur, op, QStringLiteral("Belum lunas")});
-                else
-                    kas.tambah({faktur, hari, QStringLiteral("Penjualan"), gt, QStringLiteral("0"), faktur,
-                                op, QStringLiteral("Pemasukan"), QStringLiteral("Pemasukan")});
-            }
-            hitung.tambah({hari, QString::number(perHari)});
-        }
-        // 10 purchases a day of 1 to 19 lines, every fifth on credit.
-        Sisip beli(k, QStringLiteral("PembelianGlobal"),
-                   {"Faktur", "Tanggal", "TunaiKredit", "nHari", "JatuhTempo", "SuplierKode", "SuplierNama",
-                    "DiskonFakturPersen", "GrandTotal", "Tunai", "Operator"});
-        Sisip beliDetail(k, QStringLiteral("PembelianDetail"),
-                         {"Faktur", "Tanggal", "Kode", "Nama", "Jumlah", "Satuan", "HargaBeli", "Diskon",
-                          "HargaBersih", "Total", "Operator"});
-        for (QDate hari = kHariBench.addDays(-365); hari < kHariBench; hari = hari.addDays(1)) {
-            for (int n = 1; n <= 10; ++n) {
-                const QString faktur = hari.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("-10%1-SUP").arg(n);
-                double total = 0;
-                for (int b = 1 + acak.bounded(19); b > 0; --b) {
-                    const Barang& g = t.barang[static_cast<size_t>(acak.bounded(t.jumlahBarang))];
-                    const double q = 1 + acak.bounded(20);
-                    total += q * g.beli;
-                    beliDetail.tambah({faktur, hari, g.kode, g.nama, convert::teksAngka(q), g.satuan,
-                                       convert::teksAngka(g.beli), QStringLiteral("0"), convert::teksAngka(g.beli),
-                                       convert::teksAngka(q * g.beli), op});
-                }
-                const bool kredit = n % 5 == 0;
-                beli.tambah({faktur, hari, kredit ? QStringLiteral("2 Minggu") : QStringLiteral("TUNAI"),
-                             kredit ? QStringLiteral("14") : QStringLiteral("0"), kredit ? hari.addDays(14) : hari,
-                             QStringLiteral("SUP001"), QStringLiteral("Suplier Utama"), QStringLiteral("0"),
-                             convert::teksAngka(total), kredit ? QStringLiteral("0") : convert::teksAngka(total), op});
-            }
-        }
-    }
-    tr.commit();
-}
-
-// One shop per engine and size, built at the first benchmark that needs it and kept for the run.
-Toko& toko(const QString& jenis, int jumlahBarang)
-{
-    static std::map<std::pair<QString, int>, std::unique_ptr<Toko>> semua;
-    std::unique_ptr<Toko>& t = semua[{jenis, jumlahBarang}];
-    if (t)
-        return *t;
-    t = std::make_unique<Toko>();
-    t->jenis = jenis;
-    t->jumlahBarang = jumlahBarang;
-    QElapsedTimer jam;
-    jam.start();
-    if (jenis == QLatin1String("sqlite")) {
-        t->folder = std::make_unique<QTemporaryDir>();
-        t->path = t->folder->filePath(QStringLiteral("toko.db"));
-        t->k = db::buatSqlite(t->path, QString());
-    } else {
-        t->param.socket = socketMariaDb();
-        t->param.user = QStringLiteral("root");
-        t->param.batasWaktuDetik = 600;
-        t->param.database = QStringLiteral("wpbench_%1_%2")
-                                .arg(jumlahBarang)
-                                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        db::ParameterMariaDb admin = t->param;
-        admin.database.clear();
-        db::bukaMariaDb(admin)->execute(
-            QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_nopad_ci")
-                .arg(t->param.database));
-        t->k = db::bukaMariaDb(t->param);
-    }
-    isiToko(*t, jumlahBarang >= 20000);
-    if (jenis == QLatin1String("sqlite"))
-        t->k = db::bukaSqlite(t->path, QString());
-    if (jenis == QLatin1String("sqlite"))
-        t->bare = std::make_unique<BareSqlite>(t->path);
-    else
-        t->bare = std::make_unique<BareMariaDb>(t->param.socket, t->param.database);
-    const db::Rows n = t->k->query(QStringLiteral("SELECT COUNT(*) FROM PenjualanDetail"));
-    std::fprintf(stderr, "toko %s: %d barang, %s baris penjualan, dibangun dalam %.1f s\n", qPrintable(jenis),
-                 jumlahBarang, qPrintable(n[0].nilai(0).toString()), jam.elapsed() / 1000.0);
-    return *t;
-}
-
-std::vector<QString> kodeAcak(const Toko& t, int n)
-{
-    QRandomGenerator acak(7);
-    std::vector<QString> hasil;
-    for (int i = 0; i < n; ++i)
-        hasil.push_back(t.barang[static_cast<size_t>(acak.bounded(t.jumlahBarang))].kode);
-    return hasil;
-}
-
-std::string s(const QString& q)
-{
-    return q.toStdString();
-}
-
-// ---- measuring ours beside the bare engine ------------------------------------------------------
-// Both sides run in the same benchmark iteration, one after the other and in turns, so that the load
-// of a shared machine falls on both alike; each side's time is a counter ("kami_us", "bare_us").
-
-struct Langkah {
-    const char* nama;
-    std::function<void()> kerja;
-    int kali = 1;  // repeats within one timing, for steps shorter than the clock's own cost
-};
-
-void bergantian(benchmark::State& st, const std::vector<Langkah>& langkah)
-{
-    using Jam = std::chrono::steady_clock;
-    std::vector<double> total(langkah.size());
-    size_t putaran = 0;
-    try {
-        for (auto _ : st) {
-            for (size_t j = 0; j < langkah.size(); ++j) {
-                // Another side goes first each time, so none always finds the other's warm cache.
-                const size_t i = (j + putaran) % langkah.size();
-                const auto t0 = Jam::now();
-                for (int n = 0; n < langkah[i].kali; ++n)
-                    langkah[i].kerja();
-                total[i] +=
-                    std::chrono::duration<double, std::micro>(Jam::now() - t0).count() / langkah[i].kali;
-            }
-            ++putaran;
-        }
-    } catch (const std::exception& e) {
-        st.SkipWithError(e.what());
-        return;
-    }
-    for (size_t i = 0; i < langkah.size(); ++i)
-        st.counters[std::string(langkah[i].nama) + "_us"] = total[i] / static_cast<double>(st.iterations());
-}
 
 // ---- (a) lookup by code --------------------------------------------------------------------------
 
@@ -626,7 +70,7 @@ void cariKode(benchmark::State& st, QString jenis, int jumlah)
     for (const QString& q : kode)
         kodeS.push_back(s(q));
     const std::string sql = s(kSqlKode);
-    size_t a = 0, b = 333, c = 666;  // each side looks up other codes than the one before it
+    size_t a = 0, b = 333, c = 666; // each side looks up other codes than the one before it
     auto satu = [](size_t n) {
         if (n != 1)
             throw std::runtime_error("barang tidak ditemukan");
@@ -995,9 +439,10 @@ void postingBeliBare(Bare& e, const DataPembelian& d)
             perKode[s(b.Kode)].push_back(&b);
         for (const auto& [kode, baris] : perKode) {
             Hasil r;
-            e.jalankan("SELECT Kode, Jumlah, HargaBeli, HargaJual, HargaJual2 FROM MASTERBARANG WHERE Kode = ?" +
-                           kunci,
-                       {kode}, &r);
+            e.jalankan(
+                "SELECT Kode, Jumlah, HargaBeli, HargaJual, HargaJual2 FROM MASTERBARANG WHERE Kode = ?" +
+                    kunci,
+                {kode}, &r);
             if (r.empty())
                 continue;
             double S = std::strtod(r[0][1].c_str(), nullptr), C = std::strtod(r[0][2].c_str(), nullptr),
@@ -1011,15 +456,19 @@ void postingBeliBare(Bare& e, const DataPembelian& d)
                 C = std::nearbyint(c);
                 S += q;
             }
-            e.jalankan("UPDATE MASTERBARANG SET Jumlah = ?, HargaBeli = ?, HargaJual = ?, HargaJual2 = ? WHERE Kode = ?",
+            e.jalankan("UPDATE MASTERBARANG SET Jumlah = ?, HargaBeli = ?, HargaJual = ?, HargaJual2 = ? "
+                       "WHERE Kode = ?",
                        {angka(S), angka(C), angka(P1), angka(P2), r[0][0]}, nullptr);
         }
         const std::string gt = angka(d.GrandTotal);
-        e.jalankan("INSERT INTO PembelianGlobal (Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, SuplierKode, "
-                   "SuplierNama, DiskonFakturPersen, GrandTotal, Tunai, Operator) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                   "?, ?)",
-                   {faktur, hari, "TUNAI", "0", hari, s(d.SuplierKode), s(d.SuplierNama), "0", gt, angka(d.Tunai), op},
-                   nullptr);
+        e.jalankan(
+            "INSERT INTO PembelianGlobal (Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, SuplierKode, "
+            "SuplierNama, DiskonFakturPersen, GrandTotal, Tunai, Operator) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, "
+            "?, ?)",
+            {faktur, hari, "TUNAI", "0", hari, s(d.SuplierKode), s(d.SuplierNama), "0", gt, angka(d.Tunai),
+             op},
+            nullptr);
         auto banyakBaris = [&](const std::string& awal, int kolom,
                                const std::function<void(const BarisPembelian&, Teks&)>& isi) {
             std::string sql = awal, satu = "(";
@@ -1033,22 +482,25 @@ void postingBeliBare(Bare& e, const DataPembelian& d)
             }
             e.jalankan(sql, nilai, nullptr);
         };
-        banyakBaris("INSERT INTO PembelianDetail (Faktur, Tanggal, Kode, Nama, Jumlah, Satuan, HargaBeli, Diskon, "
-                    "HargaBersih, Total, Operator) VALUES ",
-                    11, [&](const BarisPembelian& b, Teks& n) {
-                        n.insert(n.end(), {faktur, hari, s(b.Kode), s(b.Nama), s(b.Jumlah), s(b.Satuan),
-                                           s(b.HargaBeli), s(b.Diskon), s(b.HargaBersih), s(b.Total), op});
-                    });
-        banyakBaris("INSERT INTO KeluarMasuk (Faktur, Tanggal, Kode, Nama, Masuk, Operator, Status, Keterangan) "
-                    "VALUES ",
-                    8, [&](const BarisPembelian& b, Teks& n) {
-                        n.insert(n.end(),
-                                 {faktur, hari, s(b.Kode), s(b.Nama), s(b.Jumlah), op, "Masuk", "Pembelian"});
-                    });
-        e.jalankan("INSERT INTO Kas (Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                   "Status, PemasukanPengeluaran) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {faktur, hari, "Pembelian", "0", gt, "Pembelian: " + faktur, op, "Pengeluaran", "pengeluaran"},
-                   nullptr);
+        banyakBaris(
+            "INSERT INTO PembelianDetail (Faktur, Tanggal, Kode, Nama, Jumlah, Satuan, HargaBeli, Diskon, "
+            "HargaBersih, Total, Operator) VALUES ",
+            11, [&](const BarisPembelian& b, Teks& n) {
+                n.insert(n.end(), {faktur, hari, s(b.Kode), s(b.Nama), s(b.Jumlah), s(b.Satuan),
+                                   s(b.HargaBeli), s(b.Diskon), s(b.HargaBersih), s(b.Total), op});
+            });
+        banyakBaris(
+            "INSERT INTO KeluarMasuk (Faktur, Tanggal, Kode, Nama, Masuk, Operator, Status, Keterangan) "
+            "VALUES ",
+            8, [&](const BarisPembelian& b, Teks& n) {
+                n.insert(n.end(),
+                         {faktur, hari, s(b.Kode), s(b.Nama), s(b.Jumlah), op, "Masuk", "Pembelian"});
+            });
+        e.jalankan(
+            "INSERT INTO Kas (Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, Operator, "
+            "Status, PemasukanPengeluaran) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {faktur, hari, "Pembelian", "0", gt, "Pembelian: " + faktur, op, "Pengeluaran", "pengeluaran"},
+            nullptr);
         e.jalankan("COMMIT", {}, nullptr);
     } catch (...) {
         e.jalankan("ROLLBACK", {}, nullptr);
@@ -1082,12 +534,13 @@ void piutangSetahun(benchmark::State& st, QString jenis)
                                        "Tanggal <= ? AND Status <> ? ORDER BY Faktur")
                             .arg(t.k->kolomIdBaris());
     const std::string mulai = s(convert::formatTanggal(awal, QStringLiteral("yyyy-MM-dd"))) + " 00:00:00";
-    const std::string akhirTeks = s(convert::formatTanggal(akhir, QStringLiteral("yyyy-MM-dd"))) + " 00:00:00";
+    const std::string akhirTeks =
+        s(convert::formatTanggal(akhir, QStringLiteral("yyyy-MM-dd"))) + " 00:00:00";
     int baris = 0;
     bergantian(st, {{"kami",
                      [&] {
-                         const db::Rows r = daftarUtang(*t.k, JenisUtang::Piutang, awal, akhir,
-                                                        QStringLiteral("SEMUA"));
+                         const db::Rows r =
+                             daftarUtang(*t.k, JenisUtang::Piutang, awal, akhir, QStringLiteral("SEMUA"));
                          const QList<BarisUtang> sel = barisDaftarUtang(r, JenisUtang::Piutang, akhir);
                          const TotalUtang total = hitungTotalUtang(r, JenisUtang::Piutang);
                          benchmark::DoNotOptimize(total.sisa.size() + sel.size());
@@ -1128,10 +581,7 @@ void laporanSetahun(benchmark::State& st, QString jenis, int laporan)
         filter = {QStringLiteral("SEMUA")};
     }
     const KondisiQuery q = QueryLaporan(b, awal, akhir, filter);
-    Teks param;
-    for (const QVariant& v : q.param)
-        param.push_back(v.typeId() == QMetaType::QDate ? s(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")))
-                                                       : s(v.toString()));
+    const Teks param = teksParam(q.param);
     std::vector<int> kolomTotal;
     for (const TotalLaporan& tl : b.total)
         kolomTotal.push_back(tl.kolom - 1);
@@ -1148,7 +598,8 @@ void laporanSetahun(benchmark::State& st, QString jenis, int laporan)
                          std::vector<double> total(kolomTotal.size(), 0);
                          for (const Teks& r : h)
                              for (size_t i = 0; i < kolomTotal.size(); ++i)
-                                 total[i] += std::strtod(r[static_cast<size_t>(kolomTotal[i])].c_str(), nullptr);
+                                 total[i] +=
+                                     std::strtod(r[static_cast<size_t>(kolomTotal[i])].c_str(), nullptr);
                          benchmark::DoNotOptimize(total);
                      }}});
     st.counters["baris"] = baris;
@@ -1158,11 +609,12 @@ void laporanSetahun(benchmark::State& st, QString jenis, int laporan)
 void grafikBulan(benchmark::State& st, QString jenis)
 {
     Toko& t = toko(jenis, 20000);
-    const std::string sql = "SELECT Tanggal, GrandTotal FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal < ?";
+    const std::string sql =
+        "SELECT Tanggal, GrandTotal FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal < ?";
     bergantian(st, {{"kami",
                      [&] {
-                         benchmark::DoNotOptimize(
-                             NilaiGrafik(*t.k, JenisGrafik::Omzet, QStringLiteral("March"), QStringLiteral("2024")));
+                         benchmark::DoNotOptimize(NilaiGrafik(
+                             *t.k, JenisGrafik::Omzet, QStringLiteral("March"), QStringLiteral("2024")));
                      }},
                     {"bare", [&] {
                          Hasil h;
@@ -1241,8 +693,7 @@ void hitungan20(benchmark::State& st)
 // A register window's own fill, query to filled list, over the bench year (29,930 sales, 4,206
 // purchases); bare is the engine's query alone, every column copied out.
 
-template <class Jendela>
-void registerTahun(benchmark::State& st, QString jenis, const char* tabel)
+template <class Jendela> void registerTahun(benchmark::State& st, QString jenis, const char* tabel)
 {
     Toko& t = toko(jenis, 20000);
     KoneksiDatabase = t.k;
@@ -1349,7 +800,8 @@ public:
             if (nama.rfind("g_register/", 0) == 0 || nama.rfind("f_tabelbeli/", 0) == 0) {
                 const double kami = nilai(c, "kami_us") / 1000, bare = nilai(c, "bare_us") / 1000;
                 std::printf("%-28s %9.1f %9.1f %9.1f %9.2f %9.0f\n", nama.c_str(), kami,
-                            nilai(c, "lapisan_us") / 1000, bare, bare > 0 ? kami / bare : 0.0, nilai(c, "baris"));
+                            nilai(c, "lapisan_us") / 1000, bare, bare > 0 ? kami / bare : 0.0,
+                            nilai(c, "baris"));
             }
     }
 
@@ -1365,14 +817,7 @@ private:
     std::set<std::string> agregat_;
 };
 
-void daftar(const std::string& nama, std::function<void(benchmark::State&)> f)
-{
-    benchmark::RegisterBenchmark(nama.c_str(), [f](benchmark::State& st) { f(st); })
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime();
-}
-
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -1422,6 +867,8 @@ int main(int argc, char** argv)
         daftar("h_grafikbulan/" + e, [j](benchmark::State& st) { grafikBulan(st, j); });
     }
     daftar("d_hitungan20", hitungan20);
+    for (PendaftarBench p : semuaPendaftar())
+        p(jenis);
 
     LaporanRasio laporan;
     benchmark::RunSpecifiedBenchmarks(&laporan);

@@ -1,0 +1,124 @@
+// The bench's shared ground: the bare engines (the C APIs doing the same statements as our layer),
+// the generated shop of a real size (20,000 items, 2,000 customers, a year of sales and of purchases)
+// built once per engine and size, the measuring of ours beside the bare side in turns, and the list
+// of figures. A file of figures adds its own with DAFTAR_BENCH; main registers them all.
+#pragma once
+
+#include "platform/db/Koneksi.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wpbench {
+
+using namespace wp;
+
+using Teks = std::vector<std::string>;
+using Hasil = std::vector<Teks>;
+
+// The generated year ends the day before this one.
+inline const QDate kHariBench(2024, 6, 1);
+
+// ---- the bare engines ----------------------------------------------------------------------------
+// Thin wrappers over the C APIs: every statement prepared, bound as text, stepped and finalised,
+// every column copied out, as our layer does for each call.
+class Bare {
+public:
+    virtual ~Bare() = default;
+    virtual void jalankan(const std::string& sql, const Teks& param, Hasil* hasil) = 0;
+    // The same, on a statement prepared once and kept: what a statement cache would give.
+    virtual void jalankanSiap(const std::string& sql, const Teks& param, Hasil* hasil) = 0;
+    virtual std::string kunci() const = 0;
+    virtual std::string mulai() const = 0;
+};
+
+// ---- the generated shop --------------------------------------------------------------------------
+
+QString kodeBarang(int i);    // BRG00001
+QString kodePelanggan(int i); // PLG0000001
+
+// Multi-row inserts in one transaction, as many rows per statement as the engine's limits allow.
+class Sisip {
+public:
+    Sisip(db::Koneksi& k, const QString& tabel, const QStringList& kolom);
+    ~Sisip() noexcept(false) { kirim(); }
+    void tambah(const QVariantList& baris);
+    void kirim();
+
+private:
+    db::Koneksi& k_;
+    int kolom_;
+    int perPernyataan_;
+    QString awal_, satu_;
+    QVariantList nilai_;
+    int baris_ = 0;
+};
+
+struct Barang {
+    QString kode, nama, satuan;
+    double beli, jual;
+};
+
+struct Toko {
+    QString jenis;
+    int jumlahBarang = 0;
+    std::unique_ptr<QTemporaryDir> folder;
+    QString path;
+    db::ParameterMariaDb param;
+    db::KoneksiPtr k;
+    std::unique_ptr<Bare> bare;
+    std::vector<Barang> barang;
+    int jumlahPelanggan = 0;
+    ~Toko();
+};
+
+QString socketMariaDb();
+
+// One shop per engine ("sqlite", "mariadb") and size, built at the first figure that needs it and
+// kept for the run; 20,000 items or more come with the year of sales and purchases.
+Toko& toko(const QString& jenis, int jumlahBarang);
+
+// n item codes drawn with a fixed seed.
+std::vector<QString> kodeAcak(const Toko& t, int n);
+
+std::string s(const QString& q);
+
+// Our bound values as the bare side's texts (a date as the stored "yyyy-MM-dd 00:00:00").
+Teks teksParam(const QVariantList& param);
+
+// ---- measuring ours beside the bare engine ------------------------------------------------------
+// Both sides run in the same benchmark iteration, one after the other and in turns, so that the load
+// of a shared machine falls on both alike; each side's time is a counter ("kami_us", "bare_us").
+
+struct Langkah {
+    const char* nama;
+    std::function<void()> kerja;
+    int kali = 1; // repeats within one timing, for steps shorter than the clock's own cost
+};
+
+void bergantian(benchmark::State& st, const std::vector<Langkah>& langkah);
+
+// Registers one figure (microseconds, real time).
+void daftar(const std::string& nama, std::function<void(benchmark::State&)> f);
+
+// A file of figures registers its figures for the engines of the run through one of these.
+using PendaftarBench = void (*)(const std::vector<QString>& jenis);
+bool tambahPendaftar(PendaftarBench p);
+const std::vector<PendaftarBench>& semuaPendaftar();
+
+} // namespace wpbench
+
+// In a file of figures, at namespace scope: DAFTAR_BENCH(daftarStok) with
+// void daftarStok(const std::vector<QString>& jenis) defined above it.
+#define DAFTAR_BENCH(fungsi)                                                                                 \
+    [[maybe_unused]] static const bool terdaftar_##fungsi = ::wpbench::tambahPendaftar(&fungsi)

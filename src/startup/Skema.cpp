@@ -197,6 +197,8 @@ constexpr Indeks kIndeks[] = {
     {"Hutang", "Faktur"},           // a credit purchase return reduces its payable (PostingRetur)
     {"FakturPenjualan", "Tanggal"}, // the day's invoice counter, read by every sale posting
     {"Service", "Tanggal"},         // the open service orders, newest first (BacaService)
+    {"ReturJualGlobal", "Tanggal"}, // the sales return register's date range (TabelTransaksi.IsiLV1)
+    {"ReturBeliGlobal", "Tanggal"}, // the purchase return register's date range (TabelTransaksi.IsiLV1)
 };
 
 // Indexes that earlier versions made and no query reads: dropped from existing databases. Those on
@@ -206,8 +208,7 @@ constexpr Indeks kIndeksLama[] = {
     {"KeluarMasuk", "Tanggal"},     {"KeluarMasuk", "Kode"},
     {"RatingBarang", "Kode"},       {"Piutang", "Tanggal"},
     {"PembelianDetail", "Tanggal"}, {"ReturJualGlobal", "Faktur"},
-    {"ReturJualGlobal", "Tanggal"}, {"ReturBeliGlobal", "Faktur"},
-    {"ReturBeliGlobal", "Tanggal"}, {"Hutang", "Tanggal"},
+    {"ReturBeliGlobal", "Faktur"},  {"Hutang", "Tanggal"},
     {"BayarHutang", "Faktur"},      {"BayarHutang", "Tanggal"},
     {"BayarPiutang", "Faktur"},     {"BayarPiutang", "Tanggal"},
     {"Biaya", "Faktur"},

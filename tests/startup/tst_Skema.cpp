@@ -205,7 +205,8 @@ void TestSkema::databaseKosong()
                               "ix_Kas_Faktur",             "ix_Kas_Tanggal",             "ix_KeluarMasuk_Faktur",
                               "ix_PembelianDetail_Faktur", "ix_PembelianGlobal_Faktur",  "ix_PembelianGlobal_Tanggal",
                               "ix_PenjualanDetail_Faktur", "ix_PenjualanGlobal_Faktur",  "ix_PenjualanGlobal_Tanggal",
-                              "ix_Piutang_Faktur",         "ix_Service_Tanggal"};
+                              "ix_Piutang_Faktur",         "ix_ReturBeliGlobal_Tanggal", "ix_ReturJualGlobal_Tanggal",
+                              "ix_Service_Tanggal"};
     QCOMPARE(namaIndeks(), dipakai);
 
     // A database of an earlier version loses the indexes no query reads, and keeps the rest.

@@ -99,8 +99,7 @@ JendelaImpor::JendelaImpor(const QString& nama, const TataImpor& tata, QWidget* 
     letakkan(txtExcelFile, 120, 120, 2715, 405);
     CmdCari = buatTombol(Frame1, QStringLiteral("CmdCari"), QStringLiteral("Cari File Excel (*.xls)"));
     letakkan(CmdCari, 2880, 120, 2175, 375);
-    cmdNext = new QPushButton(QStringLiteral("Next >"), this);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext = buatTombol(this, QStringLiteral("cmdNext"), QStringLiteral("Next >"));
     cmdNext->setVisible(false);
     cmbSheets = new QComboBox(this);
     cmbSheets->setObjectName(QStringLiteral("cmbSheets"));

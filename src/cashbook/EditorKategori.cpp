@@ -140,8 +140,10 @@ void EditorKategori::isi(int daftar)
             item->setText(0, QString::number(lv->topLevelItemCount()));
             item->setText(1, nama);
         }
-    } catch (const std::exception&) {
+        laporanMuat_.berhasil();
+    } catch (const std::exception& e) {
         lv->clear();
+        laporanMuat_.gagal(e, this);
     }
     if (lv->topLevelItemCount() > 0)
         lv->setCurrentItem(lv->topLevelItem(0));

@@ -4,6 +4,8 @@
 // and refills the dialog's category list for the dialog's direction.
 #pragma once
 
+#include "platform/ui/JendelaDaftar.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -48,6 +50,7 @@ private:
 
     const BentukEditorKategori& bentuk_;
     bool selesai_ = false;
+    ui::LaporanMuat laporanMuat_;
 };
 
 class FrmKasInputKategori : public EditorKategori {

@@ -62,14 +62,6 @@ const QString kStrip = QStringLiteral("- - - - - - - - - - - - - - - - - - - - -
 
 constexpr int kLebar = 14550; // client width, twips
 
-struct Termin {
-    const char* teks;
-    const char* hari;
-};
-// The terms after "TUNAI" with the days each sets; "1 Bulan" is recognised when typed.
-constexpr Termin kTermin[] = {
-    {"1 Minggu", "7"}, {"2 Minggu", "14"}, {"3 Minggu", "21"}, {"4 Minggu", "28"}, {"1 Bulan", "30"}};
-
 QFont verdana(double ukuran, bool tebal = false)
 {
     QFont f(QStringLiteral("Verdana"));
@@ -757,13 +749,11 @@ void BbBeli::TxtTunaiKredit_Change()
         Tunai();
         return;
     }
-    const QString kecil = teks.toLower();
-    for (const Termin& t : kTermin) {
-        if (kecil == QString::fromLatin1(t.teks).toLower()) {
-            TxtHari->setText(QString::fromLatin1(t.hari));
-            Kredit();
-            return;
-        }
+    // The list is looked up on the terms as they are stored, so " 1 Minggu" still sets its 7 days.
+    if (const std::optional<int> hari = HariTermin(teks)) {
+        TxtHari->setText(QString::number(*hari));
+        Kredit();
+        return;
     }
     Kredit();
     TxtHari->show();

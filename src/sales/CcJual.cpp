@@ -64,14 +64,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 constexpr int kLebar = 14550; // client width, twips
 
-struct Termin {
-    const char* teks;
-    const char* hari;
-};
-// The list of TxtTunaiKredit after "TUNAI" and the days each entry sets.
-constexpr Termin kTermin[] = {
-    {"1 Minggu", "7"}, {"2 Minggu", "14"}, {"3 Minggu", "21"}, {"4 Minggu", "28"}, {"1 Bulan", "30"}};
-
 QFont sans(double ukuran, bool tebal = false)
 {
     return tata::sans(ukuran, tebal);
@@ -247,10 +239,9 @@ void CcJual::buatKontrol()
     TxtTunaiKredit->setInsertPolicy(QComboBox::NoInsert);
     TxtTunaiKredit->setCompleter(nullptr); // typed terms must reach the switch letter by letter
     TxtTunaiKredit->setFont(sans(9.75));
-    TxtTunaiKredit->addItem(kTunai);
-    for (const Termin& t : kTermin)
-        TxtTunaiKredit->addItem(QString::fromLatin1(t.teks));
-    TxtTunaiKredit->addItem(QStringLiteral("Custom"));
+    TxtTunaiKredit->addItems({kTunai, QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
+                              QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"),
+                              QStringLiteral("1 Bulan"), QStringLiteral("Custom")});
     TxtTunaiKredit->setEditText(kTunai);
     TxtTunaiKredit->setGeometry(146, 20, 130, 24);
 
@@ -853,13 +844,10 @@ void CcJual::TxtTunaiKredit_Change()
         return;
     }
     // The list is looked up on the terms as they are stored, so " 1 Minggu" still sets its 7 days.
-    const QString kecil = TermsTersimpan(teks).toLower();
-    for (const Termin& t : kTermin) {
-        if (kecil == QString::fromLatin1(t.teks).toLower()) {
-            TxtHari->setText(QString::fromLatin1(t.hari));
-            Kredit();
-            return;
-        }
+    if (const std::optional<int> hari = HariTermin(teks)) {
+        TxtHari->setText(QString::number(*hari));
+        Kredit();
+        return;
     }
     Kredit();
     TxtHari->show();

@@ -120,8 +120,10 @@ void CcJualTabelDetail::IsiLV1()
                  {"Faktur", "Kode", "Nama", "Jumlah", "Satuan", "HargaJual", "Diskon", "Total"})
                 item->setText(c++, b.teks(QString::fromLatin1(kolom)));
         }
-    } catch (const std::exception&) {
+        laporanMuat_.berhasil();
+    } catch (const std::exception& e) {
         LV1->clear();
+        laporanMuat_.gagal(e, this);
     }
     QString kode, nama;
     reg->selTerpilih(6, kode);

@@ -2,6 +2,8 @@
 // window's image, "Eksport" copies the sale's lines into a new workbook, "OK" hides the window.
 #pragma once
 
+#include "platform/ui/JendelaDaftar.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -38,6 +40,8 @@ protected:
 
 private:
     void Form_Load();
+
+    ui::LaporanMuat laporanMuat_;
 };
 
 }  // namespace wp

@@ -89,9 +89,12 @@ db::Rows PemilihJual::bacaTabel(const QString& tabel, const QStringList& kolomCa
 {
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        return cari ? cariGabungan(*k, tabel, kolomCari, *cari)
-                    : k->query(QStringLiteral("SELECT * FROM ") + tabel);
-    } catch (const std::exception&) {
+        db::Rows rows = cari ? cariGabungan(*k, tabel, kolomCari, *cari)
+                             : k->query(QStringLiteral("SELECT * FROM ") + tabel);
+        laporanMuat_.berhasil();
+        return rows;
+    } catch (const std::exception& e) {
+        laporanMuat_.gagal(e, this);
         return {};
     }
 }

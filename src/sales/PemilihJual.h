@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "platform/ui/JendelaDaftar.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -48,9 +49,10 @@ protected:
     // from sel; the first row becomes the selected one.
     void isiDari(const db::Rows& rows, const std::function<QStringList(const db::Baris&)>& sel);
     // Every row of the table, or with `cari` the search over kolomCari; a table that cannot be read
-    // gives no rows (the list stays empty).
-    static db::Rows bacaTabel(const QString& tabel, const QStringList& kolomCari = {},
-                              const QString* cari = nullptr);
+    // gives no rows (the list stays empty) and says so once, "Database tidak bisa diakses: " + the
+    // reason, until a read works again.
+    db::Rows bacaTabel(const QString& tabel, const QStringList& kolomCari = {},
+                       const QString* cari = nullptr);
     // The "Kode" cell of the selected row; false when no row is selected.
     bool kodeTerpilih(QString& kode) const;
 
@@ -79,6 +81,7 @@ private:
     QString fokus_;
     bool pemilikKembali_ = false;
     bool enterMemilih_ = true;
+    ui::LaporanMuat laporanMuat_;
 };
 
 }  // namespace wp

@@ -27,6 +27,19 @@ QString TermsTersimpan(const QString& tunaiKredit)
     return tunaiKredit.trimmed();
 }
 
+std::optional<int> HariTermin(const QString& tunaiKredit)
+{
+    static const struct {
+        const char* teks;
+        int hari;
+    } termin[] = {{"1 Minggu", 7}, {"2 Minggu", 14}, {"3 Minggu", 21}, {"4 Minggu", 28}, {"1 Bulan", 30}};
+    const QString terms = TermsTersimpan(tunaiKredit);
+    for (const auto& t : termin)
+        if (terms.compare(QLatin1String(t.teks), Qt::CaseInsensitive) == 0)
+            return t.hari;
+    return std::nullopt;
+}
+
 QString NomorFakturPenjualan(const QDate& hari, qint64 urutan)
 {
     return QStringLiteral("PJL") + hari.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +

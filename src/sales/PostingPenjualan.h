@@ -20,6 +20,10 @@ namespace wp {
 bool PenjualanTunai(const QString& tunaiKredit);
 // The terms as they are stored and decided on: trimmed.
 QString TermsTersimpan(const QString& tunaiKredit);
+// The days a listed terms text sets ("1 Minggu" 7, "2 Minggu" 14, "3 Minggu" 21, "4 Minggu" 28,
+// "1 Bulan" 30), looked up on the stored terms without regard to case, so " 1 Minggu" sets 7 too;
+// nullopt for any other text (its days are typed). Every entry window's terms box reads it.
+std::optional<int> HariTermin(const QString& tunaiKredit);
 
 // The invoice number of a count on a day: "PJL" yyyyMMdd "-" and the count with at least four digits
 // (past 9999 it grows to five, never repeating a number of the day).

@@ -95,31 +95,33 @@ void isiDaftar(QTreeWidget* lv, const db::Rows& rows)
 
 } // namespace
 
-void CbServiceAmbilFaktur::IsiLV1()
+void CbServiceAmbilFaktur::isi(const std::function<db::Rows(db::Koneksi&)>& baca)
 {
     db::Rows rows;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        CbServiceAmbil* a = ambil();
-        if (!a || a->TxtPelangganNama->text().isEmpty())
-            rows = bacaServiceTerbuka(*k);
-        else
-            rows = bacaServiceTerbukaPelanggan(*k, a->TxtPelangganKode->text(), UrutanService::TerbaruDulu);
-    } catch (const std::exception&) {
-        // A query that fails leaves the list empty.
+        rows = baca(*k);
+        laporanMuat_.berhasil();
+    } catch (const std::exception& e) {
+        // A query that fails leaves the list empty and says so once.
+        laporanMuat_.gagal(e, this);
     }
     isiDaftar(LV1, rows);
 }
 
+void CbServiceAmbilFaktur::IsiLV1()
+{
+    isi([](db::Koneksi& k) {
+        CbServiceAmbil* a = ambil();
+        if (!a || a->TxtPelangganNama->text().isEmpty())
+            return bacaServiceTerbuka(k);
+        return bacaServiceTerbukaPelanggan(k, a->TxtPelangganKode->text(), UrutanService::TerbaruDulu);
+    });
+}
+
 void CbServiceAmbilFaktur::LakukanPencarian()
 {
-    db::Rows rows;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        rows = cariService(*k, TxtCari->text());
-    } catch (const std::exception&) {
-    }
-    isiDaftar(LV1, rows);
+    isi([this](db::Koneksi& k) { return cariService(k, TxtCari->text()); });
     LV1->setFocus();
 }
 

@@ -3,7 +3,12 @@
 // the pick-up window's TxtFaktur, whose change loads the order.
 #pragma once
 
+#include "platform/db/Koneksi.h"
+#include "platform/ui/JendelaDaftar.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -39,7 +44,10 @@ private:
     void Form_Unload();
     static CbServiceAmbil* ambil();
 
+    void isi(const std::function<db::Rows(db::Koneksi&)>& baca);
+
     bool dibongkar_ = false;
+    ui::LaporanMuat laporanMuat_;
 };
 
 } // namespace wp

@@ -49,13 +49,11 @@ void CbServiceDaftar::IsiLV1()
         const db::KoneksiPtr k = KoneksiDatabase;
         rows = bacaServiceTerbuka(*k);
     } catch (const std::exception& e) {
-        // An empty list must not pass for "no open order".
-        const auto* d = dynamic_cast<const db::DbError*>(&e);
-        ui::galat(QStringLiteral("Database tidak bisa diakses: ") +
-                      (d ? d->pesan() : QString::fromLocal8Bit(e.what())),
-                  QStringLiteral("Koneksi Gagal"), this);
+        // An empty list must not pass for "no open order"; said once, not at every activation.
+        laporanMuat_.gagal(e, this);
         return;
     }
+    laporanMuat_.berhasil();
     for (int i = 0; i < rows.size(); ++i) {
         auto* item = new QTreeWidgetItem(LV1);
         item->setText(0, QString::number(i + 1));

@@ -2,6 +2,7 @@
 // becomes active. The entry of the service module (the ribbon id "service").
 #pragma once
 
+#include "platform/ui/JendelaDaftar.h"
 #include "service/JendelaService.h"
 
 class QTreeWidget;
@@ -22,6 +23,9 @@ public:
 
 protected:
     void aturTata(int tinggiTwip, int lebarTwip) override;
+
+private:
+    ui::LaporanMuat laporanMuat_;
 };
 
 } // namespace wp

@@ -186,7 +186,6 @@ void DjStokOpname::Header()
 
 void DjStokOpname::isiDari(const db::Rows& rows)
 {
-    mulaiIsi();
     for (const db::Baris b : rows) {
         QStringList sel;
         for (const char* kolom : {"Id", "Kode", "Nama", "Satuan", "HargaBeli", "StokKomputer", "StokNyata",
@@ -195,32 +194,33 @@ void DjStokOpname::isiDari(const db::Rows& rows)
         sel << teksTanggal(b) << b.teks(QStringLiteral("Operator"));
         tambahBaris(sel);
     }
-    selesaiIsi();
-    hitungTotal();
 }
 
 void DjStokOpname::IsiLV1()
 {
-    db::Rows rows;
-    try {
+    isiTotal(isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
-        rows = DaftarStokOpname(*k, TxtTanggal1->date(), TxtTanggal2->date(), TxtAlasan->currentText(),
-                                TxtOperator->currentText());
-    } catch (const std::exception&) {
-        // A list that cannot be read stays empty, its total 0.
-    }
-    isiDari(rows);
+        isiDari(DaftarStokOpname(*k, TxtTanggal1->date(), TxtTanggal2->date(), TxtAlasan->currentText(),
+                                 TxtOperator->currentText()));
+    }));
 }
 
 void DjStokOpname::LakukanPencarian()
 {
-    db::Rows rows;
-    try {
+    isiTotal(isiDaftar([this] {
         const db::KoneksiPtr k = KoneksiDatabase;
-        rows = CariStokOpname(*k, TxtCari->text());
-    } catch (const std::exception&) {
+        isiDari(CariStokOpname(*k, TxtCari->text()));
+    }));
+}
+
+void DjStokOpname::isiTotal(bool terisi)
+{
+    // A list that could not be read says so once (the list base) and shows no invented total.
+    if (terisi) {
+        hitungTotal();
+        return;
     }
-    isiDari(rows);
+    TxtTotalGrandTotal->clear();
 }
 
 void DjStokOpname::hitungTotal()

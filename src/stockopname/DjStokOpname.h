@@ -49,6 +49,7 @@ protected:
 private:
     void isiDari(const db::Rows& rows);
     void hitungTotal();
+    void isiTotal(bool terisi);
 };
 
 } // namespace wp

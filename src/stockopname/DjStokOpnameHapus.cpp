@@ -8,6 +8,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
+#include "platform/ui/Tombol.h"
 #include "platform/ui/Twips.h"
 #include "startup/Global.h"
 #include "stockopname/PostingStokOpname.h"
@@ -29,18 +30,7 @@ const QColor kBiruMuda(200, 226, 255);
 QPushButton* tombolKonfirmasi(QWidget* induk, const QString& nama, const QString& teks, const QColor& terang,
                               int kiri)
 {
-    auto* b = new QPushButton(teks, induk);
-    b->setObjectName(nama);
-    b->setAutoDefault(false);
-    b->setFont(tata::sans(9));
-    b->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %1, stop:1 "
-            "rgb(80,153,233));"
-            " border: 1px solid rgb(80,153,233); border-radius: 4px; color: black; padding: 2px 6px; }"
-            "QPushButton:hover { background: rgb(144,192,255); }"
-            "QPushButton:pressed { background: rgb(80,153,233); }")
-            .arg(terang.name()));
+    QPushButton* b = ui::buatTombol(induk, nama, teks, tata::sans(9), terang);
     ui::letakkan(b, kiri, 3960, 1335, 495);
     return b;
 }

@@ -144,6 +144,8 @@ private slots:
                                         << "0" << false << false;
         QTest::newRow("2 Minggu") << "2 Minggu"
                                   << "14" << true << false;
+        QTest::newRow("2 Minggu berblank") << " 2 Minggu "
+                                           << "14" << true << false;
         QTest::newRow("1 Bulan diketik") << "1 bulan"
                                          << "30" << true << false;
         QTest::newRow("Custom") << "Custom"
@@ -287,16 +289,31 @@ private slots:
         QCOMPARE(b->LV1->topLevelItemCount(), 0);
     }
 
+    // Terms typed with blanks are looked up and stored trimmed: the header and the payable keep
+    // "2 Minggu" with its 14 days.
+    void simpanKredit_data()
+    {
+        QTest::addColumn<QString>("terms");
+        QTest::newRow("dari daftar") << "2 Minggu";
+        QTest::newRow("berblank") << " 2 Minggu";
+    }
     void simpanKredit()
     {
+        QFETCH(QString, terms);
         buka();
         b->TxtTanggal->setDate(QDate(2024, 5, 1));
-        b->TxtTunaiKredit->setEditText("2 Minggu");
+        b->TxtTunaiKredit->setEditText(terms);
         b->TxtSuplierKode->setText("S1");
         DuniaBeli::baris(b, "B2", "2", "1000");
         QTest::keyClick(b, Qt::Key_F8);
         d->proses();
         QCOMPARE(d->pesan.jumlah(), 0);
+        const db::Rows g =
+            d->baca(QStringLiteral("SELECT TunaiKredit, nHari, JatuhTempo FROM PembelianGlobal"));
+        QCOMPARE(g.size(), 1);
+        QCOMPARE(g[0].teks("TunaiKredit"), QStringLiteral("2 Minggu"));
+        QCOMPARE(g[0].teks("nHari"), QStringLiteral("14"));
+        QCOMPARE(g[0].waktu("JatuhTempo").date(), QDate(2024, 5, 15));
         const db::Rows h = d->baca(QStringLiteral("SELECT Tempo, JatuhTempo, Hutang FROM Hutang"));
         QCOMPARE(h.size(), 1);
         QCOMPARE(h[0].teks("Tempo"), QStringLiteral("2 Minggu"));

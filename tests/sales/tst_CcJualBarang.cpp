@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
@@ -143,6 +144,32 @@ private slots:
         QCOMPARE(p->focusWidget(), p->LV1);
         if (!kode.isEmpty())
             QCOMPARE(p->LV1->currentItem(), p->LV1->topLevelItem(0));
+    }
+
+    // A table that cannot be read leaves the picker empty and says so once, however often it is
+    // searched; once it reads again the list comes back.
+    void gagalMuatSekali()
+    {
+        DuniaJual d(bersama.untuk(QStringLiteral("sqlite")));
+        d.barang({{"Kode", "B1"}, {"Nama", "Beras"}});
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE MASTERBARANG RENAME TO MASTERBARANGLAMA"));
+        auto kembali = qScopeGuard([&d] {
+            d.db.koneksi()->execute(QStringLiteral("ALTER TABLE MASTERBARANGLAMA RENAME TO MASTERBARANG"));
+        });
+        d.pesan.bersihkan();
+        auto* p = qobject_cast<CcJualBarang*>(ui::tampilkanJendela(QStringLiteral("CcJualBarang")));
+        QVERIFY(p);
+        DuniaJual::proses();
+        cari(p, QStringLiteral("ber"));
+        cari(p, QString());
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QVERIFY(d.pesan.terakhir().teks.startsWith("Database tidak bisa diakses: "));
+        QCOMPARE(p->LV1->topLevelItemCount(), 0);
+        kembali.dismiss();
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE MASTERBARANGLAMA RENAME TO MASTERBARANG"));
+        cari(p, QStringLiteral("ber"));
+        QCOMPARE(p->LV1->topLevelItemCount(), 1);
+        QCOMPARE(d.pesan.jumlah(), 1);
     }
 
     void pilihMenampilkanBarang_data()

@@ -49,6 +49,32 @@ private slots:
         QCOMPARE(w->LV1->topLevelItem(1)->text(6), QStringLiteral("2500"));
     }
 
+    // A register that cannot be read says so once, not at every activation (the message box itself
+    // activates it again); after a fill has worked, a new failure is said again.
+    void gagalMuatSekali()
+    {
+        DuniaService d;
+        d.order(QStringLiteral("SVS0000001"), QDate(2024, 3, 3), QStringLiteral("P1"),
+                QStringLiteral("BELUM"));
+        CbServiceDaftar* w = d.bukaDaftar();
+        QVERIFY(w);
+        QCOMPARE(w->LV1->topLevelItemCount(), 1);
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE Service RENAME TO ServiceLama"));
+        d.pesan.bersihkan();
+        for (int i = 0; i < 3; ++i)
+            w->Form_Activate();
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QVERIFY(d.pesan.terakhir().teks.startsWith("Database tidak bisa diakses: "));
+        QCOMPARE(w->LV1->topLevelItemCount(), 0);
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE ServiceLama RENAME TO Service"));
+        w->Form_Activate();
+        QCOMPARE(w->LV1->topLevelItemCount(), 1);
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE Service RENAME TO ServiceLama"));
+        w->Form_Activate();
+        QCOMPARE(d.pesan.jumlah(), 2);
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE ServiceLama RENAME TO Service"));
+    }
+
     void pindahJendela()
     {
         DuniaService d;

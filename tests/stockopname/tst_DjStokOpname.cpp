@@ -117,6 +117,56 @@ private slots:
         QVERIFY(!ui::termuat(QStringLiteral("DjStokOpnameHapus")));
     }
 
+    // A list that cannot be read says so once through the list base, however often it refills, and
+    // shows no total; once it reads again, so does the total.
+    void gagalMuatSekaliTanpaTotal()
+    {
+        DuniaStokOpname d;
+        d.record("05032026BRG0001", "BRG0001", "10", "7", "-3", "-37500", "Rusak", kHariOpname);
+        DjStokOpname* w = d.buka();
+        QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("-37,500"));
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE StokOpname RENAME TO StokOpnameLama"));
+        d.pesan.bersihkan();
+        w->Form_Activate();
+        w->TxtAlasan->setEditText(QStringLiteral("Rusak"));
+        d.ketik(w->findChild<QLineEdit*>("TxtCari"), QStringLiteral("BRG"));
+        QTest::keyClick(w->findChild<QLineEdit*>("TxtCari"), Qt::Key_Return);
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QVERIFY(d.pesan.terakhir().teks.startsWith("Database tidak bisa diakses: "));
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Koneksi Gagal"));
+        QCOMPARE(d.daftar(w)->topLevelItemCount(), 0);
+        QCOMPARE(w->TxtTotalGrandTotal->text(), QString());
+        d.db.koneksi()->execute(QStringLiteral("ALTER TABLE StokOpnameLama RENAME TO StokOpname"));
+        w->IsiLV1();
+        QCOMPARE(d.daftar(w)->topLevelItemCount(), 1);
+        QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("-37,500"));
+        QCOMPARE(d.pesan.jumlah(), 1);
+    }
+
+    // Enter on the delete dialog's focused button clicks it: "BATAL" closes, "HAPUS" deletes once.
+    void enterDiDialogHapus()
+    {
+        DuniaStokOpname d;
+        d.record("05032026BRG0001", "BRG0001", "10", "7", "-3", "-37500", "Rusak", kHariOpname);
+        DjStokOpname* w = d.buka();
+        DjStokOpnameHapus* h = bukaHapus(d, w, QStringLiteral("05032026BRG0001"));
+        QVERIFY(h);
+        h->CmdBatal->setFocus();
+        QTest::keyClick(h->CmdBatal, Qt::Key_Return);
+        d.proses();
+        QTRY_VERIFY(!ui::termuat(QStringLiteral("DjStokOpnameHapus")));
+        QCOMPARE(d.jumlahRecord(), 1);
+        d.pesan.bersihkan();
+        h = bukaHapus(d, w, QStringLiteral("05032026BRG0001"));
+        QVERIFY(h);
+        h->CmdHapus->setFocus();
+        QTest::keyClick(h->CmdHapus, Qt::Key_Enter, Qt::KeypadModifier);
+        d.proses();
+        QCOMPARE(d.jumlahRecord(), 0);
+        QCOMPARE(d.pesan.jumlah(), 2); // the stock given back and the delete, once each
+        QCOMPARE(d.stok(), QStringLiteral("13"));
+    }
+
     void hapusMembalikKoreksi_data() { DatabaseUji::tambahKolomJenis(); }
     void hapusMembalikKoreksi()
     {

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -79,7 +78,7 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
         total_ << l;
     }
 
-    LV1 = ui::buatDaftarLaporan(this);
+    LV1 = new DaftarLaporan(this);
     LV1->move(ui::twip(120), ui::twip(bentuk_.atasDaftar));
 
     CmdCetak = ui::buatTombolDaftar(this, QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), 9);
@@ -141,7 +140,7 @@ void JendelaLaporan::Header()
     QList<QPair<QString, int>> kolom{{QStringLiteral("No"), 600}};
     for (const KolomLaporan& k : bentuk_.kolom)
         kolom.append({k.judul, k.lebar});
-    ui::aturKolomDaftar(LV1, kolom);
+    LV1->aturKolom(kolom);
 }
 
 void JendelaLaporan::TampilkanUserName()
@@ -196,14 +195,7 @@ void JendelaLaporan::IsiLV1()
 
 void JendelaLaporan::tampilkan(const HasilLaporan& h)
 {
-    LV1->setUpdatesEnabled(false);
-    LV1->clear();
-    QList<QTreeWidgetItem*> item;
-    item.reserve(h.baris.size());
-    for (const QStringList& sel : h.baris)
-        item << new QTreeWidgetItem(sel);
-    LV1->addTopLevelItems(item);
-    LV1->setUpdatesEnabled(true);
+    LV1->isi(h.baris);
     for (int i = 0; i < total_.size(); ++i) {
         total_[i]->setText(h.baris.isEmpty() ? bentuk_.totalKosong : h.total.value(i));
         total_[i]->adjustSize();
@@ -217,14 +209,7 @@ void JendelaLaporan::tampilkan(const HasilLaporan& h)
 IsiCetakLaporan JendelaLaporan::isiCetakan() const
 {
     IsiCetakLaporan isi;
-    isi.baris.reserve(LV1->topLevelItemCount());
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
-        QStringList sel;
-        const QTreeWidgetItem* it = LV1->topLevelItem(i);
-        for (int c = 0; c < LV1->columnCount(); ++c)
-            sel << it->text(c);
-        isi.baris << sel;
-    }
+    isi.baris = LV1->semuaBaris();
     isi.judul = TxtHeader->text();
     for (const QLabel* l : findChildren<QLabel*>())
         if (!l->objectName().isEmpty())

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "reports/CetakLaporan.h"
+#include "reports/DaftarLaporan.h"
 #include "reports/Laporan.h"
 #include "reports/PesanGagalBaca.h"
 
@@ -19,7 +20,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QTreeWidget;
 
 namespace wp {
 
@@ -53,7 +53,7 @@ public:
     QDateEdit* TxtTanggal1;
     QDateEdit* TxtTanggal2;
     QTimer* Timer1;
-    QTreeWidget* LV1;
+    DaftarLaporan* LV1;
     QPushButton* CmdCetak;
     QPushButton* CmdKeluar;
 

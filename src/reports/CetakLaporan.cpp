@@ -30,23 +30,34 @@ void kepalaHalaman(print::Printer& p, const TataCetakLaporan& t, const IsiCetakL
 {
     for (int i = 0; i < t.kosongAtas; ++i)
         p.Print();
+    if (t.ukuranKepala > 0) {
+        p.FontSize(t.ukuranKepala);
+        p.FontBold(t.tebalKepala);
+    }
+    const int tk = t.tabKepala;
     // Without a 'Header' row no header value is printed at all; empty values are another matter.
     if (isi.kepala) {
         const std::array<QString, 3>& k = *isi.kepala;
         if (t.kepalaLega) {
             for (const QString& n : k)
-                p.Print({Tab(5), n.trimmed()});
+                p.Print({Tab(tk), n.trimmed()});
         } else {
-            // At column 5 already, an empty value's Tab stays: the next value takes its place, and
+            // At the column already, an empty value's Tab stays: the next value takes its place, and
             // three empty values leave one blank line.
-            p.Print({Tab(5), k[0].trimmed(), Tab(5), k[1].trimmed(), Tab(5), k[2].trimmed()});
+            p.Print({Tab(tk), k[0].trimmed(), Tab(tk), k[1].trimmed(), Tab(tk), k[2].trimmed()});
         }
     }
     for (int i = 0; i < t.kosongSetelahKepala; ++i)
         p.Print();
-    p.Print({Tab(5), isi.judul.toUpper()});
+    p.Print({Tab(tk), isi.judul.toUpper()});
     for (const BarisCetakLaporan& b : t.blokKepala)
         cetakBaris(p, b, isi);
+    if (t.ukuranKepala > 0) {
+        p.FontSize(t.ukuran);
+        p.FontBold(false);
+    }
+    for (int i = 0; i < t.kosongSetelahBlok; ++i)
+        p.Print();
     p.Print({Tab(5), garis});
     QList<Butir> judul{Tab(5), "No."};
     for (const KolomCetakLaporan& k : t.kolom)
@@ -95,7 +106,9 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
     const QString garis(t.garis, QLatin1Char('_'));
 
     qsizetype n = 0;
+    int halaman = 0;
     while (n < isi.baris.size()) {
+        ++halaman;
         kepalaHalaman(p, t, isi, garis);
         int diHalaman = 0;
         for (; diHalaman < t.barisPerHalaman && n < isi.baris.size(); ++diHalaman, ++n) {
@@ -110,6 +123,12 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
         p.Print({Tab(5), garis});
         for (const BarisCetakLaporan& b : t.kaki)
             cetakBaris(p, b, isi);
+        if (!t.nomorHalaman.isEmpty()) {
+            p.FontItalic(true);
+            p.Print({Tab(5), t.nomorHalaman + QString::number(halaman)}, print::Lanjut);
+            p.FontItalic(false);
+            p.Print({" "});
+        }
         if (t.penutup) {
             p.Print({Tab(5), garis});
             QList<Butir> tutup{
@@ -125,6 +144,8 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
         if (diHalaman >= t.ambang)
             p.NewPage();
     }
+    for (const BarisCetakLaporan& b : t.akhir)
+        cetakBaris(p, b, isi);
     p.EndDoc();
 }
 

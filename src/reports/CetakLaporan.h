@@ -63,12 +63,21 @@ struct TataCetakLaporan {
     bool penutup = true;                 // a rule and "Cetak: ... Oleh: ..." after the footer
     bool spasiAkhirPenutup = false;      // the closing line ends with a blank
     int kosongAkhir = 0;                 // blank lines at the end of every page
+    int tabKepala = 5;                   // the Tab column of the header values and of the title
+    // The font from the header values to the end of the head block (the body's again after it);
+    // 0: the body's font throughout.
+    double ukuranKepala = 0;
+    bool tebalKepala = false;
+    int kosongSetelahBlok = 0;      // blank lines after the head block, in the body's font
+    QString nomorHalaman;           // set: after the footer, this text and the page's number in italics
+    QList<BarisCetakLaporan> akhir; // once, after the last page; printed for an empty list as well
 };
 
 // A window text put in place of each {Nama} of t.
 QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi);
 
-// Lays the whole document out on p and ends it; an empty list begins no page and starts no job.
+// Lays the whole document out on p and ends it; an empty list begins no page and starts no job
+// (unless the layout has closing lines, akhir, which stand alone then).
 // Throws print::GagalCetak when the document cannot reach its printer.
 void CetakLaporan(print::Printer& p, const TataCetakLaporan& tata, const IsiCetakLaporan& isi);
 

@@ -48,11 +48,26 @@ private slots:
         QCOMPARE(w->TxtTotalHPP->text(), QStringLiteral("15000")); // 15000.5 to the even neighbour
         QCOMPARE(w->TxtTotalLaba->text(), QStringLiteral("2500"));
 
+        // The print of what the window shows; one that cannot reach its printer says so.
+        auto rekam = print::aturTujuanUji();
+        w->Timer1_Timer();
+        QTest::mouseClick(w->CmdCetak, Qt::LeftButton);
+        QCOMPARE(rekam->dokumen.size(), 1);
+        const QStringList b = rekam->terakhir().baris(0);
+        QVERIFY(b.contains(QStringLiteral("5:Periode  :  09 February 2024 - 10 March 2024")));
+        QVERIFY(b.contains(QStringLiteral("5: 3 |15:PJL3|40:09-02-2024|60:15,000|80:2,500 ")));
+        QVERIFY(b.contains(QStringLiteral("5:Total Laba Kotor-----------------------------------|60:2,500")));
+        rekam->gagal = QStringLiteral("printer mati");
+        w->CetakLaporanDetail();
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Cetak Gagal"));
+        rekam->gagal.clear();
+        rekam->dicoba.clear();
+
         w->TxtTanggal2->setDate(hari.addDays(-35));
         QCOMPARE(w->LV1->topLevelItemCount(), 0);
         QCOMPARE(w->TxtTotalHPP->text(), QStringLiteral("0"));
         QCOMPARE(w->TxtTotalLaba->text(), QStringLiteral("0"));
-        auto rekam = print::aturTujuanUji();
         QTest::mouseClick(w->CmdCetak, Qt::LeftButton);
         QCOMPARE(rekam->dicoba.size(), 0);
         print::aturTujuan(nullptr);

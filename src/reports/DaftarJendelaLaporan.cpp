@@ -6,6 +6,8 @@
 #include "reports/EeLaporanGrafik.h"
 #include "reports/EeLaporanHutang.h"
 #include "reports/EeLaporanJual.h"
+#include "reports/stock/EeLaporanBarang.h"
+#include "reports/stock/EeLaporanKeluarMasuk.h"
 
 namespace wp {
 
@@ -19,6 +21,11 @@ void DaftarJendelaLaporan()
     ui::daftarJendela(QStringLiteral("EeLaporanPiutang"), [] { return new EeLaporanPiutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarHutang"), [] { return new EeLaporanBayarHutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarPiutang"), [] { return new EeLaporanBayarPiutang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanKeluarMasuk"), [] { return new EeLaporanKeluarMasuk(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBarang"), [] { return new EeLaporanBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBarangStokLimit"),
+                      [] { return new EeLaporanBarangStokLimit(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBarangExpired"), [] { return new EeLaporanBarangExpired(); });
 }
 
 } // namespace wp

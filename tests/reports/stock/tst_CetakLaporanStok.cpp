@@ -172,8 +172,9 @@ private slots:
                                   "5:Periode|24::|26:05 March 2024 - 06 March 2024",
                                   "5:Kode Barang|24::|26:SEMUA", "5:Nama Barang|24::", "5:Kategori|24::",
                                   "5:Operator|24::|26:SEMUA", garis, kepalaKolom, garis}));
-            QCOMPARE(b.mid(b.size() - kaki.size() - 3),
-                     (QStringList{garis} + kaki + QStringList{garis, "5:Cetak: 10-03-2024 14:05  Oleh: Budi"}));
+            QCOMPARE(
+                b.mid(b.size() - kaki.size() - 3),
+                (QStringList{garis} + kaki + QStringList{garis, "5:Cetak: 10-03-2024 14:05  Oleh: Budi"}));
         }
         QCOMPARE(semuaBarisData(d).size(), baris);
         if (halaman == 2)

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -90,7 +89,7 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
         total_ << l;
     }
 
-    LV1 = ui::buatDaftarLaporan(this);
+    LV1 = new DaftarLaporan(this);
     LV1->move(ui::twip(120), ui::twip(bentuk_.atasDaftar));
     if (bentuk_.fontDaftar != 8.25 || bentuk_.fontDaftarTebal)
         LV1->setFont(tata::sans(bentuk_.fontDaftar, bentuk_.fontDaftarTebal));
@@ -194,7 +193,7 @@ void JendelaLaporan::Header()
     QList<QPair<QString, int>> kolom{{QStringLiteral("No"), bentuk_.lebarNo}};
     for (const KolomLaporan& k : bentuk_.kolom)
         kolom.append({k.judul, k.lebar});
-    ui::aturKolomDaftar(LV1, kolom);
+    LV1->aturKolom(kolom);
 }
 
 void JendelaLaporan::TampilkanUserName()
@@ -261,14 +260,7 @@ void JendelaLaporan::IsiLV1()
 
 void JendelaLaporan::tampilkan(const HasilLaporan& h)
 {
-    LV1->setUpdatesEnabled(false);
-    LV1->clear();
-    QList<QTreeWidgetItem*> item;
-    item.reserve(h.baris.size());
-    for (const QStringList& sel : h.baris)
-        item << new QTreeWidgetItem(sel);
-    LV1->addTopLevelItems(item);
-    LV1->setUpdatesEnabled(true);
+    LV1->isi(h.baris);
     for (int i = 0; i < total_.size(); ++i) {
         total_[i]->setText(h.baris.isEmpty() ? bentuk_.totalKosong : h.total.value(i));
         total_[i]->adjustSize();
@@ -300,14 +292,7 @@ bool JendelaLaporan::eventFilter(QObject* o, QEvent* e)
 IsiCetakLaporan JendelaLaporan::isiCetakan() const
 {
     IsiCetakLaporan isi;
-    isi.baris.reserve(LV1->topLevelItemCount());
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
-        QStringList sel;
-        const QTreeWidgetItem* it = LV1->topLevelItem(i);
-        for (int c = 0; c < LV1->columnCount(); ++c)
-            sel << it->text(c);
-        isi.baris << sel;
-    }
+    isi.baris = LV1->semuaBaris();
     isi.judul = TxtHeader->text();
     for (const QLabel* l : findChildren<QLabel*>())
         if (!l->objectName().isEmpty())

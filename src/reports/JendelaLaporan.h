@@ -7,6 +7,7 @@
 #pragma once
 
 #include "reports/CetakLaporan.h"
+#include "reports/DaftarLaporan.h"
 #include "reports/Laporan.h"
 #include "reports/PesanGagalBaca.h"
 
@@ -20,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QTreeWidget;
 
 namespace wp {
 
@@ -60,7 +60,7 @@ public:
     QDateEdit* TxtTanggal1;
     QDateEdit* TxtTanggal2;
     QTimer* Timer1;
-    QTreeWidget* LV1;
+    DaftarLaporan* LV1;
     QPushButton* CmdCetak; // the button named CmdCetak (nullptr in a report without one)
     QPushButton* CmdKeluar;
 

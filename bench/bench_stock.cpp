@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QSignalBlocker>
-#include <QTreeWidget>
 
 #include <cstdlib>
 

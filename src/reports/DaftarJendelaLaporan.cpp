@@ -9,6 +9,8 @@
 #include "reports/commission/EeLaporanJualPerPelanggan.h"
 #include "reports/commission/EeLaporanKomisi.h"
 #include "reports/commission/EeLaporanLabaKotor.h"
+#include "reports/stock/EeLaporanBarang.h"
+#include "reports/stock/EeLaporanKeluarMasuk.h"
 
 namespace wp {
 
@@ -25,6 +27,11 @@ void DaftarJendelaLaporan()
     ui::daftarJendela(QStringLiteral("EeLaporanKomisi"), [] { return new EeLaporanKomisi(); });
     ui::daftarJendela(QStringLiteral("EeLaporanJualPerPelanggan"), [] { return new EeLaporanJualPerPelanggan(); });
     ui::daftarJendela(QStringLiteral("EeLaporanLabaKotor"), [] { return new EeLaporanLabaKotor(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanKeluarMasuk"), [] { return new EeLaporanKeluarMasuk(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBarang"), [] { return new EeLaporanBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBarangStokLimit"),
+                      [] { return new EeLaporanBarangStokLimit(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBarangExpired"), [] { return new EeLaporanBarangExpired(); });
 }
 
 } // namespace wp

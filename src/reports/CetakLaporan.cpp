@@ -74,7 +74,13 @@ QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi)
     qsizetype dari = 0;
     for (auto it = nama.globalMatch(t); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        hasil += t.mid(dari, m.capturedStart() - dari) + isi.teks.value(m.captured(1));
+        const QString nama = m.captured(1);
+        const auto ada = isi.teks.constFind(nama);
+        hasil += t.mid(dari, m.capturedStart() - dari);
+        if (ada != isi.teks.cend())
+            hasil += *ada;
+        else if (nama == QLatin1String("JumlahBaris"))
+            hasil += QString::number(isi.baris.size());
         dari = m.capturedEnd();
     }
     return hasil + t.mid(dari);
@@ -95,7 +101,9 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
     const QString garis(t.garis, QLatin1Char('_'));
 
     qsizetype n = 0;
+    int halaman = 0;
     while (n < isi.baris.size()) {
+        ++halaman;
         kepalaHalaman(p, t, isi, garis);
         int diHalaman = 0;
         for (; diHalaman < t.barisPerHalaman && n < isi.baris.size(); ++diHalaman, ++n) {
@@ -111,13 +119,20 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
         for (const BarisCetakLaporan& b : t.kaki)
             cetakBaris(p, b, isi);
         if (t.penutup) {
-            p.Print({Tab(5), garis});
+            if (t.garisSebelumPenutup)
+                p.Print({Tab(5), garis});
             QList<Butir> tutup{
                 Tab(5), L("Cetak: ") + convert::formatTanggal(isi.waktu, QStringLiteral("dd-mm-yyyy hh:nn")) +
                             L("  Oleh: ") + isi.oleh};
             if (t.spasiAkhirPenutup)
                 tutup << " ";
             p.Print(tutup);
+        }
+        if (t.nomorHalaman) {
+            p.Print({Tab(5), garis});
+            p.FontItalic(true);
+            p.Print({Tab(5), L("Halaman--") + QString::number(halaman) + L(" ")});
+            p.FontItalic(false);
         }
         for (int i = 0; i < t.kosongAkhir; ++i)
             p.Print();

@@ -63,9 +63,13 @@ struct TataCetakLaporan {
     bool penutup = true;                 // a rule and "Cetak: ... Oleh: ..." after the footer
     bool spasiAkhirPenutup = false;      // the closing line ends with a blank
     int kosongAkhir = 0;                 // blank lines at the end of every page
+    bool garisSebelumPenutup = true;     // the closing line has a rule of its own above it
+    // After the footer: a rule and, in italics, "Halaman--" and the page's number (1 on the first).
+    bool nomorHalaman = false;
 };
 
-// A window text put in place of each {Nama} of t.
+// A window text put in place of each {Nama} of t; {JumlahBaris}, unless the window has a text of
+// that name, is the number of the list's lines.
 QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi);
 
 // Lays the whole document out on p and ends it; an empty list begins no page and starts no job.

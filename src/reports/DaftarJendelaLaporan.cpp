@@ -6,6 +6,9 @@
 #include "reports/EeLaporanGrafik.h"
 #include "reports/EeLaporanHutang.h"
 #include "reports/EeLaporanJual.h"
+#include "reports/analysis/EeLaporanBeliPerSuplier.h"
+#include "reports/analysis/EeLaporanJualPerBarang.h"
+#include "reports/analysis/EeLaporanStokPerSuplier.h"
 
 namespace wp {
 
@@ -19,6 +22,10 @@ void DaftarJendelaLaporan()
     ui::daftarJendela(QStringLiteral("EeLaporanPiutang"), [] { return new EeLaporanPiutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarHutang"), [] { return new EeLaporanBayarHutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarPiutang"), [] { return new EeLaporanBayarPiutang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanStokPerSuplier"), [] { return new EeLaporanStokPerSuplier(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliPerSuplier"), [] { return new EeLaporanBeliPerSuplier(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualPerBarang"), [] { return new EeLaporanJualPerBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliPerBarang"), [] { return new EeLaporanBeliPerBarang(); });
 }
 
 } // namespace wp

@@ -42,7 +42,7 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
 {
     QStringList kolom;
     for (const KolomLaporan& k : b.kolom)
-        if (!kolom.contains(k.sumber, Qt::CaseInsensitive))
+        if (!k.sumber.isEmpty() && !kolom.contains(k.sumber, Qt::CaseInsensitive))
             kolom << k.sumber;
     KondisiQuery q;
     // The end day is taken whole: a stored time of day, should one slip in, stays inside it.
@@ -57,6 +57,8 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
     for (int i = 0; i < b.filter.size(); ++i)
         if (b.filter[i].kondisi)
             b.filter[i].kondisi(teksFilter.value(i), q.sql, q.param);
+    if (!b.urutan.isEmpty())
+        q.sql += QStringLiteral(" ORDER BY ") + b.urutan;
     return q;
 }
 
@@ -86,6 +88,10 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
     sel << QString::number(i + 1);
     for (qsizetype c = 0; c < b.kolom.size(); ++c) {
         const KolomLaporan& k = b.kolom[c];
+        if (posisi[c] < 0) {
+            sel << QString();
+            continue;
+        }
         const QVariant& v = mentah.at(posisi[c]);
         if (db::adalahNull(v)) {
             sel << QString();
@@ -98,6 +104,11 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
         case BentukSel::Tanggal: {
             const QDateTime w = baris.waktu(k.sumber);
             sel << (w.isValid() ? tanggalPendek(w.date()) : baris.teks(k.sumber));
+            break;
+        }
+        case BentukSel::TanggalPendek: {
+            const QDateTime w = baris.waktu(k.sumber);
+            sel << (w.isValid() ? convert::teksTanggalPendek(w) : baris.teks(k.sumber));
             break;
         }
         case BentukSel::Bulat:
@@ -113,6 +124,10 @@ QList<int> posisiKolom(const BentukLaporan& b, const db::Rows& rows)
 {
     QList<int> posisi;
     for (const KolomLaporan& k : b.kolom) {
+        if (k.sumber.isEmpty()) {
+            posisi << -1;
+            continue;
+        }
         const int p = rows.indexKolom(k.sumber);
         if (p < 0)
             throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0,
@@ -135,6 +150,11 @@ QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& b
     for (const TotalLaporan& t : b.total) {
         if (baris.isEmpty()) {
             hasil << b.totalKosong;
+            continue;
+        }
+        // A column the table lacks has no sum: its total is as empty as its cells, not a real zero.
+        if (t.kolom >= 1 && t.kolom <= b.kolom.size() && b.kolom[t.kolom - 1].sumber.isEmpty()) {
+            hasil << QString();
             continue;
         }
         double jumlah = 0;

@@ -24,6 +24,7 @@ enum class BentukSel {
     Teks,    // as stored
     Tanggal, // "dd-mm-yyyy"
     Bulat,   // the leading number, rounded half to even, as plain digits
+    TanggalPendek, // the regional short date, "M/d/yyyy"
 };
 
 struct KolomLaporan {
@@ -33,7 +34,7 @@ struct KolomLaporan {
     }
     QString judul;
     int lebar = 1500; // twips
-    QString sumber;   // the stored column
+    QString sumber;   // the stored column; empty: a column the table lacks, its cells and total empty
     BentukSel bentuk = BentukSel::Teks;
 };
 
@@ -93,6 +94,7 @@ struct BentukLaporan {
     int atasDaftar = 1920;
     int kurangTinggiDaftar = 3100; // LV1 height = H - this
     int kurangLebarDaftar = 500;   // LV1 width = W - this
+    QString urutan;                // the order of the rows ("Kode, Tanggal"); empty: as the database yields them
 };
 
 // The title chosen by one filter's text, compared trimmed without regard to case with the words of

@@ -22,8 +22,10 @@ void DaftarJendelaLaporan()
     ui::daftarJendela(QStringLiteral("EeLaporanPiutang"), [] { return new EeLaporanPiutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarHutang"), [] { return new EeLaporanBayarHutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarPiutang"), [] { return new EeLaporanBayarPiutang(); });
-    ui::daftarJendela(QStringLiteral("EeLaporanStokPerSuplier"), [] { return new EeLaporanStokPerSuplier(); });
-    ui::daftarJendela(QStringLiteral("EeLaporanBeliPerSuplier"), [] { return new EeLaporanBeliPerSuplier(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanStokPerSuplier"),
+                      [] { return new EeLaporanStokPerSuplier(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliPerSuplier"),
+                      [] { return new EeLaporanBeliPerSuplier(); });
     ui::daftarJendela(QStringLiteral("EeLaporanJualPerBarang"), [] { return new EeLaporanJualPerBarang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBeliPerBarang"), [] { return new EeLaporanBeliPerBarang(); });
 }

@@ -24,7 +24,8 @@ enum class BentukSel {
     Teks,    // as stored
     Tanggal, // "dd-mm-yyyy"
     Bulat,   // the leading number, rounded half to even, as plain digits
-    TanggalPendek, // the regional short date, "M/d/yyyy"
+    // the regional short date, "M/d/yyyy"
+    TanggalPendek,
 };
 
 struct KolomLaporan {
@@ -94,7 +95,8 @@ struct BentukLaporan {
     int atasDaftar = 1920;
     int kurangTinggiDaftar = 3100; // LV1 height = H - this
     int kurangLebarDaftar = 500;   // LV1 width = W - this
-    QString urutan;                // the order of the rows ("Kode, Tanggal"); empty: as the database yields them
+    // The order of the rows ("Kode, Tanggal"); empty: as the database yields them.
+    QString urutan;
 };
 
 // The title chosen by one filter's text, compared trimmed without regard to case with the words of

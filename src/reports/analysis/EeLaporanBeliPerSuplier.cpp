@@ -19,12 +19,14 @@ EeLaporanBeliPerSuplier::EeLaporanBeliPerSuplier(QWidget* parent)
     TxtTotalGrandTotal = labelTotal(0);
     Label7 = findChild<QLabel*>(QStringLiteral("Label7"));
     // Captions right-aligned at 11385, values from 11565.
-    Label4 = analisis::keterangan(this, QStringLiteral("Label4"), QStringLiteral("Kode Suplier"), 10230, 120, 1155);
-    Label6 = analisis::keterangan(this, QStringLiteral("Label6"), QStringLiteral("Nama Suplier"), 10155, 480, 1230);
-    Label3 =
-        analisis::keterangan(this, QStringLiteral("Label3"), QStringLiteral("Alamat Suplier"), 10080, 840, 1305);
-    Label8 =
-        analisis::keterangan(this, QStringLiteral("Label8"), QStringLiteral("Telpon Suplier"), 10065, 1200, 1320);
+    Label4 = analisis::keterangan(this, QStringLiteral("Label4"), QStringLiteral("Kode Suplier"), 10230, 120,
+                                  1155);
+    Label6 = analisis::keterangan(this, QStringLiteral("Label6"), QStringLiteral("Nama Suplier"), 10155, 480,
+                                  1230);
+    Label3 = analisis::keterangan(this, QStringLiteral("Label3"), QStringLiteral("Alamat Suplier"), 10080,
+                                  840, 1305);
+    Label8 = analisis::keterangan(this, QStringLiteral("Label8"), QStringLiteral("Telpon Suplier"), 10065,
+                                  1200, 1320);
     TxtSuplierKode2 = analisis::nilai(this, QStringLiteral("TxtSuplierKode2"), 11565, 120);
     TxtSuplierNama = analisis::nilai(this, QStringLiteral("TxtSuplierNama"), 11565, 480);
     TxtSuplierAlamat = analisis::nilai(this, QStringLiteral("TxtSuplierAlamat"), 11565, 840);

@@ -34,7 +34,8 @@ EeLaporanJualPerBarang::EeLaporanJualPerBarang(bool beli, QWidget* parent)
     }
     analisis::keterangan(this, QStringLiteral("LblBarangKode"), QStringLiteral("Kode"), 7200, 120, 1000);
     analisis::keterangan(this, QStringLiteral("LblBarangNama"), QStringLiteral("Nama"), 7200, 480, 1000);
-    analisis::keterangan(this, QStringLiteral("LblBarangKategori"), QStringLiteral("Kategori"), 7200, 840, 1000);
+    analisis::keterangan(this, QStringLiteral("LblBarangKategori"), QStringLiteral("Kategori"), 7200, 840,
+                         1000);
     TxtBarangKode2 = analisis::nilai(this, QStringLiteral("TxtBarangKode2"), 8400, 120);
     TxtBarangNama = analisis::nilai(this, QStringLiteral("TxtBarangNama"), 8400, 480);
     TxtBarangKategori = analisis::nilai(this, QStringLiteral("TxtBarangKategori"), 8400, 840);
@@ -45,7 +46,8 @@ EeLaporanJualPerBarang::EeLaporanJualPerBarang(bool beli, QWidget* parent)
     ui::letakkan(FrameCetak, 0, 2640, 18135, 735);
     CmdCetak->setParent(FrameCetak);
     ui::letakkan(CmdCetak, 480, 120, 1935, 375);
-    CmdEksport = ui::buatTombolDaftar(FrameCetak, QStringLiteral("CmdEksport"), QStringLiteral("Eksport ke Excel"), 9);
+    CmdEksport =
+        ui::buatTombolDaftar(FrameCetak, QStringLiteral("CmdEksport"), QStringLiteral("Eksport ke Excel"), 9);
     ui::letakkan(CmdEksport, 2520, 120, 1935, 375);
     connect(CmdEksport, &QPushButton::clicked, this, &EeLaporanJualPerBarang::CmdEksport_Click);
     muat();

@@ -24,12 +24,14 @@ EeLaporanStokPerSuplier::EeLaporanStokPerSuplier(QWidget* parent)
     TxtTotalStok->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
     // No period: the frame's date range is not part of this window.
     Frame1->hide();
-    analisis::keterangan(this, QStringLiteral("LblKodeSuplier"), QStringLiteral("Kode Suplier"), 5790, 120, 1155);
-    analisis::keterangan(this, QStringLiteral("LblNamaSuplier"), QStringLiteral("Nama Suplier"), 5715, 480, 1230);
-    analisis::keterangan(this, QStringLiteral("LblAlamatSuplier"), QStringLiteral("Alamat Suplier"), 5640, 840,
-                         1305);
-    analisis::keterangan(this, QStringLiteral("LblTelponSuplier"), QStringLiteral("Telpon Suplier"), 5625, 1200,
-                         1320);
+    analisis::keterangan(this, QStringLiteral("LblKodeSuplier"), QStringLiteral("Kode Suplier"), 5790, 120,
+                         1155);
+    analisis::keterangan(this, QStringLiteral("LblNamaSuplier"), QStringLiteral("Nama Suplier"), 5715, 480,
+                         1230);
+    analisis::keterangan(this, QStringLiteral("LblAlamatSuplier"), QStringLiteral("Alamat Suplier"), 5640,
+                         840, 1305);
+    analisis::keterangan(this, QStringLiteral("LblTelponSuplier"), QStringLiteral("Telpon Suplier"), 5625,
+                         1200, 1320);
     TxtSuplierKode2 = analisis::nilai(this, QStringLiteral("TxtSuplierKode2"), 7125, 120);
     TxtSuplierNama = analisis::nilai(this, QStringLiteral("TxtSuplierNama"), 7125, 480);
     TxtSuplierAlamat = analisis::nilai(this, QStringLiteral("TxtSuplierAlamat"), 7125, 840);

@@ -228,9 +228,12 @@ BentukLaporan LaporanPerBarang(bool beli)
     if (beli)
         b.total = {total("TxtTotalJumlah", "T.Jumlah", 0, 5), total("TxtTotalIsi", "T. TotalIsi", 1, 6)};
     else
-        b.total = {total("TxtTotalJumlah", "T.Jumlah", 0, 5),     total("TxtTotalHPP", "T.HPP", 1, 7),
-                   total("TxtTotalPPN", "T.PPN", 2, 8),           total("TxtTotalLABA", "T.Laba", 3, 9),
-                   total("TxtTotalDiskonITEM", "T.Diskon", 4, 10), total("TxtTotalTotal", "T.Total", 5, 12)};
+        b.total = {total("TxtTotalJumlah", "T.Jumlah", 0, 5),
+                   total("TxtTotalHPP", "T.HPP", 1, 7),
+                   total("TxtTotalPPN", "T.PPN", 2, 8),
+                   total("TxtTotalLABA", "T.Laba", 3, 9),
+                   total("TxtTotalDiskonITEM", "T.Diskon", 4, 10),
+                   total("TxtTotalTotal", "T.Total", 5, 12)};
     b.judul = judulTetap(beli ? L("LAPORAN PEMBELIAN PER-OBAT") : L("LAPORAN PENJUALAN PER-OBAT"));
     b.hariMundur = 30;
     return b;

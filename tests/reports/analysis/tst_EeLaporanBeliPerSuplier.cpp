@@ -114,8 +114,8 @@ private slots:
     {
         DuniaLaporan d;
         d.masuk(QStringLiteral("Budi"));
-        d.sisip(QStringLiteral("Pengaturan"), {{"Jenis", "Header"}, {"Nilai01", " TOKO "}, {"Nilai02", "A"},
-                                               {"Nilai03", "B"}});
+        d.sisip(QStringLiteral("Pengaturan"),
+                {{"Jenis", "Header"}, {"Nilai01", " TOKO "}, {"Nilai02", "A"}, {"Nilai03", "B"}});
         d.suplier({{"Kode", "SUP01"}, {"Nama", "Sinar Jaya"}});
         for (int i = 1; i <= 61; ++i)
             beli(d, QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), kHari, "TUNAI", "SUP01", "1000",
@@ -136,18 +136,19 @@ private slots:
             const QStringList b = dok.baris(h);
             QCOMPARE(b.mid(0, 10),
                      (QStringList{"5:TOKO", "5:A", "5:B", "5:LAPORAN PEMBELIAN PERSUPLIER",
-                                  "5:Periode|24::|26:09 February 2024 - 10 March 2024", "5:Kode Suplier|24::|26:sup01",
-                                  "5:Nama Suplier|24::|26:Sinar Jaya", "5:Alamat Suplier|24::",
-                                  "5:Telp. Suplier|24::", garis}));
+                                  "5:Periode|24::|26:09 February 2024 - 10 March 2024",
+                                  "5:Kode Suplier|24::|26:sup01", "5:Nama Suplier|24::|26:Sinar Jaya",
+                                  "5:Alamat Suplier|24::", "5:Telp. Suplier|24::", garis}));
             QCOMPARE(b.mid(b.size() - 4),
-                     (QStringList{garis,
-                                  "5:Total GrandTotal" + strip + "61 record" + strip + "|125:61,000", garis,
-                                  "5:Cetak: 10-03-2024 12:00  Oleh: Budi "}));
+                     (QStringList{garis, "5:Total GrandTotal" + strip + "61 record" + strip + "|125:61,000",
+                                  garis, "5:Cetak: 10-03-2024 12:00  Oleh: Budi "}));
         }
         QCOMPARE(dok.baris(0).value(12),
-                 QStringLiteral("5: 1 |15:F01|35:10-03-2024|55:TUNAI|75:17-03-2024|95:SUP01/Si|125:1000|145:ani "));
+                 QStringLiteral(
+                     "5: 1 |15:F01|35:10-03-2024|55:TUNAI|75:17-03-2024|95:SUP01/Si|125:1000|145:ani "));
         QCOMPARE(dok.baris(1).value(12),
-                 QStringLiteral("5: 61 |15:F61|35:10-03-2024|55:TUNAI|75:17-03-2024|95:SUP01/Sina|125:1000|145:ani "));
+                 QStringLiteral(
+                     "5: 61 |15:F61|35:10-03-2024|55:TUNAI|75:17-03-2024|95:SUP01/Sina|125:1000|145:ani "));
         print::aturTujuan(nullptr);
     }
 };

@@ -25,7 +25,8 @@ const QDate kHari = DuniaLaporan::kHariIni;
 
 void jualBaris(DuniaLaporan& d, const QString& faktur, const QDate& tanggal, const QString& kode,
                const QString& jumlah, const QString& diskon, const QString& total,
-               const QString& nama = QStringLiteral("Paracetamol"), const QString& satuan = QStringLiteral("STRIP"))
+               const QString& nama = QStringLiteral("Paracetamol"),
+               const QString& satuan = QStringLiteral("STRIP"))
 {
     d.sisip(QStringLiteral("PenjualanDetail"), {{"Faktur", faktur},
                                                 {"Tanggal", tanggal},
@@ -153,13 +154,13 @@ private slots:
         QFETCH(int, halaman);
         DuniaLaporan d;
         d.masuk(QStringLiteral("Budi"));
-        d.sisip(QStringLiteral("Pengaturan"), {{"Jenis", "Header"}, {"Nilai01", "TOKO"}, {"Nilai02", "A"},
-                                               {"Nilai03", "B"}});
+        d.sisip(QStringLiteral("Pengaturan"),
+                {{"Jenis", "Header"}, {"Nilai01", "TOKO"}, {"Nilai02", "A"}, {"Nilai03", "B"}});
         const QString kode = QStringLiteral("89931234567890123"); // 17 characters
         d.barang({{"Kode", kode}, {"Nama", "Obat"}, {"Kategori", "OBAT"}});
         for (int i = 1; i <= baris; ++i)
-            jualBaris(d, QStringLiteral("J%1").arg(i, 3, 10, QLatin1Char('0')), kHari, kode, "1500.4", "", "2000",
-                      QStringLiteral("Nama yang sangat panjang"), QStringLiteral("KAPSUL10"));
+            jualBaris(d, QStringLiteral("J%1").arg(i, 3, 10, QLatin1Char('0')), kHari, kode, "1500.4", "",
+                      "2000", QStringLiteral("Nama yang sangat panjang"), QStringLiteral("KAPSUL10"));
         auto rekam = print::aturTujuanUji();
         auto* w = d.bukaLaporan<EeLaporanJualPerBarang>(QStringLiteral("EeLaporanJualPerBarang"));
         QVERIFY(w);
@@ -196,13 +197,14 @@ private slots:
                                   garis}));
             const QString n = QString::number(baris);
             QCOMPARE(b.mid(b.size() - 9),
-                     (QStringList{garis, "5:Total Unit Jumlah Barang Terjual" + QString(51, '-') + "|90:" +
-                                             w->TxtTotalJumlah->text(),
+                     (QStringList{garis,
+                                  "5:Total Unit Jumlah Barang Terjual" + QString(51, '-') +
+                                      "|90:" + w->TxtTotalJumlah->text(),
                                   "5:Total HPP" + QString(34, '-') + n + " record" + QString(32, '-'),
                                   "5:Total PPN" + QString(77, '-'), "5:Total Laba" + QString(76, '-'),
                                   "5:Total Disk Item" + QString(71, '-') + "|90:0",
-                                  "5:Total total" + QString(76, '-') + "|90:" + w->TxtTotalTotal->text(), garis,
-                                  QStringLiteral("5:Halaman--%1 ").arg(h + 1)}));
+                                  "5:Total total" + QString(76, '-') + "|90:" + w->TxtTotalTotal->text(),
+                                  garis, QStringLiteral("5:Halaman--%1 ").arg(h + 1)}));
             for (const QString& l : b)
                 if (l.startsWith(QStringLiteral("5: ")))
                     ++semua;
@@ -213,8 +215,9 @@ private slots:
                 QCOMPARE(it.huruf.miring, it.teks.startsWith(QStringLiteral("Halaman--")));
         // Code and name cut to 15, the unit to 6, the numbers grouped, the missing columns blank; a
         // code of 15 wide digits reaches past column 70, so the row goes on at 70 on the next line.
-        QCOMPARE(halamanCetak[0].value(11) + QLatin1Char('|') + halamanCetak[0].value(12), QStringLiteral("5: 1 |13:J001|37:3/10/2024|53:899312345678901|70:Nama yang sanga|"
-                                                            "90:1,500|100:KAPSUL|140:0|150:2,000 "));
+        QCOMPARE(halamanCetak[0].value(11) + QLatin1Char('|') + halamanCetak[0].value(12),
+                 QStringLiteral("5: 1 |13:J001|37:3/10/2024|53:899312345678901|70:Nama yang sanga|"
+                                "90:1,500|100:KAPSUL|140:0|150:2,000 "));
         if (halaman == 2)
             QVERIFY(halamanCetak[1].value(11).startsWith(QStringLiteral("5: 61 |13:J061|")));
     }
@@ -242,7 +245,8 @@ private slots:
             jualBaris(d, "J2", kHari.addDays(-30), "BRG0002", "2", "0", "10000");
             jualBaris(d, "J3", kHari.addDays(1), "BRG0001", "2", "0", "10000");
         }
-        const QString nama = beli ? QStringLiteral("EeLaporanBeliPerBarang") : QStringLiteral("EeLaporanJualPerBarang");
+        const QString nama =
+            beli ? QStringLiteral("EeLaporanBeliPerBarang") : QStringLiteral("EeLaporanJualPerBarang");
         auto* w = d.bukaLaporan<EeLaporanJualPerBarang>(nama);
         QVERIFY(w);
         PasangProsesUji proses;

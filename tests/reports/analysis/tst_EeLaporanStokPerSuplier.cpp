@@ -103,8 +103,8 @@ private slots:
         QFETCH(int, kepala);
         DuniaLaporan d;
         d.masuk(QStringLiteral("Budi"));
-        d.sisip(QStringLiteral("Pengaturan"), {{"Jenis", "Header"}, {"Nilai01", " TOKO "}, {"Nilai02", ""},
-                                               {"Nilai03", "Jl. Raya"}});
+        d.sisip(QStringLiteral("Pengaturan"),
+                {{"Jenis", "Header"}, {"Nilai01", " TOKO "}, {"Nilai02", ""}, {"Nilai03", "Jl. Raya"}});
         d.suplier({{"Kode", "SUP01"}, {"Nama", "Sinar"}});
         for (int i = 1; i <= baris; ++i)
             d.barang({{"Kode", QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0'))},

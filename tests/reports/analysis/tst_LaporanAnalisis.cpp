@@ -79,12 +79,13 @@ private slots:
         QFETCH(QString, jenis);
         Db d(jenis);
         const QStringList k{"Kode", "Nama", "Kategori", "SuplierKode", "Rating1", "Rating2", "StokAkhir"};
-        const QList<QPair<QString, QString>> isi{{"B07", "10"}, {"B02", "9"}, {"B05", "100"}, {"B01", "80"},
-                                                 {"B06", "12"}, {"B04", "80"}, {"B03", "0"},   {"B08", "1"},
-                                                 {"B09", "2.5"}};
+        const QList<QPair<QString, QString>> isi{{"B07", "10"}, {"B02", "9"},  {"B05", "100"},
+                                                 {"B01", "80"}, {"B06", "12"}, {"B04", "80"},
+                                                 {"B03", "0"},  {"B08", "1"},  {"B09", "2.5"}};
         for (const auto& [kode, r2] : isi)
             sisip(d.k(), "RatingBarang_Temp", k,
-                  {kode, "N" + kode, kode == "B05" ? "OBAT" : "LAIN", kode < "B05" ? "S1" : "S2", "1", r2, "3.5"});
+                  {kode, "N" + kode, kode == "B05" ? "OBAT" : "LAIN", kode < "B05" ? "S1" : "S2", "1", r2,
+                   "3.5"});
         HasilLaporan h = BacaJumlah(d.k(), false, {QStringLiteral("SEMUA"), QStringLiteral(" semua ")});
         QCOMPARE(kolom(h.baris, 1),
                  (QStringList{"B05", "B01", "B04", "B06", "B07", "B02", "B09", "B08", "B03"}));

@@ -7,6 +7,7 @@
 #include "reports/EeLaporanHutang.h"
 #include "reports/EeLaporanJual.h"
 #include "reports/analysis/EeLaporanBeliPerSuplier.h"
+#include "reports/analysis/EeLaporanJualJumlahTerjual.h"
 #include "reports/analysis/EeLaporanJualPerBarang.h"
 #include "reports/analysis/EeLaporanStokPerSuplier.h"
 
@@ -28,6 +29,10 @@ void DaftarJendelaLaporan()
                       [] { return new EeLaporanBeliPerSuplier(); });
     ui::daftarJendela(QStringLiteral("EeLaporanJualPerBarang"), [] { return new EeLaporanJualPerBarang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBeliPerBarang"), [] { return new EeLaporanBeliPerBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualJumlahTerjual"),
+                      [] { return new EeLaporanJualJumlahTerjual(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliJumlahDibeli"),
+                      [] { return new EeLaporanBeliJumlahDibeli(); });
 }
 
 } // namespace wp

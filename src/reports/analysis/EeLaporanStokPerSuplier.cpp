@@ -2,15 +2,12 @@
 #include "reports/analysis/EeLaporanStokPerSuplier.h"
 
 #include "masterdata/TataForm.h"
-#include "platform/ui/Twips.h"
 #include "reports/analysis/BlokNilai.h"
 #include "reports/analysis/LaporanAnalisis.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace wp {
 
@@ -22,8 +19,6 @@ EeLaporanStokPerSuplier::EeLaporanStokPerSuplier(QWidget* parent)
     TxtSuplierKode->setFont(tata::sans(12));
     TxtTotalStok = labelTotal(0);
     TxtTotalStok->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
-    // No period: the frame's date range is not part of this window.
-    Frame1->hide();
     analisis::keterangan(this, QStringLiteral("LblKodeSuplier"), QStringLiteral("Kode Suplier"), 5790, 120,
                          1155);
     analisis::keterangan(this, QStringLiteral("LblNamaSuplier"), QStringLiteral("Nama Suplier"), 5715, 480,
@@ -36,9 +31,7 @@ EeLaporanStokPerSuplier::EeLaporanStokPerSuplier(QWidget* parent)
     TxtSuplierNama = analisis::nilai(this, QStringLiteral("TxtSuplierNama"), 7125, 480);
     TxtSuplierAlamat = analisis::nilai(this, QStringLiteral("TxtSuplierAlamat"), 7125, 840);
     TxtSuplierTelpon = analisis::nilai(this, QStringLiteral("TxtSuplierTelpon"), 7125, 1200);
-    CmdCetak->resize(ui::twip(2055), ui::twip(375));
     muat();
-    Timer1->stop();
 }
 
 void EeLaporanStokPerSuplier::TampilkanDataSuplierTerpilih()

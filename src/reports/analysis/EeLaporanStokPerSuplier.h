@@ -15,7 +15,6 @@ public:
     // The block first, then the list and the total.
     Q_INVOKABLE void IsiLV1() override;
     Q_INVOKABLE void TampilkanDataSuplierTerpilih();
-    Q_INVOKABLE void TampilkanSuplier() { TampilkanUserName(); }
 
     QLabel* LblOperator;
     QComboBox* TxtSuplierKode;

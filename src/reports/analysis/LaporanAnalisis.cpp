@@ -75,9 +75,13 @@ BentukLaporan LaporanStokPerSuplier()
     b.filter = {filterSuplier(L("KODE SUPLIER"), 120, 1440, 1680, 1320, 2775, 420, QString())};
     b.total = {{L("LblTotalStok"), L("Total Stok Persuplier"), 5130, 1560, 1875, L("TxtTotalStok"), L("--"),
                 7125, 1560, 9.75, 4}};
+    b.filter[0].pengisi = L("TampilkanSuplier");
+    b.isiSaatMuat = {L("TampilkanSuplier")};
     b.judul = nullptr;
+    b.periode = false;
     b.hariMundur = std::nullopt;
     b.kiriCetak = 1680;
+    b.tombol = {{L("CmdCetak"), L("Cetak"), 1680, 2055}};
     return b;
 }
 
@@ -166,9 +170,16 @@ BentukLaporan LaporanJumlah(bool beli)
                  kSemua,
                  KondisiSama(L("SuplierKode"), true)}};
     b.judul = judulTetap(beli ? L("LAPORAN JUMLAH OBAT DIBELI") : L("LAPORAN JUMLAH OBAT TERJUAL"));
+    b.filter[0].pengisi = L("TampilkanKATEGORI");
+    b.filter[1].pengisi = L("TampilkanSuplier");
+    b.isiSaatMuat = {L("TampilkanSuplier"), L("TampilkanKATEGORI")};
     b.hariMundur = 30;
     b.muatUlangSaatAktif = false;
+    b.muatUlangSaatUbah = false;
     b.kiriCetak = 120;
+    b.tombol = {{L("CmdCetak"), L("Cetak rating barang"), 120, 2055},
+                {L("CmdEksport"), L("Eksport ke Excel"), 2280, 2055, L("CmdEksport_Click")},
+                {L("CmdProses"), L("PROSES LIHAT"), 9240, 3255, L("CmdProses_Click"), 1200, 615}};
     // By the number, not the text ("9" above "80" as text); the code decides between equal ones.
     b.urutan = L("CAST(Rating2 AS DECIMAL(30,6)) DESC, Kode");
     return b;
@@ -181,7 +192,7 @@ BentukLaporan LaporanPerBarang(bool beli)
     b.judulAwal = beli ? L("LAPORAN PEMBELIAN PER OBAT") : L("LAPORAN PENJUALAN PER OBAT");
     b.tabel = tabelPerBarang(beli);
     b.kolom = {{L("Faktur"), 1900, L("Faktur")},
-               {L("Tanggal"), 1300, L("Tanggal"), BentukSel::TanggalPendek},
+               {L("Tanggal"), 1300, L("Tanggal"), BentukSel::TanggalAS},
                {L("Kode"), 1800, L("Kode")},
                {L("Nama"), 3000, L("Nama")},
                {L("Jumlah"), 1300, L("Jumlah")}};
@@ -260,7 +271,7 @@ TataCetakLaporan CetakanStokPerSuplier()
                {L("Stok"), 110, 4},
                {L("Satuan"), 125, 5, 10}};
     t.barisPerHalaman = 80;
-    t.garisSebelumPenutup = false;
+    t.garisPenutup = false;
     t.kosongAkhir = 1;
     return t;
 }
@@ -315,7 +326,7 @@ TataCetakLaporan CetakanJumlah(bool beli)
                {L("StokAkhir"), 170, 8}};
     t.spasiAkhirBaris = true;
     t.barisPerHalaman = 80;
-    t.garisSebelumPenutup = false;
+    t.garisPenutup = false;
     t.spasiAkhirPenutup = true;
     t.kosongAkhir = 1;
     return t;

@@ -31,7 +31,7 @@ void beli(DuniaLaporan& d, const QString& faktur, const QDate& tanggal, const QS
                                                 {"Operator", "ani"}});
 }
 
-QStringList faktur(QTreeWidget* lv)
+QStringList faktur(const DaftarLaporan* lv)
 {
     QStringList f = DuniaLaporan::kolom(lv, 1);
     f.sort();

@@ -11,6 +11,10 @@
 #include "reports/commission/EeLaporanLabaKotor.h"
 #include "reports/stock/EeLaporanBarang.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "reports/analysis/EeLaporanBeliPerSuplier.h"
+#include "reports/analysis/EeLaporanJualJumlahTerjual.h"
+#include "reports/analysis/EeLaporanJualPerBarang.h"
+#include "reports/analysis/EeLaporanStokPerSuplier.h"
 
 namespace wp {
 
@@ -32,6 +36,16 @@ void DaftarJendelaLaporan()
     ui::daftarJendela(QStringLiteral("EeLaporanBarangStokLimit"),
                       [] { return new EeLaporanBarangStokLimit(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBarangExpired"), [] { return new EeLaporanBarangExpired(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanStokPerSuplier"),
+                      [] { return new EeLaporanStokPerSuplier(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliPerSuplier"),
+                      [] { return new EeLaporanBeliPerSuplier(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualPerBarang"), [] { return new EeLaporanJualPerBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliPerBarang"), [] { return new EeLaporanBeliPerBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualJumlahTerjual"),
+                      [] { return new EeLaporanJualJumlahTerjual(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliJumlahDibeli"),
+                      [] { return new EeLaporanBeliJumlahDibeli(); });
 }
 
 } // namespace wp

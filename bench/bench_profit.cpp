@@ -182,7 +182,7 @@ void jualPelangganSetahun(benchmark::State& st, QString jenis)
     int baris = 0;
     bergantian(st, {{"kami",
                      [&] {
-                         const HasilLaporan h = BacaLaporan(*t.k, b, kAwal, kAkhir, filter);
+                         const HasilLaporan h = BacaJualPelanggan(*t.k, kAwal, kAkhir, filter[0], filter[1]);
                          benchmark::DoNotOptimize(h.total);
                          baris = static_cast<int>(h.baris.size());
                      }},

@@ -6,6 +6,9 @@
 #include "reports/EeLaporanGrafik.h"
 #include "reports/EeLaporanHutang.h"
 #include "reports/EeLaporanJual.h"
+#include "reports/profit/EeLaporanKas.h"
+#include "reports/profit/EeLaporanLabaRugi.h"
+#include "reports/profit/EeLaporanRatingBarang.h"
 
 namespace wp {
 
@@ -19,6 +22,10 @@ void DaftarJendelaLaporan()
     ui::daftarJendela(QStringLiteral("EeLaporanPiutang"), [] { return new EeLaporanPiutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarHutang"), [] { return new EeLaporanBayarHutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarPiutang"), [] { return new EeLaporanBayarPiutang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanKas"), [] { return new EeLaporanKas(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanLabaRugi"), [] { return new EeLaporanLabaRugi(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanRatingBarang"), [] { return new EeLaporanRatingBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualPelanggan"), [] { return new EeLaporanJualPelanggan(); });
 }
 
 } // namespace wp

@@ -39,6 +39,9 @@ HasilLaporan BacaKas(db::Koneksi& k, const QDate& mulai, const QDate& akhir, con
 QStringList TotalKasDari(const QList<QStringList>& baris);
 QString JudulKas(const QString& arah);
 
+// The report frame's shape of the cash flow window (the window reads through BacaKas).
+BentukLaporan LaporanKas();
+
 // ---- profit and loss ---------------------------------------------------------------------------------
 
 struct TotalLabaRugi {
@@ -60,10 +63,22 @@ QList<QStringList> BarisLabaRugi(const TotalLabaRugi& t);
 // The report frame's shape of the profit and loss window (no filter, no total).
 BentukLaporan LaporanLabaRugi();
 
+// ---- item ranking ------------------------------------------------------------------------------------
+
+// The report frame's shape of the ranking window: the category filter and the hidden supplier filter,
+// the print, export and "PROSES LIHAT" buttons; nothing reloads it but the button.
+BentukLaporan LaporanRatingBarang();
+
 // ---- customer sales ----------------------------------------------------------------------------------
 
 // The sales of a period by terms (the cashier's cash rule) and customer code, with the grand total
 // and profit totals and the title by the terms filter.
 BentukLaporan LaporanJualPelanggan();
+
+// Its reload: the frame's query (the shape's columns, the terms and customer conditions), the cells of
+// the shape made straight from the read row (a year's list makes two dates a line), the totals of the
+// shown cells and the title. The failure of the query (db::DbError) reaches the caller.
+HasilLaporan BacaJualPelanggan(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const QString& terms,
+                               const QString& pelanggan);
 
 } // namespace wp

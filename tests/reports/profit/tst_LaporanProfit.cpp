@@ -274,7 +274,11 @@ private slots:
         d.jual("F3", D2, "tunai", "1000", "0", "100", "P2");
         d.jual("F4", D2, "Custom", "5", "0", "1", "P2");
         d.jual("F5", D2.addDays(1), "TUNAI", "7", "0", "1", "P1");
-        const HasilLaporan h = BacaLaporan(d.k(), LaporanJualPelanggan(), D1, D2, {terms, pelanggan});
+        const HasilLaporan h = BacaJualPelanggan(d.k(), D1, D2, terms, pelanggan);
+        // The window's own read gives what the frame's read of the same shape gives.
+        const HasilLaporan frame = BacaLaporan(d.k(), LaporanJualPelanggan(), D1, D2, {terms, pelanggan});
+        QCOMPARE(h.baris, frame.baris);
+        QCOMPARE(h.total, frame.total);
         QStringList f = kolom(h.baris, 1);
         f.sort();
         QCOMPARE(f, faktur);
@@ -291,7 +295,9 @@ private slots:
         d.jual("F1", D1, "TUNAI", "1234.5", "0", "100.5", "P1");
         d.jual("F2", D1, "1 Minggu", "1235.5", "0", "99.5", "P1");
         d.jual("F3", D1, "tunai", "1000", "0", "100", "P2");
-        const HasilLaporan h = BacaLaporan(d.k(), LaporanJualPelanggan(), D1, D2, {"SEMUA", "SEMUA"});
+        d.jual("F4", D1, QVariant(), "5", "0", "", "P3"); // no terms: an empty cell
+        const HasilLaporan h = BacaJualPelanggan(d.k(), D1, D2, "SEMUA", "SEMUA");
+        QCOMPARE(h.baris, BacaLaporan(d.k(), LaporanJualPelanggan(), D1, D2, {"SEMUA", "SEMUA"}).baris);
         QMap<QString, QStringList> per;
         for (const QStringList& b : h.baris)
             per[b[1]] = b.mid(1);
@@ -299,7 +305,8 @@ private slots:
                  (QStringList{"F1", "01-03-2024", "TUNAI", "01-03-2024", "1234", "100", "P1", "Nama P1"}));
         QCOMPARE(per["F2"].mid(4, 2), (QStringList{"1236", "100"}));
         QCOMPARE(per["F3"].mid(4, 2), (QStringList{"1000", "100"}));
-        QCOMPARE(h.total, (QStringList{"3,470", "300"}));
+        QCOMPARE(per["F4"].mid(2, 4), (QStringList{"", "01-03-2024", "5", "0"}));
+        QCOMPARE(h.total, (QStringList{"3,475", "300"}));
     }
 };
 

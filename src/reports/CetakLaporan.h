@@ -73,11 +73,7 @@ struct TataCetakLaporan {
     bool garisPenutup = true; // the rule before "Cetak: ..."; a report without total lines has one rule
     QString judulTetap{};     // a fixed title in place of TxtHeader's
     int garisPutus = 0;       // "-" characters of a dashed line below every row; 0: none
-<<<<<<< HEAD
-    int tabKepala = 0;        // the column of the header values and of the title alone; 0: kolomKiri
-=======
     int tabKepala = 0; // the Tab column of the header values and of the title; 0: kolomKiri
->>>>>>> main
     // The font from the header values to the end of the head block (the body's again after it);
     // 0: the body's font throughout.
     double ukuranKepala = 0;

@@ -20,6 +20,7 @@
 #include "shell/FrmUtama.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
@@ -31,25 +32,6 @@
 #include <QVariantMap>
 
 #include <memory>
-
-// One database per engine, kept for the rows of a test; release it in cleanupTestCase.
-class DatabaseBersama {
-public:
-    std::shared_ptr<DatabaseUji> untuk(const QString& jenis)
-    {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            wp::buatTabelPada(*db->koneksi());
-            wp::tambahKolomPada(*db->koneksi());
-        }
-        return db;
-    }
-    void lepas() { db_.clear(); }
-
-private:
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
-};
 
 struct DuniaMaster {
     // The operator's MASTERUSER row, when wanted, must exist before the main window loads: call

@@ -4,6 +4,7 @@
 #include "returns/HitunganRetur.h"
 #include "returns/PostingRetur.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include "DuniaRetur.h"
@@ -42,19 +43,11 @@ DataRetur retur(const QString& nomor, const QString& faktur, double tunai, const
 class TstPostingReturBeli : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     db::Koneksi& siapkan(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*db->koneksi());
-            tambahKolomPada(*db->koneksi());
-        }
-        db::Koneksi& k = *db->koneksi();
-        for (const char* t : kTabel)
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(jenis, kTabel);
         return k;
     }
     // The credit purchase of the examples: BRG0002 10 x 25000 and BRG0003 4 x 10000, payable and
@@ -124,7 +117,7 @@ class TstPostingReturBeli : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void kredit_data() { DatabaseUji::tambahKolomJenis(); }
     void kredit()

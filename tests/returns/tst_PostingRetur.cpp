@@ -27,14 +27,7 @@ const char* const kTabel[] = {"PenjualanGlobal", "PenjualanDetail", "Piutang",  
 
 DataRetur retur(const QString& nomor, const QString& faktur, double tunai, const QList<BarisRetur>& baris)
 {
-    DataRetur d;
-    d.Tanggal = kTanggal;
-    d.NoRetur = nomor;
-    d.Faktur = faktur;
-    d.Tunai = tunai;
-    d.Operator = QStringLiteral("kasir1");
-    d.baris = baris;
-    return d;
+    return dataRetur(kTanggal, QStringLiteral("kasir1"), nomor, faktur, tunai, baris);
 }
 
 } // namespace
@@ -65,8 +58,7 @@ class TstPostingRetur : public QObject {
 
     static QString satu(db::Koneksi& k, const QString& sql, const QVariantList& p = {})
     {
-        const db::Rows r = k.query(sql, p);
-        return r.empty() ? QStringLiteral("<tanpa baris>") : r[0].nilai(0).toString();
+        return nilaiPertama(k.query(sql, p));
     }
     static int hitung(db::Koneksi& k, const QString& tabel)
     {

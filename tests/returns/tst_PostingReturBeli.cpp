@@ -28,14 +28,7 @@ const char* const kTabel[] = {"PembelianGlobal", "PembelianDetail", "Hutang",   
 
 DataRetur retur(const QString& nomor, const QString& faktur, double tunai, const QList<BarisRetur>& baris)
 {
-    DataRetur d;
-    d.Tanggal = kTanggal;
-    d.NoRetur = nomor;
-    d.Faktur = faktur;
-    d.Tunai = tunai;
-    d.Operator = QStringLiteral("admin");
-    d.baris = baris;
-    return d;
+    return dataRetur(kTanggal, QStringLiteral("admin"), nomor, faktur, tunai, baris);
 }
 
 } // namespace
@@ -69,8 +62,7 @@ class TstPostingReturBeli : public QObject {
 
     static QString satu(db::Koneksi& k, const QString& sql, const QVariantList& p = {})
     {
-        const db::Rows r = k.query(sql, p);
-        return r.empty() ? QStringLiteral("<tanpa baris>") : r[0].nilai(0).toString();
+        return nilaiPertama(k.query(sql, p));
     }
     static QStringList baris(db::Koneksi& k, const QString& sql)
     {

@@ -10,6 +10,9 @@
 #include "reports/analysis/EeLaporanJualJumlahTerjual.h"
 #include "reports/analysis/EeLaporanJualPerBarang.h"
 #include "reports/analysis/EeLaporanStokPerSuplier.h"
+#include "reports/commission/EeLaporanJualPerPelanggan.h"
+#include "reports/commission/EeLaporanKomisi.h"
+#include "reports/commission/EeLaporanLabaKotor.h"
 
 namespace wp {
 
@@ -33,6 +36,9 @@ void DaftarJendelaLaporan()
                       [] { return new EeLaporanJualJumlahTerjual(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBeliJumlahDibeli"),
                       [] { return new EeLaporanBeliJumlahDibeli(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanKomisi"), [] { return new EeLaporanKomisi(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualPerPelanggan"), [] { return new EeLaporanJualPerPelanggan(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanLabaKotor"), [] { return new EeLaporanLabaKotor(); });
 }
 
 } // namespace wp

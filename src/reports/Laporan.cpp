@@ -83,6 +83,22 @@ QString tanggalPendek(const QDate& d)
     return QString(c, 10);
 }
 
+// "M/d/yyyy" of a stored date, built directly like tanggalPendek.
+QString tanggalAS(const QDate& d)
+{
+    const int y = d.year();
+    if (y < 1000 || y > 9999)
+        return convert::formatTanggal(d, QStringLiteral("M/d/yyyy"));
+    QString t;
+    t.reserve(10);
+    t += QString::number(d.month());
+    t += QLatin1Char('/');
+    t += QString::number(d.day());
+    t += QLatin1Char('/');
+    t += QString::number(y);
+    return t;
+}
+
 QString teksSel(const QVariant& v, const db::Baris& baris, const QString& sumber)
 {
     return v.typeId() == QMetaType::QString ? v.toString() : baris.teks(sumber);
@@ -116,15 +132,15 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
         case BentukSel::Rapi:
             sel << teksSel(v, baris, k.sumber).trimmed();
             break;
+        // The stored wall clock: its day needs no zone lookup, which a year of rows would pay per cell.
         case BentukSel::Tanggal: {
-            const QDateTime w = baris.waktu(k.sumber);
+            const QDateTime w = baris.waktuTersimpan(k.sumber);
             sel << (w.isValid() ? tanggalPendek(w.date()) : baris.teks(k.sumber));
             break;
         }
         case BentukSel::TanggalAS: {
-            const QDateTime w = baris.waktu(k.sumber);
-            sel << (w.isValid() ? convert::formatTanggal(w.date(), QStringLiteral("M/d/yyyy"))
-                                : baris.teks(k.sumber));
+            const QDateTime w = baris.waktuTersimpan(k.sumber);
+            sel << (w.isValid() ? tanggalAS(w.date()) : baris.teks(k.sumber));
             break;
         }
         case BentukSel::Bulat:

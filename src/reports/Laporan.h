@@ -149,6 +149,9 @@ struct BentukLaporan {
     std::function<bool(const db::Baris&)> saring;
     bool akhirAwalHari = false; // the last day counts from its midnight only (a later time falls out)
     int lebarNo = 600;          // twips of the "No" column
+    // A change that comes after a reload of at least this many ms first lets the events queued
+    // meanwhile (the next typed letters) arrive, then reloads once with the texts they leave.
+    int ambangTundaMs = 500;
 };
 
 // The title chosen by one filter's text, compared trimmed without regard to case with the words of

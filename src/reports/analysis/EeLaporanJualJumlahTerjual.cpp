@@ -19,6 +19,20 @@ namespace {
 
 const QString kProses = QStringLiteral("PROSES LIHAT");
 
+// A build that failed was rolled back: nothing changed, which the posting text says; a lost
+// connection is said as such.
+void laporGagalBangun(const std::exception& e, QWidget* induk)
+{
+    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+    const QString alasan = dbe ? dbe->pesan() : QString::fromUtf8(e.what());
+    if (dbe && dbe->jenis() == db::JenisGalat::KoneksiPutus)
+        ui::galat(QStringLiteral("Database tidak bisa diakses: ") + alasan, QStringLiteral("Koneksi Gagal"),
+                  induk);
+    else
+        ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") + alasan,
+                  QStringLiteral("GAGAL"), induk);
+}
+
 AturanRating aturan(bool beli)
 {
     return {beli ? JenisRating::Beli : JenisRating::Jual, StokAkhirRating::Stok};
@@ -78,10 +92,7 @@ bool EeLaporanJualJumlahTerjual::ProsesLihat()
         h = bangun();
     } catch (const std::exception& e) {
         // Rolled back: the scratch table keeps the last build's rows and the list what it showed.
-        const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-        ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") +
-                      (dbe ? dbe->pesan() : QString::fromUtf8(e.what())),
-                  QStringLiteral("GAGAL"), this);
+        laporGagalBangun(e, this);
         return false;
     }
     tampilkan(h);
@@ -95,7 +106,7 @@ void EeLaporanJualJumlahTerjual::HapusTEMP()
         const db::KoneksiPtr k = KoneksiDatabase;
         k->execute(QStringLiteral("DELETE FROM ") + TabelRatingTemp(aturan(beli_).jenis));
     } catch (const std::exception& e) {
-        gagalBaca_.gagal(e, this);
+        laporGagalBangun(e, this);
     }
 }
 
@@ -105,7 +116,7 @@ void EeLaporanJualJumlahTerjual::IsiTemp()
         const db::KoneksiPtr k = KoneksiDatabase;
         BangunRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_));
     } catch (const std::exception& e) {
-        gagalBaca_.gagal(e, this);
+        laporGagalBangun(e, this);
     }
 }
 

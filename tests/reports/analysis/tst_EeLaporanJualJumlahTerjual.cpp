@@ -243,6 +243,29 @@ private slots:
         QCOMPARE(l.sel(baris, 8).teks(), QStringLiteral("12.5"));
     }
 
+    // A lost connection during a build is said as such; the list stays and the button returns.
+    void koneksiPutus()
+    {
+        DuniaLaporan d;
+        isiToko(d);
+        auto* w = d.bukaLaporan<EeLaporanJualJumlahTerjual>(QStringLiteral("EeLaporanJualJumlahTerjual"));
+        QVERIFY(w);
+        d.pesan.jawab(ui::Jawaban::Ya);
+        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        QCOMPARE(w->LV1->topLevelItemCount(), 3);
+        const db::KoneksiPtr asli = KoneksiDatabase;
+        KoneksiDatabase = db::koneksiTertutup();
+        d.pesan.bersihkan();
+        d.pesan.jawab(ui::Jawaban::Ya);
+        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        KoneksiDatabase = asli;
+        QCOMPARE(d.pesan.jumlah(), 2);
+        QVERIFY(d.pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa diakses: ")));
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Koneksi Gagal"));
+        QCOMPARE(w->LV1->topLevelItemCount(), 3);
+        QVERIFY(w->CmdProses->isEnabled());
+    }
+
     void cetakDanTata()
     {
         DuniaLaporan d;

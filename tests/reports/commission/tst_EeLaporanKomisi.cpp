@@ -134,6 +134,16 @@ private slots:
         auto* w = d.bukaLaporan<EeLaporanKomisi>(QStringLiteral("EeLaporanKomisi"));
         QVERIFY(w);
         QCOMPARE(w->TxtKomisiDokter->text(), QStringLiteral("4"));
+        // Each activation reloads; TampilkanUserName changes nothing here.
+        d.header(QStringLiteral("U2"), DuniaLaporan::kHariIni, {{"PelangganJenis", "UMUM"}, {"Laba", "16"}});
+        w->TampilkanUserName();
+        QCOMPARE(w->LV1->topLevelItemCount(), 1);
+        ui::beriFokus(QStringLiteral("FrmMuka"));
+        DuniaLaporan::proses();
+        ui::beriFokus(QStringLiteral("EeLaporanKomisi"));
+        DuniaLaporan::proses();
+        QCOMPARE(w->LV1->topLevelItemCount(), 2);
+        QCOMPARE(w->TxtKomisiDokter->text(), QStringLiteral("7"));
         d.db.koneksi()->execute(QStringLiteral("ALTER TABLE PenjualanGlobal RENAME TO PenjualanGlobalX"));
         w->IsiLV1();
         w->IsiLV1();

@@ -70,8 +70,10 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
             labelFilter_.last()->hide();
             filter_.last()->hide();
         }
-        if (f.dobelKlikMuatUlang && filter_.last()->lineEdit())
+        if (f.dobelKlikMuatUlang && filter_.last()->lineEdit()) {
+            filter_.last()->lineEdit()->setProperty("dobelKlikMuatUlang", true);
             filter_.last()->lineEdit()->installEventFilter(this);
+        }
     }
     for (const TotalLaporan& t : bentuk_.total) {
         // A total whose label says what it is (by its awalan) has no caption of its own.
@@ -323,7 +325,7 @@ QPushButton* JendelaLaporan::tombol(const QString& nama) const
 
 bool JendelaLaporan::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonDblClick)
+    if (e->type() == QEvent::MouseButtonDblClick && o->property("dobelKlikMuatUlang").toBool())
         IsiLV1();
     return QWidget::eventFilter(o, e);
 }

@@ -242,6 +242,11 @@ private slots:
         QCOMPARE(w->TxtTanggal2->date(), QDate(9999, 12, 31));
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), (QStringList{"E1", "E2", "E4"}));
 
+        // A double-click in the supplier filter reads the list again.
+        item("E6", QDate(2016, 1, 1), "ALAT", db::Null());
+        QTest::mouseDClick(w->TxtSuplierKode->lineEdit(), Qt::LeftButton);
+        QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), (QStringList{"E1", "E2", "E4", "E6"}));
+
         // Its "Cetak" prints the list on the report layout.
         auto rekam = print::aturTujuanUji();
         QTest::mouseClick(w->CmdCetak, Qt::LeftButton);

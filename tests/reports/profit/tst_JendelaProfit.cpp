@@ -15,6 +15,7 @@
 #include "platform/workbook/Workbook.h"
 #include "support/ProsesUji.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -252,9 +253,12 @@ private slots:
         const QStringList b = rekam->terakhir().baris(0);
         QVERIFY(b.contains(QStringLiteral("5:  Pendapatan dari penjualan|80:Rp|90:102 ")));
         QVERIFY(b.contains(QStringLiteral("5:MULAI TANGGAL|30:") + w->TxtTgl1->text()));
-        // A date change reloads.
+        // A date change reloads; so does a click on the same day.
         w->TxtTanggal1->setDate(H);
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 5).value(1), QStringLiteral("100"));
+        d.jual("F3", H, "TUNAI", "50");
+        emit w->TxtTanggal2->calendarWidget()->clicked(H);
+        QCOMPARE(DuniaLaporan::kolom(w->LV1, 5).value(1), QStringLiteral("150"));
     }
 
     void kas_data() { DatabaseUji::tambahKolomJenis(); }

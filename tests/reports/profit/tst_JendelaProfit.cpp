@@ -12,6 +12,7 @@
 
 #include "platform/print/Tujuan.h"
 #include "platform/ui/Mdi.h"
+#include "platform/ui/Twips.h"
 #include "platform/workbook/Workbook.h"
 #include "support/ProsesUji.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace wp;
@@ -276,6 +278,10 @@ private slots:
         auto* w = ui::jendela<EeLaporanKas>(QStringLiteral("EeLaporanKas"));
         QVERIFY(w);
         QVERIFY(w->TxtPemasukanPengeluaran->isEnabled());
+        QCOMPARE(w->Timer1->interval(), 300);
+        w->aturTata(9000, 15000);
+        QCOMPARE(w->LV1->height(), ui::twip(9000 - 2500));
+        QCOMPARE(w->CmdCetakPemasukan->y(), ui::twip(9000 - 1000));
         QCOMPARE(w->LV1->topLevelItemCount(), 3);
         QCOMPARE(w->TxtHeader->text(), QStringLiteral("CASH FLOW"));
         QVERIFY(w->CmdCetak->isVisibleTo(w) && !w->CmdCetakPemasukan->isVisibleTo(w));

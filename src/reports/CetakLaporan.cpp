@@ -31,25 +31,36 @@ void kepalaHalaman(print::Printer& p, const TataCetakLaporan& t, const IsiCetakL
     const int kiri = t.kolomKiri;
     for (int i = 0; i < t.kosongAtas; ++i)
         p.Print();
+    if (t.ukuranKepala > 0) {
+        p.FontSize(t.ukuranKepala);
+        p.FontBold(t.tebalKepala);
+    }
+    const int tk = t.tabKepala > 0 ? t.tabKepala : kiri;
     // Without a 'Header' row no header value is printed at all; empty values are another matter.
     if (isi.kepala) {
         const std::array<QString, 3>& k = *isi.kepala;
         if (t.kepalaLega) {
             for (const QString& n : k)
-                p.Print({Tab(kiri), n.trimmed()});
+                p.Print({Tab(tk), n.trimmed()});
         } else {
             // At the column already, an empty value's Tab stays: the next value takes its place, and
             // three empty values leave one blank line.
-            p.Print({Tab(kiri), k[0].trimmed(), Tab(kiri), k[1].trimmed(), Tab(kiri), k[2].trimmed()});
+            p.Print({Tab(tk), k[0].trimmed(), Tab(tk), k[1].trimmed(), Tab(tk), k[2].trimmed()});
         }
     } else if (t.kepalaTetapSebaris) {
         p.Print();
     }
     for (int i = 0; i < t.kosongSetelahKepala; ++i)
         p.Print();
-    p.Print({Tab(kiri), t.judulTetap.isEmpty() ? isi.judul.toUpper() : t.judulTetap});
+    p.Print({Tab(tk), t.judulTetap.isEmpty() ? isi.judul.toUpper() : t.judulTetap});
     for (const BarisCetakLaporan& b : t.blokKepala)
         cetakBaris(p, b, isi);
+    if (t.ukuranKepala > 0) {
+        p.FontSize(t.ukuran);
+        p.FontBold(false);
+    }
+    for (int i = 0; i < t.kosongSetelahBlok; ++i)
+        p.Print();
     p.Print({Tab(kiri), garis});
     QList<Butir> judul{Tab(kiri), "No."};
     for (const KolomCetakLaporan& k : t.kolom)
@@ -104,7 +115,9 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
     const int kiri = t.kolomKiri;
 
     qsizetype n = 0;
+    int halaman = 0;
     while (n < isi.baris.size()) {
+        ++halaman;
         kepalaHalaman(p, t, isi, garis);
         int diHalaman = 0;
         for (; diHalaman < t.barisPerHalaman && n < isi.baris.size(); ++diHalaman, ++n) {
@@ -123,6 +136,12 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
         p.Print({Tab(kiri), garis});
         for (const BarisCetakLaporan& b : t.kaki)
             cetakBaris(p, b, isi);
+        if (!t.nomorHalaman.isEmpty()) {
+            p.FontItalic(true);
+            p.Print({Tab(kiri), t.nomorHalaman + QString::number(halaman)}, print::Lanjut);
+            p.FontItalic(false);
+            p.Print({" "});
+        }
         if (t.penutup) {
             if (t.garisPenutup)
                 p.Print({Tab(kiri), garis});
@@ -140,6 +159,8 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
         if (diHalaman >= t.ambang)
             p.NewPage();
     }
+    for (const BarisCetakLaporan& b : t.akhir)
+        cetakBaris(p, b, isi);
     p.EndDoc();
 }
 

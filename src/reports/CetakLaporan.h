@@ -73,12 +73,21 @@ struct TataCetakLaporan {
     bool garisPenutup = true; // the rule before "Cetak: ..."; a report without total lines has one rule
     QString judulTetap{};     // a fixed title in place of TxtHeader's
     int garisPutus = 0;       // "-" characters of a dashed line below every row; 0: none
+    int tabKepala = 0; // the Tab column of the header values and of the title; 0: kolomKiri
+    // The font from the header values to the end of the head block (the body's again after it);
+    // 0: the body's font throughout.
+    double ukuranKepala = 0;
+    bool tebalKepala = false;
+    int kosongSetelahBlok = 0;      // blank lines after the head block, in the body's font
+    QString nomorHalaman;           // set: after the footer, this text and the page's number in italics
+    QList<BarisCetakLaporan> akhir; // once, after the last page; printed for an empty list as well
 };
 
 // A window text put in place of each {Nama} of t; {JumlahBaris} is the number of the list's lines.
 QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi);
 
-// Lays the whole document out on p and ends it; an empty list begins no page and starts no job.
+// Lays the whole document out on p and ends it; an empty list begins no page and starts no job
+// (unless the layout has closing lines, akhir, which stand alone then).
 // Throws print::GagalCetak when the document cannot reach its printer.
 void CetakLaporan(print::Printer& p, const TataCetakLaporan& tata, const IsiCetakLaporan& isi);
 

@@ -258,6 +258,23 @@ void JendelaLaporan::IsiLV1()
     }
 }
 
+bool JendelaLaporan::muatUlangDengan(const std::function<HasilLaporan(db::Koneksi&)>& baca)
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        tampilkan(baca(*k));
+        gagal_.berhasil();
+        return true;
+    } catch (const std::exception& e) {
+        HasilLaporan h;
+        if (bentuk_.judul)
+            h.judul = bentuk_.judul(teksFilter());
+        tampilkan(h);
+        gagal_.gagal(e, this);
+        return false;
+    }
+}
+
 void JendelaLaporan::tampilkan(const HasilLaporan& h)
 {
     LV1->isi(h.baris);

@@ -14,6 +14,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -87,6 +89,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     void resizeEvent(QResizeEvent* e) override;
+
+    // For a window whose reload is its own (an IsiLV1 override): the load's own changes reload nothing.
+    bool sedangMuat() const { return memuat_; }
+    // Shows what baca reads from the shared connection as the frame's reload does; a failing read is
+    // said once and leaves list and totals empty, the title still following the filters. True when shown.
+    bool muatUlangDengan(const std::function<HasilLaporan(db::Koneksi&)>& baca);
 
 private:
     BentukLaporan bentuk_;

@@ -62,6 +62,8 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
     for (int i = 0; i < b.filter.size(); ++i)
         if (b.filter[i].kondisi)
             b.filter[i].kondisi(teksFilter.value(i), q.sql, q.param);
+    if (!b.urutan.isEmpty())
+        q.sql += QStringLiteral(" ORDER BY ") + b.urutan;
     return q;
 }
 
@@ -98,6 +100,10 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
     sel << QString::number(i + 1);
     for (qsizetype c = 0; c < n; ++c) {
         const KolomLaporan& k = b.kolom[c];
+        if (posisi[c] < 0) {
+            sel << QString();
+            continue;
+        }
         const QVariant& v = mentah.at(posisi[c]);
         if (db::adalahNull(v)) {
             sel << QString();
@@ -150,7 +156,7 @@ QList<int> posisiKolom(const BentukLaporan& b, const db::Rows& rows)
         return p;
     };
     for (const KolomLaporan& k : b.kolom)
-        posisi << cari(k.sumber);
+        posisi << (k.sumber.isEmpty() ? -1 : cari(k.sumber));
     for (const KolomLaporan& k : b.kolom)
         posisi << (k.sumber2.isEmpty() ? -1 : cari(k.sumber2));
     return posisi;
@@ -169,6 +175,11 @@ QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& b
     for (const TotalLaporan& t : b.total) {
         if (baris.isEmpty()) {
             hasil << b.totalKosong;
+            continue;
+        }
+        // A column the table lacks has no sum: its total is as empty as its cells, not a real zero.
+        if (t.kolom >= 1 && t.kolom <= b.kolom.size() && b.kolom[t.kolom - 1].sumber.isEmpty()) {
+            hasil << QString();
             continue;
         }
         double jumlah = 0;

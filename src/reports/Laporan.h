@@ -37,7 +37,7 @@ struct KolomLaporan {
     }
     QString judul;
     int lebar = 1500; // twips
-    QString sumber;   // the stored column
+    QString sumber;   // the stored column; empty: a column the table lacks, its cells and total empty
     BentukSel bentuk = BentukSel::Teks;
     QString sumber2; // the second factor of a Kali cell
 };
@@ -149,6 +149,8 @@ struct BentukLaporan {
     std::function<bool(const db::Baris&)> saring;
     bool akhirAwalHari = false; // the last day counts from its midnight only (a later time falls out)
     int lebarNo = 600;          // twips of the "No" column
+    // The order of the rows ("Kode, Tanggal"); empty: as the database yields them.
+    QString urutan{};
 };
 
 // The title chosen by one filter's text, compared trimmed without regard to case with the words of

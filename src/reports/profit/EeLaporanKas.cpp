@@ -45,6 +45,7 @@ EeLaporanKas::EeLaporanKas(QWidget* parent) : JendelaLaporan(LaporanKas(), TataC
     ui::letakkan(TxtTanggal2, 1800, 600, 2655, 375);
     QLabel* minus = tabel::labelBiru(this, QStringLiteral("Label10"), QStringLiteral("-"), 13875, 600);
     minus->setFont(QFont(minus->font().family(), 13));
+    minus->adjustSize();
     auto* garis = new QFrame(this);
     garis->setObjectName(QStringLiteral("Line1"));
     garis->setStyleSheet(QStringLiteral("background: rgb(255,0,0);"));

@@ -28,6 +28,10 @@ EeLaporanKas::EeLaporanKas(QWidget* parent) : JendelaLaporan(LaporanKas(), TataC
     TxtPemasukan = labelTotal(0);
     TxtPengeluaran = labelTotal(1);
     TxtSaldo = labelTotal(2);
+    for (QLabel* l : {TxtPemasukan, TxtPengeluaran, TxtSaldo}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
+    }
     CmdCetakPemasukan = tombol(QStringLiteral("CmdCetakPemasukan"));
     CmdCetakPengeluaran = tombol(QStringLiteral("CmdCetakPengeluaran"));
 
@@ -84,6 +88,9 @@ void EeLaporanKas::IsiLV1()
         break;
     }
     tampilkan(h);
+    // The frame sizes a total to its text; these stand right-aligned in their designed width.
+    for (QLabel* l : {TxtPemasukan, TxtPengeluaran, TxtSaldo})
+        l->resize(ui::twip(1995), l->height());
 }
 
 void EeLaporanKas::cetak(int jenis)

@@ -6,6 +6,7 @@
 #include "reports/profit/LaporanProfit.h"
 #include "startup/Global.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 
@@ -14,6 +15,10 @@ namespace wp {
 EeLaporanLabaRugi::EeLaporanLabaRugi(QWidget* parent)
     : JendelaLaporan(LaporanLabaRugi(), TataCetakLaporan(), parent)
 {
+    // A click on a day of a picker's calendar recomputes, also when the day stays the same.
+    for (QDateEdit* p : {TxtTanggal1, TxtTanggal2})
+        if (QCalendarWidget* c = p->calendarWidget())
+            connect(c, &QCalendarWidget::clicked, this, [this] { IsiLV1(); });
     muat();
 }
 

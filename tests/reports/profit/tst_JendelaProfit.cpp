@@ -12,13 +12,16 @@
 
 #include "platform/print/Tujuan.h"
 #include "platform/ui/Mdi.h"
+#include "platform/ui/Twips.h"
 #include "platform/workbook/Workbook.h"
 #include "support/ProsesUji.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace wp;
@@ -252,9 +255,12 @@ private slots:
         const QStringList b = rekam->terakhir().baris(0);
         QVERIFY(b.contains(QStringLiteral("5:  Pendapatan dari penjualan|80:Rp|90:102 ")));
         QVERIFY(b.contains(QStringLiteral("5:MULAI TANGGAL|30:") + w->TxtTgl1->text()));
-        // A date change reloads.
+        // A date change reloads; so does a click on the same day.
         w->TxtTanggal1->setDate(H);
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 5).value(1), QStringLiteral("100"));
+        d.jual("F3", H, "TUNAI", "50");
+        emit w->TxtTanggal2->calendarWidget()->clicked(H);
+        QCOMPARE(DuniaLaporan::kolom(w->LV1, 5).value(1), QStringLiteral("150"));
     }
 
     void kas_data() { DatabaseUji::tambahKolomJenis(); }
@@ -272,6 +278,10 @@ private slots:
         auto* w = ui::jendela<EeLaporanKas>(QStringLiteral("EeLaporanKas"));
         QVERIFY(w);
         QVERIFY(w->TxtPemasukanPengeluaran->isEnabled());
+        QCOMPARE(w->Timer1->interval(), 300);
+        w->aturTata(9000, 15000);
+        QCOMPARE(w->LV1->height(), ui::twip(9000 - 2500));
+        QCOMPARE(w->CmdCetakPemasukan->y(), ui::twip(9000 - 1000));
         QCOMPARE(w->LV1->topLevelItemCount(), 3);
         QCOMPARE(w->TxtHeader->text(), QStringLiteral("CASH FLOW"));
         QVERIFY(w->CmdCetak->isVisibleTo(w) && !w->CmdCetakPemasukan->isVisibleTo(w));

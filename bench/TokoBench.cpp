@@ -491,6 +491,13 @@ Toko& toko(const QString& jenis, int jumlahBarang)
     return *t;
 }
 
+std::unique_ptr<Bare> bareDi(const QString& jenis, const QString& pathAtauDatabase)
+{
+    if (jenis == QLatin1String("sqlite"))
+        return std::make_unique<BareSqlite>(pathAtauDatabase);
+    return std::make_unique<BareMariaDb>(socketMariaDb(), pathAtauDatabase);
+}
+
 std::vector<QString> kodeAcak(const Toko& t, int n)
 {
     QRandomGenerator acak(7);

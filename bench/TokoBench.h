@@ -91,6 +91,10 @@ Toko& toko(const QString& jenis, int jumlahBarang);
 // n item codes drawn with a fixed seed.
 std::vector<QString> kodeAcak(const Toko& t, int n);
 
+// A bare engine on another database of the run: a SQLite file by its path, or a database of the
+// bench's server by its name.
+std::unique_ptr<Bare> bareDi(const QString& jenis, const QString& pathAtauDatabase);
+
 std::string s(const QString& q);
 
 // Our bound values as the bare side's texts (a date as the stored "yyyy-MM-dd 00:00:00").

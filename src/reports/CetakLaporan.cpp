@@ -28,31 +28,45 @@ void cetakBaris(print::Printer& p, const BarisCetakLaporan& baris, const IsiCeta
 void kepalaHalaman(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLaporan& isi,
                    const QString& garis)
 {
+    const int kiri = t.kolomKiri;
     for (int i = 0; i < t.kosongAtas; ++i)
         p.Print();
+    if (t.ukuranKepala > 0) {
+        p.FontSize(t.ukuranKepala);
+        p.FontBold(t.tebalKepala);
+    }
+    const int tk = t.tabKepala > 0 ? t.tabKepala : kiri;
     // Without a 'Header' row no header value is printed at all; empty values are another matter.
     if (isi.kepala) {
         const std::array<QString, 3>& k = *isi.kepala;
         if (t.kepalaLega) {
             for (const QString& n : k)
-                p.Print({Tab(5), n.trimmed()});
+                p.Print({Tab(tk), n.trimmed()});
         } else {
-            // At column 5 already, an empty value's Tab stays: the next value takes its place, and
+            // At the column already, an empty value's Tab stays: the next value takes its place, and
             // three empty values leave one blank line.
-            p.Print({Tab(5), k[0].trimmed(), Tab(5), k[1].trimmed(), Tab(5), k[2].trimmed()});
+            p.Print({Tab(tk), k[0].trimmed(), Tab(tk), k[1].trimmed(), Tab(tk), k[2].trimmed()});
         }
+    } else if (t.kepalaTetapSebaris) {
+        p.Print();
     }
     for (int i = 0; i < t.kosongSetelahKepala; ++i)
         p.Print();
-    p.Print({Tab(5), isi.judul.toUpper()});
+    p.Print({Tab(tk), t.judulTetap.isEmpty() ? isi.judul.toUpper() : t.judulTetap});
     for (const BarisCetakLaporan& b : t.blokKepala)
         cetakBaris(p, b, isi);
-    p.Print({Tab(5), garis});
-    QList<Butir> judul{Tab(5), "No."};
+    if (t.ukuranKepala > 0) {
+        p.FontSize(t.ukuran);
+        p.FontBold(false);
+    }
+    for (int i = 0; i < t.kosongSetelahBlok; ++i)
+        p.Print();
+    p.Print({Tab(kiri), garis});
+    QList<Butir> judul{Tab(kiri), "No."};
     for (const KolomCetakLaporan& k : t.kolom)
         judul << Tab(k.tab) << k.judul;
     p.Print(judul);
-    p.Print({Tab(5), garis});
+    p.Print({Tab(kiri), garis});
 }
 
 QString selCetak(const KolomCetakLaporan& k, const QStringList& sel)
@@ -74,7 +88,11 @@ QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi)
     qsizetype dari = 0;
     for (auto it = nama.globalMatch(t); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        hasil += t.mid(dari, m.capturedStart() - dari) + isi.teks.value(m.captured(1));
+        const QString nama = m.captured(1);
+        hasil += t.mid(dari, m.capturedStart() - dari) +
+                 (nama == QLatin1String("JumlahBaris") && !isi.teks.contains(nama)
+                      ? QString::number(isi.baris.size())
+                      : isi.teks.value(nama));
         dari = m.capturedEnd();
     }
     return hasil + t.mid(dari);
@@ -93,31 +111,53 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
     p.CurrentX(0);
     p.CurrentY(0);
     const QString garis(t.garis, QLatin1Char('_'));
+    const QString putus(t.garisPutus, QLatin1Char('-'));
+    const int kiri = t.kolomKiri;
 
     qsizetype n = 0;
+    int halaman = 0;
     while (n < isi.baris.size()) {
+        ++halaman;
         kepalaHalaman(p, t, isi, garis);
         int diHalaman = 0;
         for (; diHalaman < t.barisPerHalaman && n < isi.baris.size(); ++diHalaman, ++n) {
             const QStringList& sel = isi.baris[n];
-            QList<Butir> b{Tab(5), static_cast<double>(n + 1)};
+            QList<Butir> b{Tab(kiri), static_cast<double>(n + 1)};
             for (const KolomCetakLaporan& k : t.kolom)
-                b << Tab(k.tab) << selCetak(k, sel);
+                b << Tab(k.tabNilai > 0 ? k.tabNilai : k.tab) << selCetak(k, sel);
             if (t.spasiAkhirBaris)
                 b << " ";
             p.Print(b);
+            // The dashed line is placed at the left column behind the row; the next row's number
+            // begins the line after it.
+            if (t.garisPutus > 0)
+                p.Print({Tab(kiri), putus});
         }
-        p.Print({Tab(5), garis});
+        p.Print({Tab(kiri), garis});
         for (const BarisCetakLaporan& b : t.kaki)
             cetakBaris(p, b, isi);
+        if (!t.nomorHalaman.isEmpty()) {
+            p.FontItalic(true);
+            p.Print({Tab(kiri), t.nomorHalaman + QString::number(halaman)}, print::Lanjut);
+            p.FontItalic(false);
+            p.Print({" "});
+        }
         if (t.penutup) {
-            p.Print({Tab(5), garis});
-            QList<Butir> tutup{
-                Tab(5), L("Cetak: ") + convert::formatTanggal(isi.waktu, QStringLiteral("dd-mm-yyyy hh:nn")) +
-                            L("  Oleh: ") + isi.oleh};
+            if (t.garisPenutup)
+                p.Print({Tab(kiri), garis});
+            QList<Butir> tutup{Tab(kiri),
+                               L("Cetak: ") +
+                                   convert::formatTanggal(isi.waktu, QStringLiteral("dd-mm-yyyy hh:nn")) +
+                                   L("  Oleh: ") + isi.oleh};
             if (t.spasiAkhirPenutup)
                 tutup << " ";
             p.Print(tutup);
+        }
+        if (t.nomorHalamanAkhir) {
+            p.Print({Tab(kiri), garis});
+            p.FontItalic(true);
+            p.Print({Tab(kiri), L("Halaman--") + QString::number(halaman) + L(" ")});
+            p.FontItalic(false);
         }
         for (int i = 0; i < t.kosongAkhir; ++i)
             p.Print();
@@ -125,6 +165,8 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
         if (diHalaman >= t.ambang)
             p.NewPage();
     }
+    for (const BarisCetakLaporan& b : t.akhir)
+        cetakBaris(p, b, isi);
     p.EndDoc();
 }
 

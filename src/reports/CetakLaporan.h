@@ -32,8 +32,9 @@ struct IsiCetakLaporan {
 // One printed column: heading, Tab column and the cell it shows (list column, optionally trimmed and
 // cut to its first potong characters, or a cell made from the whole line).
 struct KolomCetakLaporan {
-    KolomCetakLaporan(QString j, int t, int s, int p = 0, std::function<QString(const QStringList&)> b = {})
-        : judul(std::move(j)), tab(t), sel(s), potong(p), buat(std::move(b))
+    KolomCetakLaporan(QString j, int t, int s, int p = 0, std::function<QString(const QStringList&)> b = {},
+                      int tn = 0)
+        : judul(std::move(j)), tab(t), sel(s), potong(p), buat(std::move(b)), tabNilai(tn)
     {
     }
     QString judul;
@@ -41,6 +42,7 @@ struct KolomCetakLaporan {
     int sel = 0;
     int potong = 0; // 0: the whole cell
     std::function<QString(const QStringList&)> buat;
+    int tabNilai = 0; // the rows' column when it is not the heading's
 };
 
 // A line of items at their Tab columns; a text may name window texts as {TxtTgl1}.
@@ -63,12 +65,31 @@ struct TataCetakLaporan {
     bool penutup = true;                 // a rule and "Cetak: ... Oleh: ..." after the footer
     bool spasiAkhirPenutup = false;      // the closing line ends with a blank
     int kosongAkhir = 0;                 // blank lines at the end of every page
+
+    int kolomKiri = 5; // the column of the header values, title, rules, "No." and the footer
+    // The header values on one open line (kepalaLega false) take that line even without a 'Header'
+    // row, as an empty one.
+    bool kepalaTetapSebaris = false;
+    bool garisPenutup = true; // the rule before "Cetak: ..."; a report without total lines has one rule
+    QString judulTetap{};     // a fixed title in place of TxtHeader's
+    int garisPutus = 0;       // "-" characters of a dashed line below every row; 0: none
+    int tabKepala = 0; // the Tab column of the header values and of the title; 0: kolomKiri
+    // The font from the header values to the end of the head block (the body's again after it);
+    // 0: the body's font throughout.
+    double ukuranKepala = 0;
+    bool tebalKepala = false;
+    int kosongSetelahBlok = 0;      // blank lines after the head block, in the body's font
+    QString nomorHalaman;           // set: after the footer, this text and the page's number in italics
+    QList<BarisCetakLaporan> akhir; // once, after the last page; printed for an empty list as well
+    // After the footer: a rule and, in italics, "Halaman--" and the page's number (1 on the first).
+    bool nomorHalamanAkhir = false;
 };
 
-// A window text put in place of each {Nama} of t.
+// A window text put in place of each {Nama} of t; {JumlahBaris} is the number of the list's lines.
 QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi);
 
-// Lays the whole document out on p and ends it; an empty list begins no page and starts no job.
+// Lays the whole document out on p and ends it; an empty list begins no page and starts no job
+// (unless the layout has closing lines, akhir, which stand alone then).
 // Throws print::GagalCetak when the document cannot reach its printer.
 void CetakLaporan(print::Printer& p, const TataCetakLaporan& tata, const IsiCetakLaporan& isi);
 

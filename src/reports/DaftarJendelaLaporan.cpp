@@ -6,6 +6,15 @@
 #include "reports/EeLaporanGrafik.h"
 #include "reports/EeLaporanHutang.h"
 #include "reports/EeLaporanJual.h"
+#include "reports/commission/EeLaporanJualPerPelanggan.h"
+#include "reports/commission/EeLaporanKomisi.h"
+#include "reports/commission/EeLaporanLabaKotor.h"
+#include "reports/stock/EeLaporanBarang.h"
+#include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "reports/analysis/EeLaporanBeliPerSuplier.h"
+#include "reports/analysis/EeLaporanJualJumlahTerjual.h"
+#include "reports/analysis/EeLaporanJualPerBarang.h"
+#include "reports/analysis/EeLaporanStokPerSuplier.h"
 
 namespace wp {
 
@@ -19,6 +28,24 @@ void DaftarJendelaLaporan()
     ui::daftarJendela(QStringLiteral("EeLaporanPiutang"), [] { return new EeLaporanPiutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarHutang"), [] { return new EeLaporanBayarHutang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBayarPiutang"), [] { return new EeLaporanBayarPiutang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanKomisi"), [] { return new EeLaporanKomisi(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualPerPelanggan"), [] { return new EeLaporanJualPerPelanggan(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanLabaKotor"), [] { return new EeLaporanLabaKotor(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanKeluarMasuk"), [] { return new EeLaporanKeluarMasuk(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBarang"), [] { return new EeLaporanBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBarangStokLimit"),
+                      [] { return new EeLaporanBarangStokLimit(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBarangExpired"), [] { return new EeLaporanBarangExpired(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanStokPerSuplier"),
+                      [] { return new EeLaporanStokPerSuplier(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliPerSuplier"),
+                      [] { return new EeLaporanBeliPerSuplier(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualPerBarang"), [] { return new EeLaporanJualPerBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliPerBarang"), [] { return new EeLaporanBeliPerBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualJumlahTerjual"),
+                      [] { return new EeLaporanJualJumlahTerjual(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanBeliJumlahDibeli"),
+                      [] { return new EeLaporanBeliJumlahDibeli(); });
 }
 
 } // namespace wp

@@ -14,6 +14,7 @@
 #include "sales/KontrolTabel.h"
 #include "shell/PengaturanToko.h"
 #include "startup/Global.h"
+#include "startup/ModFungsi.h"
 #include "startup/ModKoneksi.h"
 
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -35,19 +35,20 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
     setWindowTitle(bentuk_.judulAwal);
 
     TxtHeader = new QLabel(bentuk_.judulAwal, this);
-    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
+    TxtHeader->setObjectName(bentuk_.namaJudul);
     QFont fJudul(QStringLiteral("Arial Black"));
     fJudul.setPointSizeF(15.75);
     fJudul.setBold(true);
     TxtHeader->setFont(fJudul);
     TxtHeader->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
     TxtHeader->adjustSize();
-    TxtHeader->move(ui::twip(120), 0);
+    TxtHeader->move(ui::twip(bentuk_.kiriJudul), ui::twip(bentuk_.atasJudul));
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
-    ui::letakkan(Frame1, 120, bentuk_.atasFrame, 4575, 1335);
+    ui::letakkan(Frame1, bentuk_.kiriFrame, bentuk_.atasFrame, 4575, 1335);
+    Frame1->setVisible(bentuk_.periode);
     Label1 = tabel::labelBiru(Frame1, QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240);
     Label2 = tabel::labelBiru(Frame1, QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720);
     // The two text fields lie under the pickers, which cover them.
@@ -63,10 +64,19 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
     for (const FilterLaporan& f : bentuk_.filter) {
         labelFilter_ << tabel::labelBiru(this, f.namaLabel, f.teksLabel, f.kiriLabel, f.atasLabel);
         filter_ << tabel::kotakFilter(this, f.namaKotak, f.kiri, f.atas, f.lebar, f.tinggi, f.isi, f.awal);
+        if (f.tersembunyi) {
+            labelFilter_.last()->hide();
+            filter_.last()->hide();
+        }
+        if (f.dobelKlikMuatUlang && filter_.last()->lineEdit())
+            filter_.last()->lineEdit()->installEventFilter(this);
     }
     for (const TotalLaporan& t : bentuk_.total) {
-        QLabel* ket = tabel::labelBiru(this, t.namaKeterangan, t.teksKeterangan, t.kiriKet, t.atasKet);
-        if (t.lebarKet > 0) {
+        // A total whose label says what it is (by its awalan) has no caption of its own.
+        QLabel* ket = t.namaKeterangan.isEmpty()
+                          ? nullptr
+                          : tabel::labelBiru(this, t.namaKeterangan, t.teksKeterangan, t.kiriKet, t.atasKet);
+        if (ket && t.lebarKet > 0) {
             ket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             ket->resize(ui::twip(t.lebarKet), ket->height());
         }
@@ -79,26 +89,48 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
         total_ << l;
     }
 
-    LV1 = ui::buatDaftarLaporan(this);
+    LV1 = new DaftarLaporan(this);
     LV1->move(ui::twip(120), ui::twip(bentuk_.atasDaftar));
+    if (bentuk_.fontDaftar != 8.25 || bentuk_.fontDaftarTebal)
+        LV1->setFont(tata::sans(bentuk_.fontDaftar, bentuk_.fontDaftarTebal));
+    if (bentuk_.lebarDaftarTetap > 0)
+        LV1->resize(ui::twip(bentuk_.lebarDaftarTetap), LV1->height());
 
-    CmdCetak = ui::buatTombolDaftar(this, QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), 9);
-    ui::letakkan(CmdCetak, bentuk_.kiriCetak, 0, 1215, 375);
+    QList<TombolLaporan> tombol = bentuk_.tombol;
+    if (tombol.isEmpty())
+        tombol << TombolLaporan{QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), bentuk_.kiriCetak};
+    CmdCetak = nullptr;
+    for (const TombolLaporan& t : tombol) {
+        QPushButton* b = ui::buatTombolDaftar(this, t.nama, t.teks, 9);
+        ui::letakkan(b, t.kiri, t.atasTetap.value_or(0), t.lebar, t.tinggi);
+        const QByteArray operasi = t.operasi.toLatin1();
+        connect(b, &QPushButton::clicked, this, [this, operasi] {
+            QMetaObject::invokeMethod(this, operasi.constData(), Qt::DirectConnection);
+        });
+        b->setProperty("atasTetap", t.atasTetap.has_value());
+        if (t.nama == QLatin1String("CmdCetak"))
+            CmdCetak = b;
+        tombol_ << b;
+    }
     CmdKeluar = ui::buatTombolDaftar(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9);
     ui::letakkan(CmdKeluar, 0, 0, 1095, 375);
 
-    connect(TxtTanggal1, &QDateEdit::dateChanged, this, [this] { IsiLV1(); });
-    connect(TxtTanggal2, &QDateEdit::dateChanged, this, [this] { IsiLV1(); });
-    for (QComboBox* c : filter_) {
-        connect(c, &QComboBox::editTextChanged, this, [this] { IsiLV1(); });
-        connect(c, &QComboBox::activated, this, [this] {
+    // The ranking report reloads at none of these: its button alone fills the list.
+    auto ubah = [this] {
+        if (bentuk_.muatUlangSaatUbah && !memuat_)
             IsiLV1();
+    };
+    connect(TxtTanggal1, &QDateEdit::dateChanged, this, ubah);
+    connect(TxtTanggal2, &QDateEdit::dateChanged, this, ubah);
+    for (QComboBox* c : filter_) {
+        connect(c, &QComboBox::editTextChanged, this, ubah);
+        connect(c, &QComboBox::activated, this, [this, ubah] {
+            ubah();
             if (bentuk_.klikKeKeluar)
                 CmdKeluar->setFocus();
         });
     }
     connect(Timer1, &QTimer::timeout, this, &JendelaLaporan::Timer1_Timer);
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakLAPORAN(); });
     connect(CmdKeluar, &QPushButton::clicked, this, &JendelaLaporan::CmdKeluar_Click);
 
     resize(ui::twip(15000), ui::twip(9000));
@@ -110,8 +142,13 @@ void JendelaLaporan::muat()
 {
     // The load's own changes reload nothing: the activation that follows the first showing does.
     memuat_ = true;
-    Header();
-    ui::aturLatar(this, ui::warnaTema(bentuk_.warnaAwal));
+    if (!bentuk_.headerSetelahKoneksi)
+        Header();
+    if (bentuk_.warnaTetap)
+        ui::aturLatar(this,
+                      QColor(bentuk_.warnaTetap->merah, bentuk_.warnaTetap->hijau, bentuk_.warnaTetap->biru));
+    else
+        ui::aturLatar(this, ui::warnaTema(bentuk_.warnaAwal));
     ui::terapkanLatarUtama(this, true);
     ui::aturLatar(Frame1, palette().color(QPalette::Window));
     try {
@@ -119,36 +156,59 @@ void JendelaLaporan::muat()
     } catch (const std::exception&) {
         // The window opens all the same; a failing read then says so.
     }
-    if (bentuk_.hariMundur) {
+    if (bentuk_.headerSetelahKoneksi)
+        Header();
+    if (bentuk_.periode && bentuk_.hariMundur) {
         TxtTanggal1->setDate(sys::HariIni().addDays(-*bentuk_.hariMundur));
         TxtTanggal2->setDate(sys::HariIni());
     }
-    TampilkanUserName();
-    Timer1_Timer();
-    Timer1->start();
+    for (const QString& pengisi : bentuk_.isiSaatMuat)
+        QMetaObject::invokeMethod(this, pengisi.toLatin1().constData(), Qt::DirectConnection);
+    if (bentuk_.periode) {
+        Timer1_Timer();
+        Timer1->start();
+    }
     memuat_ = false;
     ui::saatAktif(this, [this] { Form_Activate(); });
 }
 
 void JendelaLaporan::Form_Activate()
 {
+    if (!bentuk_.isiSaatAktif.isEmpty()) {
+        // The refilled texts' own changes would reload once per filter; the one reload follows.
+        memuat_ = true;
+        for (const QString& pengisi : bentuk_.isiSaatAktif)
+            QMetaObject::invokeMethod(this, pengisi.toLatin1().constData(), Qt::DirectConnection);
+        memuat_ = false;
+    }
     if (bentuk_.muatUlangSaatAktif)
         IsiLV1();
+    if (bentuk_.catatanAktif)
+        SimpanHistory(sys::HariIni(), sys::Sekarang(), NamaUserAktif, bentuk_.catatanAktif->aksi,
+                      bentuk_.catatanAktif->keterangan);
 }
 
 void JendelaLaporan::Header()
 {
-    QList<QPair<QString, int>> kolom{{QStringLiteral("No"), 600}};
+    QList<QPair<QString, int>> kolom{{QStringLiteral("No"), bentuk_.lebarNo}};
     for (const KolomLaporan& k : bentuk_.kolom)
         kolom.append({k.judul, k.lebar});
-    ui::aturKolomDaftar(LV1, kolom);
+    LV1->aturKolom(kolom);
 }
 
 void JendelaLaporan::TampilkanUserName()
 {
+    isiFilter(QStringLiteral("TampilkanUserName"));
+}
+
+void JendelaLaporan::isiFilter(const QString& pengisi)
+{
     for (int i = 0; i < bentuk_.filter.size(); ++i) {
         const FilterLaporan& f = bentuk_.filter[i];
         if (!f.dariTabel)
+            continue;
+        const QString milik = f.pengisi.isEmpty() ? QStringLiteral("TampilkanUserName") : f.pengisi;
+        if (milik != pengisi)
             continue;
         QComboBox* c = filter_[i];
         {
@@ -159,9 +219,11 @@ void JendelaLaporan::TampilkanUserName()
                 const db::KoneksiPtr k = KoneksiDatabase;
                 for (const db::Baris b : k->query(
                          QStringLiteral("SELECT %1 FROM %2").arg(f.dariTabel->kolom, f.dariTabel->tabel)))
-                    c->addItem(b.teks(f.dariTabel->kolom));
-            } catch (const std::exception&) {
-                // Only "SEMUA" to choose; any value can still be typed.
+                    if (!b.isNull(f.dariTabel->kolom))
+                        c->addItem(b.teks(f.dariTabel->kolom));
+            } catch (const std::exception& e) {
+                // Only "SEMUA" to choose; any value can still be typed. The failure is said (once).
+                gagal_.gagal(e, this);
             }
             c->setEditText(QString());
         }
@@ -189,21 +251,33 @@ void JendelaLaporan::IsiLV1()
         HasilLaporan h;
         if (bentuk_.judul)
             h.judul = bentuk_.judul(teksFilter());
+        if (bentuk_.tombolMenurut)
+            h.tombol = bentuk_.tombolMenurut(teksFilter());
         tampilkan(h);
         gagal_.gagal(e, this);
     }
 }
 
+bool JendelaLaporan::muatUlangDengan(const std::function<HasilLaporan(db::Koneksi&)>& baca)
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        tampilkan(baca(*k));
+        gagal_.berhasil();
+        return true;
+    } catch (const std::exception& e) {
+        HasilLaporan h;
+        if (bentuk_.judul)
+            h.judul = bentuk_.judul(teksFilter());
+        tampilkan(h);
+        gagal_.gagal(e, this);
+        return false;
+    }
+}
+
 void JendelaLaporan::tampilkan(const HasilLaporan& h)
 {
-    LV1->setUpdatesEnabled(false);
-    LV1->clear();
-    QList<QTreeWidgetItem*> item;
-    item.reserve(h.baris.size());
-    for (const QStringList& sel : h.baris)
-        item << new QTreeWidgetItem(sel);
-    LV1->addTopLevelItems(item);
-    LV1->setUpdatesEnabled(true);
+    LV1->isi(h.baris);
     for (int i = 0; i < total_.size(); ++i) {
         total_[i]->setText(h.baris.isEmpty() ? bentuk_.totalKosong : h.total.value(i));
         total_[i]->adjustSize();
@@ -212,19 +286,30 @@ void JendelaLaporan::tampilkan(const HasilLaporan& h)
         TxtHeader->setText(*h.judul);
         TxtHeader->adjustSize();
     }
+    if (h.tombol)
+        for (QPushButton* b : tombol_)
+            b->setVisible(b->objectName() == *h.tombol);
+}
+
+QPushButton* JendelaLaporan::tombol(const QString& nama) const
+{
+    for (QPushButton* b : tombol_)
+        if (b->objectName() == nama)
+            return b;
+    return nullptr;
+}
+
+bool JendelaLaporan::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonDblClick)
+        IsiLV1();
+    return QWidget::eventFilter(o, e);
 }
 
 IsiCetakLaporan JendelaLaporan::isiCetakan() const
 {
     IsiCetakLaporan isi;
-    isi.baris.reserve(LV1->topLevelItemCount());
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
-        QStringList sel;
-        const QTreeWidgetItem* it = LV1->topLevelItem(i);
-        for (int c = 0; c < LV1->columnCount(); ++c)
-            sel << it->text(c);
-        isi.baris << sel;
-    }
+    isi.baris = LV1->semuaBaris();
     isi.judul = TxtHeader->text();
     for (const QLabel* l : findChildren<QLabel*>())
         if (!l->objectName().isEmpty())
@@ -243,9 +328,14 @@ IsiCetakLaporan JendelaLaporan::isiCetakan() const
 
 void JendelaLaporan::CetakLAPORAN()
 {
+    cetakDengan(cetakan_);
+}
+
+void JendelaLaporan::cetakDengan(const TataCetakLaporan& tata)
+{
     try {
         print::Printer p(print::Untuk::Dokumen);
-        CetakLaporan(p, cetakan_, isiCetakan());
+        CetakLaporan(p, tata, isiCetakan());
     } catch (const print::GagalCetak& e) {
         print::laporGagalCetak(e, this);
     }
@@ -272,9 +362,13 @@ void JendelaLaporan::aturTata(int H, int W)
     const int tinggi = H - bentuk_.kurangTinggiDaftar;
     const int lebar = W - bentuk_.kurangLebarDaftar;
     // A negative size cannot be given to the list; it keeps the one it had, the rest still moves.
-    LV1->resize(lebar >= 0 ? ui::twip(lebar) : LV1->width(), tinggi >= 0 ? ui::twip(tinggi) : LV1->height());
+    const int lebarBaru = bentuk_.lebarDaftarTetap > 0 ? ui::twip(bentuk_.lebarDaftarTetap)
+                                                       : (lebar >= 0 ? ui::twip(lebar) : LV1->width());
+    LV1->resize(lebarBaru, tinggi >= 0 ? ui::twip(tinggi) : LV1->height());
     CmdKeluar->move(ui::twip(W - 1600), ui::twip(H - 1000));
-    CmdCetak->move(ui::twip(bentuk_.kiriCetak), ui::twip(H - 1000));
+    for (QPushButton* b : tombol_)
+        if (!b->property("atasTetap").toBool())
+            b->move(b->x(), ui::twip(H - 1000));
 }
 
 void JendelaLaporan::resizeEvent(QResizeEvent* e)

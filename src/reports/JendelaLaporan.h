@@ -1,16 +1,20 @@
 // The report frame: the full-size report window that the sales, purchase, payables, receivables and
 // instalment-history reports (and the later report windows) are, each given as data (BentukLaporan,
 // TataCetakLaporan): title, the date range "MULAI TANGGAL" to "S/D TANGGAL" with its mirrored
-// texts, the filter combos, the totals, the numbered list, "Cetak" and "Keluar". Any change of a date
-// or a filter and every activation reloads the list; the print prints the list as shown.
+// texts, the filter combos, the totals, the numbered list, the print and export buttons and "Keluar".
+// Any change of a date or a filter and every activation reloads the list (unless the report says
+// otherwise); the prints print the list as shown.
 #pragma once
 
 #include "reports/CetakLaporan.h"
+#include "reports/DaftarLaporan.h"
 #include "reports/Laporan.h"
 #include "reports/PesanGagalBaca.h"
 
 #include <QList>
 #include <QWidget>
+
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -19,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QTreeWidget;
 
 namespace wp {
 
@@ -33,7 +36,13 @@ public:
     Q_INVOKABLE virtual void IsiLV1();
     Q_INVOKABLE void CetakLAPORAN();
     Q_INVOKABLE void TampilkanUserName();
-    Q_INVOKABLE void Header();
+    Q_INVOKABLE virtual void Header();
+    // The other filter fillers: each refills the filters that name it (FilterLaporan::pengisi).
+    Q_INVOKABLE void TampilkanKodeBarang() { isiFilter(QStringLiteral("TampilkanKodeBarang")); }
+    Q_INVOKABLE void TampilkanSuplier() { isiFilter(QStringLiteral("TampilkanSuplier")); }
+    Q_INVOKABLE void TampilkanKATEGORI() { isiFilter(QStringLiteral("TampilkanKATEGORI")); }
+    Q_INVOKABLE void IsiKategori() { isiFilter(QStringLiteral("IsiKategori")); }
+    Q_INVOKABLE void TampilkanPelanggan() { isiFilter(QStringLiteral("TampilkanPelanggan")); }
 
     void Form_Activate();
     void Timer1_Timer(); // the date mirror
@@ -53,13 +62,14 @@ public:
     QDateEdit* TxtTanggal1;
     QDateEdit* TxtTanggal2;
     QTimer* Timer1;
-    QTreeWidget* LV1;
-    QPushButton* CmdCetak;
+    DaftarLaporan* LV1;
+    QPushButton* CmdCetak; // the button named CmdCetak (nullptr in a report without one)
     QPushButton* CmdKeluar;
 
     QComboBox* filter(int i) const { return filter_.at(i); }
     QLabel* labelFilter(int i) const { return labelFilter_.at(i); }
     QLabel* labelTotal(int i) const { return total_.at(i); }
+    QPushButton* tombol(const QString& nama) const;
     const BentukLaporan& bentuk() const { return bentuk_; }
 
 protected:
@@ -70,8 +80,21 @@ protected:
     QStringList teksFilter() const;
     // Shows a reload's result; a failed one leaves the list and the totals empty.
     void tampilkan(const HasilLaporan& h);
+    // Fills every filter whose filler is the named operation.
+    void isiFilter(const QString& pengisi);
+    // Prints the list on a layout of the window's other buttons; a failed print says so.
+    void cetakDengan(const TataCetakLaporan& tata);
+    // A failing read of the window's own (a label's lookup) said through the frame's once-only message.
+    PesanGagalBaca& pesanGagal() { return gagal_; }
+    bool eventFilter(QObject* o, QEvent* e) override;
 
     void resizeEvent(QResizeEvent* e) override;
+
+    // For a window whose reload is its own (an IsiLV1 override): the load's own changes reload nothing.
+    bool sedangMuat() const { return memuat_; }
+    // Shows what baca reads from the shared connection as the frame's reload does; a failing read is
+    // said once and leaves list and totals empty, the title still following the filters. True when shown.
+    bool muatUlangDengan(const std::function<HasilLaporan(db::Koneksi&)>& baca);
 
 private:
     BentukLaporan bentuk_;
@@ -79,6 +102,7 @@ private:
     QList<QComboBox*> filter_;
     QList<QLabel*> labelFilter_;
     QList<QLabel*> total_;
+    QList<QPushButton*> tombol_;
     bool memuat_ = false;
     PesanGagalBaca gagal_; // a failing read is said once and leaves list and totals empty
 };

@@ -42,14 +42,19 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
 {
     QStringList kolom;
     for (const KolomLaporan& k : b.kolom)
-        if (!kolom.contains(k.sumber, Qt::CaseInsensitive))
-            kolom << k.sumber;
+        for (const QString& s : {k.sumber, k.sumber2})
+            if (!s.isEmpty() && !kolom.contains(s, Qt::CaseInsensitive))
+                kolom << s;
     KondisiQuery q;
-    // The end day is taken whole: a stored time of day, should one slip in, stays inside it.
     if (b.kolomTanggal.isEmpty()) {
         q.sql =
             QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 1").arg(kolom.join(QStringLiteral(", ")), b.tabel);
+    } else if (b.akhirAwalHari) {
+        q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ?")
+                    .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
+        q.param << mulai << akhir;
     } else {
+        // The end day is taken whole: a stored time of day, should one slip in, stays inside it.
         q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 < ?")
                     .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
         q.param << mulai << akhir.addDays(1);
@@ -57,6 +62,8 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
     for (int i = 0; i < b.filter.size(); ++i)
         if (b.filter[i].kondisi)
             b.filter[i].kondisi(teksFilter.value(i), q.sql, q.param);
+    if (!b.urutan.isEmpty())
+        q.sql += QStringLiteral(" ORDER BY ") + b.urutan;
     return q;
 }
 
@@ -76,16 +83,27 @@ QString tanggalPendek(const QDate& d)
     return QString(c, 10);
 }
 
-// The cells of the row at index i, the columns' positions in the result resolved once per read.
+QString teksSel(const QVariant& v, const db::Baris& baris, const QString& sumber)
+{
+    return v.typeId() == QMetaType::QString ? v.toString() : baris.teks(sumber);
+}
+
+// The cells of the row at index i, the columns' positions in the result resolved once per read: the
+// first b.kolom.size() for the columns' sources, then those of their second factors (-1 for none).
 QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<int>& posisi, int i)
 {
     const db::Baris baris = rows.at(i);
     const db::SelBaris mentah = rows.mentah(i);
+    const qsizetype n = b.kolom.size();
     QStringList sel;
-    sel.reserve(b.kolom.size() + 1);
+    sel.reserve(n + 1);
     sel << QString::number(i + 1);
-    for (qsizetype c = 0; c < b.kolom.size(); ++c) {
+    for (qsizetype c = 0; c < n; ++c) {
         const KolomLaporan& k = b.kolom[c];
+        if (posisi[c] < 0) {
+            sel << QString();
+            continue;
+        }
         const QVariant& v = mentah.at(posisi[c]);
         if (db::adalahNull(v)) {
             sel << QString();
@@ -93,17 +111,35 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
         }
         switch (k.bentuk) {
         case BentukSel::Teks:
-            sel << (v.typeId() == QMetaType::QString ? v.toString() : baris.teks(k.sumber));
+            sel << teksSel(v, baris, k.sumber);
+            break;
+        case BentukSel::Rapi:
+            sel << teksSel(v, baris, k.sumber).trimmed();
             break;
         case BentukSel::Tanggal: {
             const QDateTime w = baris.waktu(k.sumber);
             sel << (w.isValid() ? tanggalPendek(w.date()) : baris.teks(k.sumber));
             break;
         }
-        case BentukSel::Bulat:
-            sel << teksAngka(
-                Round(Val(v.typeId() == QMetaType::QString ? v.toString() : baris.teks(k.sumber))));
+        case BentukSel::TanggalAS: {
+            const QDateTime w = baris.waktu(k.sumber);
+            sel << (w.isValid() ? convert::formatTanggal(w.date(), QStringLiteral("M/d/yyyy"))
+                                : baris.teks(k.sumber));
             break;
+        }
+        case BentukSel::Bulat:
+            sel << teksAngka(Round(Val(teksSel(v, baris, k.sumber))));
+            break;
+        case BentukSel::Angka:
+            sel << teksAngka(Val(teksSel(v, baris, k.sumber)));
+            break;
+        case BentukSel::Kali: {
+            const QVariant& v2 = mentah.at(posisi[n + c]);
+            sel << (db::adalahNull(v2)
+                        ? QString()
+                        : teksAngka(Val(teksSel(v, baris, k.sumber)) * Val(teksSel(v2, baris, k.sumber2))));
+            break;
+        }
         }
     }
     return sel;
@@ -112,13 +148,17 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
 QList<int> posisiKolom(const BentukLaporan& b, const db::Rows& rows)
 {
     QList<int> posisi;
-    for (const KolomLaporan& k : b.kolom) {
-        const int p = rows.indexKolom(k.sumber);
+    auto cari = [&rows](const QString& nama) {
+        const int p = rows.indexKolom(nama);
         if (p < 0)
             throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0,
-                              QStringLiteral("Kolom tidak ada: ") + k.sumber);
-        posisi << p;
-    }
+                              QStringLiteral("Kolom tidak ada: ") + nama);
+        return p;
+    };
+    for (const KolomLaporan& k : b.kolom)
+        posisi << (k.sumber.isEmpty() ? -1 : cari(k.sumber));
+    for (const KolomLaporan& k : b.kolom)
+        posisi << (k.sumber2.isEmpty() ? -1 : cari(k.sumber2));
     return posisi;
 }
 
@@ -137,10 +177,15 @@ QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& b
             hasil << b.totalKosong;
             continue;
         }
+        // A column the table lacks has no sum: its total is as empty as its cells, not a real zero.
+        if (t.kolom >= 1 && t.kolom <= b.kolom.size() && b.kolom[t.kolom - 1].sumber.isEmpty()) {
+            hasil << QString();
+            continue;
+        }
         double jumlah = 0;
         for (const QStringList& sel : baris)
             jumlah += Val(sel.value(t.kolom));
-        hasil << convert::formatRibuan(jumlah);
+        hasil << t.awalan + convert::formatRibuan(jumlah);
     }
     return hasil;
 }
@@ -151,13 +196,16 @@ HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mu
     HasilLaporan h;
     if (b.judul)
         h.judul = b.judul(teksFilter);
+    if (b.tombolMenurut)
+        h.tombol = b.tombolMenurut(teksFilter);
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
     const db::Rows rows = k.query(q.sql, q.param);
     h.baris.reserve(rows.size());
     if (!rows.empty()) {
         const QList<int> posisi = posisiKolom(b, rows);
         for (int i = 0; i < rows.size(); ++i)
-            h.baris << selDari(b, rows, posisi, i);
+            if (!b.saring || b.saring(rows.at(i)))
+                h.baris << selDari(b, rows, posisi, i);
     }
     h.total = TotalLaporanDari(b, h.baris);
     return h;

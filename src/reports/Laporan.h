@@ -21,20 +21,25 @@ namespace wp {
 
 // How a stored field shows in its list cell. A NULL field always leaves its cell empty.
 enum class BentukSel {
-    Teks,    // as stored
-    Tanggal, // "dd-mm-yyyy"
-    Bulat,   // the leading number, rounded half to even, as plain digits
+    Teks,      // as stored
+    Tanggal,   // "dd-mm-yyyy"
+    Bulat,     // the leading number, rounded half to even, as plain digits
+    Angka,     // the leading number in plain number form ("05" shows 5, letters 0)
+    Rapi,      // as stored, blanks trimmed at both ends
+    TanggalAS, // the short date "M/d/yyyy"
+    Kali,      // the leading numbers of sumber and sumber2 multiplied, plain; empty when either is NULL
 };
 
 struct KolomLaporan {
-    KolomLaporan(QString j, int l, QString s, BentukSel b = BentukSel::Teks)
-        : judul(std::move(j)), lebar(l), sumber(std::move(s)), bentuk(b)
+    KolomLaporan(QString j, int l, QString s, BentukSel b = BentukSel::Teks, QString s2 = {})
+        : judul(std::move(j)), lebar(l), sumber(std::move(s)), bentuk(b), sumber2(std::move(s2))
     {
     }
     QString judul;
     int lebar = 1500; // twips
-    QString sumber;   // the stored column
+    QString sumber;   // the stored column; empty: a column the table lacks, its cells and total empty
     BentukSel bentuk = BentukSel::Teks;
+    QString sumber2; // the second factor of a Kali cell
 };
 
 // Where a filter combo's list comes from at load: only its fixed entries, or "SEMUA" followed by a
@@ -55,6 +60,11 @@ struct FilterLaporan {
     std::optional<IsiDariTabel> dariTabel; // filled at load (TampilkanUserName)
     QString awalSetelahIsi;                // its text once filled from the table
     PembuatKondisi kondisi;                // the condition its text adds
+    // The window operation that fills it from dariTabel (TampilkanKodeBarang, TampilkanSuplier, ...);
+    // empty: TampilkanUserName.
+    QString pengisi{};
+    bool tersembunyi = false;        // hidden together with its caption
+    bool dobelKlikMuatUlang = false; // a double-click in its text reloads as well
 };
 
 // A total: its caption and the label that shows the sum of a list column.
@@ -66,7 +76,30 @@ struct TotalLaporan {
     QString teksAwal; // what the label shows until the first reload
     int kiri = 0, atas = 0;
     double ukuranFont = 12;
-    int kolom = 0; // the list column summed (0 is "No")
+    int kolom = 0;    // the list column summed (0 is "No")
+    QString awalan{}; // put before the sum ("Total Nilai Beli : "); not before the empty text
+};
+
+// A button at the foot of the window: the print and export buttons. The click runs the window's
+// invokable operation of that name. A button without a fixed top goes to H - 1000 at every resize.
+struct TombolLaporan {
+    QString nama;
+    QString teks;
+    int kiri = 4800;
+    int lebar = 1215;
+    QString operasi = QStringLiteral("CetakLAPORAN");
+    std::optional<int> atasTetap{}; // a button that stays where it was designed
+    int tinggi = 375;
+};
+
+// The event-log row an activation writes after its reload.
+struct CatatanAktif {
+    QString aksi;
+    QString keterangan;
+};
+
+struct WarnaRgb {
+    int merah = 0, hijau = 0, biru = 0;
 };
 
 struct BentukLaporan {
@@ -93,6 +126,31 @@ struct BentukLaporan {
     int atasDaftar = 1920;
     int kurangTinggiDaftar = 3100; // LV1 height = H - this
     int kurangLebarDaftar = 500;   // LV1 width = W - this
+
+    // The frame's variants of the stock, ranking, customer-sales and profit windows; the defaults keep
+    // the sales, purchase, payables and history reports as they are.
+    bool periode = true;                  // Frame1, the pickers, TxtTgl1/TxtTgl2 and the mirror
+    std::optional<WarnaRgb> warnaTetap{}; // a fixed first colour in place of the palette's warnaAwal
+    QString namaJudul = QStringLiteral("TxtHeader");
+    int kiriJudul = 120, atasJudul = 0;
+    int kiriFrame = 120;
+    double fontDaftar = 8.25;
+    bool fontDaftarTebal = false;
+    int lebarDaftarTetap = 0;                                     // > 0: LV1 keeps this width at every resize
+    QStringList isiSaatMuat{QStringLiteral("TampilkanUserName")}; // filter fillers at load, in order
+    QStringList isiSaatAktif{}; // fillers at every activation, before its reload
+    std::optional<CatatanAktif> catatanAktif{};
+    bool muatUlangSaatUbah = true;     // a date or filter change reloads; false: nothing, a pick moves focus
+    bool headerSetelahKoneksi = false; // Header after BukaKoneksi instead of first
+    QList<TombolLaporan> tombol{};     // empty: one "Cetak" at kiriCetak, 1215 wide
+    // The one button of tombol the filters' texts show, the others hidden; nullopt: all stay as they are.
+    std::function<std::optional<QString>(const QStringList& teksFilter)> tombolMenurut;
+    // Which read rows are listed; a row left out still advances the line number of the rows after it.
+    std::function<bool(const db::Baris&)> saring;
+    bool akhirAwalHari = false; // the last day counts from its midnight only (a later time falls out)
+    int lebarNo = 600;          // twips of the "No" column
+    // The order of the rows ("Kode, Tanggal"); empty: as the database yields them.
+    QString urutan{};
 };
 
 // The title chosen by one filter's text, compared trimmed without regard to case with the words of
@@ -109,13 +167,15 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
 QStringList SelLaporan(const BentukLaporan& b, const db::Rows& rows, int i);
 
 // The totals of shown lines, in the order of b.total: the sum of the leading numbers of the column's
-// cells (a cell without one counts 0) as "#,##0"; b.totalKosong each when there are no lines.
+// cells (a cell without one counts 0) as "#,##0" after the total's awalan; b.totalKosong each when
+// there are no lines.
 QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& baris);
 
 struct HasilLaporan {
     QList<QStringList> baris;
     QStringList total;
     std::optional<QString> judul;
+    std::optional<QString> tombol{}; // the one button to show (BentukLaporan::tombolMenurut)
 };
 
 // The whole reload without widgets. The title is decided even when the query fails; the failure

@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include "reports/DaftarLaporan.h"
 
 struct DuniaLaporan : DuniaMaster {
     static inline const QDate kHariIni{2024, 3, 10};
@@ -44,13 +44,14 @@ struct DuniaLaporan : DuniaMaster {
         QTest::keyClicks(c->lineEdit(), teks);
         proses(2);
     }
-    static QStringList kolom(QTreeWidget* lv, int k)
+    static QStringList kolom(const wp::DaftarLaporan* lv, int k)
     {
         QStringList hasil;
         for (int i = 0; i < lv->topLevelItemCount(); ++i)
-            hasil << lv->topLevelItem(i)->text(k);
+            hasil << lv->teks(i, k);
         return hasil;
     }
+    static QString sel(const wp::DaftarLaporan* lv, int baris, int k) { return lv->teks(baris, k); }
 
     void jual(const QString& faktur, const QDate& tanggal, const QString& terms, const QString& total,
               const QString& laba = QStringLiteral("0"), const QString& op = QStringLiteral("ani"))

@@ -77,6 +77,57 @@ class TstCetakLaporan : public QObject {
     Q_OBJECT
 
 private slots:
+    // The skeleton's later values: everything at column 1, the header's open line kept without a
+    // 'Header' row, a fixed title, one rule before the footer, a dashed line under every row and the
+    // list's line count in a foot line.
+    void tataLain_data()
+    {
+        QTest::addColumn<bool>("adaKepala");
+        QTest::addColumn<int>("judul"); // the title's line
+        QTest::newRow("dengan Header") << true << 3;
+        QTest::newRow("tanpa Header") << false << 2;
+    }
+    void tataLain()
+    {
+        QFETCH(bool, adaKepala);
+        QFETCH(int, judul);
+        TataCetakLaporan t;
+        t.font = QStringLiteral("Arial");
+        t.ukuran = 10;
+        t.kosongAtas = 0;
+        t.kolomKiri = 1;
+        t.kepalaTetapSebaris = true;
+        t.kosongSetelahKepala = 1;
+        t.garis = 3;
+        t.judulTetap = QStringLiteral("STOK OPNAME");
+        t.kolom = {{QStringLiteral("Kode"), 10, 1}};
+        t.garisPutus = 4;
+        t.garisPenutup = false;
+        t.kaki = {{{1, QStringLiteral("Jumlah {JumlahBaris} record")}}};
+        IsiCetakLaporan i = isiJual(2);
+        if (!adaKepala)
+            i.kepala.reset();
+        else
+            i.kepala = std::array<QString, 3>{QString(), QStringLiteral("TOKO"), QStringLiteral("JALAN")};
+        const print::Dokumen d = cetak(t, i);
+        const QStringList b = d.baris(0);
+        // An empty first value takes no line; without the row its line stays, empty, and a blank follows.
+        QCOMPARE(nomorBaris(t, d, QStringLiteral("STOK OPNAME")), judul);
+        const QStringList atas = adaKepala ? QStringList{"1:TOKO", "1:JALAN"} : QStringList{};
+        const QStringList sisa{"1:STOK OPNAME",
+                               "1:___",
+                               "1:No.|10:Kode",
+                               "1:___",
+                               "1: 1 |10:PJL1",
+                               "1:----",
+                               "1: 2 |10:PJL2",
+                               "1:----",
+                               "1:___",
+                               "1:Jumlah 2 record",
+                               "1:Cetak: 10-03-2024 14:05  Oleh: Budi"};
+        QCOMPARE(b, atas + sisa);
+    }
+
     void kosongTanpaJob()
     {
         int job = -1;

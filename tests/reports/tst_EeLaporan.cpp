@@ -76,19 +76,19 @@ private slots:
         r("A17", "Laporan Piutang LUNAS", "EeLaporanPiutang", "TxtLunasBelumLunas", "LUNAS", false);
         r("A18", "Laporan Piutang BELUM LUNAS", "EeLaporanPiutang", "TxtLunasBelumLunas", "BELUM LUNAS",
           false);
-        r("A19", "Laporan Barang Keluar - Masuk", "EeLaporanKeluarMasuk");
-        r("A20", "Laporan Barang Masuk", "EeLaporanKeluarMasuk");
-        r("A21", "Laporan Barang Keluar", "EeLaporanKeluarMasuk");
+        r("A19", "Laporan Barang Keluar - Masuk", "EeLaporanKeluarMasuk", "TxtKeluarMasuk", "SEMUA", true);
+        r("A20", "Laporan Barang Masuk", "EeLaporanKeluarMasuk", "TxtKeluarMasuk", "MASUK", false);
+        r("A21", "Laporan Barang Keluar", "EeLaporanKeluarMasuk", "TxtKeluarMasuk", "KELUAR", false);
         r("A22", "Grafik Omzet Penjualan", "EeLaporanGrafik", "TxtJenis", "OMZET PENJUALAN", true);
         r("A23", "Grafik Laba Penjualan", "EeLaporanGrafik", "TxtJenis", "LABA PENJUALAN", true);
         r("A24", "Grafik Jumlah Transaksi Penjualan", "EeLaporanGrafik", "TxtJenis",
           "JUMLAH TANSAKSI PENJUALAN", true);
-        r("A25", "Laporan Data BARANG", "EeLaporanBarang");
+        r("A25", "Laporan Data BARANG", "EeLaporanBarang", "TxtKategori", "SEMUA", true);
         r("A26", "Laporan Rating Barang", "EeLaporanRatingBarang");
         r("A27", "Laporan Penjualan Per-Pelanggan", "EeLaporanJualPelanggan");
         r("A28", "Laporan Laba Rugi", "EeLaporanLabaRugi");
-        r("A29", "Laporan Barang Ekspired", "EeLaporanBarangExpired");
-        r("A30", "Laporan Barang Stok Limit", "EeLaporanBarangStokLimit");
+        r("A29", "Laporan Barang Ekspired", "EeLaporanBarangExpired", "TxtKategori", "SEMUA", true);
+        r("A30", "Laporan Barang Stok Limit", "EeLaporanBarangStokLimit", "TxtKategori", "SEMUA", true);
     }
     void tautan()
     {
@@ -109,7 +109,7 @@ private slots:
         klik(m, nama);
         QWidget* w = ui::jendela(target);
         if (kotak.isEmpty()) {
-            // Subsystems 17 and 18 are not built: their links open nothing and say nothing.
+            // The reports not built yet: their links open nothing and say nothing.
             QVERIFY(!w);
             QCOMPARE(d.pesan.jumlah(), 0);
             return;

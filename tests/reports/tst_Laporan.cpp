@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace wp;
 
 namespace {
@@ -152,6 +154,74 @@ private slots:
     }
 
     // A later report without a date range: the query has no date condition and binds no day.
+    // The later cell forms, the row test that keeps the read position as the line number, the last
+    // day counted from its midnight only, and the button the filter shows.
+    void bentukLain()
+    {
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            const auto d = bersama.untuk(j);
+            db::Koneksi& k = *d->koneksi();
+            k.execute(QStringLiteral("DELETE FROM MASTERBARANG"));
+            k.execute(QStringLiteral("DELETE FROM KeluarMasuk"));
+            sisip(
+                k, QStringLiteral("MASTERBARANG"),
+                {{"Kode", " B1 "}, {"HargaBeli", "1250.5"}, {"Jumlah", "3"}, {"Expired", QDate(2013, 3, 2)}});
+            sisip(k, QStringLiteral("MASTERBARANG"),
+                  {{"Kode", "B2"},
+                   {"HargaBeli", "12.500"},
+                   {"Jumlah", db::Null()},
+                   {"Expired", QDate(9999, 12, 31)}});
+            sisip(k, QStringLiteral("MASTERBARANG"),
+                  {{"Kode", "B3"}, {"HargaBeli", "abc"}, {"Jumlah", "05"}});
+            BentukLaporan b;
+            b.tabel = QStringLiteral("MASTERBARANG");
+            b.kolomTanggal.clear();
+            b.kolom = {{"Kode", 1500, "Kode", BentukSel::Rapi},
+                       {"HargaBeli", 1500, "HargaBeli", BentukSel::Angka},
+                       {"Jumlah", 1500, "Jumlah", BentukSel::Angka},
+                       {"Nilai", 1500, "Jumlah", BentukSel::Kali, "HargaBeli"},
+                       {"Expired", 1500, "Expired", BentukSel::TanggalAS}};
+            b.saring = [](const db::Baris& r) { return r.teks(QStringLiteral("Kode")).trimmed() != "B2"; };
+            b.tombolMenurut = [](const QStringList&) {
+                return std::optional<QString>(QStringLiteral("CmdX"));
+            };
+            HasilLaporan h = BacaLaporan(k, b, QDate(), QDate(), {});
+            std::sort(h.baris.begin(), h.baris.end(),
+                      [](const QStringList& a, const QStringList& c) { return a.value(1) < c.value(1); });
+            QCOMPARE(h.baris.size(), 2);
+            QCOMPARE(h.baris[0].mid(1), (QStringList{"B1", "1250.5", "3", "3751.5", "3/2/2013"}));
+            QCOMPARE(h.baris[1].mid(1), (QStringList{"B3", "0", "5", "0", ""}));
+            QCOMPARE(h.tombol, std::optional<QString>(QStringLiteral("CmdX")));
+            // B2 kept out: a NULL factor would have left its product empty.
+            b.saring = nullptr;
+            h = BacaLaporan(k, b, QDate(), QDate(), {});
+            bool ada = false;
+            for (const QStringList& s : h.baris)
+                if (s.value(1) == "B2") {
+                    QCOMPARE(s.mid(2), (QStringList{"12.5", "", "", "12/31/9999"}));
+                    ada = true;
+                }
+            QVERIFY(ada);
+            QStringList nomor;
+            for (const QStringList& s : h.baris)
+                nomor << s.value(0);
+            QCOMPARE(nomor, (QStringList{"1", "2", "3"}));
+
+            sisip(k, QStringLiteral("KeluarMasuk"),
+                  {{"Faktur", "F1"}, {"Tanggal", QDateTime(kHari2, QTime(0, 0))}});
+            sisip(k, QStringLiteral("KeluarMasuk"),
+                  {{"Faktur", "F2"}, {"Tanggal", QDateTime(kHari2, QTime(10, 30))}});
+            BentukLaporan m;
+            m.tabel = QStringLiteral("KeluarMasuk");
+            m.kolom = {{"Faktur", 1500, "Faktur"}};
+            QCOMPARE(BacaLaporan(k, m, kHari2, kHari2, {}).baris.size(), 2);
+            m.akhirAwalHari = true;
+            const HasilLaporan hm = BacaLaporan(k, m, kHari2, kHari2, {});
+            QCOMPARE(hm.baris.size(), 1);
+            QCOMPARE(hm.baris[0].value(1), QStringLiteral("F1"));
+        }
+    }
+
     void tanpaTanggal()
     {
         BentukLaporan b = LaporanBeli();

@@ -1,0 +1,117 @@
+// The stock and item reports over the bench shop: a year of stock movements (about 300,000
+// KeluarMasuk rows) with every filter "SEMUA" and for one item, the 20,000 items and the low-stock
+// test over them, query to totals beside the bare engine; and the movement window's whole reload of
+// the year, list included, which is what an owner waits for when a filter changes.
+#include "TokoBench.h"
+
+#include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "reports/stock/LaporanStok.h"
+#include "startup/Global.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QSignalBlocker>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace wpbench;
+
+// Query to totals; the bare side runs the same statement and sums (or tests) the same columns from
+// the texts it copied out.
+void laporanStok(benchmark::State& st, QString jenis, int laporan)
+{
+    Toko& t = toko(jenis, 20000);
+    const QDate awal = kHariBench.addDays(-365), akhir = kHariBench;
+    BentukLaporan b;
+    QStringList filter;
+    if (laporan == 0 || laporan == 1) {
+        b = LaporanKeluarMasuk();
+        filter = {QStringLiteral("SEMUA"), QStringLiteral("SEMUA"),
+                  laporan == 0 ? QStringLiteral("SEMUA") : kodeBarang(77)};
+    } else if (laporan == 2) {
+        b = LaporanBarang();
+        filter = {QStringLiteral("SEMUA"), QStringLiteral("SEMUA")};
+    } else {
+        b = LaporanBarangStokLimit();
+        filter = {QStringLiteral("SEMUA"), QStringLiteral("SEMUA")};
+    }
+    const KondisiQuery q = QueryLaporan(b, awal, akhir, filter);
+    const Teks param = teksParam(q.param);
+    std::vector<int> kolomTotal;
+    for (const TotalLaporan& tl : b.total)
+        kolomTotal.push_back(tl.kolom - 1);
+    if (laporan == 3) // StokMin and Jumlah
+        kolomTotal = {5, 6};
+    int baris = 0;
+    bergantian(st, {{"kami",
+                     [&] {
+                         const HasilLaporan h = BacaLaporan(*t.k, b, awal, akhir, filter);
+                         benchmark::DoNotOptimize(h.total);
+                         baris = static_cast<int>(h.baris.size());
+                     }},
+                    {"bare", [&] {
+                         Hasil h;
+                         t.bare->jalankan(s(q.sql), param, &h);
+                         std::vector<double> total(kolomTotal.size(), 0);
+                         int rendah = 0;
+                         for (const Teks& r : h) {
+                             for (size_t i = 0; i < kolomTotal.size(); ++i)
+                                 total[i] +=
+                                     std::strtod(r[static_cast<size_t>(kolomTotal[i])].c_str(), nullptr);
+                             if (laporan == 3)
+                                 rendah +=
+                                     std::strtod(r[5].c_str(), nullptr) > std::strtod(r[6].c_str(), nullptr);
+                         }
+                         benchmark::DoNotOptimize(total);
+                         benchmark::DoNotOptimize(rendah);
+                     }}});
+    st.counters["baris"] = baris;
+}
+
+// The movement window's reload of the year with every filter "SEMUA": item labels, query, cells,
+// totals and the list filled, as one typed letter or date change costs.
+void jendelaGerakSetahun(benchmark::State& st, QString jenis)
+{
+    Toko& t = toko(jenis, 20000);
+    KoneksiDatabase = t.k;
+    EeLaporanKeluarMasuk w;
+    {
+        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
+        w.TxtTanggal1->setDate(kHariBench.addDays(-365));
+        w.TxtTanggal2->setDate(kHariBench);
+    }
+    int baris = 0;
+    bergantian(st, {{"kami",
+                     [&] {
+                         w.IsiLV1();
+                         baris = w.LV1->topLevelItemCount();
+                     }},
+                    {"baca", [&] {
+                         // The reload without the list: the rest of "kami" is the widget's fill.
+                         const HasilLaporan h = BacaLaporan(
+                             *t.k, w.bentuk(), w.TxtTanggal1->date(), w.TxtTanggal2->date(),
+                             {QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), QStringLiteral("SEMUA")});
+                         if (static_cast<int>(h.baris.size()) != baris)
+                             throw std::runtime_error("isi gerak berbeda");
+                     }}});
+    st.counters["baris"] = baris;
+    KoneksiDatabase.reset();
+}
+
+void daftarStok(const std::vector<QString>& jenis)
+{
+    for (const QString& j : jenis) {
+        const std::string e = j.toStdString();
+        daftar("i_gerak/" + e, [j](benchmark::State& st) { laporanStok(st, j, 0); });
+        daftar("i_gerakbarang/" + e, [j](benchmark::State& st) { laporanStok(st, j, 1); });
+        daftar("i_barang/" + e, [j](benchmark::State& st) { laporanStok(st, j, 2); });
+        daftar("i_stoklimit/" + e, [j](benchmark::State& st) { laporanStok(st, j, 3); });
+        daftar("i_gerakjendela/" + e, [j](benchmark::State& st) { jendelaGerakSetahun(st, j); });
+    }
+}
+
+} // namespace
+
+DAFTAR_BENCH(daftarStok);

@@ -1,0 +1,93 @@
+// The report list as a view over its cells.
+#include "reports/DaftarLaporan.h"
+
+#include "platform/ui/Twips.h"
+
+#include <QHeaderView>
+
+namespace wp {
+
+int ModelLaporan::rowCount(const QModelIndex& induk) const
+{
+    return induk.isValid() ? 0 : int(baris_.size());
+}
+
+int ModelLaporan::columnCount(const QModelIndex& induk) const
+{
+    return induk.isValid() ? 0 : int(judul_.size());
+}
+
+QVariant ModelLaporan::data(const QModelIndex& i, int peran) const
+{
+    if (peran != Qt::DisplayRole || !i.isValid())
+        return {};
+    return baris_.at(i.row()).value(i.column());
+}
+
+QVariant ModelLaporan::headerData(int bagian, Qt::Orientation arah, int peran) const
+{
+    if (arah != Qt::Horizontal)
+        return {};
+    if (peran == Qt::DisplayRole)
+        return judul_.value(bagian);
+    if (peran == Qt::TextAlignmentRole)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+void ModelLaporan::aturJudul(QStringList judul)
+{
+    beginResetModel();
+    judul_ = std::move(judul);
+    endResetModel();
+}
+
+void ModelLaporan::isi(QList<QStringList> baris)
+{
+    beginResetModel();
+    baris_ = std::move(baris);
+    endResetModel();
+}
+
+DaftarLaporan::DaftarLaporan(QWidget* induk, const QString& nama) : QTreeView(induk), model_(new ModelLaporan(this))
+{
+    setObjectName(nama);
+    setModel(model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    // Every row one line high: the view then places rows without measuring them.
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setSectionsClickable(false);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+void DaftarLaporan::aturKolom(const QList<QPair<QString, int>>& kolom)
+{
+    QStringList judul;
+    for (const auto& k : kolom)
+        judul << k.first;
+    model_->aturJudul(judul);
+    for (int i = 0; i < kolom.size(); ++i) {
+        setColumnWidth(i, ui::twip(kolom[i].second));
+        setColumnHidden(i, kolom[i].second == 0);
+    }
+}
+
+void DaftarLaporan::isi(QList<QStringList> baris)
+{
+    model_->isi(std::move(baris));
+}
+
+QString DaftarLaporan::teks(int baris, int kolom) const
+{
+    if (baris < 0 || baris >= model_->baris().size())
+        return {};
+    return model_->baris().at(baris).value(kolom);
+}
+
+} // namespace wp

@@ -1,0 +1,135 @@
+// The quantity sold and bought per item.
+#include "reports/analysis/EeLaporanJualJumlahTerjual.h"
+
+#include "platform/ui/Pesan.h"
+#include "reports/analysis/LaporanAnalisis.h"
+#include "reports/profit/BangunRating.h"
+#include "sales/EksportKeExcel.h"
+#include "sales/KontrolTabel.h"
+#include "startup/Global.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+
+namespace wp {
+
+namespace {
+
+const QString kProses = QStringLiteral("PROSES LIHAT");
+
+AturanRating aturan(bool beli)
+{
+    return {beli ? JenisRating::Beli : JenisRating::Jual, StokAkhirRating::Stok};
+}
+
+} // namespace
+
+EeLaporanJualJumlahTerjual::EeLaporanJualJumlahTerjual(bool beli, QWidget* parent)
+    : JendelaLaporan(LaporanJumlah(beli), CetakanJumlah(beli), parent), beli_(beli)
+{
+    LblKeluarMasuk = labelFilter(0);
+    TxtKategori = filter(0);
+    LblOperator = labelFilter(1);
+    TxtSuplier = filter(1);
+    CmdEksport = tombol(QStringLiteral("CmdEksport"));
+    CmdProses = tombol(QStringLiteral("CmdProses"));
+    Label4 = tabel::labelBiru(this, QStringLiteral("Label4"), QStringLiteral("TOTAL MASUK"), 9240, 120);
+    Label5 = tabel::labelBiru(this, QStringLiteral("Label5"), QStringLiteral("TOTAL KELUAR"), 9240, 480);
+    TxtMasuk = tabel::labelBiru(this, QStringLiteral("TxtMasuk"), QStringLiteral("--"), 11040, 120);
+    TxtKeluar = tabel::labelBiru(this, QStringLiteral("TxtKeluar"), QStringLiteral("--"), 11040, 480);
+    for (QLabel* l : {Label4, Label5, TxtMasuk, TxtKeluar})
+        l->hide();
+    muat();
+}
+
+void EeLaporanJualJumlahTerjual::CmdProses_Click()
+{
+    // An empty title, Yes by default, the eight blanks belong to the text; no
+    // hourglass follows.
+    const ui::KotakPesan tanya{
+        QStringLiteral("Jika jumlah data cukup banyak, proses ini akan memerlukan "
+                       "waktu yang agak panjang. Apakah anda ingin melanjutkan?        "),
+        QString(), ui::Ikon::Tanya, ui::Tombol::YaTidak, ui::Jawaban::Ya};
+    if (ui::tampilkan(tanya, this) != ui::Jawaban::Ya)
+        return;
+    CmdProses->setText(QStringLiteral("Proses, silakan tunggu..."));
+    CmdProses->setEnabled(false);
+    ProsesLihat();
+    CmdProses->setText(kProses);
+    CmdProses->setEnabled(true);
+}
+
+HasilLaporan EeLaporanJualJumlahTerjual::bangun()
+{
+    const db::KoneksiPtr k = KoneksiDatabase;
+    const QStringList teks = teksFilter();
+    HasilLaporan h;
+    // The list is read inside the build's transaction: it shows this build, not
+    // another's.
+    BangunRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_),
+                 [&] { h = BacaJumlah(*k, beli_, teks); });
+    return h;
+}
+
+bool EeLaporanJualJumlahTerjual::ProsesLihat()
+{
+    HasilLaporan h;
+    try {
+        h = bangun();
+    } catch (const std::exception& e) {
+        // Rolled back: the scratch table keeps the last build's rows and the list
+        // what it showed.
+        const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+        ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") +
+                      (dbe ? dbe->pesan() : QString::fromUtf8(e.what())),
+                  QStringLiteral("GAGAL"), this);
+        return false;
+    }
+    tampilkan(h);
+    gagalBaca_.berhasil();
+    return true;
+}
+
+void EeLaporanJualJumlahTerjual::HapusTEMP()
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        k->execute(QStringLiteral("DELETE FROM ") + TabelRatingTemp(aturan(beli_).jenis));
+    } catch (const std::exception& e) {
+        gagalBaca_.gagal(e, this);
+    }
+}
+
+void EeLaporanJualJumlahTerjual::IsiTemp()
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        BangunRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_));
+    } catch (const std::exception& e) {
+        gagalBaca_.gagal(e, this);
+    }
+}
+
+void EeLaporanJualJumlahTerjual::IsiLV1()
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        tampilkan(BacaJumlah(*k, beli_, teksFilter()));
+        gagalBaca_.berhasil();
+    } catch (const std::exception& e) {
+        HasilLaporan h;
+        h.judul = bentuk().judul(teksFilter());
+        tampilkan(h);
+        gagalBaca_.gagal(e, this);
+    }
+}
+
+void EeLaporanJualJumlahTerjual::CmdEksport_Click()
+{
+    StrSQL = QueryEksportJumlah(beli_);
+    EksportKeExcel(StrSQL, {}, this);
+}
+
+} // namespace wp

@@ -1,0 +1,415 @@
+// The analysis reports' shapes, print layouts and reads.
+#include "reports/analysis/LaporanAnalisis.h"
+
+#include "platform/convert/Konversi.h"
+
+namespace wp {
+
+namespace {
+
+const QString kSemua = QStringLiteral("SEMUA");
+
+QString L(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+QString tabelJumlah(bool beli)
+{
+    return beli ? L("RatingBeliBarang_Temp") : L("RatingBarang_Temp");
+}
+
+QString tabelPerBarang(bool beli)
+{
+    return beli ? L("PembelianDetail") : L("PenjualanDetail");
+}
+
+// A fixed title, set by every reload.
+std::function<std::optional<QString>(const QStringList&)> judulTetap(const QString& judul)
+{
+    return [judul](const QStringList&) -> std::optional<QString> { return judul; };
+}
+
+// The supplier combo of the per-supplier reports: "SEMUA" and every supplier code, its text emptied.
+FilterLaporan filterSuplier(const QString& label, int kiriLabel, int atasLabel, int kiri, int atas, int lebar,
+                            int tinggi, const QString& awal)
+{
+    return {L("LblOperator"),
+            label,
+            kiriLabel,
+            atasLabel,
+            L("TxtSuplierKode"),
+            kiri,
+            atas,
+            lebar,
+            tinggi,
+            {kSemua},
+            awal,
+            IsiDariTabel{L("MASTERSUPLIER"), L("Kode")},
+            QString(),
+            KondisiSama(L("SuplierKode"), true)};
+}
+
+// A number cell of a print: the leading number, "#,##0".
+QString angkaCetak(const QStringList& sel, int i)
+{
+    return convert::formatRibuan(convert::Val(sel.value(i)));
+}
+
+} // namespace
+
+// ---- shapes ------------------------------------------------------------------------------------------
+
+BentukLaporan LaporanStokPerSuplier()
+{
+    BentukLaporan b;
+    b.nama = L("EeLaporanStokPerSuplier");
+    b.judulAwal = L("LAPORAN STOK PER SUPLIER");
+    b.tabel = L("MASTERBARANG");
+    b.kolomTanggal.clear();
+    b.kolom = {{L("Kode"), 1500, L("Kode")},
+               {L("Nama"), 2500, L("Nama")},
+               {L("Kategori"), 1500, L("Kategori")},
+               {L("Jumlah"), 1500, L("Jumlah")},
+               {L("Satuan"), 1500, L("Satuan")}};
+    b.filter = {filterSuplier(L("KODE SUPLIER"), 120, 1440, 1680, 1320, 2775, 420, QString())};
+    b.total = {{L("LblTotalStok"), L("Total Stok Persuplier"), 5130, 1560, 1875, L("TxtTotalStok"), L("--"),
+                7125, 1560, 9.75, 4}};
+    b.filter[0].pengisi = L("TampilkanSuplier");
+    b.isiSaatMuat = {L("TampilkanSuplier")};
+    b.judul = nullptr;
+    b.periode = false;
+    b.hariMundur = std::nullopt;
+    b.kiriCetak = 1680;
+    b.tombol = {{L("CmdCetak"), L("Cetak"), 1680, 2055}};
+    return b;
+}
+
+BentukLaporan LaporanBeliPerSuplier()
+{
+    BentukLaporan b;
+    b.nama = L("EeLaporanBeliPerSuplier");
+    b.judulAwal = L("LAPORAN PEMBELIAN PERSUPLIER");
+    b.tabel = L("PembelianGlobal");
+    b.kolom = {{L("Faktur"), 1500, L("Faktur")},
+               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
+               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
+               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
+               {L("Kode Suplier"), 1500, L("SuplierKode")},
+               {L("Nama Suplier"), 1500, L("SuplierNama")},
+               {L("GrandTotal"), 1500, L("GrandTotal")},
+               {L("Operator"), 1500, L("Operator")}};
+    // "SEMUA" in the supplier box adds no condition whatever the terms say, so a typed terms text
+    // with "SEMUA" filters on the terms alone.
+    b.filter = {{L("LblTunaiKredit"),
+                 L("TUNAI/KREDIT"),
+                 4800,
+                 1200,
+                 L("TxtTunaiKredit"),
+                 4800,
+                 1440,
+                 2055,
+                 360,
+                 {kSemua, L("TUNAI"), L("KREDIT")},
+                 kSemua,
+                 std::nullopt,
+                 QString(),
+                 [](const QString& t, QString& sql, QVariantList& p) { KondisiTunaiKredit(t, sql, p); }},
+                filterSuplier(L("KODE SUPLIER"), 6960, 1200, 6960, 1440, 2055, 360, kSemua)};
+    b.total = {{L("Label7"), L("TOTAL GRANDTOTAL"), 9345, 1560, 2100, L("TxtTotalGrandTotal"), L("--"), 11565,
+                1560, 9.75, 7}};
+    b.judul = JudulMenurut(0, {{kSemua, L("LAPORAN PEMBELIAN PERSUPLIER")},
+                               {L("TUNAI"), L("LAPORAN PEMBELIAN PERSUPLIER TUNAI")},
+                               {L("KREDIT"), L("LAPORAN PEMBELIAN PERSUPLIER KREDIT")}});
+    b.hariMundur = 30;
+    b.kiriCetak = 4800;
+    return b;
+}
+
+BentukLaporan LaporanJumlah(bool beli)
+{
+    BentukLaporan b;
+    b.nama = beli ? L("EeLaporanBeliJumlahDibeli") : L("EeLaporanJualJumlahTerjual");
+    b.judulAwal = beli ? L("LAPORAN JUMLAH DIBELI") : L("LAPORAN JUMLAH TERJUAL");
+    b.tabel = tabelJumlah(beli);
+    b.kolom = {{L("Kode"), 1500, L("Kode")},
+               {L("Nama"), 2500, L("Nama")},
+               {L("Kategori"), 2200, L("Kategori")},
+               {L("SuplierKode"), 2200, L("SuplierKode")},
+               {L("SuplierNama"), 2200, L("SuplierNama")},
+               {L("Jumlah Transaksi"), 2200, L("Rating1"), BentukSel::Bulat},
+               beli ? KolomLaporan{L("Jumlah Item Dibeli (total isi)"), 3200, L("Rating2"), BentukSel::Bulat}
+                    : KolomLaporan{L("Jumlah Item Terjual"), 2200, L("Rating2"), BentukSel::Bulat},
+               {L("Stok Akhir"), 2200, L("StokAkhir"), BentukSel::Bulat}};
+    b.filter = {{L("LblKeluarMasuk"),
+                 L("KATEGORI"),
+                 4920,
+                 1200,
+                 L("TxtKategori"),
+                 4920,
+                 1440,
+                 2055,
+                 360,
+                 {kSemua},
+                 kSemua,
+                 IsiDariTabel{L("Kategori"), L("Kategori")},
+                 kSemua,
+                 KondisiSama(L("Kategori"), true)},
+                {L("LblOperator"),
+                 L("SUPLIER"),
+                 7080,
+                 1200,
+                 L("TxtSuplier"),
+                 7080,
+                 1440,
+                 2055,
+                 360,
+                 {kSemua},
+                 kSemua,
+                 IsiDariTabel{L("MASTERSUPLIER"), L("Kode")},
+                 kSemua,
+                 KondisiSama(L("SuplierKode"), true)}};
+    b.judul = judulTetap(beli ? L("LAPORAN JUMLAH OBAT DIBELI") : L("LAPORAN JUMLAH OBAT TERJUAL"));
+    b.filter[0].pengisi = L("TampilkanKATEGORI");
+    b.filter[1].pengisi = L("TampilkanSuplier");
+    b.isiSaatMuat = {L("TampilkanSuplier"), L("TampilkanKATEGORI")};
+    b.hariMundur = 30;
+    b.muatUlangSaatAktif = false;
+    b.muatUlangSaatUbah = false;
+    b.kiriCetak = 120;
+    b.tombol = {{L("CmdCetak"), L("Cetak rating barang"), 120, 2055},
+                {L("CmdEksport"), L("Eksport ke Excel"), 2280, 2055, L("CmdEksport_Click")},
+                {L("CmdProses"), L("PROSES LIHAT"), 9240, 3255, L("CmdProses_Click"), 1200, 615}};
+    // By the number, not the text ("9" above "80" as text); the code decides between equal ones.
+    b.urutan = L("CAST(Rating2 AS DECIMAL(30,6)) DESC, Kode");
+    return b;
+}
+
+BentukLaporan LaporanPerBarang(bool beli)
+{
+    BentukLaporan b;
+    b.nama = beli ? L("EeLaporanBeliPerBarang") : L("EeLaporanJualPerBarang");
+    b.judulAwal = beli ? L("LAPORAN PEMBELIAN PER OBAT") : L("LAPORAN PENJUALAN PER OBAT");
+    b.tabel = tabelPerBarang(beli);
+    b.kolom = {{L("Faktur"), 1900, L("Faktur")},
+               {L("Tanggal"), 1300, L("Tanggal"), BentukSel::TanggalAS},
+               {L("Kode"), 1800, L("Kode")},
+               {L("Nama"), 3000, L("Nama")},
+               {L("Jumlah"), 1300, L("Jumlah")}};
+    // The cost, tax and margin columns, and the purchase lines' TotalIsi, are not in the tables: an
+    // empty source leaves their cells and totals empty rather than showing a zero nobody computed.
+    if (beli) {
+        b.kolom << KolomLaporan{L("TotalIsi"), 1300, QString()};
+    } else {
+        b.kolom << KolomLaporan{L("Satuan"), 1300, L("Satuan")} << KolomLaporan{L("T.HPP"), 1300, QString()}
+                << KolomLaporan{L("T.PPN"), 1300, QString()} << KolomLaporan{L("T.Margin"), 1300, QString()}
+                << KolomLaporan{L("T.Diskon"), 1300, L("Diskon")} << KolomLaporan{QString(), 0, QString()}
+                << KolomLaporan{L("Total"), 1300, L("Total")};
+    }
+    b.filter = {{L("LblOperator"),
+                 L("KODE OBAT"),
+                 4920,
+                 1200,
+                 L("TxtBarangKode"),
+                 4920,
+                 1440,
+                 2055,
+                 360,
+                 {kSemua},
+                 kSemua,
+                 IsiDariTabel{L("MASTERBARANG"), L("Kode")},
+                 QString(),
+                 KondisiSama(L("Kode"), true)}};
+    // Two columns of totals at the top right, beside the item block.
+    auto total = [](const char* nama, const char* ket, int i, int kolom) {
+        const int kiriKet = i < 3 ? 10200 : 13800;
+        const int atas = 120 + 360 * (i % 3);
+        return TotalLaporan{QStringLiteral("LblTotal%1").arg(i + 1),
+                            L(ket),
+                            kiriKet,
+                            atas,
+                            1320,
+                            L(nama),
+                            L("--"),
+                            kiriKet + 1440,
+                            atas,
+                            9.75,
+                            kolom};
+    };
+    if (beli)
+        b.total = {total("TxtTotalJumlah", "T.Jumlah", 0, 5), total("TxtTotalIsi", "T. TotalIsi", 1, 6)};
+    else
+        b.total = {total("TxtTotalJumlah", "T.Jumlah", 0, 5),
+                   total("TxtTotalHPP", "T.HPP", 1, 7),
+                   total("TxtTotalPPN", "T.PPN", 2, 8),
+                   total("TxtTotalLABA", "T.Laba", 3, 9),
+                   total("TxtTotalDiskonITEM", "T.Diskon", 4, 10),
+                   total("TxtTotalTotal", "T.Total", 5, 12)};
+    b.judul = judulTetap(beli ? L("LAPORAN PEMBELIAN PER-OBAT") : L("LAPORAN PENJUALAN PER-OBAT"));
+    b.hariMundur = 30;
+    return b;
+}
+
+// ---- print layouts -----------------------------------------------------------------------------------
+
+TataCetakLaporan CetakanStokPerSuplier()
+{
+    TataCetakLaporan t;
+    t.ukuran = 8;
+    t.a4 = true;
+    t.kosongAtas = 2;
+    t.kepalaLega = true;
+    t.kosongSetelahKepala = 1;
+    t.garis = 107;
+    t.blokKepala = {{{5, L("Kode Suplier")}, {24, L(":")}, {26, L("{TxtSuplierKode}")}},
+                    {{5, L("Nama Suplier")}, {24, L(":")}, {26, L("{TxtSuplierNama}")}},
+                    {{5, L("Alamat Suplier")}, {24, L(":")}, {26, L("{TxtSuplierAlamat}")}},
+                    {{5, L("Telp. Suplier")}, {24, L(":")}, {26, L("{TxtSuplierTelpon}")}}};
+    t.kolom = {{L("Kode"), 15, 1},
+               {L("Nama"), 40, 2, 36},
+               {L("Kategori"), 80, 3, 20},
+               {L("Stok"), 110, 4},
+               {L("Satuan"), 125, 5, 10}};
+    t.barisPerHalaman = 80;
+    t.garisPenutup = false;
+    t.kosongAkhir = 1;
+    return t;
+}
+
+TataCetakLaporan CetakanBeliPerSuplier()
+{
+    TataCetakLaporan t;
+    t.a4 = true;
+    t.kosongAtas = 2;
+    t.kepalaLega = true;
+    t.kosongSetelahKepala = 1;
+    t.garis = 119;
+    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}},
+                    {{5, L("Kode Suplier")}, {24, L(":")}, {26, L("{TxtSuplierKode}")}},
+                    {{5, L("Nama Suplier")}, {24, L(":")}, {26, L("{TxtSuplierNama}")}},
+                    {{5, L("Alamat Suplier")}, {24, L(":")}, {26, L("{TxtSuplierAlamat}")}},
+                    {{5, L("Telp. Suplier")}, {24, L(":")}, {26, L("{TxtSuplierTelpon}")}}};
+    t.kolom = {{L("Faktur"), 15, 1},
+               {L("Tanggal"), 35, 2},
+               {L("Tunai/Kredit"), 55, 3},
+               {L("Jth. Tempo"), 75, 4},
+               {L("Suplier"), 95, 5, 0,
+                [](const QStringList& s) { return s.value(5) + L("/") + s.value(6).left(4); }},
+               {L("GrandTotal"), 125, 7},
+               {L("Operator"), 145, 8}};
+    t.spasiAkhirBaris = true;
+    const QString strip(39, QLatin1Char('-'));
+    t.kaki = {{{5, L("Total GrandTotal") + strip + L("{JumlahBaris} record") + strip},
+               {125, L("{TxtTotalGrandTotal}")}}};
+    t.spasiAkhirPenutup = true;
+    t.kosongAkhir = 1;
+    return t;
+}
+
+TataCetakLaporan CetakanJumlah(bool beli)
+{
+    TataCetakLaporan t;
+    t.ukuran = 6;
+    t.a4 = true;
+    t.kosongAtas = 3;
+    t.kepalaLega = true;
+    t.kosongSetelahKepala = 1;
+    t.garis = 140;
+    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}}};
+    t.kolom = {{L("Kode"), 15, 1},
+               {L("Nama"), 40, 2, 30},
+               {L("Kategori"), 80, 3, 15},
+               {L("Kode Suplier"), 100, 4, 15},
+               {L("Nama Suplier"), 120, 5, 20},
+               {L("n-Trs"), 145, 6},
+               {beli ? L("n-Dibeli") : L("n-Terjual"), 155, 7},
+               {L("StokAkhir"), 170, 8}};
+    t.spasiAkhirBaris = true;
+    t.barisPerHalaman = 80;
+    t.garisPenutup = false;
+    t.spasiAkhirPenutup = true;
+    t.kosongAkhir = 1;
+    return t;
+}
+
+TataCetakLaporan CetakanPerBarang(bool beli)
+{
+    TataCetakLaporan t;
+    t.a4 = true;
+    t.kosongAtas = 3;
+    t.kepalaLega = true;
+    t.kosongSetelahKepala = 1;
+    t.garis = beli ? 90 : 125;
+    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}},
+                    {{5, L("Kode")}, {24, L(":")}, {26, L("{TxtBarangKode}")}},
+                    {{5, L("Nama")}, {24, L(":")}, {26, L("{TxtBarangNama}")}},
+                    {{5, L("Kategori")}, {24, L(":")}, {26, L("{TxtBarangKategori}")}}};
+    auto angka = [](int i) { return [i](const QStringList& s) { return angkaCetak(s, i); }; };
+    t.kolom = {{L("Faktur"), 13, 1},
+               {L("Tanggal"), 37, 2},
+               {L("Kode"), 53, 3, 15},
+               {L("Nama"), 70, 4, 15},
+               {L("Jumlah"), 90, 5, 0, angka(5)}};
+    // The columns the table lacks print as their cells stand: blank, not a zero.
+    if (beli) {
+        t.kolom << KolomCetakLaporan{L("TotalIsi"), 100, 6, 6};
+    } else {
+        t.kolom << KolomCetakLaporan{L("Satuan"), 100, 6, 6} << KolomCetakLaporan{L("T.HPP"), 110, 7}
+                << KolomCetakLaporan{L("T.PPN"), 120, 8} << KolomCetakLaporan{L("T.LABA"), 130, 9}
+                << KolomCetakLaporan{L("T.DISK"), 140, 10, 0, angka(10)}
+                << KolomCetakLaporan{L("TOTAL"), 150, 12, 0, angka(12)};
+    }
+    t.spasiAkhirBaris = true;
+    const auto strip = [](int n) { return QString(n, QLatin1Char('-')); };
+    if (beli)
+        t.kaki = {{{5, L("Total Unit Jumlah Barang Terbeli") + strip(51)}, {90, L("{TxtTotalJumlah}")}},
+                  {{5, L("Total Isi") + strip(35) + L("{JumlahBaris} record") + strip(33)},
+                   {90, L("{TxtTotalIsi}")}}};
+    else
+        t.kaki = {{{5, L("Total Unit Jumlah Barang Terjual") + strip(51)}, {90, L("{TxtTotalJumlah}")}},
+                  {{5, L("Total HPP") + strip(34) + L("{JumlahBaris} record") + strip(32)},
+                   {90, L("{TxtTotalHPP}")}},
+                  {{5, L("Total PPN") + strip(77)}, {90, L("{TxtTotalPPN}")}},
+                  {{5, L("Total Laba") + strip(76)}, {90, L("{TxtTotalLABA}")}},
+                  {{5, L("Total Disk Item") + strip(71)}, {90, L("{TxtTotalDiskonITEM}")}},
+                  {{5, L("Total total") + strip(76)}, {90, L("{TxtTotalTotal}")}}};
+    t.penutup = false;
+    t.nomorHalamanAkhir = true;
+    t.kosongAkhir = 1;
+    return t;
+}
+
+// ---- reads -------------------------------------------------------------------------------------------
+
+HasilLaporan BacaJumlah(db::Koneksi& k, bool beli, const QStringList& teksFilter)
+{
+    // The scratch table has no period of its own: the build put the period's figures in it.
+    BentukLaporan b = LaporanJumlah(beli);
+    b.kolomTanggal.clear();
+    return BacaLaporan(k, b, QDate(), QDate(), teksFilter);
+}
+
+KondisiQuery QueryEksportPerBarang(bool beli, const QDate& mulai, const QDate& akhir, const QString& kode)
+{
+    BentukLaporan b = LaporanPerBarang(beli);
+    b.kolom = {{QString(), 0, L("*")}};
+    return QueryLaporan(b, mulai, akhir, {kode});
+}
+
+QString QueryEksportJumlah(bool beli)
+{
+    return L("SELECT * FROM ") + tabelJumlah(beli);
+}
+
+std::optional<DataBarangBlok> BacaBarangBlok(db::Koneksi& k, const QString& kode)
+{
+    const db::Rows r =
+        k.query(L("SELECT Kode, Nama, Kategori FROM MASTERBARANG WHERE Kode = ?"), {kode.trimmed()});
+    if (r.empty())
+        return std::nullopt;
+    const db::Baris b = r.at(0);
+    return DataBarangBlok{b.teks(L("Kode")).trimmed(), b.teks(L("Nama")).trimmed(),
+                          b.teks(L("Kategori")).trimmed()};
+}
+
+} // namespace wp

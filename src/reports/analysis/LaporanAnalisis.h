@@ -1,0 +1,44 @@
+// The analysis reports as data of the report frame: stock and purchases per supplier, the quantity
+// sold and bought per item (over their scratch tables) and the sale and purchase lines per item, each
+// with its print layout, and the reads behind them that need no widget.
+#pragma once
+
+#include "reports/CetakLaporan.h"
+#include "reports/Laporan.h"
+
+namespace wp {
+
+// ---- shapes ------------------------------------------------------------------------------------------
+BentukLaporan LaporanStokPerSuplier();
+BentukLaporan LaporanBeliPerSuplier();
+// The quantity sold (RatingBarang_Temp) or bought (RatingBeliBarang_Temp) per item.
+BentukLaporan LaporanJumlah(bool beli);
+// The sale lines (PenjualanDetail) or purchase lines (PembelianDetail) per item.
+BentukLaporan LaporanPerBarang(bool beli);
+
+// ---- print layouts -----------------------------------------------------------------------------------
+TataCetakLaporan CetakanStokPerSuplier();
+TataCetakLaporan CetakanBeliPerSuplier();
+TataCetakLaporan CetakanJumlah(bool beli);
+TataCetakLaporan CetakanPerBarang(bool beli);
+
+// ---- reads -------------------------------------------------------------------------------------------
+// The list of a quantity report: the scratch table's rows through the category and supplier filters,
+// largest quantity first by its number (ties by code), numbered in that order. No build runs here.
+HasilLaporan BacaJumlah(db::Koneksi& k, bool beli, const QStringList& teksFilter);
+
+// The export of a per-item report: every column of the window's table, in the table's order, for the
+// same period and item filter as its list, every value bound.
+KondisiQuery QueryEksportPerBarang(bool beli, const QDate& mulai, const QDate& akhir, const QString& kode);
+
+// The export of a quantity report: the whole scratch table as it stands.
+QString QueryEksportJumlah(bool beli);
+
+// The item shown in a per-item report's block: code, name and category trimmed; nullopt when no item
+// has the trimmed code.
+struct DataBarangBlok {
+    QString kode, nama, kategori;
+};
+std::optional<DataBarangBlok> BacaBarangBlok(db::Koneksi& k, const QString& kode);
+
+} // namespace wp

@@ -1,0 +1,100 @@
+// The commission report's reading and its shares.
+#include "reports/commission/LaporanKomisi.h"
+
+#include "platform/convert/Konversi.h"
+#include "reports/commission/SelPenjualan.h"
+
+namespace wp {
+
+using convert::Round;
+using convert::teksAngka;
+using convert::Val;
+
+const std::array<QString, 10>& LabelKomisi()
+{
+    static const std::array<QString, 10> nama{QStringLiteral("TxtTotalLabaUMUM"),
+                                              QStringLiteral("TxtTotalLabaRS"),
+                                              QStringLiteral("TxtKomisiDokter"),
+                                              QStringLiteral("TxtKomisiRS"),
+                                              QStringLiteral("TxtKomisiRuangan"),
+                                              QStringLiteral("TxtKomisiKaryawanNonMedis"),
+                                              QStringLiteral("TxtKomisiKaryawanInstalasiFarmasi"),
+                                              QStringLiteral("TxtKomisiDirekturRS"),
+                                              QStringLiteral("TxtKomisiRS2"),
+                                              QStringLiteral("TxtKomisiKaryawanInstalasiFarmasi2")};
+    return nama;
+}
+
+std::array<QString, 10> NilaiKomisi(double labaUmum, double labaRs)
+{
+    // The share is the quotient of the caption's two percentages, taken of the unrounded sum as its
+    // label first holds it; only then is every label rounded.
+    struct Bagian {
+        int kelompok; // 0 UMUM, 1 RS
+        double persen, dari;
+    };
+    static constexpr Bagian bagian[8] = {{0, 3.5, 16},  {0, 2, 16},   {0, 3.5, 16}, {0, 1, 16},
+                                         {0, 3.29, 16}, {0, 0.5, 16}, {1, 2.5, 5},  {1, 2.5, 5}};
+    std::array<QString, 10> n;
+    n[0] = teksAngka(labaUmum);
+    n[1] = teksAngka(labaRs);
+    for (int i = 0; i < 8; ++i)
+        n[static_cast<size_t>(i) + 2] =
+            teksAngka(Val(n[static_cast<size_t>(bagian[i].kelompok)]) * (bagian[i].persen / bagian[i].dari));
+    for (QString& t : n)
+        t = teksAngka(Round(Val(t)));
+    return n;
+}
+
+namespace {
+
+const QList<KolomJual>& kolomKomisi()
+{
+    static const QList<KolomJual> k{{QStringLiteral("Faktur"), BentukSelJual::Teks},
+                                    {QStringLiteral("Tanggal"), BentukSelJual::TanggalStrip},
+                                    {QStringLiteral("HPP"), BentukSelJual::Angka},
+                                    {QStringLiteral("Laba"), BentukSelJual::Teks},
+                                    {QStringLiteral("PelangganJenis"), BentukSelJual::Teks}};
+    return k;
+}
+
+} // namespace
+
+HasilKomisi BacaKomisi(db::Koneksi& k, const QDate& mulai, const QDate& akhir)
+{
+    HasilKomisi h;
+    double laba[2] = {0, 0};
+    const QString sql = QStringLiteral("SELECT %1 FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal < ? "
+                                       "AND PelangganJenis = ? ORDER BY Faktur")
+                            .arg(DaftarPilih(kolomKomisi(), {}));
+    const QString jenis[2] = {QStringLiteral("UMUM"), QStringLiteral("RS")};
+    for (int g = 0; g < 2; ++g) {
+        // The end day is taken whole, as the report frame takes it.
+        const db::Rows rows = k.query(sql, {mulai, akhir.addDays(1), jenis[g]});
+        const QList<QStringList> baris = SelJual(rows, kolomKomisi(), {});
+        for (const QStringList& sel : baris)
+            laba[g] += Val(sel.value(4));
+        h.baris += baris;
+    }
+    h.nilai = NilaiKomisi(laba[0], laba[1]);
+    return h;
+}
+
+BentukLaporan LaporanKomisi()
+{
+    BentukLaporan b;
+    b.nama = QStringLiteral("EeLaporanKomisi");
+    b.judulAwal = QStringLiteral("LAPORAN KOMISI-KOMISI");
+    b.tabel = QStringLiteral("PenjualanGlobal");
+    b.kolom = {{QStringLiteral("Faktur"), 2200, QStringLiteral("Faktur")},
+               {QStringLiteral("Tanggal"), 2000, QStringLiteral("Tanggal"), BentukSel::Tanggal},
+               {QStringLiteral("HPP"), 2000, QStringLiteral("HPP")},
+               {QStringLiteral("Laba"), 2000, QStringLiteral("Laba")},
+               {QStringLiteral("JenisPelanggan"), 2000, QStringLiteral("PelangganJenis")}};
+    b.judul = nullptr; // one fixed title
+    b.hariMundur = 30;
+    b.kiriCetak = 4920;
+    return b;
+}
+
+} // namespace wp

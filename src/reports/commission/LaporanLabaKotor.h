@@ -1,0 +1,29 @@
+// The gross profit report without widgets: the invoices of a date range in invoice order with their
+// cost of goods (as a plain number) and profit (as stored), and the two totals, each first written as
+// the plain number text of its sum, then read back and rounded half to even.
+#pragma once
+
+#include "platform/db/Koneksi.h"
+#include "reports/Laporan.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace wp {
+
+// The window's shape on the report frame: columns, no filters, the month back to today.
+BentukLaporan LaporanLabaKotor();
+
+struct HasilLabaKotor {
+    QList<QStringList> baris; // No, Faktur, Tanggal, HPP, Laba, JenisPelanggan
+    QString totalHpp, totalLaba;
+};
+
+// The totals of shown rows (columns 3 and 4); "0" each for an empty list.
+std::pair<QString, QString> TotalLabaKotor(const QList<QStringList>& baris);
+
+// One reload; a PelangganJenis in tiada is left out of the query and its cells stay empty.
+HasilLabaKotor BacaLabaKotor(db::Koneksi& k, const QDate& mulai, const QDate& akhir,
+                             const QStringList& tiada);
+
+} // namespace wp

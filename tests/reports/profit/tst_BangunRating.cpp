@@ -1,0 +1,264 @@
+// The ranking rebuild on both engines: the count and the leading-number sum per item from one read,
+// NULL Tanggal and StokAkhir (or the stock), a failing insert or read-back keeping the old rows, the
+// read-back seeing the new ones, and the ranking list in numeric order with ties by code.
+#include "reports/profit/BangunRating.h"
+
+#include "startup/Skema.h"
+#include "support/DatabaseUji.h"
+
+#include <QtTest>
+
+using namespace wp;
+
+namespace {
+
+const QDate D1(2024, 3, 1);
+const QDate D2(2024, 3, 5);
+
+struct Db {
+    explicit Db(const QString& jenis) : db(jenis)
+    {
+        buatTabelPada(*db.koneksi());
+        tambahKolomPada(*db.koneksi());
+    }
+    db::Koneksi& k() { return *db.koneksi(); }
+    void barang(const QString& kode, const QVariant& kategori = QStringLiteral("MAKANAN"),
+                const QVariant& jumlah = QStringLiteral("7"))
+    {
+        k().execute(
+            QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Kategori, SuplierKode, SuplierNama, "
+                           "Jumlah) VALUES (?, ?, ?, ?, ?, ?)"),
+            {kode, QStringLiteral("Nama ") + kode, kategori, QStringLiteral("S") + kode,
+             QStringLiteral("Sup ") + kode, jumlah});
+    }
+    void rating(const QString& tabel, const QString& kode, const QVariant& tanggal, const QVariant& qty)
+    {
+        k().execute(
+            QStringLiteral("INSERT INTO %1 (Kode, Nama, Tanggal, Rating1, Rating2) VALUES (?, ?, ?, '1', ?)")
+                .arg(tabel),
+            {kode, kode, tanggal, qty});
+    }
+    void temp(const QString& kode, const QString& kategori, const QVariant& rating2)
+    {
+        k().execute(QStringLiteral("INSERT INTO RatingBarang_Temp (Kode, Nama, Kategori, Rating1, Rating2) "
+                                   "VALUES (?, ?, ?, '1', ?)"),
+                    {kode, kode, kategori, rating2});
+    }
+    // Kode -> [Rating1, Rating2, Tanggal NULL?, StokAkhir (or "NULL")], and the codes in table order.
+    QStringList baca(const QString& tabel, QHash<QString, QStringList>* per = nullptr)
+    {
+        QStringList urut;
+        const db::Rows r = k().query(
+            QStringLiteral("SELECT Kode, Rating1, Rating2, Tanggal, StokAkhir, SuplierKode, SuplierNama "
+                           "FROM %1 ORDER BY %2")
+                .arg(tabel, k().kolomIdBaris()));
+        for (const db::Baris b : r) {
+            urut << b.teks(QStringLiteral("Kode"));
+            if (per)
+                per->insert(
+                    b.teks(QStringLiteral("Kode")),
+                    {b.teks(QStringLiteral("Rating1")), b.teks(QStringLiteral("Rating2")),
+                     b.isNull(QStringLiteral("Tanggal")) ? QStringLiteral("NULL") : QStringLiteral("ada"),
+                     b.isNull(QStringLiteral("StokAkhir")) ? QStringLiteral("NULL")
+                                                           : b.teks(QStringLiteral("StokAkhir")),
+                     b.teks(QStringLiteral("SuplierKode")) + QLatin1Char('/') +
+                         b.teks(QStringLiteral("SuplierNama"))});
+        }
+        return urut;
+    }
+    DatabaseUji db;
+};
+
+// One database per engine for the whole test (a server database takes seconds to build); each case
+// starts from empty tables.
+QHash<QString, std::shared_ptr<Db>> semua;
+
+Db& dbUntuk(const QString& jenis)
+{
+    std::shared_ptr<Db>& d = semua[jenis];
+    if (!d)
+        d = std::make_shared<Db>(jenis);
+    d->k().execute(QStringLiteral("DROP TRIGGER IF EXISTS tolak"));
+    for (const char* t :
+         {"MASTERBARANG", "RatingBarang", "RatingBeliBarang", "RatingBarang_Temp", "RatingBeliBarang_Temp"})
+        d->k().execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    return *d;
+}
+
+} // namespace
+
+class TstBangunRating : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { semua.clear(); }
+
+    void hitungPerBarang_data() { DatabaseUji::tambahKolomJenis(); }
+    void hitungPerBarang()
+    {
+        QFETCH(QString, jenis);
+        Db& d = dbUntuk(jenis);
+        for (const char* b : {"A", "B", "C"})
+            d.barang(QLatin1String(b));
+        const QString R = QStringLiteral("RatingBarang");
+        d.rating(R, "A", D1, "0.5");
+        d.rating(R, "A", D2, "1");
+        d.rating(R, "a", D2, "1"); // the code matches without regard to case
+        d.rating(R, "B", D2.addDays(1), "5");
+        d.rating(R, "C", D1, "abc");
+        d.rating(R, "X", D1, "9");                            // no such item: reported nowhere
+        d.rating(R, "C", QDateTime(D2, QTime(0, 0, 1)), "4"); // after midnight of the end day
+        d.temp("LAMA", "X", "1");                             // the last build's row goes
+
+        BangunRating(d.k(), D1, D2, {});
+        QHash<QString, QStringList> per;
+        QCOMPARE(d.baca(QStringLiteral("RatingBarang_Temp"), &per), (QStringList{"A", "B", "C"}));
+        QCOMPARE(per["A"], (QStringList{"3", "2.5", "NULL", "NULL", "SA/Sup A"}));
+        QCOMPARE(per["B"], (QStringList{"0", "0", "NULL", "NULL", "SB/Sup B"}));
+        QCOMPARE(per["C"], (QStringList{"1", "0", "NULL", "NULL", "SC/Sup C"}));
+
+        // Twice with the same dates gives the same table; a start after the end counts nothing.
+        BangunRating(d.k(), D1, D2, {});
+        QCOMPARE(d.baca(QStringLiteral("RatingBarang_Temp")).size(), 3);
+        BangunRating(d.k(), D2, D1, {});
+        per.clear();
+        d.baca(QStringLiteral("RatingBarang_Temp"), &per);
+        for (const char* b : {"A", "B", "C"})
+            QCOMPARE(per[QLatin1String(b)].mid(0, 2), (QStringList{"0", "0"}));
+    }
+
+    // Each quantity text counts as the number it begins with, as the stored texts are read everywhere.
+    void angkaDepan_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QStringList>("qty");
+        QTest::addColumn<QString>("rating2");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            const QByteArray n = j.toLatin1();
+            QTest::newRow(n + " halves") << j << QStringList{"0.5", "1", "1.5"} << "3";
+            QTest::newRow(n + " exponent as Val reads it") << j << QStringList{"1e3", "2", "1E3x"} << "2002";
+            QTest::newRow(n + " inner blank and D exponent") << j << QStringList{"1 2", "2D2"} << "212";
+            QTest::newRow(n + " grouping comma stops") << j << QStringList{"1,500", " 2"} << "3";
+            QTest::newRow(n + " signs and text") << j << QStringList{"-2", "abc", ""} << "-2";
+            QTest::newRow(n + " same text many times") << j << QStringList{"0.1", "0.1", "0.1"} << "0.3";
+        }
+    }
+    void angkaDepan()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QStringList, qty);
+        QFETCH(QString, rating2);
+        Db& d = dbUntuk(jenis);
+        d.barang("A");
+        for (const QString& q : qty)
+            d.rating(QStringLiteral("RatingBarang"), "A", D1, q);
+        d.rating(QStringLiteral("RatingBarang"), "A", D1, QVariant()); // counts, adds nothing
+        BangunRating(d.k(), D1, D1, {});
+        QHash<QString, QStringList> per;
+        d.baca(QStringLiteral("RatingBarang_Temp"), &per);
+        QCOMPARE(per["A"].value(0), QString::number(qty.size() + 1));
+        QCOMPARE(per["A"].value(1), rating2);
+    }
+
+    // The purchase build: its own source and scratch table, the stock in StokAkhir.
+    void beliDenganStok_data() { DatabaseUji::tambahKolomJenis(); }
+    void beliDenganStok()
+    {
+        QFETCH(QString, jenis);
+        Db& d = dbUntuk(jenis);
+        d.barang("A", QStringLiteral("K"), QStringLiteral("12.5 pcs"));
+        d.barang("B", QStringLiteral("K"), QVariant());
+        d.rating(QStringLiteral("RatingBeliBarang"), "A", D1, "4");
+        d.rating(QStringLiteral("RatingBarang"), "A", D1, "9");
+        d.temp("JUAL", "K", "1");
+        BangunRating(d.k(), D1, D2, {JenisRating::Beli, StokAkhirRating::Stok});
+        QHash<QString, QStringList> per;
+        QCOMPARE(d.baca(QStringLiteral("RatingBeliBarang_Temp"), &per), (QStringList{"A", "B"}));
+        QCOMPARE(per["A"].mid(0, 4), (QStringList{"1", "4", "NULL", "12.5"}));
+        QCOMPARE(per["B"].mid(0, 4), (QStringList{"0", "0", "NULL", "0"}));
+        // The sales scratch table is not touched.
+        QCOMPARE(d.baca(QStringLiteral("RatingBarang_Temp")), QStringList{"JUAL"});
+    }
+
+    // The read-back runs inside the transaction and sees this build; a failure in it, or a failing
+    // insert, leaves the old rows.
+    void gagalMenyimpanBarisLama_data() { DatabaseUji::tambahKolomJenis(); }
+    void gagalMenyimpanBarisLama()
+    {
+        QFETCH(QString, jenis);
+        Db& d = dbUntuk(jenis);
+        for (const char* b : {"A", "B", "C"})
+            d.barang(QLatin1String(b));
+        d.temp("LAMA1", "X", "1");
+        d.temp("LAMA2", "X", "2");
+
+        QStringList dibaca;
+        BangunRating(d.k(), D1, D2, {}, [&] { dibaca = d.baca(QStringLiteral("RatingBarang_Temp")); });
+        QCOMPARE(dibaca, (QStringList{"A", "B", "C"}));
+        bool ok = false;
+        try {
+            BangunRating(d.k(), D1, D2, {}, [] { throw db::DbError(db::JenisGalat::Lain, 0, "baca"); });
+        } catch (const db::DbError&) {
+            ok = true;
+        }
+        QVERIFY(ok);
+        QCOMPARE(d.baca(QStringLiteral("RatingBarang_Temp")), (QStringList{"A", "B", "C"}));
+
+        d.k().execute(QStringLiteral("DELETE FROM RatingBarang_Temp"));
+        d.temp("LAMA1", "X", "1");
+        if (d.db.sqlite())
+            d.k().execute(QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON RatingBarang_Temp "
+                                         "WHEN NEW.Kode = 'B' BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+        else
+            d.k().execute(
+                QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON RatingBarang_Temp FOR EACH ROW "
+                               "BEGIN IF NEW.Kode = 'B' THEN SIGNAL SQLSTATE '45000' "
+                               "SET MESSAGE_TEXT = 'ditolak'; END IF; END"));
+        ok = false;
+        try {
+            BangunRating(d.k(), D1, D2, {});
+        } catch (const db::DbError& e) {
+            ok = e.pesan().contains(QStringLiteral("ditolak"));
+        }
+        QVERIFY(ok);
+        QCOMPARE(d.baca(QStringLiteral("RatingBarang_Temp")), QStringList{"LAMA1"});
+        QCOMPARE(d.k().kedalamanTransaksi(), 0);
+    }
+
+    void daftarPeringkat_data() { DatabaseUji::tambahKolomJenis(); }
+    void daftarPeringkat()
+    {
+        QFETCH(QString, jenis);
+        Db& d = dbUntuk(jenis);
+        d.temp("K9", "MINUMAN", "9");
+        d.temp("K80", "MAKANAN", "80");
+        d.temp("K0", "MAKANAN", "0");
+        d.temp("K100", "MAKANAN", "100");
+        d.temp("B12", "MINUMAN", "12");
+        d.temp("K12.5", "MAKANAN", "12.5");
+        d.temp("A12", "MAKANAN", "12");
+        d.temp("KN", QString(), QVariant());
+        QList<QStringList> l = BacaDaftarRating(d.k(), QStringLiteral("SEMUA"), QStringLiteral("semua"));
+        QStringList kode, r2, no;
+        for (const QStringList& s : l) {
+            no << s[0];
+            kode << s[1];
+            r2 << s[5];
+        }
+        QCOMPARE(kode, (QStringList{"K100", "K80", "K12.5", "A12", "B12", "K9", "K0", "KN"}));
+        QCOMPARE(r2, (QStringList{"100", "80", "12.5", "12", "12", "9", "0", ""}));
+        QCOMPARE(no, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(l[0], (QStringList{"1", "K100", "K100", "MAKANAN", "1", "100"}));
+
+        // A category: its rows in the table's order, unranked; one without a category only in SEMUA.
+        kode.clear();
+        for (const QStringList& s :
+             BacaDaftarRating(d.k(), QStringLiteral(" makanan "), QStringLiteral("SEMUA")))
+            kode << s[1];
+        QCOMPARE(kode, (QStringList{"K80", "K0", "K100", "K12.5", "A12"}));
+        QVERIFY(BacaDaftarRating(d.k(), QStringLiteral("MAKANAN"), QStringLiteral("SX")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstBangunRating)
+#include "tst_BangunRating.moc"

@@ -3,6 +3,7 @@
 #include "backoffice/CadanganDatabase.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KeluarModul.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/MenuTautan.h"
 #include "platform/ui/Modal.h"
@@ -216,14 +217,13 @@ void FrmBackOffice::FungsiBackUpDatabase()
 
 void FrmBackOffice::CmdKeluar_Click()
 {
-    ui::beriFokus(QStringLiteral("FrmMuka"));
-    ui::bongkarJendela(this);
+    ui::keluarKeMuka(this);
 }
 
 void FrmBackOffice::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    CmdKeluar->move(ui::twip(e->size().width() * 15 - 1600), ui::twip(e->size().height() * 15 - 1000));
+    ui::letakkanKeluar(CmdKeluar, e->size());
 }
 
 } // namespace wp

@@ -4,6 +4,7 @@
 #include "platform/print/PesanCetak.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KeluarModul.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
@@ -141,14 +142,13 @@ void FrmBarcode::CmdCetak_Click(int k)
 
 void FrmBarcode::CmdKeluar_Click()
 {
-    ui::beriFokus(QStringLiteral("FrmMuka"));
-    ui::bongkarJendela(this);
+    ui::keluarKeMuka(this);
 }
 
 void FrmBarcode::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    CmdKeluar->move(ui::twip(e->size().width() * 15 - 1600), ui::twip(e->size().height() * 15 - 1000));
+    ui::letakkanKeluar(CmdKeluar, e->size());
 }
 
 } // namespace wp

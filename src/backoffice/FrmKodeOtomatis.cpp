@@ -2,6 +2,7 @@
 
 #include "backoffice/BatchKode.h"
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KeluarModul.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
@@ -132,14 +133,13 @@ void FrmKodeOtomatis::Eksport()
 
 void FrmKodeOtomatis::CmdKeluar_Click()
 {
-    ui::beriFokus(QStringLiteral("FrmMuka"));
-    ui::bongkarJendela(this);
+    ui::keluarKeMuka(this);
 }
 
 void FrmKodeOtomatis::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    CmdKeluar->move(ui::twip(e->size().width() * 15 - 1600), ui::twip(e->size().height() * 15 - 1000));
+    ui::letakkanKeluar(CmdKeluar, e->size());
 }
 
 } // namespace wp

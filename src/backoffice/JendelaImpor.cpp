@@ -4,6 +4,7 @@
 #include "platform/ui/JamPasir.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
+#include "platform/ui/KeluarModul.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/PemilihFile.h"
 #include "platform/ui/Pesan.h"
@@ -252,8 +253,7 @@ void JendelaImpor::IMPORT()
 
 void JendelaImpor::CmdKeluar_Click()
 {
-    ui::beriFokus(QStringLiteral("FrmMuka"));
-    ui::bongkarJendela(this);
+    ui::keluarKeMuka(this);
 }
 
 void JendelaImpor::resizeEvent(QResizeEvent* e)

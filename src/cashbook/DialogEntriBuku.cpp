@@ -249,13 +249,6 @@ DialogEntriBuku::DialogEntriBuku(const BentukEntriBuku& bentuk, QWidget* parent)
     TxtFaktur->setFocus();
 }
 
-DialogEntriBuku::~DialogEntriBuku()
-{
-    // However the dialog goes, the main window must not stay disabled behind it.
-    if (!utamaDiaktifkan_)
-        ui::aturUtamaAktif(true);
-}
-
 void DialogEntriBuku::aturModeBaru(const QDate& tanggal)
 {
     idBaris_ = QVariant();
@@ -499,8 +492,7 @@ void DialogEntriBuku::closeEvent(QCloseEvent* e)
     if (!e->isAccepted())
         return;
     ui::tutupJendela(L(bentuk_.namaKategori));
-    utamaDiaktifkan_ = true;
-    ui::aturUtamaAktif(true);
+    utama_.kembalikan();
     isiUlangDaftar(L(bentuk_.namaDaftar));
 }
 

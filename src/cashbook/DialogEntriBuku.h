@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cashbook/BukuKas.h"
+#include "platform/ui/UtamaKembali.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -24,7 +25,6 @@ struct BentukEntriBuku;
 class DialogEntriBuku : public QWidget {
     Q_OBJECT
 public:
-    ~DialogEntriBuku() override;
 
     // The mode is the visible save button; the list window sets it before showing the dialog.
     void aturModeBaru(const QDate& tanggal);
@@ -80,7 +80,7 @@ private:
     QVariant idBaris_;
     int batasKeterangan_ = 250;
     bool menyimpan_ = false;
-    bool utamaDiaktifkan_ = false;
+    ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
 
 class FrmKasInput : public DialogEntriBuku {

@@ -229,13 +229,6 @@ DialogBayar::DialogBayar(const BentukDialogBayar& bentuk, QWidget* parent)
     TxtTunai->setFocus();
 }
 
-DialogBayar::~DialogBayar()
-{
-    // However the dialog goes, the main window must not stay disabled behind it.
-    if (!utamaDiaktifkan_)
-        ui::aturUtamaAktif(true);
-}
-
 JenisUtang DialogBayar::jenis() const
 {
     return bentuk_.jenis;
@@ -366,8 +359,7 @@ void DialogBayar::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
     if (!e->isAccepted())
         return;
-    utamaDiaktifkan_ = true;
-    ui::aturUtamaAktif(true);
+    utama_.kembalikan();
     isiUlangDaftar(L(bentuk_.daftar));
 }
 

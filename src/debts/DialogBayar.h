@@ -8,6 +8,7 @@
 
 #include "debts/JenisUtang.h"
 #include "debts/PostingAngsuran.h"
+#include "platform/ui/UtamaKembali.h"
 
 #include <QWidget>
 
@@ -25,7 +26,6 @@ struct BentukDialogBayar;
 class DialogBayar : public QWidget {
     Q_OBJECT
 public:
-    ~DialogBayar() override;
 
     // Fills the dialog for the open item: the payment number from the clock now, the item's number,
     // today's date, the party and the three amounts.
@@ -67,7 +67,7 @@ private:
 
     const BentukDialogBayar& bentuk_;
     QVariant idBaris_;
-    bool utamaDiaktifkan_ = false;
+    ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
 
 class DdHutangBayar : public DialogBayar {

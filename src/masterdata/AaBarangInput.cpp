@@ -218,13 +218,6 @@ AaBarangInput::AaBarangInput(QWidget* parent)
     Form_Load();
 }
 
-AaBarangInput::~AaBarangInput()
-{
-    // However the window goes, the main window must not stay disabled behind it.
-    if (!utamaDiaktifkan_)
-        ui::aturUtamaAktif(true);
-}
-
 void AaBarangInput::bangunKontrol()
 {
     auto label = [](QWidget* induk, const char* nama, const QString& teks, int kiri, int atas, int lebar) {
@@ -636,8 +629,7 @@ void AaBarangInput::closeEvent(QCloseEvent* e)
     // A category or unit dialog does not outlive the window it fills.
     ui::tutupJendela(QStringLiteral("AaBarangKategori"));
     ui::tutupJendela(QStringLiteral("AaBarangSatuan"));
-    utamaDiaktifkan_ = true;
-    ui::aturUtamaAktif(true);
+    utama_.kembalikan();
 }
 
 }  // namespace wp

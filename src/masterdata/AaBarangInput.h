@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "platform/ui/UtamaKembali.h"
 
 #include <QDate>
 #include <QString>
@@ -69,7 +70,6 @@ class AaBarangInput : public QWidget {
     Q_OBJECT
 public:
     explicit AaBarangInput(QWidget* parent = nullptr);
-    ~AaBarangInput() override;
 
 public slots:
     void IsiKategori();
@@ -140,7 +140,7 @@ private:
     // The first expiry recompute after load adopts the picker's date as the item's state: the list's
     // Edit writes a stored expiry between load and that tick, and it must not be replaced.
     bool expiredBelumDibaca_ = true;
-    bool utamaDiaktifkan_ = false;
+    ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
 
 }  // namespace wp

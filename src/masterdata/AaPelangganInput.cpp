@@ -86,13 +86,6 @@ AaPelangganInput::AaPelangganInput(QWidget* parent)
     Form_Load();
 }
 
-AaPelangganInput::~AaPelangganInput()
-{
-    // However the form goes, the main window must not stay disabled behind it.
-    if (!utamaDiaktifkan_)
-        ui::aturUtamaAktif(true);
-}
-
 void AaPelangganInput::Form_Load()
 {
     ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
@@ -172,10 +165,8 @@ void AaPelangganInput::CmdKeluar_Click()
 void AaPelangganInput::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    if (e->isAccepted()) {
-        utamaDiaktifkan_ = true;
-        ui::aturUtamaAktif(true);
-    }
+    if (e->isAccepted())
+        utama_.kembalikan();
 }
 
 }  // namespace wp

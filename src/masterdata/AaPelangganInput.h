@@ -2,6 +2,7 @@
 #pragma once
 
 #include "masterdata/MasterPelanggan.h"
+#include "platform/ui/UtamaKembali.h"
 
 #include <QWidget>
 
@@ -16,7 +17,6 @@ class AaPelangganInput : public QWidget {
     Q_OBJECT
 public:
     explicit AaPelangganInput(QWidget* parent = nullptr);
-    ~AaPelangganInput() override;
 
     // The mode is the visible save button; the customer list sets it before showing the form.
     void aturModeBaru();
@@ -50,7 +50,7 @@ private:
     QPushButton* CmdKeluar;
 
     bool menyimpan_ = false;
-    bool utamaDiaktifkan_ = false;
+    ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
 
 }  // namespace wp

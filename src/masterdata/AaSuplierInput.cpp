@@ -76,18 +76,10 @@ AaSuplierInput::AaSuplierInput(QWidget* parent)
     setTabOrder(CmdSimpanEdit, CmdSimpan);
     setTabOrder(CmdSimpan, CmdKeluar);
 
-
     // Load: the palette's input colour; the form uses the shared connection as it finds it.
     ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
     aturModeBaru();
     TxtKode->setFocus();
-}
-
-AaSuplierInput::~AaSuplierInput()
-{
-    // However the form goes, the main window must not stay disabled behind it.
-    if (!utamaDiaktifkan_)
-        ui::aturUtamaAktif(true);
 }
 
 void AaSuplierInput::aturModeBaru()
@@ -154,10 +146,8 @@ void AaSuplierInput::CmdKeluar_Click()
 void AaSuplierInput::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    if (e->isAccepted()) {
-        utamaDiaktifkan_ = true;
-        ui::aturUtamaAktif(true);
-    }
+    if (e->isAccepted())
+        utama_.kembalikan();
 }
 
 }  // namespace wp

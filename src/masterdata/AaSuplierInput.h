@@ -2,6 +2,7 @@
 #pragma once
 
 #include "masterdata/MasterSuplier.h"
+#include "platform/ui/UtamaKembali.h"
 
 #include <QWidget>
 
@@ -16,7 +17,6 @@ class AaSuplierInput : public QWidget {
     Q_OBJECT
 public:
     explicit AaSuplierInput(QWidget* parent = nullptr);
-    ~AaSuplierInput() override;
 
     // The mode is the visible save button; the supplier list sets it before showing the form.
     void aturModeBaru();
@@ -49,7 +49,7 @@ private:
     QPushButton* CmdKeluar;
 
     bool menyimpan_ = false;
-    bool utamaDiaktifkan_ = false;
+    ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
 
 }  // namespace wp

@@ -66,13 +66,6 @@ DialogHapusMaster::DialogHapusMaster(const QString& nama, const QString& namaDaf
     connect(CmdBatal, &QPushButton::clicked, this, &DialogHapusMaster::CmdBatal_Click);
 }
 
-DialogHapusMaster::~DialogHapusMaster()
-{
-    // However the dialog goes, the main window must not stay disabled behind it.
-    if (!utamaDiaktifkan_)
-        ui::aturUtamaAktif(true);
-}
-
 void DialogHapusMaster::isiDari(const db::Baris& b)
 {
     auto isi = [&b](const QString& kolom, QLabel* l) {
@@ -100,10 +93,8 @@ void DialogHapusMaster::CmdBatal_Click()
 void DialogHapusMaster::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    if (e->isAccepted()) {
-        utamaDiaktifkan_ = true;
-        ui::aturUtamaAktif(true);
-    }
+    if (e->isAccepted())
+        utama_.kembalikan();
 }
 
 }  // namespace wp

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "platform/ui/UtamaKembali.h"
 
 #include <QString>
 #include <QWidget>
@@ -30,7 +31,6 @@ public:
     // nama: the dialog's registry name; namaDaftar: the list window whose HAPUSDELETETERPILIH runs.
     DialogHapusMaster(const QString& nama, const QString& namaDaftar, QWidget* parent = nullptr,
                       const BentukDialogHapus& bentuk = {});
-    ~DialogHapusMaster() override;
 
     // The labels from the stored row, untrimmed; a NULL keeps the label's "-".
     void isiDari(const db::Baris& b);
@@ -50,7 +50,7 @@ protected:
 private:
     QString namaDaftar_;
     BentukDialogHapus bentuk_;
-    bool utamaDiaktifkan_ = false;
+    ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
 
 class AaSuplierHapus : public DialogHapusMaster {

@@ -1,6 +1,7 @@
 #include "purchases/BbBeli0.h"
 
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KeluarModul.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tema.h"
@@ -118,14 +119,13 @@ void BbBeli0::CmdReturBeliTabel_Click()
 
 void BbBeli0::CmdKeluar_Click()
 {
-    ui::beriFokus(QStringLiteral("FrmMuka"));
-    ui::bongkarJendela(this);
+    ui::keluarKeMuka(this);
 }
 
 void BbBeli0::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    CmdKeluar->move(ui::twip(e->size().width() * 15 - 1600), ui::twip(e->size().height() * 15 - 1000));
+    ui::letakkanKeluar(CmdKeluar, e->size());
 }
 
 } // namespace wp

@@ -2,6 +2,7 @@
 #include "sales/CcJual0.h"
 
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KeluarModul.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tema.h"
@@ -122,16 +123,13 @@ void CcJual0::CmdReturJualTabel_Click() { ui::beriFokus(QStringLiteral("CcReturJ
 
 void CcJual0::CmdKeluar_Click()
 {
-    ui::beriFokus(QStringLiteral("FrmMuka"));
-    ui::bongkarJendela(this);
+    ui::keluarKeMuka(this);
 }
 
 void CcJual0::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    const int tinggi = e->size().height() * 15;
-    const int lebar = e->size().width() * 15;
-    CmdKeluar->move(ui::twip(lebar - 1600), ui::twip(tinggi - 1000));
+    ui::letakkanKeluar(CmdKeluar, e->size());
 }
 
 }  // namespace wp

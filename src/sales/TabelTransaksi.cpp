@@ -9,6 +9,7 @@
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
+#include "platform/ui/KeluarModul.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
@@ -277,8 +278,7 @@ void TabelTransaksi::CmdLihat_Click()
 
 void TabelTransaksi::CmdKeluar_Click()
 {
-    ui::beriFokus(QStringLiteral("FrmMuka"));
-    ui::bongkarJendela(this);
+    ui::keluarKeMuka(this);
 }
 
 void TabelTransaksi::Timer1_Timer()

@@ -2,6 +2,7 @@
 #include "service/JendelaService.h"
 
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KeluarModul.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
@@ -108,8 +109,7 @@ void JendelaService::pindah(TabService tab)
 
 void JendelaService::CmdKeluar_Click()
 {
-    ui::beriFokus(QStringLiteral("FrmMuka"));
-    ui::bongkarJendela(this);
+    ui::keluarKeMuka(this);
 }
 
 void JendelaService::aturTata(int tinggiTwip, int lebarTwip)

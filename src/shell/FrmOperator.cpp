@@ -262,13 +262,6 @@ FrmOperator::FrmOperator(QWidget* parent)
     Form_Load();
 }
 
-FrmOperator::~FrmOperator()
-{
-    // However the window goes, the main window must not stay disabled behind it.
-    if (!utamaDiaktifkan_)
-        ui::aturUtamaAktif(true);
-}
-
 void FrmOperator::bangunKotak()
 {
     const QColor biruMuda(192, 192, 255);
@@ -445,10 +438,8 @@ void FrmOperator::selesaiTersimpan()
 void FrmOperator::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    if (e->isAccepted()) {
-        utamaDiaktifkan_ = true;
-        ui::aturUtamaAktif(true);
-    }
+    if (e->isAccepted())
+        utama_.kembalikan();
 }
 
 // ---- the operator panel -------------------------------------------------------------------------

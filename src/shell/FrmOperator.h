@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "platform/ui/UtamaKembali.h"
 
 #include <QCheckBox>
 #include <QHash>
@@ -43,7 +44,6 @@ class FrmOperator : public QWidget {
     Q_OBJECT
 public:
     explicit FrmOperator(QWidget* parent = nullptr);
-    ~FrmOperator() override;
 
     // New mode: empty boxes, nothing ticked.
     void aturModeBaru();
@@ -83,7 +83,7 @@ private:
 
     bool modeEdit_ = false;
     QString namaDiedit_;
-    bool utamaDiaktifkan_ = false;
+    ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
 
 // ---- the operator panel of the settings window --------------------------------------------------

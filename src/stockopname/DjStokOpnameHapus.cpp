@@ -87,12 +87,6 @@ DjStokOpnameHapus::DjStokOpnameHapus(QWidget* parent)
     connect(CmdBatal, &QPushButton::clicked, this, &DjStokOpnameHapus::CmdBatal_Click);
 }
 
-DjStokOpnameHapus::~DjStokOpnameHapus()
-{
-    if (!utamaDiaktifkan_)
-        ui::aturUtamaAktif(true);
-}
-
 void DjStokOpnameHapus::isiDari(const db::Baris& b)
 {
     auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
@@ -146,10 +140,8 @@ void DjStokOpnameHapus::CmdBatal_Click()
 void DjStokOpnameHapus::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    if (e->isAccepted()) {
-        utamaDiaktifkan_ = true;
-        ui::aturUtamaAktif(true);
-    }
+    if (e->isAccepted())
+        utama_.kembalikan();
 }
 
 } // namespace wp

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "platform/ui/UtamaKembali.h"
 
 #include <QWidget>
 
@@ -15,7 +16,6 @@ class DjStokOpnameHapus : public QWidget {
     Q_OBJECT
 public:
     explicit DjStokOpnameHapus(QWidget* parent = nullptr);
-    ~DjStokOpnameHapus() override;
 
     // The fields from the stored record, texts trimmed and numbers as their number text.
     void isiDari(const db::Baris& b);
@@ -41,7 +41,7 @@ protected:
 
 private:
     bool menghapus_ = false;
-    bool utamaDiaktifkan_ = false;
+    ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
 
 } // namespace wp

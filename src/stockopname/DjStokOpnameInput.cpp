@@ -196,13 +196,6 @@ DjStokOpnameInput::DjStokOpnameInput(QWidget* parent)
     TxtKode->setFocus();
 }
 
-DjStokOpnameInput::~DjStokOpnameInput()
-{
-    // However the dialog goes, the main window must not stay disabled behind it.
-    if (!utamaDiaktifkan_)
-        ui::aturUtamaAktif(true);
-}
-
 void DjStokOpnameInput::aturModeEdit(const QString& id)
 {
     idEdit_ = id;
@@ -427,10 +420,8 @@ bool DjStokOpnameInput::eventFilter(QObject* o, QEvent* e)
 void DjStokOpnameInput::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    if (e->isAccepted()) {
-        utamaDiaktifkan_ = true;
-        ui::aturUtamaAktif(true);
-    }
+    if (e->isAccepted())
+        utama_.kembalikan();
 }
 
 } // namespace wp

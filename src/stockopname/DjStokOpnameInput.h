@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "platform/ui/UtamaKembali.h"
 #include "stockopname/PostingStokOpname.h"
 
 #include <QWidget>
@@ -20,7 +21,6 @@ class DjStokOpnameInput : public QWidget {
     Q_OBJECT
 public:
     explicit DjStokOpnameInput(QWidget* parent = nullptr);
-    ~DjStokOpnameInput() override;
 
     // The count with its stock in one posting (a new count, or the edit of the record opened).
     Q_INVOKABLE void SimpanSTOKOPNAME();
@@ -72,7 +72,7 @@ private:
 
     QString idEdit_;
     bool menyimpan_ = false;
-    bool utamaDiaktifkan_ = false;
+    ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
 
 } // namespace wp

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
+#include "platform/ui/KeluarModul.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Pesan.h"
@@ -107,8 +108,7 @@ void JendelaDaftar::Form_Activate()
 
 void JendelaDaftar::CmdKeluar_Click()
 {
-    beriFokus(QStringLiteral("FrmMuka"));
-    bongkarJendela(this);
+    keluarKeMuka(this);
 }
 
 void JendelaDaftar::aturTata(int H, int W)

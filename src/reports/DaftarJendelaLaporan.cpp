@@ -18,9 +18,6 @@
 #include "reports/profit/EeLaporanKas.h"
 #include "reports/profit/EeLaporanLabaRugi.h"
 #include "reports/profit/EeLaporanRatingBarang.h"
-#include "reports/commission/EeLaporanJualPerPelanggan.h"
-#include "reports/commission/EeLaporanKomisi.h"
-#include "reports/commission/EeLaporanLabaKotor.h"
 
 namespace wp {
 
@@ -56,9 +53,6 @@ void DaftarJendelaLaporan()
     ui::daftarJendela(QStringLiteral("EeLaporanLabaRugi"), [] { return new EeLaporanLabaRugi(); });
     ui::daftarJendela(QStringLiteral("EeLaporanRatingBarang"), [] { return new EeLaporanRatingBarang(); });
     ui::daftarJendela(QStringLiteral("EeLaporanJualPelanggan"), [] { return new EeLaporanJualPelanggan(); });
-    ui::daftarJendela(QStringLiteral("EeLaporanKomisi"), [] { return new EeLaporanKomisi(); });
-    ui::daftarJendela(QStringLiteral("EeLaporanJualPerPelanggan"), [] { return new EeLaporanJualPerPelanggan(); });
-    ui::daftarJendela(QStringLiteral("EeLaporanLabaKotor"), [] { return new EeLaporanLabaKotor(); });
 }
 
 } // namespace wp

@@ -39,11 +39,6 @@ void laporanStok(benchmark::State& st, QString jenis, int laporan)
     }
     const KondisiQuery q = QueryLaporan(b, awal, akhir, filter);
     const Teks param = teksParam(q.param);
-    std::vector<int> kolomTotal;
-    for (const TotalLaporan& tl : b.total)
-        kolomTotal.push_back(tl.kolom - 1);
-    if (laporan == 3) // StokMin and Jumlah
-        kolomTotal = {5, 6};
     int baris = 0;
     bergantian(st, {{"kami",
                      [&] {
@@ -51,18 +46,31 @@ void laporanStok(benchmark::State& st, QString jenis, int laporan)
                          benchmark::DoNotOptimize(h.total);
                          baris = static_cast<int>(h.baris.size());
                      }},
+                    {"lapisan",
+                     [&] {
+                         // The statement alone through our layer: the rest of "kami" is the cells.
+                         const db::Rows r = t.k->query(q.sql, q.param);
+                         benchmark::DoNotOptimize(r.size());
+                     }},
                     {"bare", [&] {
                          Hasil h;
                          t.bare->jalankan(s(q.sql), param, &h);
-                         std::vector<double> total(kolomTotal.size(), 0);
+                         // By position in the statement's columns: Masuk 4 and Keluar 5 of the movements;
+                         // Jumlah 7 times HargaBeli 3 and HargaJual 4 of the items; StokMin 5 against
+                         // Jumlah 6 of the low-stock test.
+                         double total[2] = {0, 0};
                          int rendah = 0;
+                         auto v = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
                          for (const Teks& r : h) {
-                             for (size_t i = 0; i < kolomTotal.size(); ++i)
-                                 total[i] +=
-                                     std::strtod(r[static_cast<size_t>(kolomTotal[i])].c_str(), nullptr);
-                             if (laporan == 3)
-                                 rendah +=
-                                     std::strtod(r[5].c_str(), nullptr) > std::strtod(r[6].c_str(), nullptr);
+                             if (laporan <= 1) {
+                                 total[0] += v(r[4]);
+                                 total[1] += v(r[5]);
+                             } else if (laporan == 2) {
+                                 total[0] += v(r[7]) * v(r[3]);
+                                 total[1] += v(r[7]) * v(r[4]);
+                             } else {
+                                 rendah += v(r[5]) > v(r[6]);
+                             }
                          }
                          benchmark::DoNotOptimize(total);
                          benchmark::DoNotOptimize(rendah);

@@ -19,11 +19,13 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace wp {
@@ -117,8 +119,18 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
 
     // The ranking report reloads at none of these: its button alone fills the list.
     auto ubah = [this] {
-        if (bentuk_.muatUlangSaatUbah && !memuat_)
+        if (!bentuk_.muatUlangSaatUbah || memuat_)
+            return;
+        // Letters typed while a year's list was read arrive together: one reload for all of them.
+        if (lamaMuat_ < bentuk_.ambangTundaMs) {
             IsiLV1();
+        } else if (!tertunda_) {
+            tertunda_ = true;
+            QTimer::singleShot(0, this, [this] {
+                tertunda_ = false;
+                IsiLV1();
+            });
+        }
     };
     connect(TxtTanggal1, &QDateEdit::dateChanged, this, ubah);
     connect(TxtTanggal2, &QDateEdit::dateChanged, this, ubah);
@@ -217,10 +229,15 @@ void JendelaLaporan::isiFilter(const QString& pengisi)
             c->addItem(QStringLiteral("SEMUA"));
             try {
                 const db::KoneksiPtr k = KoneksiDatabase;
-                for (const db::Baris b : k->query(
-                         QStringLiteral("SELECT %1 FROM %2").arg(f.dariTabel->kolom, f.dariTabel->tabel)))
+                const db::Rows rows =
+                    k->query(QStringLiteral("SELECT %1 FROM %2").arg(f.dariTabel->kolom, f.dariTabel->tabel));
+                // In one piece: the item-code list holds every item of the shop.
+                QStringList nilai;
+                nilai.reserve(rows.size());
+                for (const db::Baris b : rows)
                     if (!b.isNull(f.dariTabel->kolom))
-                        c->addItem(b.teks(f.dariTabel->kolom));
+                        nilai << b.teks(f.dariTabel->kolom);
+                c->addItems(nilai);
             } catch (const std::exception& e) {
                 // Only "SEMUA" to choose; any value can still be typed. The failure is said (once).
                 gagal_.gagal(e, this);
@@ -243,6 +260,9 @@ void JendelaLaporan::IsiLV1()
 {
     if (memuat_)
         return;
+    QElapsedTimer jam;
+    jam.start();
+    const auto ukur = qScopeGuard([&] { lamaMuat_ = jam.elapsed(); });
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         tampilkan(BacaLaporan(*k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter()));

@@ -104,7 +104,9 @@ private:
     QList<QLabel*> total_;
     QList<QPushButton*> tombol_;
     bool memuat_ = false;
-    PesanGagalBaca gagal_; // a failing read is said once and leaves list and totals empty
+    bool tertunda_ = false; // a reload waits for the events queued behind a slow one
+    qint64 lamaMuat_ = 0;   // ms of the last reload
+    PesanGagalBaca gagal_;  // a failing read is said once and leaves list and totals empty
 };
 
 } // namespace wp

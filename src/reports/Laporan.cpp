@@ -83,6 +83,38 @@ QString tanggalPendek(const QDate& d)
     return QString(c, 10);
 }
 
+// "M/d/yyyy" of a stored date, built directly like tanggalPendek.
+QString tanggalAS(const QDate& d)
+{
+    const int y = d.year();
+    if (y < 1000 || y > 9999)
+        return convert::formatTanggal(d, QStringLiteral("M/d/yyyy"));
+    QString t;
+    t.reserve(10);
+    t += QString::number(d.month());
+    t += QLatin1Char('/');
+    t += QString::number(d.day());
+    t += QLatin1Char('/');
+    t += QString::number(y);
+    return t;
+}
+
+// A stored text that is already its own plain number form: "0", or up to 15 digits without a leading
+// zero, optionally after "-". A year's movements are mostly such quantities; their cells share the text.
+bool angkaPolos(const QString& t)
+{
+    const qsizetype n = t.size();
+    qsizetype i = n > 0 && t[0] == u'-' ? 1 : 0;
+    if (n - i < 1 || n - i > 15)
+        return false;
+    if (t[i] == u'0')
+        return n == 1;
+    for (; i < n; ++i)
+        if (t[i] < u'0' || t[i] > u'9')
+            return false;
+    return true;
+}
+
 QString teksSel(const QVariant& v, const db::Baris& baris, const QString& sumber)
 {
     return v.typeId() == QMetaType::QString ? v.toString() : baris.teks(sumber);
@@ -117,22 +149,24 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
             sel << teksSel(v, baris, k.sumber).trimmed();
             break;
         case BentukSel::Tanggal: {
-            const QDateTime w = baris.waktu(k.sumber);
+            // The stored wall clock's day: no zone lookup per cell.
+            const QDateTime w = baris.waktuTersimpan(posisi[c]);
             sel << (w.isValid() ? tanggalPendek(w.date()) : baris.teks(k.sumber));
             break;
         }
         case BentukSel::TanggalAS: {
-            const QDateTime w = baris.waktu(k.sumber);
-            sel << (w.isValid() ? convert::formatTanggal(w.date(), QStringLiteral("M/d/yyyy"))
-                                : baris.teks(k.sumber));
+            const QDateTime w = baris.waktuTersimpan(posisi[c]);
+            sel << (w.isValid() ? tanggalAS(w.date()) : baris.teks(k.sumber));
             break;
         }
         case BentukSel::Bulat:
             sel << teksAngka(Round(Val(teksSel(v, baris, k.sumber))));
             break;
-        case BentukSel::Angka:
-            sel << teksAngka(Val(teksSel(v, baris, k.sumber)));
+        case BentukSel::Angka: {
+            const QString t = teksSel(v, baris, k.sumber);
+            sel << (angkaPolos(t) ? t : teksAngka(Val(t)));
             break;
+        }
         case BentukSel::Kali: {
             const QVariant& v2 = mentah.at(posisi[n + c]);
             sel << (db::adalahNull(v2)

@@ -151,6 +151,9 @@ struct BentukLaporan {
     int lebarNo = 600;          // twips of the "No" column
     // The order of the rows ("Kode, Tanggal"); empty: as the database yields them.
     QString urutan{};
+    // A change that comes after a reload of at least this many ms first lets the events queued
+    // meanwhile (the next typed letters) arrive, then reloads once with the texts they leave.
+    int ambangTundaMs = 500;
 };
 
 // The title chosen by one filter's text, compared trimmed without regard to case with the words of

@@ -11,6 +11,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -238,6 +239,31 @@ private slots:
         DuniaLaporan::proses();
         QCOMPARE(w->muatUlang, 0);
         QCOMPARE(QApplication::focusWidget(), w->CmdKeluar);
+    }
+
+    // After a slow reload the letters typed meanwhile are read by one reload, with the text they leave.
+    void muatUlangTertunda()
+    {
+        DuniaLaporan d;
+        d.barang({{"Kode", "B1"}, {"Kategori", "OBAT"}});
+        d.barang({{"Kode", "B2"}, {"Kategori", "ALAT"}});
+        BentukLaporan b = bentukUji();
+        b.ambangTundaMs = 0; // every reload counts as slow
+        daftarUji(b);
+        auto* w = d.bukaLaporan<JendelaUji>(QStringLiteral("JendelaUji"));
+        QVERIFY(w);
+        QCOMPARE(w->LV1->topLevelItemCount(), 2);
+        auto* kategori = w->findChild<QComboBox*>(QStringLiteral("TxtKategori"));
+        kategori->lineEdit()->selectAll();
+        const int sebelum = w->muatUlang;
+        QTest::keyClicks(kategori->lineEdit(), L("OBAT"));
+        QCOMPARE(w->muatUlang, sebelum);
+        DuniaLaporan::proses();
+        QCOMPARE(w->muatUlang, sebelum + 1);
+        QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), QStringList{"B1"});
+        // A call of its own still reloads at once.
+        w->IsiLV1();
+        QCOMPARE(w->muatUlang, sebelum + 2);
     }
 
     void isiGagalDikatakan()

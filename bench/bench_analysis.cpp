@@ -1,9 +1,7 @@
-// The analysis reports over a year of the generated shop, query to totals
-// beside the bare engine: the stock of every item per supplier, a year of
-// purchases per supplier, a year of sale lines of every item and of one item,
-// and the quantity sold: one press of "PROSES LIHAT", the build of the scratch
-// table from a year of ratings and its list (the bare side reads the same
-// list).
+// The analysis reports over a year of the generated shop, query to totals beside the bare engine: the stock
+// of every item per supplier, a year of purchases per supplier, a year of sale lines of every item and of
+// one item, and the quantity sold: one press of "PROSES LIHAT", the build of the scratch table from a year
+// of ratings and its list (the bare side reads the same list).
 #include "TokoBench.h"
 
 #include "reports/analysis/LaporanAnalisis.h"
@@ -16,8 +14,7 @@ using namespace wpbench;
 
 namespace {
 
-// Query to totals of one report, ours beside the bare engine summing the same
-// columns.
+// Query to totals of one report, ours beside the bare engine summing the same columns.
 void daftarSetahun(benchmark::State& st, const QString& jenis, const BentukLaporan& b,
                    const QStringList& filter)
 {
@@ -25,10 +22,17 @@ void daftarSetahun(benchmark::State& st, const QString& jenis, const BentukLapor
     const QDate awal = kHariBench.addDays(-365), akhir = kHariBench;
     const KondisiQuery q = QueryLaporan(b, awal, akhir, filter);
     const Teks param = teksParam(q.param);
+    // The bare side's columns are the query's: the sources of the list columns, each once.
+    QStringList pilih;
+    for (const KolomLaporan& k : b.kolom)
+        if (!k.sumber.isEmpty() && !pilih.contains(k.sumber, Qt::CaseInsensitive))
+            pilih << k.sumber;
     std::vector<size_t> kolomTotal;
-    for (const TotalLaporan& tl : b.total)
-        if (!b.kolom[tl.kolom - 1].sumber.isEmpty())
-            kolomTotal.push_back(static_cast<size_t>(tl.kolom - 1));
+    for (const TotalLaporan& tl : b.total) {
+        const QString& sumber = b.kolom[tl.kolom - 1].sumber;
+        if (!sumber.isEmpty())
+            kolomTotal.push_back(static_cast<size_t>(pilih.indexOf(sumber)));
+    }
     int baris = 0;
     bergantian(st, {{"kami",
                      [&] {
@@ -48,8 +52,7 @@ void daftarSetahun(benchmark::State& st, const QString& jenis, const BentukLapor
     st.counters["baris"] = baris;
 }
 
-// A year of ratings: one per sale line, as the sale posting writes them, when
-// the shop has none.
+// A year of ratings: one per sale line, as the sale posting writes them, when the shop has none.
 void isiRating(Toko& t)
 {
     const db::Rows n = t.k->query(QStringLiteral("SELECT COUNT(*) AS n FROM RatingBarang"));

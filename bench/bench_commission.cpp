@@ -111,9 +111,9 @@ void komisi(benchmark::State& st, QString jenis)
 {
     Toko& t = tokoLengkap(jenis);
     const std::string sql = "SELECT Faktur, Tanggal, HPP, Laba, PelangganJenis FROM PenjualanGlobal WHERE "
-                            "Tanggal >= ? AND Tanggal < ? AND PelangganJenis = ? ORDER BY Faktur";
-    const Teks umum = teksParam({kAwal, kAkhir.addDays(1), QStringLiteral("UMUM")});
-    const Teks rs = teksParam({kAwal, kAkhir.addDays(1), QStringLiteral("RS")});
+                            "Tanggal >= ? AND Tanggal <= ? AND PelangganJenis = ? ORDER BY Faktur";
+    const Teks umum = teksParam({kAwal, kAkhir, QStringLiteral("UMUM")});
+    const Teks rs = teksParam({kAwal, kAkhir, QStringLiteral("RS")});
     int baris = 0;
     bergantian(st, {{"kami",
                      [&] {
@@ -172,8 +172,8 @@ void labaKotor(benchmark::State& st, QString jenis, bool lengkap)
         KolomTiada(*t.k, QStringLiteral("PenjualanGlobal"), {QStringLiteral("PelangganJenis")});
     const std::string sql = std::string("SELECT Faktur, Tanggal, HPP, Laba") +
                             (tiada.isEmpty() ? ", PelangganJenis" : "") +
-                            " FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal < ? ORDER BY Faktur";
-    const Teks param = teksParam({kAwal, kAkhir.addDays(1)});
+                            " FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ? ORDER BY Faktur";
+    const Teks param = teksParam({kAwal, kAkhir});
     int baris = 0;
     bergantian(st, {{"kami",
                      [&] {

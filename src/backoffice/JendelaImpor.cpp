@@ -1,6 +1,7 @@
 #include "backoffice/JendelaImpor.h"
 
 #include "platform/system/Sistem.h"
+#include "platform/ui/JamPasir.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/Mdi.h"
@@ -29,25 +30,7 @@ using ui::letakkan;
 
 namespace {
 
-// The hourglass while a step runs, back to normal before any message.
-class JamPasir {
-public:
-    explicit JamPasir(bool aktif = true) : aktif_(aktif)
-    {
-        if (aktif_)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~JamPasir() { lepas(); }
-    void lepas()
-    {
-        if (aktif_)
-            QGuiApplication::restoreOverrideCursor();
-        aktif_ = false;
-    }
-
-private:
-    bool aktif_;
-};
+using ui::JamPasir;
 
 QLabel* buatLabel(QWidget* induk, const QString& nama, const QString& teks, const QFont& f, const char* warna)
 {

@@ -380,11 +380,7 @@ void DialogEntriBuku::CmdKategori_Click()
 {
     const QString nama = L(bentuk_.namaKategori);
     ui::tutupJendela(nama);
-    QWidget* editor = ui::muatJendela(nama);
-    if (!editor)
-        return;
-    ui::tampilkanDimiliki(editor, this);
-    setEnabled(false);
+    ui::bukaDimiliki(nama, this);
 }
 
 void DialogEntriBuku::simpan(bool edit)

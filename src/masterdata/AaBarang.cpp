@@ -92,12 +92,6 @@ void aturTombolForm(QWidget* form, bool baru)
         b->setVisible(!baru);
 }
 
-void tampilkanDialog(QWidget* dialog)
-{
-    ui::tampilkanDimiliki(dialog, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
-}
-
 }  // namespace
 
 AaBarang::AaBarang(QWidget* parent) : JendelaDaftar(QStringLiteral("AaBarang"), QStringLiteral("BARANG"), parent)
@@ -193,7 +187,7 @@ void AaBarang::CmdTambah_Click()
     if (!form)
         return;
     aturTombolForm(form, true);
-    tampilkanDialog(form);
+    ui::tampilkanDimilikiUtama(form);
 }
 
 void AaBarang::CmdRubah_Click()
@@ -242,7 +236,7 @@ void AaBarang::CmdRubah_Click()
         form->setProperty("nilaiAwal", awal);
     }
     aturTombolForm(form, false);
-    tampilkanDialog(form);
+    ui::tampilkanDimilikiUtama(form);
 }
 
 void AaBarang::CmdHapus_Click()
@@ -257,7 +251,7 @@ void AaBarang::CmdHapus_Click()
         return;
     if (rows)
         dialog->isiDari(rows->at(0));
-    tampilkanDialog(dialog);
+    ui::tampilkanDimilikiUtama(dialog);
 }
 
 void AaBarang::HAPUSDELETETERPILIH()

@@ -452,11 +452,7 @@ void AaBarangInput::CmdSatuan_Click() { bukaDialog(QStringLiteral("AaBarangSatua
 
 void AaBarangInput::bukaDialog(const QString& nama)
 {
-    QWidget* dialog = ui::muatJendela(nama);
-    if (!dialog)
-        return;
-    ui::tampilkanDimiliki(dialog, this);
-    setEnabled(false);
+    ui::bukaDimiliki(nama, this);
 }
 
 std::optional<DataBarang> AaBarangInput::periksaIsian()

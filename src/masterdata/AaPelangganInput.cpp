@@ -63,13 +63,12 @@ AaPelangganInput::AaPelangganInput(QWidget* parent)
     tata::garisMerah(this, "Line1", 240, 6390, 4200);
     tata::garisMerah(this, "Line2", 240, 6390, 4920);
 
-    CmdSimpanEdit = buatTombol(this, QStringLiteral("CmdSimpanEdit"), QStringLiteral("&Simpan"));
-    ui::letakkan(CmdSimpanEdit, 1560, 4380, 1215, 375);
-    CmdSimpan = buatTombol(this, QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"));
-    ui::letakkan(CmdSimpan, 1560, 4380, 1215, 375);
-    CmdKeluar = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("&Keluar"));
-    ui::letakkan(CmdKeluar, 4560, 4380, 1215, 375);
-    ui::KeyPreview::lepasSemuaMnemonik(this);
+    const TombolFormMaster tombol = buatTombolFormMaster(
+        this, 1560, 4380, 4560, [this](bool edit) { edit ? CmdSimpanEdit_Click() : CmdSimpan_Click(); },
+        [this] { CmdKeluar_Click(); });
+    CmdSimpanEdit = tombol.simpanEdit;
+    CmdSimpan = tombol.simpan;
+    CmdKeluar = tombol.keluar;
 
     setTabOrder(TxtKode, TxtNama);
     setTabOrder(TxtNama, TxtAlamat);
@@ -81,18 +80,6 @@ AaPelangganInput::AaPelangganInput(QWidget* parent)
     setTabOrder(CmdSimpan, CmdKeluar);
 
     connect(CmdKodeAuto, &QPushButton::clicked, this, &AaPelangganInput::CmdKodeAuto_Click);
-    connect(CmdSimpan, &QPushButton::clicked, this, &AaPelangganInput::CmdSimpan_Click);
-    connect(CmdSimpanEdit, &QPushButton::clicked, this, &AaPelangganInput::CmdSimpanEdit_Click);
-    connect(CmdKeluar, &QPushButton::clicked, this, &AaPelangganInput::CmdKeluar_Click);
-
-    auto* kp = new ui::KeyPreview(this);
-    kp->kombinasi(Qt::Key_K, [this] { CmdKeluar_Click(); });
-    kp->kombinasi(Qt::Key_S, [this] {
-        if (!CmdSimpan->isHidden())
-            CmdSimpan_Click();
-        else if (!CmdSimpanEdit->isHidden())
-            CmdSimpanEdit_Click();
-    });
 
     aturModeBaru();
     TxtKode->setFocus();
@@ -118,14 +105,12 @@ void AaPelangganInput::Form_Load()
 
 void AaPelangganInput::aturModeBaru()
 {
-    CmdSimpan->setVisible(true);
-    CmdSimpanEdit->setVisible(false);
+    aturModeFormMaster({CmdSimpanEdit, CmdSimpan, CmdKeluar}, false);
 }
 
 void AaPelangganInput::aturModeEdit()
 {
-    CmdSimpan->setVisible(false);
-    CmdSimpanEdit->setVisible(true);
+    aturModeFormMaster({CmdSimpanEdit, CmdSimpan, CmdKeluar}, true);
 }
 
 void AaPelangganInput::isiDari(const db::Baris& b)

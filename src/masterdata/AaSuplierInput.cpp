@@ -58,13 +58,12 @@ AaSuplierInput::AaSuplierInput(QWidget* parent)
     tata::garisMerah(this, "Line1", 240, 6360, 4800);
     tata::garisMerah(this, "Line2", 240, 6360, 5400);
 
-    CmdSimpanEdit = buatTombol(this, QStringLiteral("CmdSimpanEdit"), QStringLiteral("&Simpan"));
-    ui::letakkan(CmdSimpanEdit, 1680, 4920, 1215, 375);
-    CmdSimpan = buatTombol(this, QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"));
-    ui::letakkan(CmdSimpan, 1680, 4920, 1215, 375);
-    CmdKeluar = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("&Keluar"));
-    ui::letakkan(CmdKeluar, 4680, 4920, 1215, 375);
-    ui::KeyPreview::lepasSemuaMnemonik(this);
+    const TombolFormMaster tombol = buatTombolFormMaster(
+        this, 1680, 4920, 4680, [this](bool edit) { edit ? CmdSimpanEdit_Click() : CmdSimpan_Click(); },
+        [this] { CmdKeluar_Click(); });
+    CmdSimpanEdit = tombol.simpanEdit;
+    CmdSimpan = tombol.simpan;
+    CmdKeluar = tombol.keluar;
 
     setTabOrder(TxtKode, TxtNama);
     setTabOrder(TxtNama, TxtAlamat);
@@ -77,18 +76,6 @@ AaSuplierInput::AaSuplierInput(QWidget* parent)
     setTabOrder(CmdSimpanEdit, CmdSimpan);
     setTabOrder(CmdSimpan, CmdKeluar);
 
-    connect(CmdSimpan, &QPushButton::clicked, this, &AaSuplierInput::CmdSimpan_Click);
-    connect(CmdSimpanEdit, &QPushButton::clicked, this, &AaSuplierInput::CmdSimpanEdit_Click);
-    connect(CmdKeluar, &QPushButton::clicked, this, &AaSuplierInput::CmdKeluar_Click);
-
-    auto* kp = new ui::KeyPreview(this);
-    kp->kombinasi(Qt::Key_K, [this] { CmdKeluar_Click(); });
-    kp->kombinasi(Qt::Key_S, [this] {
-        if (!CmdSimpan->isHidden())
-            CmdSimpan_Click();
-        else if (!CmdSimpanEdit->isHidden())
-            CmdSimpanEdit_Click();
-    });
 
     // Load: the palette's input colour; the form uses the shared connection as it finds it.
     ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
@@ -105,14 +92,12 @@ AaSuplierInput::~AaSuplierInput()
 
 void AaSuplierInput::aturModeBaru()
 {
-    CmdSimpan->setVisible(true);
-    CmdSimpanEdit->setVisible(false);
+    aturModeFormMaster({CmdSimpanEdit, CmdSimpan, CmdKeluar}, false);
 }
 
 void AaSuplierInput::aturModeEdit()
 {
-    CmdSimpan->setVisible(false);
-    CmdSimpanEdit->setVisible(true);
+    aturModeFormMaster({CmdSimpanEdit, CmdSimpan, CmdKeluar}, true);
 }
 
 void AaSuplierInput::isiDari(const db::Baris& b)

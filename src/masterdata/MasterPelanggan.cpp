@@ -10,34 +10,22 @@ db::Rows bacaPelanggan(db::Koneksi& k, const QString& kode)
 
 HasilSimpanMaster tambahPelanggan(db::Koneksi& k, const DataPelanggan& p, bool tulisJenis, bool tulisLevel)
 {
-    try {
-        k.execute(QStringLiteral("INSERT INTO MASTERPELANGGAN (Kode, Nama, Alamat, Telpon, SaldoPiutang, Keterangan, "
-                                 "Jenis, Level) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {p.Kode, p.Nama, p.Alamat, p.Telpon, QString(""), p.Keterangan,
-                   tulisJenis ? QVariant(QString("")) : db::Null(),
-                   tulisLevel ? QVariant(p.Level.trimmed()) : db::Null()});
-    } catch (const db::DbError& e) {
-        if (e.jenis() == db::JenisGalat::KunciGanda)
-            return HasilSimpanMaster::KodeGanda;
-        throw;
-    }
-    return HasilSimpanMaster::Tersimpan;
+    return tambahBerkode(
+        k,
+        QStringLiteral("INSERT INTO MASTERPELANGGAN (Kode, Nama, Alamat, Telpon, SaldoPiutang, "
+                       "Keterangan, Jenis, Level) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {p.Kode, p.Nama, p.Alamat, p.Telpon, QString(""), p.Keterangan,
+         tulisJenis ? QVariant(QString("")) : db::Null(),
+         tulisLevel ? QVariant(p.Level.trimmed()) : db::Null()});
 }
 
 HasilSimpanMaster ubahPelanggan(db::Koneksi& k, const QString& kodeLama, const DataPelanggan& p)
 {
-    qint64 berubah = 0;
-    try {
-        berubah = k.execute(QStringLiteral("UPDATE MASTERPELANGGAN SET Kode = ?, Nama = ?, Alamat = ?, Telpon = ?, "
-                                           "Keterangan = ?, Jenis = ?, Level = ? WHERE Kode = ?"),
-                            {p.Kode, p.Nama, p.Alamat, p.Telpon, p.Keterangan, QString(""), p.Level.trimmed(),
-                             kodeLama});
-    } catch (const db::DbError& e) {
-        if (e.jenis() == db::JenisGalat::KunciGanda)
-            return HasilSimpanMaster::KodeGanda;
-        throw;
-    }
-    return berubah > 0 ? HasilSimpanMaster::Tersimpan : HasilSimpanMaster::TidakDitemukan;
+    return ubahBerkode(
+        k,
+        QStringLiteral("UPDATE MASTERPELANGGAN SET Kode = ?, Nama = ?, Alamat = ?, Telpon = ?, "
+                       "Keterangan = ?, Jenis = ?, Level = ? WHERE Kode = ?"),
+        {p.Kode, p.Nama, p.Alamat, p.Telpon, p.Keterangan, QString(""), p.Level.trimmed(), kodeLama});
 }
 
 bool hapusPelanggan(db::Koneksi& k, const QString& kode)

@@ -10,32 +10,20 @@ db::Rows bacaSuplier(db::Koneksi& k, const QString& kode)
 
 HasilSimpanMaster tambahSuplier(db::Koneksi& k, const DataSuplier& s)
 {
-    try {
-        k.execute(QStringLiteral("INSERT INTO MASTERSUPLIER (Kode, Nama, Alamat, Telpon, Email, Kontak, Rekening, "
-                                 "SaldoHutang, Keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {s.Kode, s.Nama, s.Alamat, s.Telpon, s.Email, s.Kontak, s.Rekening, QString(""), s.Keterangan});
-    } catch (const db::DbError& e) {
-        if (e.jenis() == db::JenisGalat::KunciGanda)
-            return HasilSimpanMaster::KodeGanda;
-        throw;
-    }
-    return HasilSimpanMaster::Tersimpan;
+    return tambahBerkode(
+        k,
+        QStringLiteral("INSERT INTO MASTERSUPLIER (Kode, Nama, Alamat, Telpon, Email, Kontak, "
+                       "Rekening, SaldoHutang, Keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {s.Kode, s.Nama, s.Alamat, s.Telpon, s.Email, s.Kontak, s.Rekening, QString(""), s.Keterangan});
 }
 
 HasilSimpanMaster ubahSuplier(db::Koneksi& k, const QString& kodeLama, const DataSuplier& s)
 {
-    qint64 berubah = 0;
-    try {
-        berubah = k.execute(QStringLiteral("UPDATE MASTERSUPLIER SET Kode = ?, Nama = ?, Alamat = ?, Telpon = ?, "
-                                           "Email = ?, Kontak = ?, Rekening = ?, Keterangan = ? WHERE Kode = ?"),
-                            {s.Kode, s.Nama, s.Alamat, s.Telpon, s.Email, s.Kontak, s.Rekening, s.Keterangan,
-                             kodeLama});
-    } catch (const db::DbError& e) {
-        if (e.jenis() == db::JenisGalat::KunciGanda)
-            return HasilSimpanMaster::KodeGanda;
-        throw;
-    }
-    return berubah > 0 ? HasilSimpanMaster::Tersimpan : HasilSimpanMaster::TidakDitemukan;
+    return ubahBerkode(
+        k,
+        QStringLiteral("UPDATE MASTERSUPLIER SET Kode = ?, Nama = ?, Alamat = ?, Telpon = ?, "
+                       "Email = ?, Kontak = ?, Rekening = ?, Keterangan = ? WHERE Kode = ?"),
+        {s.Kode, s.Nama, s.Alamat, s.Telpon, s.Email, s.Kontak, s.Rekening, s.Keterangan, kodeLama});
 }
 
 bool hapusSuplier(db::Koneksi& k, const QString& kode)

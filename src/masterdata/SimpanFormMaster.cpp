@@ -3,10 +3,14 @@
 
 #include "masterdata/HubunganDaftar.h"
 #include "masterdata/PesanMaster.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/Pesan.h"
+#include "platform/ui/Twips.h"
+#include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace wp {
 
@@ -21,6 +25,40 @@ bool periksaKodeNama(QLineEdit* kode, const QString& pesanKode, QLineEdit* nama,
         }
     }
     return true;
+}
+
+TombolFormMaster buatTombolFormMaster(QWidget* form, int kiri, int atas, int kiriKeluar,
+                                      const std::function<void(bool edit)>& simpan,
+                                      const std::function<void()>& keluar)
+{
+    TombolFormMaster t;
+    t.simpanEdit = buatTombol(form, QStringLiteral("CmdSimpanEdit"), QStringLiteral("&Simpan"));
+    ui::letakkan(t.simpanEdit, kiri, atas, 1215, 375);
+    t.simpan = buatTombol(form, QStringLiteral("CmdSimpan"), QStringLiteral("&Simpan"));
+    ui::letakkan(t.simpan, kiri, atas, 1215, 375);
+    t.keluar = buatTombol(form, QStringLiteral("CmdKeluar"), QStringLiteral("&Keluar"));
+    ui::letakkan(t.keluar, kiriKeluar, atas, 1215, 375);
+    ui::KeyPreview::lepasSemuaMnemonik(form);
+
+    QObject::connect(t.simpan, &QPushButton::clicked, form, [simpan] { simpan(false); });
+    QObject::connect(t.simpanEdit, &QPushButton::clicked, form, [simpan] { simpan(true); });
+    QObject::connect(t.keluar, &QPushButton::clicked, form, [keluar] { keluar(); });
+
+    auto* kp = new ui::KeyPreview(form);
+    kp->kombinasi(Qt::Key_K, keluar);
+    kp->kombinasi(Qt::Key_S, [t, simpan] {
+        if (!t.simpan->isHidden())
+            simpan(false);
+        else if (!t.simpanEdit->isHidden())
+            simpan(true);
+    });
+    return t;
+}
+
+void aturModeFormMaster(const TombolFormMaster& tombol, bool edit)
+{
+    tombol.simpan->setVisible(!edit);
+    tombol.simpanEdit->setVisible(edit);
 }
 
 void simpanFormMaster(bool& menyimpan, bool edit, const LangkahSimpanMaster& langkah, QWidget* form,

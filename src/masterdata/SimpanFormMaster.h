@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPushButton;
 
 namespace wp {
 
@@ -31,6 +32,20 @@ struct LangkahSimpanMaster {
 // in the lists.
 bool periksaKodeNama(QLineEdit* kode, const QString& pesanKode, QLineEdit* nama, const QString& pesanNama,
                      QWidget* induk);
+
+// The buttons at the foot of both forms: the edit save and the new save at one place (the mode shows
+// one of them) and "Keluar" (twips). Ctrl+K leaves; Ctrl+S runs the save button shown. `simpan` gets
+// whether it is the edit save.
+struct TombolFormMaster {
+    QPushButton* simpanEdit;
+    QPushButton* simpan;
+    QPushButton* keluar;
+};
+TombolFormMaster buatTombolFormMaster(QWidget* form, int kiri, int atas, int kiriKeluar,
+                                      const std::function<void(bool edit)>& simpan,
+                                      const std::function<void()>& keluar);
+// The mode is the visible save button.
+void aturModeFormMaster(const TombolFormMaster& tombol, bool edit);
 
 // menyimpan guards against a second save started while one runs (a double press of Ctrl+S).
 void simpanFormMaster(bool& menyimpan, bool edit, const LangkahSimpanMaster& langkah, QWidget* form,

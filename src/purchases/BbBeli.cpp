@@ -18,6 +18,7 @@
 #include "purchases/BbBeliBack.h"
 #include "purchases/HitunganPembelian.h"
 #include "purchases/PostingPembelian.h"
+#include "sales/BagianEntri.h"
 #include "sales/PostingPenjualan.h"
 #include "sales/TataEntri.h"
 #include "shell/PengaturanToko.h"
@@ -52,10 +53,6 @@ using ui::letakkan;
 namespace {
 
 const QString kTunai = QStringLiteral("TUNAI");
-const QString kInputSalah = QStringLiteral("Input Salah");
-const QString kAngkaSalah = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
-const QString kDiskonSalah = QStringLiteral("Diskon harus antara 0 sampai 100 persen");
-const QString kBarangTidakAda = QStringLiteral("Barang tidak ditemukan, isikan kode barang yang benar");
 const QString kDaftarKosong =
     QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     ");
 const QString kStrip = QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - - - -");
@@ -70,91 +67,18 @@ QFont verdana(double ukuran, bool tebal = false)
     return f;
 }
 
-void aturDasar(QWidget* w, const QColor& warna)
-{
-    QPalette pal = w->palette();
-    if (pal.color(QPalette::Base) == warna)
-        return;
-    pal.setColor(QPalette::Base, warna);
-    w->setPalette(pal);
-}
-
-void aturWarnaTeks(QWidget* w, const QColor& warna)
-{
-    QPalette pal = w->palette();
-    if (pal.color(QPalette::WindowText) == warna)
-        return;
-    pal.setColor(QPalette::WindowText, warna);
-    w->setPalette(pal);
-}
-
-// A recompute writes a field only when its text changes (no cursor jump, no needless Change).
-template <class W> void tulis(W* w, const QString& teks)
-{
-    if (w->text() != teks)
-        w->setText(teks);
-}
-
-void fokuskan(QWidget* w)
-{
-    if (w && w->isVisible() && w->isEnabled())
-        w->setFocus();
-}
-
-void tolak(QWidget* induk, const QString& teks, const QString& judul, QWidget* fokus)
-{
-    ui::tampilkan({teks, judul, ui::Ikon::Tidak, ui::Tombol::Ok, ui::Jawaban::Ok}, induk);
-    fokuskan(fokus);
-}
-
-void salahInput(QWidget* induk, const QString& teks, QLineEdit* fokus)
-{
-    ui::peringatan(teks, kInputSalah, induk);
-    fokuskan(fokus);
-    if (fokus)
-        fokus->selectAll();
-}
-
-// A typed number of a field that allows it empty; false once the refusal is shown.
-bool angkaSah(QWidget* induk, QLineEdit* e, bool bolehNegatif = false)
-{
-    if (e->text().trimmed().isEmpty() || convert::angkaKetat(e->text(), bolehNegatif))
-        return true;
-    salahInput(induk, kAngkaSalah, e);
-    return false;
-}
-
-// A percent field: empty, or a number from `bawah` up (and to 100 when atas100).
-bool persenSah(QWidget* induk, QLineEdit* e, bool atas100)
-{
-    if (e->text().trimmed().isEmpty())
-        return true;
-    const std::optional<double> p = convert::angkaKetat(e->text(), true);
-    if (!p) {
-        salahInput(induk, kAngkaSalah, e);
-        return false;
-    }
-    if (*p < 0 || (atas100 && *p > 100)) {
-        salahInput(induk, kDiskonSalah, e);
-        return false;
-    }
-    return true;
-}
-
-bool tombolEnter(const QKeyEvent* e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-
-std::optional<db::Rows> bacaBarang(const QString& kode)
-{
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        return k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
+using entri::angkaSah;
+using entri::aturDasar;
+using entri::aturWarnaTeks;
+using entri::bacaBarang;
+using entri::fokuskan;
+using entri::jumlahPositif;
+using entri::kBarangTidakAda;
+using entri::persenSah;
+using entri::salahInput;
+using entri::tolak;
+using entri::tombolEnter;
+using entri::tulis;
 
 QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w = 0, int h = 0)
 {
@@ -307,20 +231,9 @@ void BbBeli::buatKontrol()
     TxtDiskPersen = kotak(this, "TxtDiskPersen", 11520, 2040, 495, 240, verdana(9.75, true));
     TxtJumlah->setMaxLength(9);
 
-    LV1 = new QTreeWidget(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setFont(tata::sans(9.75));
-    LV1->setRootIsDecorated(false);
-    LV1->setUniformRowHeights(true);
-    LV1->setAllColumnsShowFocus(true);
-    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV1->setContextMenuPolicy(Qt::NoContextMenu);
+    LV1 = entri::buatDaftar(this);
     letakkan(LV1, 120, 2880, 14295, 4335);
-    mnuMenu = new QMenu(QStringLiteral("Menu"), this);
-    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
-    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+    entri::buatMenuHapus(this, mnuMenu, mnuHapus);
 
     FrameBawah = new QFrame(this);
     FrameBawah->setObjectName(QStringLiteral("FrameBawah"));
@@ -484,13 +397,8 @@ bool BbBeli::eventFilter(QObject* o, QEvent* e)
         }
         break;
     case QEvent::MouseButtonPress:
-        if (o == LV1->viewport() && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton &&
-            LV1->topLevelItemCount() > 0) {
-            if (QTreeWidgetItem* it = LV1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
-                LV1->setCurrentItem(it);
-            mnuMenu->popup(QCursor::pos());
+        if (entri::klikKananDaftar(o, e, LV1, mnuMenu))
             return true;
-        }
         break;
     default:
         break;
@@ -500,13 +408,8 @@ bool BbBeli::eventFilter(QObject* o, QEvent* e)
 
 bool BbBeli::tanganiKunci(QObject* o, QKeyEvent* e)
 {
-    if (o == LV1) {
-        if (e->key() == Qt::Key_Delete && LV1->topLevelItemCount() > 0) {
-            mnuHapus_Click();
-            return true;
-        }
-        return false;
-    }
+    if (o == LV1)
+        return entri::kunciDaftar(e, LV1, [this] { mnuHapus_Click(); });
     if (!tombolEnter(e))
         return false;
     if (o == TxtTunai) {
@@ -605,23 +508,15 @@ void BbBeli::Form_Unload()
 
 void BbBeli::Header()
 {
-    struct Kolom {
-        const char* judul;
-        int lebar;
-    };
-    constexpr Kolom kKolom[] = {{"NO", 0},        {"Kode", 2000},        {"Nama", 3000},
-                                {"Jumlah", 1000}, {"Satuan", 1200},      {"HargaBeli", 1200},
-                                {"Diskon", 1200}, {"HargaBersih", 1200}, {"Total", 1500}};
-    LV1->clear();
-    LV1->setColumnCount(9);
-    QStringList judul;
-    for (const Kolom& k : kKolom)
-        judul << QString::fromLatin1(k.judul);
-    LV1->setHeaderLabels(judul);
-    for (int i = 0; i < 9; ++i) {
-        LV1->setColumnWidth(i, ui::twip(kKolom[i].lebar));
-        LV1->setColumnHidden(i, kKolom[i].lebar == 0);
-    }
+    entri::aturKolom(LV1, {{"NO", 0},
+                           {"Kode", 2000},
+                           {"Nama", 3000},
+                           {"Jumlah", 1000},
+                           {"Satuan", 1200},
+                           {"HargaBeli", 1200},
+                           {"Diskon", 1200},
+                           {"HargaBersih", 1200},
+                           {"Total", 1500}});
 }
 
 void BbBeli::AturTransaksiBaru()
@@ -721,43 +616,20 @@ void BbBeli::TampilkanSuplier()
         l->clear();
 }
 
-void BbBeli::bukaDialog(const QString& nama)
-{
-    QWidget* w = ui::muatJendela(nama);
-    if (!w)
-        return;
-    ui::tampilkanDimiliki(w, this);
-    setEnabled(false);
-}
-
 void BbBeli::CmdSuplier_Click()
 {
-    bukaDialog(QStringLiteral("BbBeliSuplier"));
+    ui::bukaDimiliki(QStringLiteral("BbBeliSuplier"), this);
 }
 
 void BbBeli::bukaPemilihBarang()
 {
-    bukaDialog(QStringLiteral("BbBeliBarang"));
+    ui::bukaDimiliki(QStringLiteral("BbBeliBarang"), this);
 }
 
 void BbBeli::TxtTunaiKredit_Change()
 {
-    const QString teks = TxtTunaiKredit->currentText();
-    // Cash by the one rule the save, the print and the register use: the trimmed terms "TUNAI".
-    if (PenjualanTunai(teks)) {
-        TxtHari->setText(QStringLiteral("0"));
-        Tunai();
-        return;
-    }
-    // The list is looked up on the terms as they are stored, so " 1 Minggu" still sets its 7 days.
-    if (const std::optional<int> hari = HariTermin(teks)) {
-        TxtHari->setText(QString::number(*hari));
-        Kredit();
-        return;
-    }
-    Kredit();
-    TxtHari->show();
-    LblHari->show();
+    entri::ikutiTermin(
+        TxtTunaiKredit->currentText(), TxtHari, LblHari, [this] { Tunai(); }, [this] { Kredit(); });
 }
 
 void BbBeli::Tunai()
@@ -872,14 +744,8 @@ void BbBeli::tambahBaris()
         salahInput(this, kBarangTidakAda, TxtKode);
         return;
     }
-    const std::optional<double> q = convert::angkaKetat(TxtJumlah->text());
-    if (!q) {
-        salahInput(this, kAngkaSalah, TxtJumlah);
-        return;
-    }
-    if (!(*q > 0))
-        return;
-    if (!angkaSah(this, TxtHargaBeli) || !persenSah(this, TxtDiskPersen, true))
+    if (!jumlahPositif(this, TxtJumlah) || !angkaSah(this, TxtHargaBeli) ||
+        !persenSah(this, TxtDiskPersen, true))
         return;
     IsiKolomBelanja();
 }
@@ -887,21 +753,10 @@ void BbBeli::tambahBaris()
 void BbBeli::IsiKolomBelanja()
 {
     AturHitungan();
-    auto* baris = new QTreeWidgetItem;
-    baris->setText(0, QString::number(LV1->topLevelItemCount() + 1) + QLatin1Char('.'));
-    const QStringList sel{TxtKode->text().trimmed(),
-                          TxtNama->text().trimmed(),
-                          teksAngka(Val(TxtJumlah->text())),
-                          TxtSatuan->text().trimmed(),
-                          teksAngka(Val(TxtHargaBeli->text())),
-                          teksAngka(Val(TxtDisk->text())),
-                          teksAngka(Val(TxtHargaBersih->text())),
-                          teksAngka(Val(TxtTotal->text()))};
-    for (int i = 0; i < sel.size(); ++i)
-        baris->setText(i + 1, sel.at(i));
-    LV1->addTopLevelItem(baris);
-    if (!LV1->currentItem())
-        LV1->setCurrentItem(LV1->topLevelItem(0));
+    entri::tambahBaris(LV1, {TxtKode->text().trimmed(), TxtNama->text().trimmed(),
+                             teksAngka(Val(TxtJumlah->text())), TxtSatuan->text().trimmed(),
+                             teksAngka(Val(TxtHargaBeli->text())), teksAngka(Val(TxtDisk->text())),
+                             teksAngka(Val(TxtHargaBersih->text())), teksAngka(Val(TxtTotal->text()))});
 
     for (QLineEdit* e : {TxtKode, TxtNama, TxtJumlah, TxtHargaBeli, TxtSatuan, TxtDiskPersen, TxtDisk,
                          TxtHargaBersih, TxtTotal})
@@ -911,16 +766,7 @@ void BbBeli::IsiKolomBelanja()
 
 void BbBeli::mnuHapus_Click()
 {
-    if (LV1->topLevelItemCount() == 0)
-        return;
-    QTreeWidgetItem* baris = LV1->currentItem() ? LV1->currentItem() : LV1->topLevelItem(0);
-    if (ui::tampilkan({baris->text(2) + QString(22, QLatin1Char(' ')), QStringLiteral("Batalkan pembelian"),
-                       ui::Ikon::Tanya, ui::Tombol::YaTidak, ui::Jawaban::Ya},
-                      this) == ui::Jawaban::Ya) {
-        delete baris;
-        if (LV1->topLevelItemCount() > 0 && !LV1->currentItem())
-            LV1->setCurrentItem(LV1->topLevelItem(0));
-    }
+    entri::hapusBaris(LV1, QStringLiteral("Batalkan pembelian"), this);
     fokuskan(TxtKode);
 }
 
@@ -955,30 +801,14 @@ void BbBeli::AturHitungan()
 
 bool BbBeli::simpanTerbuka() const
 {
-    // isEnabled() would also turn false while a picker disables the whole window.
-    return CmdSimpan->isEnabledTo(const_cast<BbBeli*>(this));
+    return entri::simpanTerbuka(CmdSimpan, this);
 }
 
 void BbBeli::TampilkanUangFormatAngkaBesar()
 {
-    const TampilanBesar t =
-        PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
-                           TxtKembali->text(), TxtHari->text(), simpanTerbuka());
-    if (t.isi == TampilanBesar::Isi::Kosong) {
-        tulis(LblTampil, QString());
-        tulis(LblTampilKet, QString());
-    } else if (t.isi != TampilanBesar::Isi::Tetap) {
-        tulis(LblTampil, TeksTampilan(t.nilai));
-        tulis(LblTampilKet, KeteranganTampilan(t.isi));
-        aturWarnaTeks(LblTampil, WarnaTampilan(t.isi));
-        aturWarnaTeks(LblTampilKet, WarnaTampilan(t.isi));
-    }
-    const bool cukup = t.petunjuk == TampilanBesar::Petunjuk::Cukup;
-    const bool tersimpan = t.petunjuk == TampilanBesar::Petunjuk::Tersimpan;
-    if (LblCukup->isHidden() == cukup)
-        LblCukup->setVisible(cukup);
-    if (LblTersimpan->isHidden() == tersimpan)
-        LblTersimpan->setVisible(tersimpan);
+    entri::tampilkan({LblTampil, LblTampilKet, LblCukup, LblTersimpan},
+                     PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
+                                        TxtKembali->text(), TxtHari->text(), simpanTerbuka()));
 }
 
 void BbBeli::Timer1_Timer()
@@ -1029,13 +859,7 @@ bool BbBeli::periksaIsian(bool untukCetak)
 void BbBeli::CmdSimpan_Click()
 {
     // F8, Enter in TxtTunai, a click and a double press all end here; one purchase posts once.
-    if (menyimpan_ || !simpanTerbuka())
-        return;
-    menyimpan_ = true;
-    QPointer<BbBeli> hidup(this);
-    simpan();
-    if (hidup)
-        menyimpan_ = false;
+    entri::simpanSekali(this, menyimpan_, simpanTerbuka(), [this] { simpan(); });
 }
 
 void BbBeli::simpan()

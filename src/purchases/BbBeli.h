@@ -138,7 +138,6 @@ private:
     bool simpanTerbuka() const;
     bool periksaIsian(bool untukCetak);
     void simpan();
-    void bukaDialog(const QString& nama);
 
     QString kodeDitemukan_;  // the code the last lookup found; empty when none
     bool menyimpan_ = false; // a save is running: a second F8 / Enter / click posts nothing

@@ -108,11 +108,7 @@ void BbBeli0::CmdBeliTabel_Click()
 void BbBeli0::CmdReturBeli_Click()
 {
     // A return window that cannot be opened must not leave the main window disabled.
-    QWidget* retur = ui::muatJendela(QStringLiteral("BbReturBeli"));
-    if (!retur)
-        return;
-    ui::tampilkanDimiliki(retur, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    ui::bukaDimilikiUtama(QStringLiteral("BbReturBeli"));
 }
 
 void BbBeli0::CmdReturBeliTabel_Click()

@@ -153,12 +153,6 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
                 tutup << " ";
             p.Print(tutup);
         }
-        if (t.nomorHalamanAkhir) {
-            p.Print({Tab(kiri), garis});
-            p.FontItalic(true);
-            p.Print({Tab(kiri), L("Halaman--") + QString::number(halaman) + L(" ")});
-            p.FontItalic(false);
-        }
         for (int i = 0; i < t.kosongAkhir; ++i)
             p.Print();
         // A new page begun just before the end leaves no sheet: the page model makes pages lazily.

@@ -81,8 +81,6 @@ struct TataCetakLaporan {
     int kosongSetelahBlok = 0;      // blank lines after the head block, in the body's font
     QString nomorHalaman;           // set: after the footer, this text and the page's number in italics
     QList<BarisCetakLaporan> akhir; // once, after the last page; printed for an empty list as well
-    // After the footer: a rule and, in italics, "Halaman--" and the page's number (1 on the first).
-    bool nomorHalamanAkhir = false;
 };
 
 // A window text put in place of each {Nama} of t; {JumlahBaris} is the number of the list's lines.

@@ -15,6 +15,12 @@
 #include "reports/analysis/EeLaporanJualJumlahTerjual.h"
 #include "reports/analysis/EeLaporanJualPerBarang.h"
 #include "reports/analysis/EeLaporanStokPerSuplier.h"
+#include "reports/profit/EeLaporanKas.h"
+#include "reports/profit/EeLaporanLabaRugi.h"
+#include "reports/profit/EeLaporanRatingBarang.h"
+#include "reports/commission/EeLaporanJualPerPelanggan.h"
+#include "reports/commission/EeLaporanKomisi.h"
+#include "reports/commission/EeLaporanLabaKotor.h"
 
 namespace wp {
 
@@ -46,6 +52,13 @@ void DaftarJendelaLaporan()
                       [] { return new EeLaporanJualJumlahTerjual(); });
     ui::daftarJendela(QStringLiteral("EeLaporanBeliJumlahDibeli"),
                       [] { return new EeLaporanBeliJumlahDibeli(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanKas"), [] { return new EeLaporanKas(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanLabaRugi"), [] { return new EeLaporanLabaRugi(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanRatingBarang"), [] { return new EeLaporanRatingBarang(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualPelanggan"), [] { return new EeLaporanJualPelanggan(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanKomisi"), [] { return new EeLaporanKomisi(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanJualPerPelanggan"), [] { return new EeLaporanJualPerPelanggan(); });
+    ui::daftarJendela(QStringLiteral("EeLaporanLabaKotor"), [] { return new EeLaporanLabaKotor(); });
 }
 
 } // namespace wp

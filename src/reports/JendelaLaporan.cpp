@@ -291,6 +291,8 @@ bool JendelaLaporan::muatUlangDengan(const std::function<HasilLaporan(db::Koneks
         HasilLaporan h;
         if (bentuk_.judul)
             h.judul = bentuk_.judul(teksFilter());
+        if (bentuk_.tombolMenurut)
+            h.tombol = bentuk_.tombolMenurut(teksFilter());
         tampilkan(h);
         gagal_.gagal(e, this);
         return false;

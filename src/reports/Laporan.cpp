@@ -83,6 +83,22 @@ QString tanggalPendek(const QDate& d)
     return QString(c, 10);
 }
 
+// "M/d/yyyy" of a stored date, built directly like tanggalPendek.
+QString tanggalAS(const QDate& d)
+{
+    const int y = d.year();
+    if (y < 1000 || y > 9999)
+        return convert::formatTanggal(d, QStringLiteral("M/d/yyyy"));
+    QString t;
+    t.reserve(10);
+    t += QString::number(d.month());
+    t += QLatin1Char('/');
+    t += QString::number(d.day());
+    t += QLatin1Char('/');
+    t += QString::number(y);
+    return t;
+}
+
 // A stored text that is already its own plain number form: "0", or up to 15 digits without a leading
 // zero, optionally after "-". A year's movements are mostly such quantities; their cells share the text.
 bool angkaPolos(const QString& t)
@@ -140,8 +156,7 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
         }
         case BentukSel::TanggalAS: {
             const QDateTime w = baris.waktuTersimpan(posisi[c]);
-            sel << (w.isValid() ? convert::formatTanggal(w.date(), QStringLiteral("M/d/yyyy"))
-                                : baris.teks(k.sumber));
+            sel << (w.isValid() ? tanggalAS(w.date()) : baris.teks(k.sumber));
             break;
         }
         case BentukSel::Bulat:

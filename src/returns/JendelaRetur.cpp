@@ -17,6 +17,7 @@
 #include "returns/HitunganRetur.h"
 #include "returns/PostingRetur.h"
 #include "returns/StrukRetur.h"
+#include "sales/BagianEntri.h"
 #include "sales/PostingPenjualan.h"
 #include "sales/TataEntri.h"
 #include "startup/FrmLokasiDatabase.h"
@@ -73,23 +74,13 @@ void aturDasar(QWidget* w, const QColor& warna)
     w->setAutoFillBackground(true);
 }
 
-void tulis(QLineEdit* w, const QString& teks)
-{
-    if (w->text() != teks)
-        w->setText(teks);
-}
-
-void fokuskan(QWidget* w)
-{
-    if (w && w->isVisible() && w->isEnabled())
-        w->setFocus();
-}
+using entri::fokuskan;
+using entri::tulis;
 
 // A refusal of the save or the print: OK only, no icon, an empty title.
 void tolak(QWidget* induk, const QString& teks, QWidget* fokus)
 {
-    ui::tampilkan({teks, QString(), ui::Ikon::Tidak, ui::Tombol::Ok, ui::Jawaban::Ok}, induk);
-    fokuskan(fokus);
+    entri::tolak(induk, teks, QString(), fokus);
 }
 
 QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas, int lebar,
@@ -250,10 +241,7 @@ void JendelaRetur::buatKontrol()
 
     LV1 = daftar(FrameBack, "LV1");
     letakkan(LV1, 120, 2640, 14325, 1920);
-    mnuMenu = new QMenu(QStringLiteral("Menu"), this);
-    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
-    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+    entri::buatMenuHapus(this, mnuMenu, mnuHapus);
 
     Frame2 = new QFrame(FrameBack);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -351,7 +339,7 @@ bool JendelaRetur::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         const auto* ke = static_cast<QKeyEvent*>(e);
-        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        const bool enter = entri::tombolEnter(ke);
         if (o == LV1 && ke->key() == Qt::Key_Delete) {
             mnuHapus_Click();
             return true;
@@ -361,27 +349,14 @@ bool JendelaRetur::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (o == TxtJumlah && enter) {
-            const QString teks = TxtJumlah->text();
-            if (teks.trimmed().isEmpty())
-                return true;
-            const std::optional<double> jumlah = convert::angkaKetat(teks);
-            if (!jumlah) {
-                ui::peringatan(TeksAngkaSalah(), QStringLiteral("Input Salah"), this);
-                fokuskan(TxtJumlah);
-                TxtJumlah->selectAll();
-            } else if (*jumlah > 0) {
+            if (!TxtJumlah->text().trimmed().isEmpty() && entri::jumlahPositif(this, TxtJumlah))
                 CekBarangCukup();
-            }
             return true;
         }
     } else if (e->type() == QEvent::MouseButtonDblClick && o == TxtFaktur) {
         CmdNoFakturBrowse_Click();
         return true;
-    } else if (e->type() == QEvent::MouseButtonPress && o == LV1->viewport() &&
-               static_cast<QMouseEvent*>(e)->button() == Qt::RightButton && LV1->topLevelItemCount() > 0) {
-        if (QTreeWidgetItem* it = LV1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
-            LV1->setCurrentItem(it);
-        mnuMenu->popup(QCursor::pos());
+    } else if (entri::klikKananDaftar(o, e, LV1, mnuMenu)) {
         return true;
     }
     return QWidget::eventFilter(o, e);
@@ -866,7 +841,7 @@ void JendelaRetur::bagiDariPiutang()
 
 bool JendelaRetur::simpanTerbuka() const
 {
-    return CmdSimpan->isEnabledTo(const_cast<JendelaRetur*>(this));
+    return entri::simpanTerbuka(CmdSimpan, this);
 }
 
 bool JendelaRetur::periksaIsian()
@@ -892,13 +867,7 @@ bool JendelaRetur::periksaIsian()
 
 void JendelaRetur::CmdSimpan_Click()
 {
-    if (menyimpan_ || !simpanTerbuka())
-        return;
-    menyimpan_ = true;
-    QPointer<JendelaRetur> hidup(this);
-    simpan();
-    if (hidup)
-        menyimpan_ = false;
+    entri::simpanSekali(this, menyimpan_, simpanTerbuka(), [this] { simpan(); });
 }
 
 void JendelaRetur::simpan()
@@ -1073,11 +1042,7 @@ void JendelaRetur::CetakStrukBESAR()
 
 void JendelaRetur::CmdNoFakturBrowse_Click()
 {
-    QWidget* pemilih = ui::muatJendela(bentuk_.namaPemilih);
-    if (!pemilih)
-        return;
-    ui::tampilkanDimiliki(pemilih, this);
-    setEnabled(false);
+    ui::bukaDimiliki(bentuk_.namaPemilih, this);
 }
 
 } // namespace wp

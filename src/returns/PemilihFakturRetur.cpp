@@ -14,8 +14,6 @@
 
 namespace wp {
 
-using ui::letakkan;
-
 namespace {
 
 // The regional short date of a date-time, its time only when one is stored; put together directly
@@ -84,14 +82,7 @@ PemilihFakturRetur::PemilihFakturRetur(const JenisRetur& jenis, const QString& n
                                        QWidget* parent)
     : PemilihJual(nama, 11940, 5055, pemilik, QString(), parent), jenis_(jenis)
 {
-    letakkan(LV1, 120, 120, 11655, 4335);
-    QLabel* hint =
-        tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120,
-                    4680, 3975, 255);
-    hint->setFont(tata::sans(8.25));
-    letakkan(TxtCari, 4080, 4560, 3015, 420);
-    letakkan(CmdPilih, 7920, 4560, 2415, 375);
-    letakkan(CmdKeluar, 10560, 4560, 1215, 375);
+    tataLebar();
     Header();
     muat();
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
+#include "sales/BagianEntri.h"
 #include "sales/CcJualBack.h"
 #include "sales/HitunganPenjualan.h"
 #include "sales/PostingPenjualan.h"
@@ -56,10 +57,6 @@ using convert::Val;
 
 const QString kNama = QStringLiteral("CcJual");
 const QString kTunai = QStringLiteral("TUNAI");
-const QString kInputSalah = QStringLiteral("Input Salah");
-const QString kAngkaSalah = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
-const QString kDiskonSalah = QStringLiteral("Diskon harus antara 0 sampai 100 persen");
-const QString kBarangTidakAda = QStringLiteral("Barang tidak ditemukan, isikan kode barang yang benar");
 const QString kCrLf = QStringLiteral("\r\n");
 
 constexpr int kLebar = 14550; // client width, twips
@@ -69,95 +66,18 @@ QFont sans(double ukuran, bool tebal = false)
     return tata::sans(ukuran, tebal);
 }
 
-void aturDasar(QWidget* w, const QColor& warna)
-{
-    QPalette pal = w->palette();
-    if (pal.color(QPalette::Base) == warna)
-        return;
-    pal.setColor(QPalette::Base, warna);
-    w->setPalette(pal);
-}
-
-void aturWarnaTeks(QWidget* w, const QColor& warna)
-{
-    QPalette pal = w->palette();
-    if (pal.color(QPalette::WindowText) == warna)
-        return;
-    pal.setColor(QPalette::WindowText, warna);
-    w->setPalette(pal);
-}
-
-// A recompute writes a field only when its text changes (no cursor jump, no needless Change).
-void tulis(QLineEdit* w, const QString& teks)
-{
-    if (w->text() != teks)
-        w->setText(teks);
-}
-void tulis(QLabel* w, const QString& teks)
-{
-    if (w->text() != teks)
-        w->setText(teks);
-}
-void tulis(ui::LabelBerubah* w, const QString& teks)
-{
-    if (w->text() != teks)
-        w->setText(teks);
-}
-
-// A focus move to a control that cannot take the focus is skipped.
-void fokuskan(QWidget* w)
-{
-    if (w && w->isVisible() && w->isEnabled())
-        w->setFocus();
-}
-
-void tolak(QWidget* induk, const QString& teks, const QString& judul, QWidget* fokus)
-{
-    ui::tampilkan({teks, judul, ui::Ikon::Tidak, ui::Tombol::Ok, ui::Jawaban::Ok}, induk);
-    fokuskan(fokus);
-}
-
-void salahInput(QWidget* induk, const QString& teks, QLineEdit* fokus)
-{
-    ui::peringatan(teks, kInputSalah, induk);
-    fokuskan(fokus);
-    if (fokus)
-        fokus->selectAll();
-}
-
-// The invoice discount as typed: empty, or a number not below 0 (the totals reduce one above 100).
-// False once the refusal is shown.
-bool diskonFakturSah(QWidget* induk, QLineEdit* e)
-{
-    if (e->text().trimmed().isEmpty())
-        return true;
-    const std::optional<double> persen = convert::angkaKetat(e->text(), true);
-    if (!persen) {
-        salahInput(induk, kAngkaSalah, e);
-        return false;
-    }
-    if (*persen < 0) {
-        salahInput(induk, kDiskonSalah, e);
-        return false;
-    }
-    return true;
-}
-
-bool tombolEnter(const QKeyEvent* e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-
-// The MASTERBARANG rows of a code; nullopt when the read fails.
-std::optional<db::Rows> bacaBarang(const QString& kode)
-{
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        return k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
+using entri::angkaSah;
+using entri::aturDasar;
+using entri::aturWarnaTeks;
+using entri::bacaBarang;
+using entri::fokuskan;
+using entri::jumlahPositif;
+using entri::kBarangTidakAda;
+using entri::persenSah;
+using entri::salahInput;
+using entri::tolak;
+using entri::tombolEnter;
+using entri::tulis;
 
 QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w, int h,
                    double ukuran = 8.25)
@@ -327,20 +247,9 @@ void CcJual::buatKontrol()
     TxtLaba->hide();
 
     // basket
-    LV1 = new QTreeWidget(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setFont(sans(9.75));
-    LV1->setRootIsDecorated(false);
-    LV1->setUniformRowHeights(true);
-    LV1->setAllColumnsShowFocus(true);
-    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV1->setContextMenuPolicy(Qt::NoContextMenu);
+    LV1 = entri::buatDaftar(this);
     LV1->setGeometry(8, 184, lebar - 16, 200);
-    mnuMenu = new QMenu(QStringLiteral("Menu"), this);
-    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
-    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+    entri::buatMenuHapus(this, mnuMenu, mnuHapus);
 
     // bottom frame
     FrameBawah = new QFrame(this);
@@ -543,13 +452,8 @@ bool CcJual::eventFilter(QObject* o, QEvent* e)
         }
         break;
     case QEvent::MouseButtonPress:
-        if (o == LV1->viewport() && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton &&
-            LV1->topLevelItemCount() > 0) {
-            if (QTreeWidgetItem* it = LV1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
-                LV1->setCurrentItem(it);
-            mnuMenu->popup(QCursor::pos());
+        if (entri::klikKananDaftar(o, e, LV1, mnuMenu))
             return true;
-        }
         break;
     default:
         break;
@@ -559,13 +463,8 @@ bool CcJual::eventFilter(QObject* o, QEvent* e)
 
 bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
 {
-    if (o == LV1) {
-        if (e->key() == Qt::Key_Delete && LV1->topLevelItemCount() > 0) {
-            mnuHapus_Click();
-            return true;
-        }
-        return false;
-    }
+    if (o == LV1)
+        return entri::kunciDaftar(e, LV1, [this] { mnuHapus_Click(); });
     if (o == TxtTunai) {
         // The totals first, on the text before the key lands; Enter then saves while the sale is open.
         AturHitungan();
@@ -582,15 +481,9 @@ bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
     if (o == TxtKode) {
         TampilkanDataBarangENTER();
     } else if (o == TxtJumlah) {
-        const QString teks = TxtJumlah->text();
-        if (teks.trimmed().isEmpty())
+        if (TxtJumlah->text().trimmed().isEmpty())
             return true;
-        const std::optional<double> qty = convert::angkaKetat(teks);
-        if (!qty) {
-            salahInput(this, kAngkaSalah, TxtJumlah);
-            return true;
-        }
-        if (!(*qty > 0))
+        if (!jumlahPositif(this, TxtJumlah))
             return true;
         if (!TxtHargaJual->isReadOnly())
             fokuskan(TxtHargaJual);
@@ -601,14 +494,13 @@ bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
             fokuskan(TxtHargaJual);
     } else if (o == TxtHargaJual) {
         if (Val(TxtJumlah->text()) > 0) {
-            if (!TxtHargaJual->text().trimmed().isEmpty() && !convert::angkaKetat(TxtHargaJual->text())) {
-                salahInput(this, kAngkaSalah, TxtHargaJual);
+            if (!angkaSah(this, TxtHargaJual))
                 return true;
-            }
             CekBarangCukup();
         }
     } else if (o == TxtDiskonPersen) {
-        if (diskonFakturSah(this, TxtDiskonPersen) && !TxtTunai->isHidden())
+        // The totals reduce a discount above 100, so only a negative one is refused here.
+        if (persenSah(this, TxtDiskonPersen, false) && !TxtTunai->isHidden())
             fokuskan(TxtTunai);
     } else if (o == TxtPelangganKode) {
         CmdPelanggan_Click();
@@ -705,23 +597,18 @@ void CcJual::Form_Unload()
 
 void CcJual::Header()
 {
-    struct Kolom {
-        const char* judul;
-        int lebar; // twips; 0 hides the column
-    };
-    constexpr Kolom kKolom[] = {{"NO", 0},        {"Kode", 1800},  {"Nama", 3000},  {"Jumlah", 1200},
-                                {"Satuan", 1200}, {"", 0},         {"Harga", 1300}, {"Diskon", 1300},
-                                {"Netto", 1300},  {"Total", 1500}, {"", 0},         {"Level", 1300}};
-    LV1->clear();
-    LV1->setColumnCount(12);
-    QStringList judul;
-    for (const Kolom& k : kKolom)
-        judul << QString::fromLatin1(k.judul);
-    LV1->setHeaderLabels(judul);
-    for (int i = 0; i < 12; ++i) {
-        LV1->setColumnWidth(i, ui::twip(kKolom[i].lebar));
-        LV1->setColumnHidden(i, kKolom[i].lebar == 0);
-    }
+    entri::aturKolom(LV1, {{"NO", 0},
+                           {"Kode", 1800},
+                           {"Nama", 3000},
+                           {"Jumlah", 1200},
+                           {"Satuan", 1200},
+                           {"", 0},
+                           {"Harga", 1300},
+                           {"Diskon", 1300},
+                           {"Netto", 1300},
+                           {"Total", 1500},
+                           {"", 0},
+                           {"Level", 1300}});
     for (int i : {3, 5, 6, 7, 8, 9, 10})
         LV1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -835,23 +722,8 @@ void CcJual::TampilkanPelanggan()
 
 void CcJual::TxtTunaiKredit_Change()
 {
-    const QString teks = TxtTunaiKredit->currentText();
-    // Cash is decided by the same rule the save and the print use, so the screen never shows a
-    // credit sale that would be posted as cash ("TUNAI " with a blank).
-    if (PenjualanTunai(teks)) {
-        TxtHari->setText(QStringLiteral("0"));
-        Tunai();
-        return;
-    }
-    // The list is looked up on the terms as they are stored, so " 1 Minggu" still sets its 7 days.
-    if (const std::optional<int> hari = HariTermin(teks)) {
-        TxtHari->setText(QString::number(*hari));
-        Kredit();
-        return;
-    }
-    Kredit();
-    TxtHari->show();
-    LblHari->show();
+    entri::ikutiTermin(
+        TxtTunaiKredit->currentText(), TxtHari, LblHari, [this] { Tunai(); }, [this] { Kredit(); });
 }
 
 void CcJual::Tunai()
@@ -893,29 +765,19 @@ void CcJual::TxtHari_Change()
                                                 QStringLiteral("dd-mmmm-yyyy")));
 }
 
-void CcJual::bukaDialog(const QString& nama)
-{
-    // A window not registered opens nothing, and the cashier stays usable.
-    QWidget* w = ui::muatJendela(nama);
-    if (!w)
-        return;
-    ui::tampilkanDimiliki(w, this);
-    setEnabled(false);
-}
-
 void CcJual::CmdPelanggan_Click()
 {
-    bukaDialog(QStringLiteral("CcJualPelanggan"));
+    ui::bukaDimiliki(QStringLiteral("CcJualPelanggan"), this);
 }
 
 void CcJual::CmdPelangganInput_Click()
 {
-    bukaDialog(QStringLiteral("CcJualPelangganUmumInput"));
+    ui::bukaDimiliki(QStringLiteral("CcJualPelangganUmumInput"), this);
 }
 
 void CcJual::bukaPemilihBarang()
 {
-    bukaDialog(QStringLiteral("CcJualBarang"));
+    ui::bukaDimiliki(QStringLiteral("CcJualBarang"), this);
 }
 
 // ---- entry line ---------------------------------------------------------------------------------
@@ -1011,28 +873,9 @@ void CcJual::CekBarangCukup()
         salahInput(this, kBarangTidakAda, TxtKode);
         return;
     }
-    const std::optional<double> qty = convert::angkaKetat(TxtJumlah->text());
-    if (!qty) {
-        salahInput(this, kAngkaSalah, TxtJumlah);
+    if (!jumlahPositif(this, TxtJumlah) || !angkaSah(this, TxtHargaJual) ||
+        !persenSah(this, TxtDiskPersen, true))
         return;
-    }
-    if (!(*qty > 0))
-        return;
-    if (!TxtHargaJual->text().trimmed().isEmpty() && !convert::angkaKetat(TxtHargaJual->text())) {
-        salahInput(this, kAngkaSalah, TxtHargaJual);
-        return;
-    }
-    if (!TxtDiskPersen->text().trimmed().isEmpty()) {
-        const std::optional<double> persen = convert::angkaKetat(TxtDiskPersen->text(), true);
-        if (!persen) {
-            salahInput(this, kAngkaSalah, TxtDiskPersen);
-            return;
-        }
-        if (*persen < 0 || *persen > 100) {
-            salahInput(this, kDiskonSalah, TxtDiskPersen);
-            return;
-        }
-    }
 
     const std::optional<db::Rows> r = bacaBarang(TxtKode->text().trimmed());
     if (r && r->empty()) {
@@ -1082,15 +925,7 @@ void CcJual::IsiKolomBelanja()
         SelBarisKeranjang({TxtKode->text(), TxtNama->text(), TxtJumlah->text(), TxtSatuan->text(),
                            TxtHargaBeli->text(), TxtHargaJual->text(), TxtDiskRp->text(),
                            TxtHargaBersih->text(), TxtTotal->text(), TxtLaba->text(), TxtLevel->text()});
-    auto* baris = new QTreeWidgetItem;
-    baris->setText(0, QString::number(LV1->topLevelItemCount() + 1) + QLatin1Char('.'));
-    for (int i = 0; i < sel.size(); ++i)
-        baris->setText(i + 1, sel.at(i));
-    for (int i : {3, 5, 6, 7, 8, 9, 10})
-        baris->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    LV1->addTopLevelItem(baris);
-    if (!LV1->currentItem())
-        LV1->setCurrentItem(LV1->topLevelItem(0));
+    entri::tambahBaris(LV1, sel, {3, 5, 6, 7, 8, 9, 10});
 
     TxtKode->clear();
     for (QLineEdit* e : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen, TxtDiskRp,
@@ -1102,16 +937,7 @@ void CcJual::IsiKolomBelanja()
 
 void CcJual::mnuHapus_Click()
 {
-    if (LV1->topLevelItemCount() == 0)
-        return;
-    QTreeWidgetItem* baris = LV1->currentItem() ? LV1->currentItem() : LV1->topLevelItem(0);
-    if (ui::tampilkan({baris->text(2) + QString(22, QLatin1Char(' ')), QStringLiteral("Batalkan Penjualan"),
-                       ui::Ikon::Tanya, ui::Tombol::YaTidak, ui::Jawaban::Ya},
-                      this) == ui::Jawaban::Ya) {
-        delete baris;
-        if (LV1->topLevelItemCount() > 0 && !LV1->currentItem())
-            LV1->setCurrentItem(LV1->topLevelItem(0));
-    }
+    entri::hapusBaris(LV1, QStringLiteral("Batalkan Penjualan"), this);
     fokuskan(TxtKode);
 }
 
@@ -1153,30 +979,14 @@ void CcJual::AturHitungan()
 
 bool CcJual::simpanTerbuka() const
 {
-    // isEnabled() would also turn false while a picker disables the whole window.
-    return CmdSimpan->isEnabledTo(const_cast<CcJual*>(this));
+    return entri::simpanTerbuka(CmdSimpan, this);
 }
 
 void CcJual::TampilkanUangFormatAngkaBesar()
 {
-    const TampilanBesar t =
-        PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
-                           TxtKembali->text(), TxtHari->text(), simpanTerbuka());
-    if (t.isi == TampilanBesar::Isi::Kosong) {
-        tulis(LblTampil, QString());
-        tulis(LblTampilKet, QString());
-    } else if (t.isi != TampilanBesar::Isi::Tetap) {
-        tulis(LblTampil, TeksTampilan(t.nilai));
-        tulis(LblTampilKet, KeteranganTampilan(t.isi));
-        aturWarnaTeks(LblTampil, WarnaTampilan(t.isi));
-        aturWarnaTeks(LblTampilKet, WarnaTampilan(t.isi));
-    }
-    const bool cukup = t.petunjuk == TampilanBesar::Petunjuk::Cukup;
-    const bool tersimpan = t.petunjuk == TampilanBesar::Petunjuk::Tersimpan;
-    if (LblCukup->isHidden() == cukup)
-        LblCukup->setVisible(cukup);
-    if (LblTersimpan->isHidden() == tersimpan)
-        LblTersimpan->setVisible(tersimpan);
+    entri::tampilkan({LblTampil, LblTampilKet, LblCukup, LblTersimpan},
+                     PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
+                                        TxtKembali->text(), TxtHari->text(), simpanTerbuka()));
 }
 
 // ---- the save -----------------------------------------------------------------------------------
@@ -1184,13 +994,7 @@ void CcJual::TampilkanUangFormatAngkaBesar()
 void CcJual::CmdSimpan_Click()
 {
     // F8, Enter in TxtTunai, a click and a double press all end here; one sale posts once.
-    if (menyimpan_ || !simpanTerbuka())
-        return;
-    menyimpan_ = true;
-    QPointer<CcJual> hidup(this);
-    simpan();
-    if (hidup)
-        menyimpan_ = false;
+    entri::simpanSekali(this, menyimpan_, simpanTerbuka(), [this] { simpan(); });
 }
 
 void CcJual::simpan()
@@ -1213,16 +1017,12 @@ void CcJual::simpan()
               TxtTunai);
         return;
     }
-    if (tunai && !TxtTunai->text().trimmed().isEmpty() && !convert::angkaKetat(TxtTunai->text())) {
-        salahInput(this, kAngkaSalah, TxtTunai);
+    if (tunai && !angkaSah(this, TxtTunai))
         return;
-    }
     // Typed days feed the stored due date, so they must be a number too.
-    if (!tunai && !TxtHari->text().trimmed().isEmpty() && !convert::angkaKetat(TxtHari->text())) {
-        salahInput(this, kAngkaSalah, TxtHari);
+    if (!tunai && !angkaSah(this, TxtHari))
         return;
-    }
-    if (!diskonFakturSah(this, TxtDiskonPersen))
+    if (!persenSah(this, TxtDiskonPersen, false))
         return;
     CmdSimpan->setEnabled(false);
 

@@ -166,7 +166,6 @@ private:
     void isiBarisBarang(const db::Baris& b);
     void kosongkanBarisBarang();
     bool simpanTerbuka() const;  // CmdSimpan enabled by the window's own state (not by a picker)
-    void bukaDialog(const QString& nama);
     void simpan();
 
     ui::KeyPreview* keyPreview_ = nullptr;

@@ -115,11 +115,7 @@ void CcJual0::CmdJualTabel_Click() { ui::beriFokus(QStringLiteral("CcJualTabel")
 void CcJual0::CmdReturJual_Click()
 {
     // A return window that cannot be opened must not leave the main window disabled.
-    QWidget* retur = ui::muatJendela(QStringLiteral("CcReturJual"));
-    if (!retur)
-        return;
-    ui::tampilkanDimiliki(retur, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    ui::bukaDimilikiUtama(QStringLiteral("CcReturJual"));
 }
 
 void CcJual0::CmdReturJualTabel_Click() { ui::beriFokus(QStringLiteral("CcReturJualTabel")); }

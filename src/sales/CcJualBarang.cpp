@@ -13,8 +13,6 @@
 
 namespace wp {
 
-using ui::letakkan;
-
 QStringList selBarangPemilih(const db::Baris& b)
 {
     auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
@@ -32,13 +30,7 @@ QStringList selBarangPemilih(const db::Baris& b)
 CcJualBarang::CcJualBarang(QWidget* parent)
     : PemilihJual(QStringLiteral("CcJualBarang"), 11940, 5055, QStringLiteral("CcJual"), QString(), parent)
 {
-    letakkan(LV1, 120, 120, 11655, 4335);
-    QLabel* hint = tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"),
-                               120, 4680, 3975, 255);
-    hint->setFont(tata::sans(8.25));
-    letakkan(TxtCari, 4080, 4560, 3015, 420);
-    letakkan(CmdPilih, 7920, 4560, 2415, 375);
-    letakkan(CmdKeluar, 10560, 4560, 1215, 375);
+    tataLebar();
 
     Header();
     muat();

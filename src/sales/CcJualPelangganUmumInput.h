@@ -2,6 +2,8 @@
 // on the sale in progress.
 #pragma once
 
+#include "sales/PelangganCepat.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -35,11 +37,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void Form_Load();
     void TxtKode_Change(const QString& teks);
-    bool periksa();
     void kembalikanKasir();
 
+    IsianPelangganCepat isian_;
     bool menyimpan_ = false;
     bool kasirKembali_ = false;
 };

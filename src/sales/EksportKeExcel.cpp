@@ -2,6 +2,7 @@
 #include "sales/EksportKeExcel.h"
 
 #include "platform/system/Sistem.h"
+#include "platform/ui/JamPasir.h"
 #include "platform/ui/Pesan.h"
 #include "platform/workbook/Workbook.h"
 #include "startup/Global.h"
@@ -43,27 +44,8 @@ workbook::Sel selDari(const QVariant& v)
     }
 }
 
-// The hourglass for the whole export, back to normal before any message and on every way out.
-class JamPasir {
-public:
-    JamPasir()
-    {
-        // Only a program with windows has a pointer to change.
-        aktif_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-        if (aktif_)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~JamPasir() { lepas(); }
-    void lepas()
-    {
-        if (aktif_)
-            QGuiApplication::restoreOverrideCursor();
-        aktif_ = false;
-    }
-
-private:
-    bool aktif_ = false;
-};
+// The hourglass for the whole export.
+using ui::JamPasir;
 
 }  // namespace
 

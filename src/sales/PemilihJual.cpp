@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -70,6 +71,17 @@ PemilihJual::~PemilihJual()
     // stay disabled behind a picker that is gone.
     if (!pemilikKembali_)
         kembalikanPemilik(false);
+}
+
+void PemilihJual::tataLebar()
+{
+    ui::letakkan(LV1, 120, 120, 11655, 4335);
+    tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120, 4680,
+                3975, 255)
+        ->setFont(tata::sans(8.25));
+    ui::letakkan(TxtCari, 4080, 4560, 3015, 420);
+    ui::letakkan(CmdPilih, 7920, 4560, 2415, 375);
+    ui::letakkan(CmdKeluar, 10560, 4560, 1215, 375);
 }
 
 void PemilihJual::muat()

@@ -40,6 +40,9 @@ protected:
     PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, const QString& pemilik,
                 const QString& fokusSaatTutup, QWidget* parent);
 
+    // The wide item and invoice pickers' layout (11940 x 5055 twips): the list over the search hint,
+    // the search box, "Pilih" and "Keluar".
+    void tataLebar();
     // Load: the palette's input colour, the connection (a failure skipped), the full list. The
     // subclass constructor calls it last, once its columns stand.
     void muat();

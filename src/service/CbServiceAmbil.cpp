@@ -45,16 +45,13 @@ CbServiceAmbil::CbServiceAmbil(QWidget* parent)
     : JendelaService(QStringLiteral("CbServiceAmbil"), QStringLiteral("AMBIL SERVICE"), TabService::Ambil,
                      parent)
 {
-    Frame1 = service::frame(this, "Frame1", QStringLiteral("PELANGGAN"), 240, 960, 9495, 1455);
-    service::keterangan(Frame1, QStringLiteral("KODE"), 240, 420);
-    TxtPelangganKode = service::kotakBiru(Frame1, "TxtPelangganKode", 1080, 360, 2400);
-    CmdPelanggan = service::tombolKecil(Frame1, "CmdPelanggan", QStringLiteral(".."), 3540, 360);
-    service::keterangan(Frame1, QStringLiteral("NAMA"), 4680, 300);
-    service::keterangan(Frame1, QStringLiteral("ALAMAT"), 4680, 660);
-    service::keterangan(Frame1, QStringLiteral("TELPON"), 4680, 1020);
-    TxtPelangganNama = service::nilai(Frame1, "TxtPelangganNama", 5640, 300, 3735);
-    TxtPelangganAlamat = service::nilai(Frame1, "TxtPelangganAlamat", 5640, 660, 3735);
-    TxtPelangganTelpon = service::nilai(Frame1, "TxtPelangganTelpon", 5640, 1020, 3735);
+    const service::GrupPelanggan p = service::grupPelanggan(this, false);
+    Frame1 = p.frame;
+    TxtPelangganKode = p.kode;
+    CmdPelanggan = p.cari;
+    TxtPelangganNama = p.nama;
+    TxtPelangganAlamat = p.alamat;
+    TxtPelangganTelpon = p.telpon;
 
     Frame2 = service::frame(this, "Frame2", QString(), 240, 2280, 9495, 3615);
     service::keterangan(Frame2, QStringLiteral("REF/FAKTUR"), 240, 300);
@@ -119,24 +116,21 @@ void CbServiceAmbil::BersihkanIsian()
     TxtFaktur->clear();
 }
 
+void CbServiceAmbil::aturIsian(bool aktif)
+{
+    service::aturAktif({TxtPelangganKode, CmdPelanggan, TxtFaktur, CmdFaktur, TxtDeskripsi, TxtBiaya,
+                        TxtUangMuka, TxtPelunasan, CmdSimpan},
+                       aktif);
+}
+
 void CbServiceAmbil::EnableIsian()
 {
-    for (QWidget* w : {static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(CmdPelanggan),
-                       static_cast<QWidget*>(TxtFaktur), static_cast<QWidget*>(CmdFaktur),
-                       static_cast<QWidget*>(TxtDeskripsi), static_cast<QWidget*>(TxtBiaya),
-                       static_cast<QWidget*>(TxtUangMuka), static_cast<QWidget*>(TxtPelunasan),
-                       static_cast<QWidget*>(CmdSimpan)})
-        w->setEnabled(true);
+    aturIsian(true);
 }
 
 void CbServiceAmbil::DisableIsian()
 {
-    for (QWidget* w : {static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(CmdPelanggan),
-                       static_cast<QWidget*>(TxtFaktur), static_cast<QWidget*>(CmdFaktur),
-                       static_cast<QWidget*>(TxtDeskripsi), static_cast<QWidget*>(TxtBiaya),
-                       static_cast<QWidget*>(TxtUangMuka), static_cast<QWidget*>(TxtPelunasan),
-                       static_cast<QWidget*>(CmdSimpan)})
-        w->setEnabled(false);
+    aturIsian(false);
 }
 
 void CbServiceAmbil::fokusSetelahOrder()
@@ -228,16 +222,9 @@ void CbServiceAmbil::TampilkanServiceAuto()
 
 void CbServiceAmbil::CmdSimpan_Click()
 {
-    if (!CmdSimpan->isEnabled())
+    if (!CmdSimpan->isEnabled() || !service::adaPelangganDanDeskripsi(TxtPelangganKode, TxtPelangganNama,
+                                                                      TxtDeskripsi, kIsikanDiambil, this))
         return;
-    if (TxtPelangganKode->text().trimmed().isEmpty() || TxtPelangganNama->text().trimmed().isEmpty()) {
-        service::tolak(service::kIsikanPelanggan, TxtPelangganKode, this);
-        return;
-    }
-    if (TxtDeskripsi->toPlainText().trimmed().isEmpty()) {
-        service::tolak(kIsikanDiambil, TxtDeskripsi, this);
-        return;
-    }
     // The cost is only printed, but a cost the receipt would misread is refused all the same.
     if (!service::bacaJumlah(TxtBiaya, this))
         return;
@@ -285,18 +272,9 @@ void CbServiceAmbil::CmdSimpan_Click()
 
 void CbServiceAmbil::CmdCetak_Click()
 {
-    if (TxtPelangganKode->text().trimmed().isEmpty() || TxtPelangganNama->text().trimmed().isEmpty()) {
-        service::tolak(service::kIsikanPelanggan, TxtPelangganKode, this);
+    if (!service::bolehCetak(TxtPelangganKode, TxtPelangganNama, TxtDeskripsi, kIsikanDeskripsiCetak,
+                             CmdSimpan, this))
         return;
-    }
-    if (TxtDeskripsi->toPlainText().trimmed().isEmpty()) {
-        service::tolak(kIsikanDeskripsiCetak, TxtDeskripsi, this);
-        return;
-    }
-    if (CmdSimpan->isEnabled()) {
-        service::tolak(service::kBelumDisimpan, CmdSimpan, this);
-        return;
-    }
     CetakStrukKECIL();
     CmdBaru->setFocus();
 }

@@ -54,6 +54,7 @@ public:
     void fokusSetelahOrder();
 
 private:
+    void aturIsian(bool aktif);
     void isiOrder(const QString& deskripsi, const QString& biaya, const QString& uangMuka);
 };
 

@@ -28,17 +28,14 @@ CbServiceTerima::CbServiceTerima(QWidget* parent)
     : JendelaService(QStringLiteral("CbServiceTerima"), QStringLiteral("TERIMA SERVICE"), TabService::Terima,
                      parent)
 {
-    Frame1 = service::frame(this, "Frame1", QStringLiteral("PELANGGAN"), 240, 960, 9495, 1455);
-    service::keterangan(Frame1, QStringLiteral("KODE"), 240, 420);
-    TxtPelangganKode = service::kotakBiru(Frame1, "TxtPelangganKode", 1080, 360, 2400);
-    CmdPelanggan = service::tombolKecil(Frame1, "CmdPelanggan", QStringLiteral(".."), 3540, 360);
-    CmdPelangganInput = service::tombolKecil(Frame1, "CmdPelangganInput", QStringLiteral("+"), 3960, 360);
-    service::keterangan(Frame1, QStringLiteral("NAMA"), 4680, 300);
-    service::keterangan(Frame1, QStringLiteral("ALAMAT"), 4680, 660);
-    service::keterangan(Frame1, QStringLiteral("TELPON"), 4680, 1020);
-    TxtPelangganNama = service::nilai(Frame1, "TxtPelangganNama", 5640, 300, 3735);
-    TxtPelangganAlamat = service::nilai(Frame1, "TxtPelangganAlamat", 5640, 660, 3735);
-    TxtPelangganTelpon = service::nilai(Frame1, "TxtPelangganTelpon", 5640, 1020, 3735);
+    const service::GrupPelanggan p = service::grupPelanggan(this, true);
+    Frame1 = p.frame;
+    TxtPelangganKode = p.kode;
+    CmdPelanggan = p.cari;
+    CmdPelangganInput = p.input;
+    TxtPelangganNama = p.nama;
+    TxtPelangganAlamat = p.alamat;
+    TxtPelangganTelpon = p.telpon;
 
     Frame2 = service::frame(this, "Frame2", QString(), 240, 2280, 9495, 3135);
     service::keterangan(Frame2, QStringLiteral("DESKRIPSI"), 240, 300);
@@ -91,22 +88,21 @@ void CbServiceTerima::BersihkanIsian()
     TxtUangMuka->clear();
 }
 
+void CbServiceTerima::aturIsian(bool aktif)
+{
+    service::aturAktif(
+        {TxtPelangganKode, CmdPelanggan, CmdPelangganInput, TxtDeskripsi, TxtBiaya, TxtUangMuka, CmdSimpan},
+        aktif);
+}
+
 void CbServiceTerima::EnableIsian()
 {
-    for (QWidget* w : {static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(CmdPelanggan),
-                       static_cast<QWidget*>(CmdPelangganInput), static_cast<QWidget*>(TxtDeskripsi),
-                       static_cast<QWidget*>(TxtBiaya), static_cast<QWidget*>(TxtUangMuka),
-                       static_cast<QWidget*>(CmdSimpan)})
-        w->setEnabled(true);
+    aturIsian(true);
 }
 
 void CbServiceTerima::DisableIsian()
 {
-    for (QWidget* w : {static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(CmdPelanggan),
-                       static_cast<QWidget*>(CmdPelangganInput), static_cast<QWidget*>(TxtDeskripsi),
-                       static_cast<QWidget*>(TxtBiaya), static_cast<QWidget*>(TxtUangMuka),
-                       static_cast<QWidget*>(CmdSimpan)})
-        w->setEnabled(false);
+    aturIsian(false);
 }
 
 void CbServiceTerima::TampilkanPelanggan()
@@ -122,16 +118,9 @@ void CbServiceTerima::TampilkanPelanggan()
 
 void CbServiceTerima::CmdSimpan_Click()
 {
-    if (!CmdSimpan->isEnabled())
+    if (!CmdSimpan->isEnabled() || !service::adaPelangganDanDeskripsi(TxtPelangganKode, TxtPelangganNama,
+                                                                      TxtDeskripsi, kIsikanDeskripsi, this))
         return;
-    if (TxtPelangganKode->text().trimmed().isEmpty() || TxtPelangganNama->text().trimmed().isEmpty()) {
-        service::tolak(service::kIsikanPelanggan, TxtPelangganKode, this);
-        return;
-    }
-    if (TxtDeskripsi->toPlainText().trimmed().isEmpty()) {
-        service::tolak(kIsikanDeskripsi, TxtDeskripsi, this);
-        return;
-    }
     const auto biaya = service::bacaJumlah(TxtBiaya, this);
     if (!biaya)
         return;
@@ -172,18 +161,9 @@ void CbServiceTerima::CmdSimpan_Click()
 
 void CbServiceTerima::CmdCetak_Click()
 {
-    if (TxtPelangganKode->text().trimmed().isEmpty() || TxtPelangganNama->text().trimmed().isEmpty()) {
-        service::tolak(service::kIsikanPelanggan, TxtPelangganKode, this);
+    if (!service::bolehCetak(TxtPelangganKode, TxtPelangganNama, TxtDeskripsi, kIsikanDeskripsi, CmdSimpan,
+                             this))
         return;
-    }
-    if (TxtDeskripsi->toPlainText().trimmed().isEmpty()) {
-        service::tolak(kIsikanDeskripsi, TxtDeskripsi, this);
-        return;
-    }
-    if (CmdSimpan->isEnabled()) {
-        service::tolak(service::kBelumDisimpan, CmdSimpan, this);
-        return;
-    }
     CetakStrukKECIL();
     CmdBaru->setFocus();
 }

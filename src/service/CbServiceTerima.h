@@ -44,6 +44,9 @@ public:
     QPushButton* CmdSimpan;
     QPushButton* CmdCetak;
     QPushButton* CmdBaru;
+
+private:
+    void aturIsian(bool aktif);
 };
 
 } // namespace wp

@@ -2,6 +2,8 @@
 // followed by the intake window at every change and the stored customer shown there.
 #pragma once
 
+#include "sales/PelangganCepat.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -36,6 +38,7 @@ private:
     void TxtKode_Change(const QString& teks);
     void kembalikan();
 
+    IsianPelangganCepat isian_;
     bool menyimpan_ = false;
     bool kembali_ = false;
 };

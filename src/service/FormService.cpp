@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -127,6 +128,56 @@ bool bacaPelangganService(const QString& kode, QString& nama, QString& alamat, Q
     } catch (const std::exception&) {
         return false;
     }
+}
+
+GrupPelanggan grupPelanggan(QWidget* induk, bool denganInput)
+{
+    GrupPelanggan g;
+    g.frame = frame(induk, "Frame1", QStringLiteral("PELANGGAN"), 240, 960, 9495, 1455);
+    keterangan(g.frame, QStringLiteral("KODE"), 240, 420);
+    g.kode = kotakBiru(g.frame, "TxtPelangganKode", 1080, 360, 2400);
+    g.cari = tombolKecil(g.frame, "CmdPelanggan", QStringLiteral(".."), 3540, 360);
+    if (denganInput)
+        g.input = tombolKecil(g.frame, "CmdPelangganInput", QStringLiteral("+"), 3960, 360);
+    keterangan(g.frame, QStringLiteral("NAMA"), 4680, 300);
+    keterangan(g.frame, QStringLiteral("ALAMAT"), 4680, 660);
+    keterangan(g.frame, QStringLiteral("TELPON"), 4680, 1020);
+    g.nama = nilai(g.frame, "TxtPelangganNama", 5640, 300, 3735);
+    g.alamat = nilai(g.frame, "TxtPelangganAlamat", 5640, 660, 3735);
+    g.telpon = nilai(g.frame, "TxtPelangganTelpon", 5640, 1020, 3735);
+    return g;
+}
+
+void aturAktif(std::initializer_list<QWidget*> kontrol, bool aktif)
+{
+    for (QWidget* w : kontrol)
+        w->setEnabled(aktif);
+}
+
+bool adaPelangganDanDeskripsi(QLineEdit* kode, QLabel* nama, QPlainTextEdit* deskripsi,
+                              const QString& isikanDeskripsi, QWidget* induk)
+{
+    if (kode->text().trimmed().isEmpty() || nama->text().trimmed().isEmpty()) {
+        tolak(kIsikanPelanggan, kode, induk);
+        return false;
+    }
+    if (deskripsi->toPlainText().trimmed().isEmpty()) {
+        tolak(isikanDeskripsi, deskripsi, induk);
+        return false;
+    }
+    return true;
+}
+
+bool bolehCetak(QLineEdit* kode, QLabel* nama, QPlainTextEdit* deskripsi, const QString& isikanDeskripsi,
+                QPushButton* cmdSimpan, QWidget* induk)
+{
+    if (!adaPelangganDanDeskripsi(kode, nama, deskripsi, isikanDeskripsi, induk))
+        return false;
+    if (cmdSimpan->isEnabled()) {
+        tolak(kBelumDisimpan, cmdSimpan, induk);
+        return false;
+    }
+    return true;
 }
 
 } // namespace wp::service

@@ -5,11 +5,13 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -31,6 +33,22 @@ QPushButton* tombolKecil(QWidget* induk, const char* nama, const QString& teks, 
 // The row buttons "1. SIMPAN", "2. CETAK", "3. BARU" in Arial.
 QPushButton* tombolBaris(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas);
 
+// The customer group "PELANGGAN" at the top of both windows: the code box, its picker "..", on the
+// intake the quick entry "+", and the customer's name, address and phone.
+struct GrupPelanggan {
+    QGroupBox* frame = nullptr;
+    QLineEdit* kode = nullptr;
+    QPushButton* cari = nullptr;
+    QPushButton* input = nullptr; // the intake's only
+    QLabel* nama = nullptr;
+    QLabel* alamat = nullptr;
+    QLabel* telpon = nullptr;
+};
+GrupPelanggan grupPelanggan(QWidget* induk, bool denganInput);
+
+// Enables or disables the entry's controls.
+void aturAktif(std::initializer_list<QWidget*> kontrol, bool aktif);
+
 // A refusal: the text with an OK button, no icon, an empty title; then the focus to fokus.
 void tolak(const QString& teks, QWidget* fokus, QWidget* induk);
 // The customer messages of both windows.
@@ -38,6 +56,14 @@ inline const QString kIsikanPelanggan = QStringLiteral("    Isikan data pelangga
 inline const QString kBelumDisimpan =
     QStringLiteral("  Silakan simpan dulu transaksinya sebelum dicetak      ");
 inline const QString kBerhasil = QStringLiteral("Transaksi Penerimaan Service Berhasil Disimpan   ");
+
+// The checks the save and the print begin with: a customer code with its customer shown, then a
+// description (refused with the window's own text); false once refused.
+bool adaPelangganDanDeskripsi(QLineEdit* kode, QLabel* nama, QPlainTextEdit* deskripsi,
+                              const QString& isikanDeskripsi, QWidget* induk);
+// The print's checks: those above, then the entry saved (CmdSimpan disabled).
+bool bolehCetak(QLineEdit* kode, QLabel* nama, QPlainTextEdit* deskripsi, const QString& isikanDeskripsi,
+                QPushButton* cmdSimpan, QWidget* induk);
 
 // An amount typed for a posting: empty reads 0; otherwise digits with at most one "." and no sign,
 // and not in the shape of grouped thousands ("150.000").

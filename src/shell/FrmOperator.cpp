@@ -550,8 +550,7 @@ void PanelOperator::TambahUserBaru()
     if (!w)
         return;
     w->aturModeBaru();
-    ui::tampilkanDimiliki(w, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    ui::tampilkanDimilikiUtama(w);
 }
 
 void PanelOperator::EditingUserYangAda()
@@ -578,8 +577,7 @@ void PanelOperator::EditingUserYangAda()
     if (!w)
         return;
     w->aturModeEdit(namaTersimpan);
-    ui::tampilkanDimiliki(w, ui::jendelaUtama());
-    ui::aturUtamaAktif(false);
+    ui::tampilkanDimilikiUtama(w);
 }
 
 void PanelOperator::HapusItemTerpilih()

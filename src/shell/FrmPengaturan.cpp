@@ -468,12 +468,8 @@ void FrmPengaturan::CmdDatabaseHapus_Click()
                       this) != ui::Jawaban::Ya)
         return;
     langkah([] {
-        QWidget* hapus = ui::muatJendela(QStringLiteral("FrmPengaturanDBHapus"));
         // A window that did not open must not leave the main window disabled.
-        if (!hapus)
-            return;
-        ui::tampilkanDimiliki(hapus, ui::jendelaUtama());
-        ui::aturUtamaAktif(false);
+        ui::bukaDimilikiUtama(QStringLiteral("FrmPengaturanDBHapus"));
     });
 }
 

@@ -603,12 +603,7 @@ void FrmUtama::closeEvent(QCloseEvent* e)
     }
     if (KonfirmasiKeluar != 0) {
         e->ignore();
-        coba([this] {
-            if (QWidget* tanya = ui::muatJendela(QStringLiteral("FrmUKeluar"))) {
-                ui::tampilkanDimiliki(tanya, this);
-                setEnabled(false);
-            }
-        });
+        coba([this] { ui::bukaDimiliki(QStringLiteral("FrmUKeluar"), this); });
         return;
     }
     e->accept();

@@ -391,11 +391,7 @@ void DjStokOpnameInput::CmdKeluar_Click()
 void DjStokOpnameInput::CmdKodeBarang_Click()
 {
     // A picker not registered opens nothing, and the dialog stays usable.
-    QWidget* w = ui::muatJendela(QStringLiteral("DjStokOpnameInputBarang"));
-    if (!w)
-        return;
-    ui::tampilkanDimiliki(w, this);
-    setEnabled(false);
+    ui::bukaDimiliki(QStringLiteral("DjStokOpnameInputBarang"), this);
 }
 
 bool DjStokOpnameInput::eventFilter(QObject* o, QEvent* e)

@@ -13,8 +13,6 @@
 
 namespace wp {
 
-using ui::letakkan;
-
 QStringList selBarangStokOpname(const db::Baris& b)
 {
     auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
@@ -32,14 +30,7 @@ DjStokOpnameInputBarang::DjStokOpnameInputBarang(QWidget* parent)
     : PemilihJual(QStringLiteral("DjStokOpnameInputBarang"), 11940, 5055, QStringLiteral("DjStokOpnameInput"),
                   QString(), parent)
 {
-    letakkan(LV1, 120, 120, 11655, 4335);
-    QLabel* hint =
-        tata::label(this, "Label2", QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120,
-                    4680, 3975, 255);
-    hint->setFont(tata::sans(8.25));
-    letakkan(TxtCari, 4080, 4560, 3015, 420);
-    letakkan(CmdPilih, 7920, 4560, 2415, 375);
-    letakkan(CmdKeluar, 10560, 4560, 1215, 375);
+    tataLebar();
 
     Header();
     muat();

@@ -31,12 +31,6 @@ struct DuniaBackoffice : DuniaMaster {
         wp::print::aturTujuan(nullptr);
     }
 
-    static void proses(int kali = 5)
-    {
-        for (int i = 0; i < kali; ++i)
-            QCoreApplication::processEvents();
-    }
-
     template <class T> T* bukaLewat(const QString& nama)
     {
         if (!wp::ui::jendela(QStringLiteral("FrmUtama")))

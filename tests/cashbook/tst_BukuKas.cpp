@@ -3,6 +3,7 @@
 // rows of one number), an expense with its mirror in one transaction, and the category lists.
 #include "cashbook/BukuKas.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include <QHash>
@@ -55,20 +56,12 @@ int hitung(db::Koneksi& k, const QString& tabel)
 class TstBukuKas : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     db::Koneksi& kosong(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& d = db_[jenis];
-        if (!d) {
-            d = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*d->koneksi());
-            tambahKolomPada(*d->koneksi());
-        }
-        db::Koneksi& k = *d->koneksi();
-        for (const char* t :
-             {"Kas", "Biaya", "KasKategori1", "KasKategori2", "BiayaKategori1", "BiayaKategori2"})
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(
+            jenis, {"Kas", "Biaya", "KasKategori1", "KasKategori2", "BiayaKategori1", "BiayaKategori2"});
         return k;
     }
 
@@ -93,7 +86,7 @@ class TstBukuKas : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void filter_data()
     {

@@ -97,35 +97,12 @@ struct DuniaUtang : DuniaMaster {
                                                     : QStringLiteral("DdPiutangBayar"));
     }
 
-    static void proses(int kali = 5)
-    {
-        for (int i = 0; i < kali; ++i)
-            QCoreApplication::processEvents();
-    }
     static void ketik(QLineEdit* w, const QString& teks)
     {
         w->setFocus();
         w->clear();
         QTest::keyClicks(w, teks);
         proses(2);
-    }
-    static void ketikKombo(QComboBox* c, const QString& teks)
-    {
-        c->setFocus();
-        c->clearEditText();
-        QTest::keyClicks(c->lineEdit(), teks);
-        proses(2);
-    }
-    static QStringList kolom(QTreeWidget* lv, int c)
-    {
-        QStringList h;
-        for (int i = 0; i < lv->topLevelItemCount(); ++i)
-            h << lv->topLevelItem(i)->text(c);
-        return h;
-    }
-    int jumlah(const QString& tabel)
-    {
-        return baca(QStringLiteral("SELECT COUNT(*) FROM ") + tabel).at(0).nilai(0).toInt();
     }
     QString nilai(const QString& sql)
     {

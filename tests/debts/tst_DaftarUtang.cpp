@@ -3,6 +3,7 @@
 // and the search across the joined columns.
 #include "debts/DaftarUtang.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include <QHash>
@@ -40,19 +41,11 @@ QStringList faktur(const QList<BarisUtang>& b)
 class TstDaftarUtang : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     db::Koneksi& kosong(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& d = db_[jenis];
-        if (!d) {
-            d = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*d->koneksi());
-            tambahKolomPada(*d->koneksi());
-        }
-        db::Koneksi& k = *d->koneksi();
-        for (const char* t : {"Hutang", "Piutang", "MASTERSUPLIER", "MASTERPELANGGAN"})
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(jenis, {"Hutang", "Piutang", "MASTERSUPLIER", "MASTERPELANGGAN"});
         return k;
     }
 
@@ -86,7 +79,7 @@ class TstDaftarUtang : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void filter_data()
     {

@@ -8,10 +8,10 @@
 #include "platform/convert/Konversi.h"
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
+#include "support/DuaProses.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QProcess>
 #include <QThread>
 #include <QtTest>
 
@@ -93,21 +93,11 @@ int jalankanPekerja(const QStringList& arg)
     if (arg.size() < 4)
         return 2;
     try {
-        db::KoneksiPtr k;
-        if (arg[0] == QLatin1String("sqlite")) {
-            k = db::bukaSqlite(arg[1], QString());
-        } else {
-            db::ParameterMariaDb p = DatabaseUji::parameterServer();
-            p.database = arg[1];
-            k = db::bukaMariaDb(p);
-        }
+        const db::KoneksiPtr k = bukaDatabasePekerja(arg[0], arg[1]);
         const std::optional<UtangTerbuka> u = bacaUtangTerbuka(*k, JenisUtang::Hutang, arg[3].toLongLong());
         if (!u)
             return 4;
-        std::fputs("siap\n", stdout);
-        std::fflush(stdout);
-        char masuk[16];
-        if (!std::fgets(masuk, sizeof masuk, stdin))
+        if (!tungguMulai())
             return 3;
         // Every instalment from the state read once at the opening, like a dialog left open.
         for (int i = 0; i < arg[2].toInt(); ++i) {
@@ -355,26 +345,13 @@ private slots:
                     QStringLiteral("11000"));
         const QVariant id = idPertama(k, sifatUtang(JenisUtang::Hutang));
         constexpr int kPerPekerja = 25;
-        const QString info = db.sqlite() ? db.path() : db.namaDatabase();
-        std::unique_ptr<QProcess> proses[2];
-        for (auto& p : proses) {
-            p = std::make_unique<QProcess>();
-            p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--pekerja"), jenis, info, QString::number(kPerPekerja), id.toString()});
-        }
-        for (auto& p : proses) {
-            QVERIFY2(p->waitForStarted(10000), qPrintable(p->errorString()));
-            while (!p->canReadLine() && p->state() == QProcess::Running)
-                p->waitForReadyRead(10000);
-            QCOMPARE(p->readLine().trimmed(), QByteArray("siap"));
-        }
-        for (auto& p : proses)
-            p->write("mulai\n");
-        for (auto& p : proses) {
-            QVERIFY(p->waitForFinished(120000));
-            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
-                     p->readAllStandardError().constData());
-        }
+        DuaPekerja pekerja;
+        pekerja.mulai(db, kPerPekerja, [&id](int) { return id.toString(); });
+        if (QTest::currentTestFailed())
+            return;
+        pekerja.selesai(120000);
+        if (QTest::currentTestFailed())
+            return;
         const QString n = QString::number(2 * kPerPekerja);
         QCOMPARE(satu(k, "SELECT HutangDibayar, Hutang FROM Hutang"),
                  n + QLatin1Char('|') + QString::number(11000 - 2 * kPerPekerja));
@@ -384,16 +361,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    const QStringList arg = app.arguments();
-    const int i = arg.indexOf(QStringLiteral("--pekerja"));
-    if (i >= 0)
-        return jalankanPekerja(arg.mid(i + 1));
-    TstPostingAngsuran uji;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&uji, argc, argv);
-}
+WP_MAIN_DUA_PROSES(TstPostingAngsuran, jalankanPekerja)
 
 #include "tst_PostingAngsuran.moc"

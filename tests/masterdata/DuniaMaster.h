@@ -20,36 +20,22 @@
 #include "shell/FrmUtama.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVariantMap>
 
 #include <memory>
-
-// One database per engine, kept for the rows of a test; release it in cleanupTestCase.
-class DatabaseBersama {
-public:
-    std::shared_ptr<DatabaseUji> untuk(const QString& jenis)
-    {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            wp::buatTabelPada(*db->koneksi());
-            wp::tambahKolomPada(*db->koneksi());
-        }
-        return db;
-    }
-    void lepas() { db_.clear(); }
-
-private:
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
-};
 
 struct DuniaMaster {
     // The operator's MASTERUSER row, when wanted, must exist before the main window loads: call
@@ -145,9 +131,57 @@ struct DuniaMaster {
     {
         return db.koneksi()->query(sql, params);
     }
+    int jumlah(const QString& tabel)
+    {
+        return baca(QStringLiteral("SELECT COUNT(*) FROM ") + tabel).at(0).nilai(0).toInt();
+    }
+
+    // Lets the queued events run, as the program's loop would between two keys.
+    static void proses(int kali = 5)
+    {
+        for (int i = 0; i < kali; ++i)
+            QCoreApplication::processEvents();
+    }
+    // An editable combo's text typed key by key, from empty.
+    static void ketikKombo(QComboBox* c, const QString& teks)
+    {
+        c->setFocus();
+        c->clearEditText();
+        QTest::keyClicks(c->lineEdit(), teks);
+        proses(2);
+    }
+    // Column c of every row of a list.
+    static QStringList kolom(QTreeWidget* lv, int c)
+    {
+        QStringList h;
+        for (int i = 0; i < lv->topLevelItemCount(); ++i)
+            h << lv->topLevelItem(i)->text(c);
+        return h;
+    }
 
     LingkunganUji env;
     PesanUji pesan;
     std::shared_ptr<DatabaseUji> dbPunya;
     DatabaseUji& db;
 };
+
+// What the master-data window tests find and wait for.
+namespace ujimaster {
+
+inline const QString kTidakDitemukan =
+    QStringLiteral("Data tidak ditemukan, mungkin sudah dihapus atau diubah di komputer lain");
+
+inline QLineEdit* kotak(QWidget* f, const char* nama)
+{
+    return f->findChild<QLineEdit*>(QString::fromLatin1(nama));
+}
+inline QPushButton* tombol(QWidget* f, const char* nama)
+{
+    return f->findChild<QPushButton*>(QString::fromLatin1(nama));
+}
+inline void prosesAcara()
+{
+    DuniaMaster::proses();
+}
+
+} // namespace ujimaster

@@ -13,14 +13,11 @@
 #include <QtTest>
 
 using namespace wp;
+using namespace ujimaster;
 
 namespace {
 
-const QString kTidakDitemukan =
-    QStringLiteral("Data tidak ditemukan, mungkin sudah dihapus atau diubah di komputer lain");
-
 QTreeWidget* lv(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV1")); }
-QPushButton* tombol(QWidget* w, const char* nama) { return w->findChild<QPushButton*>(QLatin1String(nama)); }
 
 QStringList kolom(QWidget* w, int k)
 {

@@ -22,12 +22,11 @@
 #include <QtTest>
 
 using namespace wp;
+using namespace ujimaster;
 
 namespace {
 
 const QString kKodeGanda = QStringLiteral("Barang dengan kode / barcode yang sama sudah ada dalam daftar   ");
-const QString kTidakDitemukan =
-    QStringLiteral("Data tidak ditemukan, mungkin sudah dihapus atau diubah di komputer lain");
 const QString kAngka = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
 
 // The master-data world with the item list open, and the entry form opened by its Tambah or Edit.
@@ -79,10 +78,7 @@ struct Dunia : DuniaMaster {
     AaBarang* daftar = nullptr;
 };
 
-QLineEdit* kotak(QWidget* f, const char* nama) { return f->findChild<QLineEdit*>(QString::fromLatin1(nama)); }
 QComboBox* combo(QWidget* f, const char* nama) { return f->findChild<QComboBox*>(QString::fromLatin1(nama)); }
-QPushButton* tombol(QWidget* f, const char* nama) { return f->findChild<QPushButton*>(QString::fromLatin1(nama)); }
-
 void isiLengkap(QWidget* f)
 {
     kotak(f, "TxtKode")->setText(QStringLiteral("  BRG0101 "));

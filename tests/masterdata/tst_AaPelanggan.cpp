@@ -12,12 +12,11 @@
 #include <QtTest>
 
 using namespace wp;
+using namespace ujimaster;
 
 namespace {
 
 QTreeWidget* daftar(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV1")); }
-QPushButton* tombol(QWidget* w, const char* nama) { return w->findChild<QPushButton*>(QString::fromLatin1(nama)); }
-
 QStringList kolom(QWidget* w, int c)
 {
     QStringList isi;
@@ -44,12 +43,6 @@ QColor warnaBaris(QTreeWidgetItem* item)
         if (item->foreground(c).color() != w)
             return QColor();
     return w;
-}
-
-void prosesAcara()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -15,14 +15,12 @@
 #include <QtTest>
 
 using namespace wp;
+using namespace ujimaster;
 
 namespace {
 
 const QString kGanda = QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   ");
 const QString kTersimpan = QStringLiteral("Data pelanggan berhasil disimpan  ");
-const QString kTidakDitemukan =
-    QStringLiteral("Data tidak ditemukan, mungkin sudah dihapus atau diubah di komputer lain");
-
 DataPelanggan contoh(const QString& kode, const QString& level = QStringLiteral("ECER"))
 {
     return {kode,
@@ -33,16 +31,7 @@ DataPelanggan contoh(const QString& kode, const QString& level = QStringLiteral(
             level};
 }
 
-QLineEdit* kotak(QWidget* f, const char* nama) { return f->findChild<QLineEdit*>(QString::fromLatin1(nama)); }
 QComboBox* level(QWidget* f) { return f->findChild<QComboBox*>(QStringLiteral("TxtLevel")); }
-QPushButton* tombol(QWidget* f, const char* nama) { return f->findChild<QPushButton*>(QString::fromLatin1(nama)); }
-
-void prosesAcara()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 }  // namespace
 
 class TstAaPelangganInput : public QObject {

@@ -15,16 +15,12 @@
 #include <QtTest>
 
 using namespace wp;
+using namespace ujimaster;
 
 namespace {
 
-const QString kTidakDitemukan =
-    QStringLiteral("Data tidak ditemukan, mungkin sudah dihapus atau diubah di komputer lain");
-
 QTreeWidget* daftar(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV1")); }
 QLineEdit* cari(QWidget* w) { return w->findChild<QLineEdit*>(QStringLiteral("TxtCari")); }
-QPushButton* tombol(QWidget* w, const char* nama) { return w->findChild<QPushButton*>(QString::fromLatin1(nama)); }
-
 QStringList kolom(QWidget* w, int c)
 {
     QStringList isi;
@@ -32,12 +28,6 @@ QStringList kolom(QWidget* w, int c)
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
         isi << lv->topLevelItem(i)->text(c);
     return isi;
-}
-
-void prosesAcara()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 void ketikCari(QWidget* w, const QString& teks)

@@ -14,14 +14,12 @@
 #include <QtTest>
 
 using namespace wp;
+using namespace ujimaster;
 
 namespace {
 
 const QString kGanda = QStringLiteral("Suplier dengan kode yang sama sudah ada dalam daftar   ");
 const QString kTersimpan = QStringLiteral("Data Suplier berhasil disimpan  ");
-const QString kTidakDitemukan =
-    QStringLiteral("Data tidak ditemukan, mungkin sudah dihapus atau diubah di komputer lain");
-
 DataSuplier contoh(const QString& kode)
 {
     return {kode, QStringLiteral(" PT Sumber "), QStringLiteral("Jl. Mawar 1\nBlok B"), QStringLiteral("0274-555"),
@@ -29,13 +27,10 @@ DataSuplier contoh(const QString& kode)
             QStringLiteral("baris satu\nbaris dua")};
 }
 
-QLineEdit* kotak(QWidget* f, const char* nama) { return f->findChild<QLineEdit*>(QString::fromLatin1(nama)); }
 QPlainTextEdit* kotakBaris(QWidget* f, const char* nama)
 {
     return f->findChild<QPlainTextEdit*>(QString::fromLatin1(nama));
 }
-QPushButton* tombol(QWidget* f, const char* nama) { return f->findChild<QPushButton*>(QString::fromLatin1(nama)); }
-
 QStringList kodeDaftar(AaSuplier* w)
 {
     QStringList kode;
@@ -43,12 +38,6 @@ QStringList kodeDaftar(AaSuplier* w)
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
         kode << lv->topLevelItem(i)->text(1);
     return kode;
-}
-
-void prosesAcara()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "purchases/HitunganPembelian.h"
 #include "purchases/PostingPembelian.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include <QHash>
@@ -61,19 +62,11 @@ const char* const kTabel[] = {"PembelianGlobal", "PembelianDetail", "KeluarMasuk
 class TstPostingPembelian : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     db::Koneksi& siapkan(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*db->koneksi());
-            tambahKolomPada(*db->koneksi());
-        }
-        db::Koneksi& k = *db->koneksi();
-        for (const char* t : kTabel)
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(jenis, kTabel);
         k.execute(QStringLiteral("DELETE FROM MASTERBARANG"));
         k.execute(QStringLiteral("DELETE FROM MASTERSUPLIER"));
         k.execute(QStringLiteral("INSERT INTO MASTERSUPLIER (Kode, Nama, SaldoHutang) VALUES (?, ?, ?)"),
@@ -129,7 +122,7 @@ class TstPostingPembelian : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void kredit_data() { DatabaseUji::tambahKolomJenis(); }
     void kredit()
@@ -325,7 +318,7 @@ private slots:
         QStringList galat[3];
         auto kerja = [&](int pekerja) {
             try {
-                const db::KoneksiPtr kon = db_[jenis]->bukaLagi();
+                const db::KoneksiPtr kon = db_.untuk(jenis)->bukaLagi();
                 for (int i = 0; i < kPerPekerja; ++i)
                     SimpanPembelian(*kon, resep(pekerja, i));
             } catch (const std::exception& e) {

@@ -58,9 +58,9 @@ private slots:
         auto r = [](const char* n, const char* t, const char* target, const char* kotak = "",
                     const char* preset = "",
                     bool aktif = true) { QTest::newRow(n) << n << t << target << kotak << preset << aktif; };
-        r("A1", "Laporan Kas (Cash Flow)", "EeLaporanKas");
-        r("A2", "Laporan Kas Masuk", "EeLaporanKas");
-        r("A3", "Laporan Kas Keluar", "EeLaporanKas");
+        r("A1", "Laporan Kas (Cash Flow)", "EeLaporanKas", "TxtPemasukanPengeluaran", "SEMUA", true);
+        r("A2", "Laporan Kas Masuk", "EeLaporanKas", "TxtPemasukanPengeluaran", "PEMASUKAN", false);
+        r("A3", "Laporan Kas Keluar", "EeLaporanKas", "TxtPemasukanPengeluaran", "PENGELUARAN", false);
         r("A4", "Laporan Pembelian", "EeLaporanBeli", "TxtTunaiKredit", "SEMUA", true);
         r("A5", "Laporan Pembelian TUNAI", "EeLaporanBeli", "TxtTunaiKredit", "TUNAI", false);
         r("A6", "Laporan Pembelian KREDIT", "EeLaporanBeli", "TxtTunaiKredit", "KREDIT", false);
@@ -109,8 +109,11 @@ private slots:
         klik(m, nama);
         QWidget* w = ui::jendela(target);
         if (kotak.isEmpty()) {
-            // The reports not built yet: their links open nothing and say nothing.
-            QVERIFY(!w);
+            // A link without a preset shows its window as it loads; one not built yet opens nothing.
+            // Neither says anything.
+            QCOMPARE(w != nullptr, ui::terdaftar(target));
+            if (w)
+                QVERIFY(w->isVisible());
             QCOMPARE(d.pesan.jumlah(), 0);
             return;
         }

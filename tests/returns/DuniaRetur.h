@@ -120,3 +120,23 @@ inline wp::BarisRetur barisRetur(const QString& kode, double jumlah, double harg
     b.IdBaris = idBaris;
     return b;
 }
+
+// A return as the window hands it to the posting.
+inline wp::DataRetur dataRetur(const QDate& tanggal, const QString& operatorNama, const QString& nomor,
+                               const QString& faktur, double tunai, const QList<wp::BarisRetur>& baris)
+{
+    wp::DataRetur d;
+    d.Tanggal = tanggal;
+    d.NoRetur = nomor;
+    d.Faktur = faktur;
+    d.Tunai = tunai;
+    d.Operator = operatorNama;
+    d.baris = baris;
+    return d;
+}
+
+// The first cell of a query's first row as text, or "<tanpa baris>".
+inline QString nilaiPertama(const wp::db::Rows& r)
+{
+    return r.empty() ? QStringLiteral("<tanpa baris>") : r[0].nilai(0).toString();
+}

@@ -13,6 +13,7 @@
 #include "returns/HitunganRetur.h"
 
 #include "DuniaRetur.h"
+#include "JendelaReturUji.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,19 +64,8 @@ class TstBbReturBeli : public QObject {
         w = ui::jendela<BbReturBeli>(QStringLiteral("BbReturBeli"));
         return w != nullptr;
     }
-    void masukkan(const QString& kode, const QString& jumlah)
-    {
-        w->TxtKode->clear();
-        DuniaJual::ketik(w->TxtKode, kode);
-        DuniaJual::ketik(w->TxtJumlah, jumlah);
-        DuniaJual::tekan(w->TxtJumlah, Qt::Key_Return);
-        w->AturHitungan();
-    }
-    QString satu(const QString& sql)
-    {
-        const db::Rows r = d->baca(sql);
-        return r.empty() ? QStringLiteral("<tanpa baris>") : r[0].nilai(0).toString();
-    }
+    void masukkan(const QString& kode, const QString& jumlah) { masukkanRetur(w, kode, jumlah); }
+    QString satu(const QString& sql) { return nilaiPertama(d->baca(sql)); }
     static QStringList sel(const QTreeWidgetItem* it)
     {
         QStringList s;

@@ -10,6 +10,7 @@
 #include "returns/HitunganRetur.h"
 
 #include "DuniaRetur.h"
+#include "JendelaReturUji.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -55,19 +56,8 @@ class TstCcReturJual : public QObject {
         w = ui::jendela<CcReturJual>(QStringLiteral("CcReturJual"));
         return w != nullptr;
     }
-    void masukkan(const QString& kode, const QString& jumlah)
-    {
-        w->TxtKode->clear();
-        DuniaJual::ketik(w->TxtKode, kode);
-        DuniaJual::ketik(w->TxtJumlah, jumlah);
-        DuniaJual::tekan(w->TxtJumlah, Qt::Key_Return);
-        w->AturHitungan();
-    }
-    QString satu(const QString& sql)
-    {
-        const db::Rows r = d->baca(sql);
-        return r.empty() ? QStringLiteral("<tanpa baris>") : r[0].nilai(0).toString();
-    }
+    void masukkan(const QString& kode, const QString& jumlah) { masukkanRetur(w, kode, jumlah); }
+    QString satu(const QString& sql) { return nilaiPertama(d->baca(sql)); }
 
 private slots:
     void cleanup()

@@ -3,6 +3,7 @@
 #include "returns/HitunganRetur.h"
 #include "returns/PostingRetur.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include "DuniaRetur.h"
@@ -26,14 +27,7 @@ const char* const kTabel[] = {"PenjualanGlobal", "PenjualanDetail", "Piutang",  
 
 DataRetur retur(const QString& nomor, const QString& faktur, double tunai, const QList<BarisRetur>& baris)
 {
-    DataRetur d;
-    d.Tanggal = kTanggal;
-    d.NoRetur = nomor;
-    d.Faktur = faktur;
-    d.Tunai = tunai;
-    d.Operator = QStringLiteral("kasir1");
-    d.baris = baris;
-    return d;
+    return dataRetur(kTanggal, QStringLiteral("kasir1"), nomor, faktur, tunai, baris);
 }
 
 } // namespace
@@ -41,19 +35,11 @@ DataRetur retur(const QString& nomor, const QString& faktur, double tunai, const
 class TstPostingRetur : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     db::Koneksi& siapkan(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*db->koneksi());
-            tambahKolomPada(*db->koneksi());
-        }
-        db::Koneksi& k = *db->koneksi();
-        for (const char* t : kTabel)
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(jenis, kTabel);
         return k;
     }
     // The credit invoice of the examples: BRG0001 3 x 300 and BRG0002 2 x 300, receivable and balance 1500.
@@ -72,8 +58,7 @@ class TstPostingRetur : public QObject {
 
     static QString satu(db::Koneksi& k, const QString& sql, const QVariantList& p = {})
     {
-        const db::Rows r = k.query(sql, p);
-        return r.empty() ? QStringLiteral("<tanpa baris>") : r[0].nilai(0).toString();
+        return nilaiPertama(k.query(sql, p));
     }
     static int hitung(db::Koneksi& k, const QString& tabel)
     {
@@ -124,7 +109,7 @@ class TstPostingRetur : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void kredit_data() { DatabaseUji::tambahKolomJenis(); }
     void kredit()

@@ -4,6 +4,7 @@
 #include "returns/HitunganRetur.h"
 #include "returns/PostingRetur.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include "DuniaRetur.h"
@@ -27,14 +28,7 @@ const char* const kTabel[] = {"PembelianGlobal", "PembelianDetail", "Hutang",   
 
 DataRetur retur(const QString& nomor, const QString& faktur, double tunai, const QList<BarisRetur>& baris)
 {
-    DataRetur d;
-    d.Tanggal = kTanggal;
-    d.NoRetur = nomor;
-    d.Faktur = faktur;
-    d.Tunai = tunai;
-    d.Operator = QStringLiteral("admin");
-    d.baris = baris;
-    return d;
+    return dataRetur(kTanggal, QStringLiteral("admin"), nomor, faktur, tunai, baris);
 }
 
 } // namespace
@@ -42,19 +36,11 @@ DataRetur retur(const QString& nomor, const QString& faktur, double tunai, const
 class TstPostingReturBeli : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     db::Koneksi& siapkan(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*db->koneksi());
-            tambahKolomPada(*db->koneksi());
-        }
-        db::Koneksi& k = *db->koneksi();
-        for (const char* t : kTabel)
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(jenis, kTabel);
         return k;
     }
     // The credit purchase of the examples: BRG0002 10 x 25000 and BRG0003 4 x 10000, payable and
@@ -76,8 +62,7 @@ class TstPostingReturBeli : public QObject {
 
     static QString satu(db::Koneksi& k, const QString& sql, const QVariantList& p = {})
     {
-        const db::Rows r = k.query(sql, p);
-        return r.empty() ? QStringLiteral("<tanpa baris>") : r[0].nilai(0).toString();
+        return nilaiPertama(k.query(sql, p));
     }
     static QStringList baris(db::Koneksi& k, const QString& sql)
     {
@@ -124,7 +109,7 @@ class TstPostingReturBeli : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void kredit_data() { DatabaseUji::tambahKolomJenis(); }
     void kredit()

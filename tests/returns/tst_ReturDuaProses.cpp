@@ -9,11 +9,11 @@
 #include "returns/PostingRetur.h"
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
+#include "support/DuaProses.h"
 
 #include "DuniaRetur.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSet>
 #include <QThread>
 #include <QtTest>
@@ -41,18 +41,8 @@ int jalankanPekerja(const QStringList& arg)
         return 2;
     const JenisRetur& j = jenisDari(arg[3]);
     try {
-        db::KoneksiPtr k;
-        if (arg[0] == QLatin1String("sqlite")) {
-            k = db::bukaSqlite(arg[1], QString());
-        } else {
-            db::ParameterMariaDb p = DatabaseUji::parameterServer();
-            p.database = arg[1];
-            k = db::bukaMariaDb(p);
-        }
-        std::fputs("siap\n", stdout);
-        std::fflush(stdout);
-        char baris[64];
-        if (!std::fgets(baris, sizeof baris, stdin))
+        const db::KoneksiPtr k = bukaDatabasePekerja(arg[0], arg[1]);
+        if (!tungguMulai())
             return 3;
         for (int i = 0; i < arg[2].toInt(); ++i) {
             const QString nomor = AmbilNomorRetur(*k, j);
@@ -119,30 +109,18 @@ private slots:
             pelangganUji(k, kPelanggan, QStringLiteral("2000"));
         }
 
-        const QString info = db.sqlite() ? db.path() : db.namaDatabase();
-        std::unique_ptr<QProcess> proses[2];
-        for (auto& p : proses) {
-            p = std::make_unique<QProcess>();
-            p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--pekerja"), jenis, info, QString::number(kCobaPerPekerja), sisi});
-        }
-        for (auto& p : proses) {
-            QVERIFY2(p->waitForStarted(10000), qPrintable(p->errorString()));
-            while (!p->canReadLine() && p->state() == QProcess::Running)
-                p->waitForReadyRead(10000);
-            QCOMPARE(p->readLine().trimmed(), QByteArray("siap"));
-        }
-        for (auto& p : proses)
-            p->write("mulai\n");
+        DuaPekerja pekerja;
+        pekerja.mulai(db, kCobaPerPekerja, [&sisi](int) { return sisi; });
+        if (QTest::currentTestFailed())
+            return;
+        const auto keluaran = pekerja.selesai(240000);
+        if (QTest::currentTestFailed())
+            return;
 
         QSet<QString> nomor, diterima;
         int tolak = 0;
-        for (auto& p : proses) {
-            QVERIFY(p->waitForFinished(240000));
-            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
-                     p->readAllStandardError().constData());
-            for (const QByteArray& baris : p->readAllStandardOutput().split('\n')) {
-                const QList<QByteArray> bagian = baris.trimmed().split(' ');
+        for (const auto& keluar : keluaran) {
+            for (const QList<QByteArray>& bagian : keluar) {
                 if (bagian.size() != 2)
                     continue;
                 const QString n = QString::fromLatin1(bagian[1]);
@@ -186,16 +164,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    const QStringList arg = app.arguments();
-    const int i = arg.indexOf(QStringLiteral("--pekerja"));
-    if (i >= 0)
-        return jalankanPekerja(arg.mid(i + 1));
-    TstReturDuaProses uji;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&uji, argc, argv);
-}
+WP_MAIN_DUA_PROSES(TstReturDuaProses, jalankanPekerja)
 
 #include "tst_ReturDuaProses.moc"

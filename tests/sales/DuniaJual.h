@@ -51,11 +51,6 @@ struct DuniaJual : DuniaMaster {
         return wp::ui::jendela<wp::CcJual>(QStringLiteral("CcJual"));
     }
 
-    static void proses(int kali = 5)
-    {
-        for (int i = 0; i < kali; ++i)
-            QCoreApplication::processEvents();
-    }
     // Types the text into a box the way a cashier does: focus, then key by key.
     static void ketik(QLineEdit* w, const QString& teks)
     {

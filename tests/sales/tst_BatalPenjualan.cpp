@@ -5,6 +5,7 @@
 #include "sales/BatalPenjualan.h"
 #include "sales/PostingPenjualan.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include <QHash>
@@ -65,19 +66,11 @@ const char* const kTabel[] = {
 class TstBatalPenjualan : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     db::Koneksi& siapkan(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*db->koneksi());
-            tambahKolomPada(*db->koneksi());
-        }
-        db::Koneksi& k = *db->koneksi();
-        for (const char* t : kTabel)
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(jenis, kTabel);
         for (const auto& [kode, stok] : {std::pair{"B1", "10"}, {"B2", "7"}, {"B3", "20"}, {"B4", "5"}})
             k.execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah) VALUES (?, ?, ?)"),
                       {QString::fromLatin1(kode), QStringLiteral("Barang"), QString::fromLatin1(stok)});
@@ -130,7 +123,7 @@ class TstBatalPenjualan : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void batalTunai_data() { DatabaseUji::tambahKolomJenis(); }
     void batalTunai()

@@ -7,12 +7,12 @@
 #include "sales/PostingPenjualan.h"
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
+#include "support/DuaProses.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMap>
-#include <QProcess>
 #include <QSet>
 #include <QThread>
 #include <QtTest>
@@ -85,18 +85,8 @@ int jalankanPekerja(const QStringList& arg)
     const int jumlah = arg[2].toInt();
     const int pekerja = arg[3].toInt();
     try {
-        db::KoneksiPtr k;
-        if (arg[0] == QLatin1String("sqlite")) {
-            k = db::bukaSqlite(arg[1], QString());
-        } else {
-            db::ParameterMariaDb p = DatabaseUji::parameterServer();
-            p.database = arg[1];
-            k = db::bukaMariaDb(p);
-        }
-        std::fputs("siap\n", stdout);
-        std::fflush(stdout);
-        char baris[64];
-        if (!std::fgets(baris, sizeof baris, stdin))
+        const db::KoneksiPtr k = bukaDatabasePekerja(arg[0], arg[1]);
+        if (!tungguMulai())
             return 3;
         for (int i = 0; i < jumlah; ++i) {
             const QString faktur =
@@ -153,35 +143,18 @@ private slots:
                   {kPelanggan, QStringLiteral("Pelanggan Satu"), QStringLiteral("0"), QStringLiteral("0"),
                    QStringLiteral("0")});
 
-        const QString info = db.sqlite() ? db.path() : db.namaDatabase();
-        std::unique_ptr<QProcess> proses[2];
-        for (int w = 0; w < 2; ++w) {
-            proses[w] = std::make_unique<QProcess>();
-            proses[w]->start(QCoreApplication::applicationFilePath(),
-                             {QStringLiteral("--pekerja"), jenis, info, QString::number(kPenjualanPerPekerja),
-                              QString::number(w + 1)});
-        }
-        // Both connected before either starts, so that their postings really overlap.
-        for (int w = 0; w < 2; ++w) {
-            QVERIFY2(proses[w]->waitForStarted(10000), qPrintable(proses[w]->errorString()));
-            while (!proses[w]->canReadLine() && proses[w]->state() == QProcess::Running)
-                proses[w]->waitForReadyRead(10000);
-            QCOMPARE(proses[w]->readLine().trimmed(), QByteArray("siap"));
-        }
-        for (int w = 0; w < 2; ++w)
-            proses[w]->write("mulai\n");
-        for (int w = 0; w < 2; ++w)
-            QVERIFY(proses[w]->waitForBytesWritten(10000));
+        DuaPekerja pekerja;
+        pekerja.mulai(db, kPenjualanPerPekerja, [](int w) { return QString::number(w + 1); });
+        if (QTest::currentTestFailed())
+            return;
+        const auto keluaran = pekerja.selesai(240000);
+        if (QTest::currentTestFailed())
+            return;
 
         QHash<QString, QPair<int, int>> asal;  // invoice number -> (worker, sale number)
         QStringList urutan;                    // who posted, in the order the numbers were drawn
         for (int w = 0; w < 2; ++w) {
-            QVERIFY(proses[w]->waitForFinished(240000));
-            const QByteArray galat = proses[w]->readAllStandardError();
-            QVERIFY2(proses[w]->exitStatus() == QProcess::NormalExit && proses[w]->exitCode() == 0,
-                     galat.constData());
-            for (const QByteArray& baris : proses[w]->readAllStandardOutput().split('\n')) {
-                const QList<QByteArray> bagian = baris.trimmed().split(' ');
+            for (const QList<QByteArray>& bagian : keluaran[w]) {
                 if (bagian.size() != 2)
                     continue;
                 const QString faktur = QString::fromLatin1(bagian[0]);
@@ -296,16 +269,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    const QStringList arg = app.arguments();
-    const int i = arg.indexOf(QStringLiteral("--pekerja"));
-    if (i >= 0)
-        return jalankanPekerja(arg.mid(i + 1));
-    TstPenjualanDuaProses uji;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&uji, argc, argv);
-}
+WP_MAIN_DUA_PROSES(TstPenjualanDuaProses, jalankanPekerja)
 
 #include "tst_PenjualanDuaProses.moc"

@@ -3,6 +3,7 @@
 #include "platform/convert/Konversi.h"
 #include "sales/PostingPenjualan.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include <QElapsedTimer>
@@ -137,20 +138,12 @@ const char* const kTabelPenjualan[] = {
 class TstPostingPenjualan : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     // One database per engine for the whole run; every case starts from empty tables.
     db::Koneksi& siapkan(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*db->koneksi());
-            tambahKolomPada(*db->koneksi());
-        }
-        db::Koneksi& k = *db->koneksi();
-        for (const char* t : kTabelPenjualan)
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(jenis, kTabelPenjualan);
         k.execute(QStringLiteral("DELETE FROM MASTERBARANG"));
         k.execute(QStringLiteral("DELETE FROM MASTERPELANGGAN"));
         return k;
@@ -160,7 +153,7 @@ class TstPostingPenjualan : public QObject {
     // and the customer, within a second, and a full checkpoint finds no reader in its way.
     void tidakAdaKunciTertahan(const QString& jenis)
     {
-        const db::KoneksiPtr lain = db_[jenis]->bukaLagi();
+        const db::KoneksiPtr lain = db_.untuk(jenis)->bukaLagi();
         QElapsedTimer jam;
         jam.start();
         if (lain->dialek() == db::Dialek::Sqlite) {
@@ -226,7 +219,7 @@ class TstPostingPenjualan : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void nomorFaktur_data()
     {
@@ -659,7 +652,7 @@ private slots:
         db::Koneksi& k = siapkan(jenis);
         barang(k, QStringLiteral("B1"), QStringLiteral("10"));
         const DataPenjualan d = penjualan("TUNAI", "0", {baris("B1", 2, 100, 150), baris("B1", 1, 100, 150)}, 500);
-        KoneksiPutusSaatCommit putus(*db_[jenis], tersimpan);
+        KoneksiPutusSaatCommit putus(*db_.untuk(jenis), tersimpan);
 
         if (tersimpan) {
             QCOMPARE(SimpanPenjualan(putus, d, kSekarang), QStringLiteral("PJL20240115-0001"));
@@ -686,7 +679,7 @@ private slots:
         const DataPenjualan d = penjualan("TUNAI", "0", {baris("B1", 2, 100, 150)}, 300);
         DataPenjualan lain = d;
         lain.Operator = QStringLiteral("kasir2");
-        KoneksiPutusSaatCommit putus(*db_[jenis], false);
+        KoneksiPutusSaatCommit putus(*db_.untuk(jenis), false);
         putus.setelahSambung_ = [&] { QCOMPARE(SimpanPenjualan(k, lain, kSekarang), QStringLiteral("PJL20240115-0001")); };
         WP_HARUS_GAGAL(db::JenisGalat::KoneksiPutus, SimpanPenjualan(putus, d, kSekarang));
         QCOMPARE(jumlahBaris(k, QStringLiteral("PenjualanGlobal")), 1);
@@ -705,7 +698,7 @@ private slots:
         db::Koneksi& k = siapkan(jenis);
         barang(k, QStringLiteral("B1"), QStringLiteral("10"));
         const DataPenjualan d = penjualan("TUNAI", "0", {baris("B1", 2, 100, 150)}, 300);
-        KoneksiPutusSaatCommit putus(*db_[jenis], true);
+        KoneksiPutusSaatCommit putus(*db_.untuk(jenis), true);
         putus.gagalSambung_ = 1;
         WP_HARUS_GAGAL(db::JenisGalat::KoneksiPutus, SimpanPenjualan(putus, d, kSekarang));
         QCOMPARE(jumlahBaris(k, QStringLiteral("PenjualanGlobal")), 1);
@@ -723,8 +716,8 @@ private slots:
     {
         QFETCH(QString, jenis);
         db::Koneksi& k = siapkan(jenis);
-        const db::KoneksiPtr lain = db_[jenis]->bukaLagi();
-        const db::KoneksiPtr kami = db_[jenis]->bukaLagi();
+        const db::KoneksiPtr lain = db_.untuk(jenis)->bukaLagi();
+        const db::KoneksiPtr kami = db_.untuk(jenis)->bukaLagi();
         const QString idKami =
             k.dialek() == db::Dialek::MariaDb
                 ? kami->query(QStringLiteral("SELECT CONNECTION_ID()"))[0].nilai(0).toString()

@@ -108,11 +108,6 @@ struct DuniaService : DuniaMaster {
     }
     void lepasTolak() { db.koneksi()->execute(QStringLiteral("DROP TRIGGER gagal_uji")); }
 
-    static void proses(int kali = 5)
-    {
-        for (int i = 0; i < kali; ++i)
-            QCoreApplication::processEvents();
-    }
     static void ketik(QWidget* w, const QString& teks)
     {
         w->setFocus();

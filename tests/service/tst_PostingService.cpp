@@ -4,6 +4,7 @@
 #include "service/BacaService.h"
 #include "service/PostingService.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include <QHash>
@@ -63,19 +64,11 @@ void tolakSisip(db::Koneksi& k, const QString& tabel)
 class TstPostingService : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     db::Koneksi& siapkan(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*db->koneksi());
-            tambahKolomPada(*db->koneksi());
-        }
-        db::Koneksi& k = *db->koneksi();
-        for (const char* t : {"Service", "Kas", "KodeAuto"})
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(jenis, {"Service", "Kas", "KodeAuto"});
         return k;
     }
 
@@ -100,7 +93,7 @@ class TstPostingService : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void terimaMenomoriDanMembukukan_data() { DatabaseUji::tambahKolomJenis(); }
     void terimaMenomoriDanMembukukan()

@@ -34,11 +34,6 @@ struct DuniaStokOpname : DuniaMaster {
     }
     ~DuniaStokOpname() { wp::sys::aturJam(std::nullopt); }
 
-    static void proses(int kali = 5)
-    {
-        for (int i = 0; i < kali; ++i)
-            QCoreApplication::processEvents();
-    }
     static void ketik(QWidget* w, const QString& teks)
     {
         w->setFocus();

@@ -5,6 +5,7 @@
 #include "platform/convert/Konversi.h"
 #include "startup/Skema.h"
 #include "stockopname/PostingStokOpname.h"
+#include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
 #include <QHash>
@@ -52,19 +53,11 @@ QString pemicuGagal(db::Koneksi& k, const QString& saat)
 class TstPostingStokOpname : public QObject {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<DatabaseUji>> db_;
+    DatabaseBersama db_;
 
     db::Koneksi& siapkan(const QString& jenis)
     {
-        std::shared_ptr<DatabaseUji>& db = db_[jenis];
-        if (!db) {
-            db = std::make_shared<DatabaseUji>(jenis);
-            buatTabelPada(*db->koneksi());
-            tambahKolomPada(*db->koneksi());
-        }
-        db::Koneksi& k = *db->koneksi();
-        for (const char* t : {"StokOpname", "MASTERBARANG", "KeluarMasuk"})
-            k.execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::Koneksi& k = db_.kosongkan(jenis, {"StokOpname", "MASTERBARANG", "KeluarMasuk"});
         for (const char* kode : {"BRG0001", "BRG0002"})
             k.execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Satuan, HargaBeli, Jumlah) "
                                      "VALUES (?, ?, 'PCS', '12500', '10')"),
@@ -94,7 +87,7 @@ class TstPostingStokOpname : public QObject {
     }
 
 private slots:
-    void cleanupTestCase() { db_.clear(); }
+    void cleanupTestCase() { db_.lepas(); }
 
     void idDariHariSimpanDanKodeTerpotong()
     {

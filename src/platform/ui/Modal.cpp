@@ -26,6 +26,27 @@ void tampilkanDimiliki(QWidget* dialog, QWidget* pemilik)
     dialog->activateWindow();
 }
 
+void bukaDimiliki(const QString& nama, QWidget* pemilik)
+{
+    QWidget* w = muatJendela(nama);
+    if (!w)
+        return;
+    tampilkanDimiliki(w, pemilik);
+    pemilik->setEnabled(false);
+}
+
+void tampilkanDimilikiUtama(QWidget* dialog)
+{
+    tampilkanDimiliki(dialog, jendelaUtama());
+    aturUtamaAktif(false);
+}
+
+void bukaDimilikiUtama(const QString& nama)
+{
+    if (QWidget* w = muatJendela(nama))
+        tampilkanDimilikiUtama(w);
+}
+
 QWidget* jendelaUtama() { return jendela(QStringLiteral("FrmUtama")); }
 
 void aturUtamaAktif(bool aktif)

@@ -46,8 +46,7 @@ EeLaporanJualJumlahTerjual::EeLaporanJualJumlahTerjual(bool beli, QWidget* paren
 
 void EeLaporanJualJumlahTerjual::CmdProses_Click()
 {
-    // An empty title, Yes by default, the eight blanks belong to the text; no
-    // hourglass follows.
+    // An empty title, Yes by default, the eight blanks belong to the text; no hourglass follows.
     const ui::KotakPesan tanya{
         QStringLiteral("Jika jumlah data cukup banyak, proses ini akan memerlukan "
                        "waktu yang agak panjang. Apakah anda ingin melanjutkan?        "),
@@ -66,8 +65,7 @@ HasilLaporan EeLaporanJualJumlahTerjual::bangun()
     const db::KoneksiPtr k = KoneksiDatabase;
     const QStringList teks = teksFilter();
     HasilLaporan h;
-    // The list is read inside the build's transaction: it shows this build, not
-    // another's.
+    // The list is read inside the build's transaction: it shows this build, not another's.
     BangunRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_),
                  [&] { h = BacaJumlah(*k, beli_, teks); });
     return h;
@@ -79,8 +77,7 @@ bool EeLaporanJualJumlahTerjual::ProsesLihat()
     try {
         h = bangun();
     } catch (const std::exception& e) {
-        // Rolled back: the scratch table keeps the last build's rows and the list
-        // what it showed.
+        // Rolled back: the scratch table keeps the last build's rows and the list what it showed.
         const auto* dbe = dynamic_cast<const db::DbError*>(&e);
         ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") +
                       (dbe ? dbe->pesan() : QString::fromUtf8(e.what())),

@@ -1,11 +1,8 @@
-// The quantity sold (EeLaporanJualJumlahTerjual) and bought
-// (EeLaporanBeliJumlahDibeli) per item: one class for the twins, whose
-// differences are the shape and print layout of LaporanJumlah / CetakanJumlah
-// (rating rows, scratch table, titles, the quantity column) and the ranking
-// build's rule. "PROSES LIHAT" rebuilds the window's scratch table for the
-// period once, in one transaction, and shows it through the category and
-// supplier filters; nothing else fills the list, neither a filter, a date nor
-// an activation.
+// The quantity sold (EeLaporanJualJumlahTerjual) and bought (EeLaporanBeliJumlahDibeli) per item: one class
+// for the twins, whose differences are the shape and print layout of LaporanJumlah / CetakanJumlah (rating
+// rows, scratch table, titles, the quantity column) and the ranking build's rule. "PROSES LIHAT" rebuilds
+// the window's scratch table for the period once, in one transaction, and shows it through the category and
+// supplier filters; nothing else fills the list, neither a filter, a date nor an activation.
 #pragma once
 
 #include "reports/JendelaLaporan.h"
@@ -17,19 +14,16 @@ class EeLaporanJualJumlahTerjual : public JendelaLaporan {
 public:
     explicit EeLaporanJualJumlahTerjual(bool beli = false, QWidget* parent = nullptr);
 
-    // The question, then one build and its list; the button says what it does
-    // meanwhile.
+    // The question, then one build and its list; the button says what it does meanwhile.
     Q_INVOKABLE void CmdProses_Click();
-    // Rebuilds the scratch table for the pickers' period and shows it; false when
-    // the build failed (said once; the table and the list keep what they had).
+    // Rebuilds the scratch table for the pickers' period and shows it; false when the build failed (said
+    // once; the table and the list keep what they had).
     Q_INVOKABLE bool ProsesLihat();
     // Empties the scratch table (in one statement).
     Q_INVOKABLE void HapusTEMP();
-    // Rebuilds the scratch table for the period: emptied and filled in one
-    // transaction.
+    // Rebuilds the scratch table for the period: emptied and filled in one transaction.
     Q_INVOKABLE void IsiTemp();
-    // Shows the scratch table as it stands through the two filters; builds
-    // nothing.
+    // Shows the scratch table as it stands through the two filters; builds nothing.
     Q_INVOKABLE void IsiLV1() override;
     Q_INVOKABLE void CmdEksport_Click();
 

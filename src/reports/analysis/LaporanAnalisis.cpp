@@ -373,8 +373,9 @@ TataCetakLaporan CetakanPerBarang(bool beli)
                   {{5, L("Total Laba") + strip(76)}, {90, L("{TxtTotalLABA}")}},
                   {{5, L("Total Disk Item") + strip(71)}, {90, L("{TxtTotalDiskonITEM}")}},
                   {{5, L("Total total") + strip(76)}, {90, L("{TxtTotalTotal}")}}};
+    t.kaki << BarisCetakLaporan{{5, QString(t.garis, QLatin1Char('_'))}};
     t.penutup = false;
-    t.nomorHalamanAkhir = true;
+    t.nomorHalaman = L("Halaman--");
     t.kosongAkhir = 1;
     return t;
 }

@@ -93,8 +93,6 @@ EeLaporanJualPerPelanggan::EeLaporanJualPerPelanggan(QWidget* parent)
     CmdCetak->raise();
     CmdKeluar->raise();
 
-    disconnect(CmdCetak, &QPushButton::clicked, nullptr, nullptr);
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakLAPORAN(); });
     ui::letakkan(CmdCetak, 10080, 2040, 1215, 375);
     muat();
     tiada_ = KolomTiada(*KoneksiDatabase, QStringLiteral("PenjualanGlobal"), KolomMungkinTiadaPerPelanggan());

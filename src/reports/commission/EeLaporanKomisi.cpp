@@ -94,8 +94,6 @@ EeLaporanKomisi::EeLaporanKomisi(QWidget* parent)
               TxtKomisiRS2,
               TxtKomisiKaryawanInstalasiFarmasi2};
 
-    disconnect(CmdCetak, &QPushButton::clicked, nullptr, nullptr);
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakLaporanDetail(); });
     ui::letakkan(CmdCetak, 4920, 3480, 1215, 375);
     muat();
     // The shipped schema has no customer kind: asked once, so a missing column is no failing query

@@ -31,8 +31,6 @@ EeLaporanLabaKotor::EeLaporanLabaKotor(QWidget* parent)
     for (QLabel* l : {Label15, Label11})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    disconnect(CmdCetak, &QPushButton::clicked, nullptr, nullptr);
-    connect(CmdCetak, &QPushButton::clicked, this, [this] { CetakLaporanDetail(); });
     ui::letakkan(CmdCetak, 4920, 1920, 1215, 375);
     muat();
     tiada_ =

@@ -113,6 +113,8 @@ BentukLaporan LaporanJualPerPelanggan()
                                {L("KREDIT"), L("LAPORAN PENJUALAN KREDIT PER-PELANGGAN")}});
     b.hariMundur = 0;
     b.kiriCetak = 10080;
+    // Both days at midnight: a stored time of day later than that on the end day falls outside.
+    b.akhirAwalHari = true;
     return b;
 }
 

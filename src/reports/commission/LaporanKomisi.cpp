@@ -64,13 +64,13 @@ HasilKomisi BacaKomisi(db::Koneksi& k, const QDate& mulai, const QDate& akhir)
 {
     HasilKomisi h;
     double laba[2] = {0, 0};
-    const QString sql = QStringLiteral("SELECT %1 FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal < ? "
+    const QString sql = QStringLiteral("SELECT %1 FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ? "
                                        "AND PelangganJenis = ? ORDER BY Faktur")
                             .arg(DaftarPilih(kolomKomisi(), {}));
     const QString jenis[2] = {QStringLiteral("UMUM"), QStringLiteral("RS")};
     for (int g = 0; g < 2; ++g) {
-        // The end day is taken whole, as the report frame takes it.
-        const db::Rows rows = k.query(sql, {mulai, akhir.addDays(1), jenis[g]});
+        // Both days at midnight: a stored time of day later than that on the end day falls outside.
+        const db::Rows rows = k.query(sql, {mulai, akhir, jenis[g]});
         const QList<QStringList> baris = SelJual(rows, kolomKomisi(), {});
         for (const QStringList& sel : baris)
             laba[g] += Val(sel.value(4));
@@ -94,6 +94,9 @@ BentukLaporan LaporanKomisi()
     b.judul = nullptr; // one fixed title
     b.hariMundur = 30;
     b.kiriCetak = 4920;
+    b.akhirAwalHari = true;
+    b.tombol = {{QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), 4920, 1215,
+                 QStringLiteral("CetakLaporanDetail")}};
     return b;
 }
 

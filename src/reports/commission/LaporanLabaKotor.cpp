@@ -40,6 +40,9 @@ BentukLaporan LaporanLabaKotor()
     b.judul = nullptr; // one fixed title
     b.hariMundur = 30;
     b.kiriCetak = 4920;
+    b.akhirAwalHari = true;
+    b.tombol = {{QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), 4920, 1215,
+                 QStringLiteral("CetakLaporanDetail")}};
     return b;
 }
 
@@ -55,11 +58,11 @@ std::pair<QString, QString> TotalLabaKotor(const QList<QStringList>& baris)
 
 HasilLabaKotor BacaLabaKotor(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const QStringList& tiada)
 {
-    // The end day is taken whole, as the report frame takes it.
+    // Both days at midnight: a stored time of day later than that on the end day falls outside.
     const db::Rows rows = k.query(QStringLiteral("SELECT %1 FROM PenjualanGlobal WHERE Tanggal >= ? AND "
-                                                 "Tanggal < ? ORDER BY Faktur")
+                                                 "Tanggal <= ? ORDER BY Faktur")
                                       .arg(DaftarPilih(kolomLabaKotor(), tiada)),
-                                  {mulai, akhir.addDays(1)});
+                                  {mulai, akhir});
     HasilLabaKotor h;
     h.baris = SelJual(rows, kolomLabaKotor(), tiada);
     std::tie(h.totalHpp, h.totalLaba) = TotalLabaKotor(h.baris);

@@ -49,22 +49,28 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
     db::dalamTransaksi(k, [&] {
         const db::Rows barang = k.query(QStringLiteral(
             "SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG"));
-        // One read of the period: the rows grouped by code and quantity text, each distinct text read
-        // with Val here, so a quantity counts as the number its text begins with ("1e3" is 1).
-        const db::Rows rating =
-            k.query(QStringLiteral("SELECT Kode, Rating2, COUNT(*) AS n FROM %1 "
-                                   "WHERE Tanggal >= ? AND Tanggal <= ? GROUP BY Kode, Rating2")
-                        .arg(sumber),
-                    {mulai, akhir});
-        QHash<QString, Jumlah> per;
-        per.reserve(rating.size());
+        // One read of the period's rows, summed here: each quantity counts as the number its text begins
+        // with (convert::Val), as the stored texts are read everywhere. Grouping them in the engine
+        // costs more than it saves (a case-insensitive sort of a year of rows, seconds on the server).
+        const db::Rows rating = k.query(
+            QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(sumber),
+            {mulai, akhir});
+        // Summed by the code as stored, then folded: one case fold per distinct code, not per row.
+        QHash<QString, Jumlah> perTeks;
+        perTeks.reserve(barang.size());
         for (int i = 0; i < rating.size(); ++i) {
             const db::SelBaris sel = rating.mentah(i);
-            const qint64 n = sel.at(2).toLongLong();
-            Jumlah& j = per[kunciKode(sel.at(0).toString())];
-            j.baris += n;
+            Jumlah& j = perTeks[sel.at(0).toString()];
+            ++j.baris;
             if (!db::adalahNull(sel.at(1)))
-                j.unit += Val(sel.at(1).toString()) * static_cast<double>(n);
+                j.unit += Val(sel.at(1).toString());
+        }
+        QHash<QString, Jumlah> per;
+        per.reserve(perTeks.size());
+        for (auto it = perTeks.cbegin(); it != perTeks.cend(); ++it) {
+            Jumlah& j = per[kunciKode(it.key())];
+            j.baris += it->baris;
+            j.unit += it->unit;
         }
 
         QStringList kolom{QStringLiteral("Kode"),        QStringLiteral("Nama"),

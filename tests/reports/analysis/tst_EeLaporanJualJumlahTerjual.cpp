@@ -1,9 +1,8 @@
-// The quantity sold and bought windows on both engines: the question, one build
-// per press in one transaction (a failing insert keeps the last build's rows
-// and the list, says so and gives the button back), the counts and sums of the
-// period with the stock read as a number, codes matched without regard to case,
-// the numeric order, filters and dates that wait for the next press, the bought
-// twin's zeros, the export of the whole scratch table and the print.
+// The quantity sold and bought windows on both engines: the question, one build per press in one transaction
+// (a failing insert keeps the last build's rows and the list, says so and gives the button back), the counts
+// and sums of the period with the stock read as a number, codes matched without regard to case, the numeric
+// order, filters and dates that wait for the next press, the bought twin's zeros, the export of the whole
+// scratch table and the print.
 #include "reports/analysis/EeLaporanJualJumlahTerjual.h"
 
 #include "../DuniaLaporan.h"
@@ -119,8 +118,7 @@ private slots:
                      .teks(QStringLiteral("n")),
                  QStringLiteral("0"));
 
-        // One build per press: every item once, counted by a trigger on the scratch
-        // table.
+        // One build per press: every item once, counted by a trigger on the scratch table.
         const bool maria = jenis == QStringLiteral("mariadb");
         d.db.koneksi()->execute(QStringLiteral("CREATE TABLE HitungUji (n INT)"));
         d.db.koneksi()->execute(QStringLiteral("INSERT INTO HitungUji (n) VALUES (0)"));
@@ -156,15 +154,13 @@ private slots:
         QCOMPARE(w->LV1->topLevelItemCount(), 3);
         d.pesan.jawab(ui::Jawaban::Ya);
         QTest::mouseClick(w->CmdProses, Qt::LeftButton);
-        // A first day after the last: every item 0 / 0, through the category
-        // filter.
+        // A first day after the last: every item 0 / 0, through the category filter.
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), (QStringList{"BRG0002", "BRG0003"}));
         QCOMPARE(temp(d, "BRG0001"), (QStringList{"0", "0", "12.5"}));
         QCOMPARE(d.baca(QStringLiteral("SELECT n FROM HitungUji")).at(0).teks(QStringLiteral("n")),
                  QStringLiteral("6"));
 
-        // A failing insert: the last build's rows and the list stay, it is said,
-        // the button returns.
+        // A failing insert: the last build's rows and the list stay, it is said, the button returns.
         w->TxtTanggal1->setDate(kHari.addDays(-30));
         pemicu(d, maria,
                QStringLiteral("CREATE TRIGGER gagal_uji BEFORE INSERT ON "
@@ -232,8 +228,7 @@ private slots:
         dibuat_ << proses->dibuka.last();
         const workbook::Lembar l = workbook::bacaWorkbook(proses->dibuka.last()).lembar.value(0);
         QCOMPARE(l.nama, QStringLiteral("Sheet1"));
-        // The whole table, whatever the filters, no header, the nine columns in the
-        // table's order.
+        // The whole table, whatever the filters, no header, the nine columns in the table's order.
         QCOMPARE(l.jumlahBaris(), 3);
         QCOMPARE(l.jumlahKolom(), 9);
         int baris = -1;

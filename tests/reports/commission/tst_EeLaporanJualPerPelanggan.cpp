@@ -50,6 +50,8 @@ private slots:
         jual("F4", hari, "P02", "Custom");
         jual("F5", hari, "SEMUA", "1 Minggu");
         jual("F6", hari.addDays(-1), "", "TUNAI");
+        // Later than the end day's midnight: outside the range.
+        d.header(QStringLiteral("F7"), QDateTime(hari, QTime(9, 30)), {{"PelangganKode", ""}});
         auto* w = d.bukaLaporan<EeLaporanJualPerPelanggan>(QStringLiteral("EeLaporanJualPerPelanggan"));
         QVERIFY(w);
         QCOMPARE(w->TxtTanggal1->date(), hari);

@@ -89,8 +89,9 @@ private slots:
         jual("U2", hari, "UMUM", "12500.50", "6");
         jual("U1", hari.addDays(-30), "umum", "x", "10");
         jual("R1", hari, "RS", QVariant(), "5");
-        jual("U3", hari.addDays(-31), "UMUM", "1", "1000"); // before the range
-        jual("U9", hari.addDays(1), "UMUM", "1", "1000");   // after it
+        jual("U3", hari.addDays(-31), "UMUM", "1", "1000");               // before the range
+        jual("U9", hari.addDays(1), "UMUM", "1", "1000");                 // after it
+        jual("U8", QDateTime(hari, QTime(0, 0, 1)), "UMUM", "1", "1000"); // later than the end day's midnight
         jual("L1", hari, "LAIN", "1", "1000");
         auto* w = d.bukaLaporan<EeLaporanKomisi>(QStringLiteral("EeLaporanKomisi"));
         QVERIFY(w);

@@ -33,6 +33,7 @@ private slots:
         d.header(QStringLiteral("PJL1"), hari, {{"HPP", "0.5"}, {"Laba", "abc"}});
         d.header(QStringLiteral("PJL2"), hari.addDays(-2), {{"HPP", "x"}, {"Laba", QVariant()}});
         d.header(QStringLiteral("PJL0"), hari.addDays(-31), {{"HPP", "1"}, {"Laba", "1"}});
+        d.header(QStringLiteral("PJL4"), QDateTime(hari, QTime(8, 0)), {{"HPP", "1"}, {"Laba", "1"}});
         auto* w = d.bukaLaporan<EeLaporanLabaKotor>(QStringLiteral("EeLaporanLabaKotor"));
         QVERIFY(w);
         QCOMPARE(d.pesan.jumlah(), 0);

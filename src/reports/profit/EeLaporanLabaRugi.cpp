@@ -1,0 +1,74 @@
+// The profit and loss window and the customer sales window.
+#include "reports/profit/EeLaporanLabaRugi.h"
+
+#include "platform/print/PesanCetak.h"
+#include "reports/profit/CetakProfit.h"
+#include "reports/profit/LaporanProfit.h"
+#include "startup/Global.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+namespace wp {
+
+EeLaporanLabaRugi::EeLaporanLabaRugi(QWidget* parent)
+    : JendelaLaporan(LaporanLabaRugi(), TataCetakLaporan(), parent)
+{
+    muat();
+}
+
+void EeLaporanLabaRugi::IsiLV1()
+{
+    HasilLaporan h;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        h.baris = BarisLabaRugi(HitungLabaRugi(*k, TxtTanggal1->date(), TxtTanggal2->date()));
+        pesanGagal().berhasil();
+    } catch (const std::exception& e) {
+        // No statement of invented zeros: the list stays empty and the failure is said once.
+        pesanGagal().gagal(e, this);
+    }
+    tampilkan(h);
+}
+
+void EeLaporanLabaRugi::CetakLAPORAN()
+{
+    try {
+        print::Printer p(print::Untuk::Dokumen);
+        CetakLabaRugi(p, isiCetakan());
+    } catch (const print::GagalCetak& e) {
+        print::laporGagalCetak(e, this);
+    }
+}
+
+EeLaporanJualPelanggan::EeLaporanJualPelanggan(QWidget* parent)
+    : JendelaLaporan(LaporanJualPelanggan(), CetakanJualPelanggan(), parent)
+{
+    LblTunaiKredit = labelFilter(0);
+    TxtTunaiKredit = filter(0);
+    LblPelanggan = labelFilter(1);
+    TxtPelangganKode = filter(1);
+    TxtTotalGrandTotal = labelTotal(0);
+    TxtTotalLaba = labelTotal(1);
+    muat();
+}
+
+void EeLaporanJualPelanggan::IsiLV1()
+{
+    const QString terms = TxtTunaiKredit->currentText();
+    HasilLaporan h;
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        h = BacaJualPelanggan(*k, TxtTanggal1->date(), TxtTanggal2->date(), terms,
+                              TxtPelangganKode->currentText());
+        pesanGagal().berhasil();
+    } catch (const std::exception& e) {
+        // An empty list and blank totals; the title still follows the terms.
+        h = HasilLaporan();
+        h.judul = bentuk().judul(teksFilter());
+        pesanGagal().gagal(e, this);
+    }
+    tampilkan(h);
+}
+
+} // namespace wp

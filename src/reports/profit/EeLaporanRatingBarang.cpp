@@ -1,0 +1,138 @@
+// The item ranking window.
+#include "reports/profit/EeLaporanRatingBarang.h"
+
+#include "platform/ui/Jendela.h"
+#include "platform/ui/Pesan.h"
+#include "reports/profit/BangunRating.h"
+#include "reports/profit/CetakProfit.h"
+#include "reports/profit/LaporanProfit.h"
+#include "sales/EksportKeExcel.h"
+#include "startup/Global.h"
+#include "startup/ModKoneksi.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace wp {
+
+namespace {
+
+const QString kProses = QStringLiteral("PROSES LIHAT");
+
+// What the run changes, put back on every way out of it.
+class SelamaProses {
+public:
+    explicit SelamaProses(QPushButton* tombol)
+        : tombol_(tombol), utama_(ui::jendela(QStringLiteral("FrmUtama")))
+    {
+        tombol_->setText(QStringLiteral("Proses, silakan tunggu..."));
+        tombol_->setEnabled(false);
+        if (utama_)
+            utama_->setEnabled(false);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~SelamaProses()
+    {
+        QGuiApplication::restoreOverrideCursor();
+        if (utama_)
+            utama_->setEnabled(true);
+        tombol_->setText(kProses);
+        tombol_->setEnabled(true);
+    }
+    SelamaProses(const SelamaProses&) = delete;
+    SelamaProses& operator=(const SelamaProses&) = delete;
+
+private:
+    QPushButton* tombol_;
+    QPointer<QWidget> utama_;
+};
+
+} // namespace
+
+EeLaporanRatingBarang::EeLaporanRatingBarang(QWidget* parent)
+    : JendelaLaporan(LaporanRatingBarang(), CetakanRating(), parent)
+{
+    LblKategori = labelFilter(0);
+    TxtKategori = filter(0);
+    LblSuplier = labelFilter(1);
+    TxtSuplier = filter(1);
+    CmdEksport = tombol(QStringLiteral("CmdEksport"));
+    CmdProses = tombol(QStringLiteral("CmdProses"));
+    muat();
+}
+
+void EeLaporanRatingBarang::CmdProses_Click()
+{
+    if (!ui::tanya(
+            QStringLiteral("Jika data barang lumayan banyak, proses ini akan memakan waktu yang cukup lama. "
+                           "Selama proses anda tidak boleh melakukan klik pada program, karena bisa membuat "
+                           "Not Responding. Apakah anda ingin melanjutkan ?"),
+            QStringLiteral("Konfirmasi"), true, this))
+        return;
+    const SelamaProses selama(CmdProses);
+    ProsesLihat();
+}
+
+bool EeLaporanRatingBarang::ProsesLihat()
+{
+    try {
+        BukaKoneksi();
+    } catch (const std::exception&) {
+        // The rebuild works on the connection there is; its own failure is said below.
+    }
+    const db::KoneksiPtr k = KoneksiDatabase;
+    QList<QStringList> baris;
+    try {
+        // The list reads the new rows inside the rebuild: what it shows is this press's build, even
+        // while another workstation rebuilds the shared table.
+        BangunRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), {}, [&] {
+            baris = BacaDaftarRating(*k, TxtKategori->currentText(), TxtSuplier->currentText());
+        });
+    } catch (const std::exception& e) {
+        const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+        const QString alasan = dbe ? dbe->pesan() : QString::fromUtf8(e.what());
+        if (dbe && dbe->jenis() == db::JenisGalat::KoneksiPutus)
+            ui::galat(QStringLiteral("Database tidak bisa diakses: ") + alasan,
+                      QStringLiteral("Koneksi Gagal"), this);
+        else
+            ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") + alasan,
+                      QStringLiteral("GAGAL"), this);
+        return false;
+    }
+    tampilkanDaftar(baris);
+    return true;
+}
+
+void EeLaporanRatingBarang::IsiLV1()
+{
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        tampilkanDaftar(BacaDaftarRating(*k, TxtKategori->currentText(), TxtSuplier->currentText()));
+        pesanGagal().berhasil();
+    } catch (const std::exception& e) {
+        tampilkanDaftar({});
+        pesanGagal().gagal(e, this);
+    }
+}
+
+void EeLaporanRatingBarang::tampilkanDaftar(const QList<QStringList>& baris)
+{
+    HasilLaporan h;
+    h.baris = baris;
+    h.judul = QStringLiteral("LAPORAN RATING BARANG");
+    tampilkan(h);
+}
+
+void EeLaporanRatingBarang::CmdEksport_Click()
+{
+    // The table as the last rebuild left it, by its canonical name, whatever the filters.
+    EksportKeExcel(QStringLiteral("SELECT * FROM RatingBarang_Temp"), {}, this);
+}
+
+} // namespace wp

@@ -1,0 +1,37 @@
+// The item ranking window: "PROSES LIHAT" rebuilds RatingBarang_Temp for the period (after a question
+// whose default is No) and lists it ranked by the units sold, or one category in the table's order;
+// no date, filter or activation reloads. The print and the export take the list and the table.
+#pragma once
+
+#include "reports/JendelaLaporan.h"
+
+namespace wp {
+
+class EeLaporanRatingBarang : public JendelaLaporan {
+    Q_OBJECT
+public:
+    explicit EeLaporanRatingBarang(QWidget* parent = nullptr);
+
+    // The button: the question, then the rebuild with the caption, the button, FrmUtama and the
+    // hourglass back as they were on every way out.
+    Q_INVOKABLE void CmdProses_Click();
+    // The rebuild and the list of its rows, read inside the rebuild's transaction. A failure keeps
+    // the old rows and the list, and says so. False on failure.
+    Q_INVOKABLE bool ProsesLihat();
+    // The list from RatingBarang_Temp under the category (and the hidden supplier) filter.
+    Q_INVOKABLE void IsiLV1() override;
+    // The whole scratch table into a new workbook.
+    Q_INVOKABLE void CmdEksport_Click();
+
+    QLabel* LblKategori;
+    QComboBox* TxtKategori;
+    QLabel* LblSuplier;
+    QComboBox* TxtSuplier;
+    QPushButton* CmdEksport;
+    QPushButton* CmdProses;
+
+private:
+    void tampilkanDaftar(const QList<QStringList>& baris);
+};
+
+} // namespace wp

@@ -1,0 +1,60 @@
+// The quick customer entry the cashier and the service intake open over themselves: the boxes of a
+// new customer with "Auto" for its code, the save and "Keluar" under two red lines, Ctrl+K and Ctrl+S,
+// and the save of a new customer only (no list is refilled; the window behind shows it instead).
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace wp {
+
+struct IsianPelangganCepat {
+    QLineEdit* kode = nullptr;
+    QPushButton* kodeAuto = nullptr;
+    QLineEdit* nama = nullptr;
+    QPlainTextEdit* alamat = nullptr;
+    QLineEdit* telpon = nullptr;
+    QPlainTextEdit* keterangan = nullptr;
+};
+
+// Where the two windows differ, in twips.
+struct TataPelangganCepat {
+    int kiriAuto;         // the "Auto" button's left edge
+    int lebarTelpon;      // the phone box's width
+    bool keteranganLevel; // the row caption "Level  :" (the cashier's level box below the boxes)
+};
+
+// The row captions and the boxes Kode .. Keterangan; "Auto" takes no focus.
+IsianPelangganCepat buatIsianPelangganCepat(QWidget* form, const TataPelangganCepat& bentuk);
+
+// The red lines at atasGaris1/atasGaris2 reaching kananGaris, "Simpan" and "Keluar" at atasTombol, the
+// tab order from the code box to "Keluar", the buttons' clicks and Ctrl+K / Ctrl+S (Esc is left
+// alone: a half-typed customer is not thrown away by a stray key).
+struct TombolPelangganCepat {
+    QPushButton* simpan;
+    QPushButton* keluar;
+};
+TombolPelangganCepat buatTombolPelangganCepat(QWidget* form, const IsianPelangganCepat& isian, int kananGaris,
+                                              int atasGaris1, int atasGaris2, int atasTombol,
+                                              const std::function<void()>& simpan,
+                                              const std::function<void()>& keluar);
+
+// The load: the focus in the code box, the palette's input colour, the connection renewed (the window
+// opens all the same when it fails; a dead connection shows up as the failed store).
+void muatPelangganCepat(QWidget* form, const IsianPelangganCepat& isian);
+
+// "Auto": the counter moves on at once, whether or not this customer is ever saved.
+void kodeAutoPelangganCepat(const IsianPelangganCepat& isian, QWidget* form);
+
+// Stores a new customer with Jenis unset and, when tulisLevel, the level given; after the success
+// message `setelahSimpan` runs (it shows the customer behind and unloads the window).
+void simpanPelangganCepat(bool& menyimpan, QWidget* form, const IsianPelangganCepat& isian,
+                          const QString& level, bool tulisLevel, const std::function<void()>& setelahSimpan);
+
+} // namespace wp

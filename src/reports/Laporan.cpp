@@ -259,6 +259,12 @@ std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const Q
 
 // ---- shapes ------------------------------------------------------------------------------------------
 
+FilterLaporan FilterTunaiKredit(int lebar)
+{
+    return {L("LblTunaiKredit"), L("TUNAI/KREDIT"), 4800, 1200, L("TxtTunaiKredit"), 4800, 1440, lebar, 360,
+            {kSemua, L("TUNAI"), L("KREDIT")}, kSemua, std::nullopt, QString(), tunaiKredit};
+}
+
 BentukLaporan LaporanJual()
 {
     BentukLaporan b;
@@ -272,20 +278,7 @@ BentukLaporan LaporanJual()
                {L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
                {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
                {L("Operator"), 1500, L("Operator")}};
-    b.filter = {{L("LblTunaiKredit"),
-                 L("TUNAI/KREDIT"),
-                 4800,
-                 1200,
-                 L("TxtTunaiKredit"),
-                 4800,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua, L("TUNAI"), L("KREDIT")},
-                 kSemua,
-                 std::nullopt,
-                 QString(),
-                 tunaiKredit},
+    b.filter = {FilterTunaiKredit(),
                 {L("LblOperator"),
                  L("OPERATOR"),
                  6960,

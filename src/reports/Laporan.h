@@ -193,6 +193,10 @@ struct DataPihak {
 };
 std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const QString& kode);
 
+// The terms filter of the sales and purchase reports: "TUNAI/KREDIT" above TxtTunaiKredit, with
+// "SEMUA", "TUNAI" and "KREDIT", through the shared cash rule.
+FilterLaporan FilterTunaiKredit(int lebar = 2055);
+
 // ---- the report windows' shapes ---------------------------------------------------------------------
 BentukLaporan LaporanJual();
 BentukLaporan LaporanBeli();

@@ -101,20 +101,7 @@ BentukLaporan LaporanBeliPerSuplier()
                {L("Operator"), 1500, L("Operator")}};
     // "SEMUA" in the supplier box adds no condition whatever the terms say, so a typed terms text
     // with "SEMUA" filters on the terms alone.
-    b.filter = {{L("LblTunaiKredit"),
-                 L("TUNAI/KREDIT"),
-                 4800,
-                 1200,
-                 L("TxtTunaiKredit"),
-                 4800,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua, L("TUNAI"), L("KREDIT")},
-                 kSemua,
-                 std::nullopt,
-                 QString(),
-                 [](const QString& t, QString& sql, QVariantList& p) { KondisiTunaiKredit(t, sql, p); }},
+    b.filter = {FilterTunaiKredit(),
                 filterSuplier(L("KODE SUPLIER"), 6960, 1200, 6960, 1440, 2055, 360, kSemua)};
     b.total = {{L("Label7"), L("TOTAL GRANDTOTAL"), 9345, 1560, 2100, L("TxtTotalGrandTotal"), L("--"), 11565,
                 1560, 9.75, 7}};

@@ -1,5 +1,6 @@
 // The commission report's reading and its shares.
 #include "reports/commission/LaporanKomisi.h"
+#include "reports/commission/LaporanLabaKotor.h"
 
 #include "platform/convert/Konversi.h"
 #include "reports/commission/SelPenjualan.h"
@@ -82,21 +83,10 @@ HasilKomisi BacaKomisi(db::Koneksi& k, const QDate& mulai, const QDate& akhir)
 
 BentukLaporan LaporanKomisi()
 {
-    BentukLaporan b;
+    // The commission lists the same invoice columns over the same month as the gross profit.
+    BentukLaporan b = LaporanLabaKotor();
     b.nama = QStringLiteral("EeLaporanKomisi");
     b.judulAwal = QStringLiteral("LAPORAN KOMISI-KOMISI");
-    b.tabel = QStringLiteral("PenjualanGlobal");
-    b.kolom = {{QStringLiteral("Faktur"), 2200, QStringLiteral("Faktur")},
-               {QStringLiteral("Tanggal"), 2000, QStringLiteral("Tanggal"), BentukSel::Tanggal},
-               {QStringLiteral("HPP"), 2000, QStringLiteral("HPP")},
-               {QStringLiteral("Laba"), 2000, QStringLiteral("Laba")},
-               {QStringLiteral("JenisPelanggan"), 2000, QStringLiteral("PelangganJenis")}};
-    b.judul = nullptr; // one fixed title
-    b.hariMundur = 30;
-    b.kiriCetak = 4920;
-    b.akhirAwalHari = true;
-    b.tombol = {{QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), 4920, 1215,
-                 QStringLiteral("CetakLaporanDetail")}};
     return b;
 }
 

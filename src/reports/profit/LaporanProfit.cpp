@@ -352,20 +352,7 @@ BentukLaporan LaporanJualPelanggan()
                {L("Nama Pelanggan"), 3000, L("PelangganNama")}};
     // Each filter adds its own condition, so "SEMUA" in one never becomes a literal value in the
     // other: a typed terms text with every customer filters on the terms alone.
-    b.filter = {{L("LblTunaiKredit"),
-                 L("TUNAI/KREDIT"),
-                 4800,
-                 1200,
-                 L("TxtTunaiKredit"),
-                 4800,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua, L("TUNAI"), L("KREDIT")},
-                 kSemua,
-                 std::nullopt,
-                 QString(),
-                 [](const QString& t, QString& sql, QVariantList& p) { KondisiTunaiKredit(t, sql, p); }},
+    b.filter = {FilterTunaiKredit(),
                 {L("LblPelanggan"),
                  L("PELANGGAN"),
                  6960,

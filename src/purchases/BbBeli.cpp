@@ -898,6 +898,8 @@ void BbBeli::simpan()
     TxtTunai_Change();
     DisableIsian();
     CmdSimpan->setEnabled(false);
+    // The saved hint offers Enter for the print, as in the cashier: the print button takes the focus.
+    fokuskan(CmdCetak);
 }
 
 } // namespace wp

@@ -132,11 +132,11 @@ void FrmPengaturanDBHapus::FungsiRestoreDatabase()
             {QStringLiteral("Anda akan me-Restore file database dari hasil Backup sebelumnya, Database yang "
                             "ada akan dihapus Total dan akan diganti dengan Database back up yang telah "
                             "Anda pilih, untuk melanjutkan tekan YES, untuk membatalkan tekan NO "),
-             QStringLiteral("PERINGATAN !!!"), ui::Ikon::Peringatan, ui::Tombol::YaTidak, ui::Jawaban::Tidak},
+             QStringLiteral("PERINGATAN !!!"), ui::Ikon::Peringatan, ui::Tombol::YesNo, ui::Jawaban::Tidak},
             this) != ui::Jawaban::Ya)
         return;
     if (ui::tampilkan({QStringLiteral("Tekan OK untuk melanjutkan, tekan CANCEL untuk membatalkan   "),
-                       QStringLiteral("Konfirmasi Ulang"), ui::Ikon::Peringatan, ui::Tombol::OkBatal,
+                       QStringLiteral("Konfirmasi Ulang"), ui::Ikon::Peringatan, ui::Tombol::OkCancel,
                        ui::Jawaban::Batal},
                       this) != ui::Jawaban::Ok)
         return;

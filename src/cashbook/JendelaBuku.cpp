@@ -499,7 +499,7 @@ void JendelaBuku::cetakLangsung(CetakanBuku c)
         print::Printer p(print::Untuk::Dokumen);
         cetakBuku(p, c, isiCetakan());
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

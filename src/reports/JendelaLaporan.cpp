@@ -361,7 +361,7 @@ void JendelaLaporan::cetakDengan(const TataCetakLaporan& tata)
         print::Printer p(print::Untuk::Dokumen);
         CetakLaporan(p, tata, isiCetakan());
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

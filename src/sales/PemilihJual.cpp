@@ -101,7 +101,8 @@ void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom) { ui::aturK
 db::Rows PemilihJual::bacaTabel(const QString& tabel, const QStringList& kolomCari, const QString* cari)
 {
     return bacaDengan([&](db::Koneksi& k) {
-        return cari ? cariGabungan(k, tabel, kolomCari, *cari) : k.query(QStringLiteral("SELECT * FROM ") + tabel);
+        return cari ? cariGabungan(k, tabel, kolomCari, *cari)
+                    : k.query(QStringLiteral("SELECT * FROM ") + tabel);
     });
 }
 

@@ -16,9 +16,10 @@ struct DuniaAnalisis : DuniaLaporan {
     // A column added by hand; peka gives it a case-sensitive comparison on either engine.
     void tambahKolom(const QString& kolom, bool peka = false)
     {
-        const QString tipe = db.sqlite() ? (peka ? QStringLiteral("TEXT") : QStringLiteral("TEXT COLLATE NOCASE"))
-                                         : (peka ? QStringLiteral("VARCHAR(250) COLLATE utf8mb4_bin")
-                                                 : QStringLiteral("VARCHAR(250)"));
+        const QString tipe = db.sqlite()
+                                 ? (peka ? QStringLiteral("TEXT") : QStringLiteral("TEXT COLLATE NOCASE"))
+                                 : (peka ? QStringLiteral("VARCHAR(250) COLLATE utf8mb4_bin")
+                                         : QStringLiteral("VARCHAR(250)"));
         db.koneksi()->execute(
             QStringLiteral("ALTER TABLE PenjualanGlobal ADD COLUMN %1 %2").arg(kolom, tipe));
     }

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,6 +33,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <cmath>
+
 namespace wp {
 
 using convert::angkaKetat;
@@ -40,6 +43,21 @@ using convert::Val;
 using ui::letakkan;
 
 namespace {
+
+// A caption whose blanks carry its last letter ("%") past the box laid over it: the substitute
+// font's blanks are narrower than the design's, so they widen until that letter stands clear.
+void tandaSetelahKotak(QLabel* l, const QWidget* kotak)
+{
+    const QString t = l->text();
+    const qsizetype blank = t.count(QLatin1Char(' '));
+    const double kurang = kotak->geometry().right() + 3 - l->x() -
+                          QFontMetricsF(l->font()).horizontalAdvance(t.left(t.size() - 1));
+    if (blank == 0 || kurang <= 0)
+        return;
+    QFont f = l->font();
+    f.setWordSpacing(std::ceil(kurang / double(blank))); // whole pixels: the layout rounds advances
+    l->setFont(f);
+}
 
 const QString kNama = QStringLiteral("AaBarangInput");
 const QString kTanpaExpired = QStringLiteral("Tanpa expired");
@@ -272,14 +290,16 @@ void AaBarangInput::bangunKontrol()
     TxtJumlah = kotak(Frame2, "TxtJumlah", 2160, 660, 1200);
     label(Frame2, "Label7", QStringLiteral("Harga Jual Ecer"), 240, 1080, 1920);
     TxtHargaJual = kotak(Frame2, "TxtHargaJual", 2160, 1080, 1200);
-    label(Frame2, "Label8", QStringLiteral("Laba               %"), 3480, 1080, 1500);
+    QLabel* laba = label(Frame2, "Label8", QStringLiteral("Laba               %"), 3480, 1080, 1500);
     TxtLaba = kotak(Frame2, "TxtLaba", 3960, 1080, 600);
     tanpaBingkai(TxtLaba, true);
+    tandaSetelahKotak(laba, TxtLaba);
     label(Frame2, "Label9", QStringLiteral("Harga Jual Grosir"), 240, 1500, 1920);
     TxtHargaJual2 = kotak(Frame2, "TxtHargaJual2", 2160, 1500, 1200);
-    label(Frame2, "Label10", QStringLiteral("Laba               %"), 3480, 1500, 1500);
+    QLabel* laba2 = label(Frame2, "Label10", QStringLiteral("Laba               %"), 3480, 1500, 1500);
     TxtLaba2 = kotak(Frame2, "TxtLaba2", 3960, 1500, 600);
     tanpaBingkai(TxtLaba2, true);
+    tandaSetelahKotak(laba2, TxtLaba2);
     label(Frame2, "Label11", QStringLiteral("Qty minimum grosir"), 240, 1920, 1920);
     TxtQty = kotak(Frame2, "TxtQty", 2160, 1920, 1200);
 
@@ -293,8 +313,10 @@ void AaBarangInput::bangunKontrol()
     TxtStokMin = kotak(Frame3, "TxtStokMin", 1200, 1080, 1200);
     label(Frame3, "Label14", QStringLiteral("Lokasi"), 180, 1500, 1000);
     TxtLokasi = kotak(Frame3, "TxtLokasi", 1200, 1500, 2940);
-    label(Frame3, "Label15", QStringLiteral("Diskon                       %"), 180, 1920, 2700);
+    QLabel* diskon =
+        label(Frame3, "Label15", QStringLiteral("Diskon                       %"), 180, 1920, 2700);
     TxtDiskonPersen = kotak(Frame3, "TxtDiskonPersen", 1200, 1920, 900);
+    tandaSetelahKotak(diskon, TxtDiskonPersen);
 
     Frame4 = bingkai("Frame4", 120, 4260, 9480, 780);
     label(Frame4, "Label16", QStringLiteral("Expired"), 240, 240, 1000);

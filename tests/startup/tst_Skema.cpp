@@ -248,7 +248,7 @@ void TestSkema::bentukLama()
     k.execute("CREATE TABLE CatatanToko (Isi " + teks + ")" + mesin);
     isiBaris(k, "CatatanToko", {"Isi"}, {"tetap"});
 
-    QCOMPARE(buatTabelPada(k), 35);
+    QCOMPARE(buatTabelPada(k), 36);
     tambahKolomPada(k);
 
     QCOMPARE(k.daftarKolom("HistoryProgram"), namaKolom(*CariTabel("HistoryProgram")));

@@ -21,7 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,7 +33,6 @@
 #include <QTimer>
 #include <QVariantMap>
 
-#include <cmath>
 
 namespace wp {
 
@@ -45,18 +44,17 @@ using ui::letakkan;
 namespace {
 
 // A caption whose blanks carry its last letter ("%") past the box laid over it: the substitute
-// font's blanks are narrower than the design's, so they widen until that letter stands clear.
+// font's blanks are narrower than the design's, so the caption ends just past the box instead,
+// its text set to the right.
 void tandaSetelahKotak(QLabel* l, const QWidget* kotak)
 {
+    const QFontMetrics fm(l->font());
     const QString t = l->text();
-    const qsizetype blank = t.count(QLatin1Char(' '));
-    const double kurang = kotak->geometry().right() + 3 - l->x() -
-                          QFontMetricsF(l->font()).horizontalAdvance(t.left(t.size() - 1));
-    if (blank == 0 || kurang <= 0)
+    const int kanan = kotak->geometry().right() + 3 + fm.horizontalAdvance(t.right(1));
+    if (l->x() + fm.horizontalAdvance(t) > kanan)
         return;
-    QFont f = l->font();
-    f.setWordSpacing(std::ceil(kurang / double(blank))); // whole pixels: the layout rounds advances
-    l->setFont(f);
+    l->resize(kanan - l->x() + 1, l->height());
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 const QString kNama = QStringLiteral("AaBarangInput");

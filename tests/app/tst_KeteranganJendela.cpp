@@ -148,7 +148,30 @@ QRect penutup(const QWidget* w)
     return {};
 }
 
-// Labels whose text a visible sibling stacked above them covers (by more than a pixel each way).
+// Whether the cover hides a letter of the label's text (by more than a pixel each way); blanks that
+// a box covers on purpose (a caption running on to a "%" behind the box) do not count.
+bool hurufTertutup(const QLabel* l, const QRect& teks, const QRect& tutup)
+{
+    auto kena = [&](const QRect& r) {
+        const QRect i = r.intersected(tutup);
+        return i.width() > 1 && i.height() > 1;
+    };
+    const QString tampil = l->buddy() ? tanpaMnemonik(l->text()) : l->text();
+    if (l->wordWrap() || tampil.contains(QLatin1Char('\n')))
+        return kena(teks);
+    const QFontMetrics& fm = l->fontMetrics();
+    for (qsizetype i = 0; i < tampil.size(); ++i) {
+        if (tampil[i].isSpace())
+            continue;
+        const int x0 = teks.left() + fm.horizontalAdvance(tampil.left(i));
+        const int x1 = teks.left() + fm.horizontalAdvance(tampil.left(i + 1));
+        if (kena(QRect(x0, teks.top(), x1 - x0, teks.height())))
+            return true;
+    }
+    return false;
+}
+
+// Labels whose text a visible sibling stacked above them covers.
 QStringList tertutup(QWidget* jendela)
 {
     QStringList hasil;
@@ -169,8 +192,7 @@ QStringList tertutup(QWidget* jendela)
             if (teks.isEmpty())
                 continue;
             for (int j = i + 1; j < anak.size(); ++j) {
-                const QRect tutup = penutup(anak[j]).intersected(teks);
-                if (tutup.width() > 1 && tutup.height() > 1)
+                if (hurufTertutup(l, teks, penutup(anak[j])))
                     hasil << QStringLiteral("%1/%2 \"%3\" tertutup %4")
                                  .arg(jendela->objectName(), l->objectName(), l->text(),
                                       anak[j]->objectName());

@@ -4,6 +4,7 @@
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeluarModul.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/MenuTautan.h"
 #include "platform/ui/Modal.h"
@@ -138,8 +139,8 @@ FrmBackOffice::FrmBackOffice(QWidget* parent) : QWidget(parent)
     CmdBarcode2 = tombol("CmdBarcode2", "PEMBUATAN BARCODE (One)", 1320);
     CmdKodeOtomatis = tombol("CmdKodeOtomatis", "Buat Kode Otomatis", 1920);
     CmdStokOpname = tombol("CmdStokOpname", "Stok Opname", 2520);
-    CmdWallpaper = tombol("CmdWallpaper", "Ubah Walpaper", 3120);
-    CmdBackUpDatabase = tombol("CmdBackUpDatabase", "Backup Database", 3720);
+    CmdWallpaper = tombol("CmdWallpaper", "Ubah &Walpaper", 3120);
+    CmdBackUpDatabase = tombol("CmdBackUpDatabase", "Backup &Database", 3720);
     CmdBackUpDatabase->setVisible(false);
     CmdKeluar = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"));
     CmdKeluar->resize(ui::twip(1095), ui::twip(375));
@@ -153,6 +154,13 @@ FrmBackOffice::FrmBackOffice(QWidget* parent) : QWidget(parent)
     connect(CmdWallpaper, &QPushButton::clicked, this, &FrmBackOffice::FungsiRubahWallpaper);
     connect(CmdBackUpDatabase, &QPushButton::clicked, this, &FrmBackOffice::FungsiBackUpDatabase);
     connect(CmdKeluar, &QPushButton::clicked, this, &FrmBackOffice::CmdKeluar_Click);
+    // The underlined letters: Alt+W and Alt+D click their button while it can be clicked (the hidden
+    // backup button never).
+    ui::KeyPreview::lepasSemuaMnemonik(this);
+    auto* kp = new ui::KeyPreview(this);
+    kp->kombinasiAlt(Qt::Key_W, [this] { CmdWallpaper->click(); }, ui::KeyPreview::bisaDiklik(CmdWallpaper));
+    kp->kombinasiAlt(Qt::Key_D, [this] { CmdBackUpDatabase->click(); },
+                     ui::KeyPreview::bisaDiklik(CmdBackUpDatabase));
 
     resize(ui::twip(15150), ui::twip(9390));
     // Load: the palette's Transaksi colour, the groups' light blue, the ribbon's picture and colour,

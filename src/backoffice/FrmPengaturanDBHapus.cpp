@@ -3,6 +3,7 @@
 #include "backoffice/CadanganDatabase.h"
 #include "backoffice/HapusTabel.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/MenuTautan.h"
 #include "platform/ui/Modal.h"
@@ -33,9 +34,8 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("Pengaturan Database"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f18(QStringLiteral("MS Sans Serif"));
-    f18.setPointSize(18);
-    Label1->setFont(f18);
+    // The substitute sans runs the caption under the panel beside it; its narrow cut keeps it whole.
+    Label1->setFont(ui::hurufLayar(QStringLiteral("Arial Narrow"), 18));
     Label1->move(ui::twip(120), ui::twip(120));
     Label1->adjustSize();
 
@@ -132,11 +132,11 @@ void FrmPengaturanDBHapus::FungsiRestoreDatabase()
             {QStringLiteral("Anda akan me-Restore file database dari hasil Backup sebelumnya, Database yang "
                             "ada akan dihapus Total dan akan diganti dengan Database back up yang telah "
                             "Anda pilih, untuk melanjutkan tekan YES, untuk membatalkan tekan NO "),
-             QStringLiteral("PERINGATAN !!!"), ui::Ikon::Peringatan, ui::Tombol::YaTidak, ui::Jawaban::Tidak},
+             QStringLiteral("PERINGATAN !!!"), ui::Ikon::Peringatan, ui::Tombol::YesNo, ui::Jawaban::Tidak},
             this) != ui::Jawaban::Ya)
         return;
     if (ui::tampilkan({QStringLiteral("Tekan OK untuk melanjutkan, tekan CANCEL untuk membatalkan   "),
-                       QStringLiteral("Konfirmasi Ulang"), ui::Ikon::Peringatan, ui::Tombol::OkBatal,
+                       QStringLiteral("Konfirmasi Ulang"), ui::Ikon::Peringatan, ui::Tombol::OkCancel,
                        ui::Jawaban::Batal},
                       this) != ui::Jawaban::Ok)
         return;

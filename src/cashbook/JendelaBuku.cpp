@@ -209,7 +209,7 @@ JendelaBuku::JendelaBuku(const BentukJendelaBuku& bentuk, QWidget* parent)
                                             : TxtPengeluaran) = nilai;
     }
     if (bentuk.garisSaldo) {
-        labelBiru(this, "Label10", QStringLiteral("-"), 12675, 400, true, 13.5);
+        labelBiru(this, "Label10", QStringLiteral("-"), 12675, 480, true, 13.5);
         tata::garisMerah(this, "Line1", 8280, 12480, 720);
     }
 
@@ -499,7 +499,7 @@ void JendelaBuku::cetakLangsung(CetakanBuku c)
         print::Printer p(print::Untuk::Dokumen);
         cetakBuku(p, c, isiCetakan());
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

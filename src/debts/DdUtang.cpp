@@ -408,7 +408,7 @@ void DdUtang::CetakLAPORAN()
         print::Printer p(print::Untuk::Dokumen);
         cetakDaftarUtang(p, bentuk_.jenis, isi);
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

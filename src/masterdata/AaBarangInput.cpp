@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
+
 namespace wp {
 
 using convert::angkaKetat;
@@ -40,6 +42,20 @@ using convert::Val;
 using ui::letakkan;
 
 namespace {
+
+// A caption whose blanks carry its last letter ("%") past the box laid over it: the substitute
+// font's blanks are narrower than the design's, so the caption ends just past the box instead,
+// its text set to the right.
+void tandaSetelahKotak(QLabel* l, const QWidget* kotak)
+{
+    const QFontMetrics fm(l->font());
+    const QString t = l->text();
+    const int kanan = kotak->geometry().right() + 3 + fm.horizontalAdvance(t.right(1));
+    if (l->x() + fm.horizontalAdvance(t) > kanan)
+        return;
+    l->resize(kanan - l->x() + 1, l->height());
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
 
 const QString kNama = QStringLiteral("AaBarangInput");
 const QString kTanpaExpired = QStringLiteral("Tanpa expired");
@@ -272,14 +288,16 @@ void AaBarangInput::bangunKontrol()
     TxtJumlah = kotak(Frame2, "TxtJumlah", 2160, 660, 1200);
     label(Frame2, "Label7", QStringLiteral("Harga Jual Ecer"), 240, 1080, 1920);
     TxtHargaJual = kotak(Frame2, "TxtHargaJual", 2160, 1080, 1200);
-    label(Frame2, "Label8", QStringLiteral("Laba               %"), 3480, 1080, 1500);
+    QLabel* laba = label(Frame2, "Label8", QStringLiteral("Laba               %"), 3480, 1080, 1500);
     TxtLaba = kotak(Frame2, "TxtLaba", 3960, 1080, 600);
     tanpaBingkai(TxtLaba, true);
+    tandaSetelahKotak(laba, TxtLaba);
     label(Frame2, "Label9", QStringLiteral("Harga Jual Grosir"), 240, 1500, 1920);
     TxtHargaJual2 = kotak(Frame2, "TxtHargaJual2", 2160, 1500, 1200);
-    label(Frame2, "Label10", QStringLiteral("Laba               %"), 3480, 1500, 1500);
+    QLabel* laba2 = label(Frame2, "Label10", QStringLiteral("Laba               %"), 3480, 1500, 1500);
     TxtLaba2 = kotak(Frame2, "TxtLaba2", 3960, 1500, 600);
     tanpaBingkai(TxtLaba2, true);
+    tandaSetelahKotak(laba2, TxtLaba2);
     label(Frame2, "Label11", QStringLiteral("Qty minimum grosir"), 240, 1920, 1920);
     TxtQty = kotak(Frame2, "TxtQty", 2160, 1920, 1200);
 
@@ -293,8 +311,10 @@ void AaBarangInput::bangunKontrol()
     TxtStokMin = kotak(Frame3, "TxtStokMin", 1200, 1080, 1200);
     label(Frame3, "Label14", QStringLiteral("Lokasi"), 180, 1500, 1000);
     TxtLokasi = kotak(Frame3, "TxtLokasi", 1200, 1500, 2940);
-    label(Frame3, "Label15", QStringLiteral("Diskon                       %"), 180, 1920, 2700);
+    QLabel* diskon =
+        label(Frame3, "Label15", QStringLiteral("Diskon                       %"), 180, 1920, 2700);
     TxtDiskonPersen = kotak(Frame3, "TxtDiskonPersen", 1200, 1920, 900);
+    tandaSetelahKotak(diskon, TxtDiskonPersen);
 
     Frame4 = bingkai("Frame4", 120, 4260, 9480, 780);
     label(Frame4, "Label16", QStringLiteral("Expired"), 240, 240, 1000);

@@ -147,9 +147,14 @@ void BbBeli::buatKontrol()
     TxtTanggal->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     TxtTanggal->setFont(tata::sans(9.75));
     letakkan(TxtTanggal, 1440, 120, 1575, 315);
+    // The substitute sans is wider than the design's: the two long captions and the number (date,
+    // time and a dash) take its narrow cut at the same size, so they show whole beside their boxes.
+    const QFont sempit = ui::hurufLayar(QStringLiteral("Arial Narrow"), 9.75);
     keterangan(this, "Label2", QStringLiteral("NO. FAKTUR"), 120, 480);
-    TxtFaktur = kotak(this, "TxtFaktur", 1440, 480, 1575, 285, tata::sans(9.75));
-    keterangan(this, "Label3", QStringLiteral("TUNAI/KREDIT"), 120, 840);
+    TxtFaktur = kotak(this, "TxtFaktur", 1440, 480, 1575, 285, sempit);
+    QLabel* label3 = keterangan(this, "Label3", QStringLiteral("TUNAI/KREDIT"), 120, 840);
+    label3->setFont(sempit);
+    label3->adjustSize();
     TxtTunaiKredit = new QComboBox(this);
     TxtTunaiKredit->setObjectName(QStringLiteral("TxtTunaiKredit"));
     TxtTunaiKredit->setEditable(true);
@@ -166,6 +171,8 @@ void BbBeli::buatKontrol()
     TxtHari->setText(QStringLiteral("0"));
     LblHari = keterangan(this, "LblHari", QStringLiteral(" Hari"), 3000, 1200, 495, 300);
     LblJatuhTempo = keterangan(this, "LblJatuhTempo", QStringLiteral("JATUH TEMPO"), 120, 1200);
+    LblJatuhTempo->setFont(sempit);
+    LblJatuhTempo->adjustSize();
     TxtJatuhTempo = keterangan(this, "TxtJatuhTempo", QStringLiteral("Tunai"), 1440, 1200, 1575, 285);
     TxtJatuhTempo->setAutoFillBackground(true);
     ui::aturLatar(TxtJatuhTempo, Qt::white);
@@ -898,6 +905,8 @@ void BbBeli::simpan()
     TxtTunai_Change();
     DisableIsian();
     CmdSimpan->setEnabled(false);
+    // The saved hint offers Enter for the print, as in the cashier: the print button takes the focus.
+    fokuskan(CmdCetak);
 }
 
 } // namespace wp

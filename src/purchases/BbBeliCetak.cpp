@@ -62,8 +62,10 @@ void BbBeli::CetakStrukBESAR()
 
     p.Print({" "});
     p.Print({" "});
-    for (int i = 0; i < 3; ++i)
-        p.Print({Tab(5), toko.header[i]});
+    // Without a 'Header' row the header and footer lines are left out; the empty lines around stay.
+    if (toko.ada)
+        for (int i = 0; i < 3; ++i)
+            p.Print({Tab(5), toko.header[i]});
     p.Print({" "});
     p.Print({Tab(5), "Suplier:", Tab(15), TxtSuplierKode->text(), Tab(15), TxtSuplierNama->text(), Tab(15),
              TxtSuplierAlamat->text(), Tab(15), TxtSuplierTelpon->text()},
@@ -112,8 +114,9 @@ void BbBeli::CetakStrukBESAR()
                          QStringLiteral("  Opr: ") + NamaUserAktif},
             Lanjut);
     p.Print({Tab(5), "  "});
-    for (int i = 0; i < 3; ++i)
-        p.Print({Tab(5), toko.footer[i]});
+    if (toko.ada)
+        for (int i = 0; i < 3; ++i)
+            p.Print({Tab(5), toko.footer[i]});
     p.Print({" "});
     try {
         p.EndDoc();

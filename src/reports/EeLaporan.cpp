@@ -1,6 +1,7 @@
 // The report menu.
 #include "reports/EeLaporan.h"
 
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/Mdi.h"
@@ -168,10 +169,7 @@ EeLaporan::EeLaporan(QWidget* parent) : QWidget(parent)
         ui::letakkan(strip, 0, 0, 3360, 555);
         auto* judul = new QLabel(L(g.judul), f);
         judul->setObjectName(L(g.namaLabel));
-        QFont fg(QStringLiteral("DejaVu Sans"));
-        fg.setPointSizeF(12);
-        fg.setBold(true);
-        judul->setFont(fg);
+        judul->setFont(ui::hurufLayar(QStringLiteral("Verdana"), 12, true));
         judul->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
         judul->adjustSize();
         judul->move(ui::twip(240), ui::twip(120));

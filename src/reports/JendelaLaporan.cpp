@@ -5,6 +5,7 @@
 #include "platform/convert/Konversi.h"
 #include "platform/print/PesanCetak.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/Mdi.h"
@@ -90,6 +91,15 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
         l->setStyleSheet(QStringLiteral("background: transparent;"));
         l->adjustSize();
         l->move(ui::twip(t.kiri), ui::twip(t.atas));
+        // The substitute sans is wider than the design's: a caption that would run under its value
+        // takes the narrow cut of its font.
+        if (ket && ket->geometry().right() >= l->x() && ket->y() < l->geometry().bottom() &&
+            l->y() < ket->geometry().bottom()) {
+            const QFont f = ket->font();
+            ket->setFont(ui::hurufLayar(QStringLiteral("Arial Narrow"), f.pointSizeF(), f.bold()));
+            if (t.lebarKet <= 0)
+                ket->adjustSize();
+        }
         total_ << l;
     }
 
@@ -361,7 +371,7 @@ void JendelaLaporan::cetakDengan(const TataCetakLaporan& tata)
         print::Printer p(print::Untuk::Dokumen);
         CetakLaporan(p, tata, isiCetakan());
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

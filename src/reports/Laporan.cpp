@@ -3,6 +3,8 @@
 
 #include "platform/convert/Konversi.h"
 
+#include <QDateTime>
+
 namespace wp {
 
 using convert::Round;
@@ -21,6 +23,11 @@ QString L(const char* t)
 void tunaiKredit(const QString& t, QString& sql, QVariantList& p)
 {
     KondisiTunaiKredit(t, sql, p);
+}
+
+void tunaiKreditTanpaNull(const QString& t, QString& sql, QVariantList& p)
+{
+    KondisiTunaiKredit(t, sql, p, QStringLiteral("TunaiKredit"), false);
 }
 
 } // namespace
@@ -53,6 +60,12 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
         q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ?")
                     .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
         q.param << mulai << akhir;
+    } else if (akhir.addDays(1).year() > 9999) {
+        // The day after 31-12-9999 has no stored form (year 10000 sorts before 9999 as text): the
+        // last day runs to its last second instead.
+        q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ?")
+                    .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
+        q.param << mulai << QDateTime(akhir, QTime(23, 59, 59));
     } else {
         // The end day is taken whole: a stored time of day, should one slip in, stays inside it.
         q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 < ?")
@@ -259,10 +272,11 @@ std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const Q
 
 // ---- shapes ------------------------------------------------------------------------------------------
 
-FilterLaporan FilterTunaiKredit(int lebar)
+FilterLaporan FilterTunaiKredit(int lebar, bool nullKredit)
 {
     return {L("LblTunaiKredit"), L("TUNAI/KREDIT"), 4800, 1200, L("TxtTunaiKredit"), 4800, 1440, lebar, 360,
-            {kSemua, L("TUNAI"), L("KREDIT")}, kSemua, std::nullopt, QString(), tunaiKredit};
+            {kSemua, L("TUNAI"), L("KREDIT")}, kSemua, std::nullopt, QString(),
+            nullKredit ? tunaiKredit : tunaiKreditTanpaNull};
 }
 
 BentukLaporan LaporanJual()

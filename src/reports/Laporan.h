@@ -194,8 +194,9 @@ struct DataPihak {
 std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const QString& kode);
 
 // The terms filter of the sales and purchase reports: "TUNAI/KREDIT" above TxtTunaiKredit, with
-// "SEMUA", "TUNAI" and "KREDIT", through the shared cash rule.
-FilterLaporan FilterTunaiKredit(int lebar = 2055);
+// "SEMUA", "TUNAI" and "KREDIT", through the shared cash rule. Without nullKredit a document whose
+// terms hold no value is listed only under "SEMUA".
+FilterLaporan FilterTunaiKredit(int lebar = 2055, bool nullKredit = true);
 
 // ---- the report windows' shapes ---------------------------------------------------------------------
 BentukLaporan LaporanJual();

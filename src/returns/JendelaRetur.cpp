@@ -175,7 +175,8 @@ void JendelaRetur::buatKontrol()
         const QString nama = QStringLiteral("Txt") + bentuk_.awalanPihak + QLatin1String(bagianPihak[i]);
         keterangan(FramePelanggan, "", bentuk_.teksPihak.value(i), 120, y, 1080, 240)
             ->setObjectName(QStringLiteral("Lbl") + nama);
-        *pihak[i] = keterangan(FramePelanggan, "", garisPelanggan, 1140, y, 4140, 240);
+        // The value starts where its caption ends: "Alamat Suplier" fills its caption's width.
+        *pihak[i] = keterangan(FramePelanggan, "", garisPelanggan, 1200, y, 4080, 240);
         (*pihak[i])->setObjectName(nama);
         y += 255;
     }
@@ -275,6 +276,11 @@ void JendelaRetur::buatKontrol()
     TxtStruk->setEditText(QStringLiteral("KECIL"));
     letakkan(TxtStruk, 11760, 600, 1500, 345);
     TxtStruk->setVisible(bentuk_.strukTampak);
+    if (bentuk_.strukTampak) {
+        // Shown, the size box stands between the print button and "Baru [F5]".
+        letakkan(TxtStruk, 9840, 600, 1500, 345);
+        letakkan(CmdBaru, 11460, 540, 1800, 500);
+    }
     CmdCetak->setVisible(bentuk_.cetakTampak);
 
     Timer1 = new QTimer(this);

@@ -99,29 +99,21 @@ void PemilihFakturRetur::Header()
 
 void PemilihFakturRetur::IsiLV1()
 {
-    db::Rows rows;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        rows = k->query(QStringLiteral("SELECT Faktur, Tanggal, %1, %2, TunaiKredit FROM %3")
-                            .arg(jenis_.kolomPihakKode, jenis_.kolomPihakNama, jenis_.tabelFaktur));
-    } catch (const std::exception&) {
-        // A query that cannot run leaves the list empty.
-    }
-    isi(rows);
+    // A query that cannot run leaves the list empty and says so once (the pickers' shared read).
+    isi(bacaDengan([this](db::Koneksi& k) {
+        return k.query(QStringLiteral("SELECT Faktur, Tanggal, %1, %2, TunaiKredit FROM %3")
+                           .arg(jenis_.kolomPihakKode, jenis_.kolomPihakNama, jenis_.tabelFaktur));
+    }));
 }
 
 void PemilihFakturRetur::LakukanPencarian()
 {
-    db::Rows rows;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        rows = cariGabungan(*k, jenis_.tabelFaktur,
+    isi(bacaDengan([this](db::Koneksi& k) {
+        return cariGabungan(k, jenis_.tabelFaktur,
                             {QStringLiteral("Faktur"), jenis_.kolomPihakKode, jenis_.kolomPihakNama,
                              QStringLiteral("TunaiKredit")},
                             TxtCari->text());
-    } catch (const std::exception&) {
-    }
-    isi(rows);
+    }));
     LV1->setFocus();
 }
 

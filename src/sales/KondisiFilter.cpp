@@ -29,7 +29,8 @@ PembuatKondisi KondisiSama(const QString& kolom, bool potong)
     };
 }
 
-void KondisiTunaiKredit(const QString& teks, QString& sql, QVariantList& param, const QString& kolom)
+void KondisiTunaiKredit(const QString& teks, QString& sql, QVariantList& param, const QString& kolom,
+                        bool nullKredit)
 {
     const QString terms = teks.trimmed();
     // The stored terms as the cashier decides them: trimmed, any case, NULL read as "".
@@ -38,6 +39,8 @@ void KondisiTunaiKredit(const QString& teks, QString& sql, QVariantList& param, 
         sql += QStringLiteral(" AND ") + disimpan + QStringLiteral(" = ?");
         param << kTunai;
     } else if (terms.compare(kKredit, Qt::CaseInsensitive) == 0) {
+        if (!nullKredit)
+            sql += QStringLiteral(" AND ") + kolom + QStringLiteral(" IS NOT NULL");
         sql += QStringLiteral(" AND ") + disimpan + QStringLiteral(" <> ?");
         param << kTunai;
     } else {

@@ -31,7 +31,9 @@ PembuatKondisi KondisiSama(const QString& kolom, bool potong);
 // stored terms trimmed equal "TUNAI" in any case is a cash document, anything else (NULL and the
 // empty text included) is credit. "TUNAI" and "KREDIT" (trimmed, any case) select those; "SEMUA"
 // adds nothing; any other text selects the documents with exactly that (trimmed) terms text.
+// Without nullKredit, terms that hold no value (NULL) are neither cash nor credit: only "SEMUA"
+// lists them, as the reports per customer and per supplier do.
 void KondisiTunaiKredit(const QString& teks, QString& sql, QVariantList& param,
-                        const QString& kolom = QStringLiteral("TunaiKredit"));
+                        const QString& kolom = QStringLiteral("TunaiKredit"), bool nullKredit = true);
 
 } // namespace wp

@@ -55,7 +55,8 @@ PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, con
     kp->kombinasi(Qt::Key_K, [this] { CmdKeluar_Click(); });
     kp->kombinasi(Qt::Key_P, [this] { LV1->setFocus(); });
     kp->aturPenangan([this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape || ui::pengubahTepat(e->modifiers()) != ui::Pengubah::Tidak)
+        // Esc closes with any shift state, Shift and Ctrl held included.
+        if (e->key() != Qt::Key_Escape)
             return false;
         tutup();
         return true;
@@ -99,10 +100,17 @@ void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom) { ui::aturK
 
 db::Rows PemilihJual::bacaTabel(const QString& tabel, const QStringList& kolomCari, const QString* cari)
 {
+    return bacaDengan([&](db::Koneksi& k) {
+        return cari ? cariGabungan(k, tabel, kolomCari, *cari)
+                    : k.query(QStringLiteral("SELECT * FROM ") + tabel);
+    });
+}
+
+db::Rows PemilihJual::bacaDengan(const std::function<db::Rows(db::Koneksi&)>& baca)
+{
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        db::Rows rows = cari ? cariGabungan(*k, tabel, kolomCari, *cari)
-                             : k->query(QStringLiteral("SELECT * FROM ") + tabel);
+        db::Rows rows = baca(*k);
         laporanMuat_.berhasil();
         return rows;
     } catch (const std::exception& e) {

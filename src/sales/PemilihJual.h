@@ -56,6 +56,8 @@ protected:
     // reason, until a read works again.
     db::Rows bacaTabel(const QString& tabel, const QStringList& kolomCari = {},
                        const QString* cari = nullptr);
+    // The same for a picker's own read on the connection.
+    db::Rows bacaDengan(const std::function<db::Rows(db::Koneksi&)>& baca);
     // The "Kode" cell of the selected row; false when no row is selected.
     bool kodeTerpilih(QString& kode) const;
 

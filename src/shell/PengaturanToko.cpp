@@ -75,6 +75,7 @@ HeaderToko BacaHeaderToko()
 {
     HeaderToko h;
     if (const std::optional<QStringList> nilai = BacaPengaturan(QStringLiteral("Header"))) {
+        h.ada = true;
         for (int i = 0; i < 4; ++i) {
             h.header[i] = nilai->at(i);
             h.footer[i] = nilai->at(10 + i);

@@ -20,6 +20,7 @@ std::optional<QStringList> BacaPengaturan(const QString& jenis);
 struct HeaderToko {
     QString header[4];
     QString footer[4];
+    bool ada = false; // the 'Header' row was read (without it the lines are empty)
 };
 HeaderToko BacaHeaderToko();
 

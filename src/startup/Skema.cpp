@@ -92,6 +92,8 @@ QList<DefinisiTabel> susunTabel()
         tabel("ReturJualGlobal", {teks("NoRetur"), teks("Faktur"), waktu("Tanggal"), teks("PelangganKode"),
             teks("PelangganNama"), teks("TotalNilaiRetur"), teks("TotalDibayar"),
             teks("TotalMengurangiPiutang"), teks("Operator")}),
+        // Nothing writes or reads it; a table needs one column, the first one the server road gives it.
+        tabel("ReturJualDetail", {teks("Faktur")}),
         tabel("ReturBeliGlobal", {teks("NoRetur"), teks("Faktur"), waktu("Tanggal"), teks("SuplierKode"),
             teks("SuplierNama"), teks("TotalNilaiRetur"), teks("TotalDibayar"), teks("TotalMengurangiHutang"),
             teks("Operator")}),
@@ -156,6 +158,7 @@ constexpr TabelServer kTabelServer[] = {
     {"PembelianGlobal", "faktur", "VARCHAR(100)", false},
     {"PembelianDetail", "faktur", "VARCHAR(100)", false},
     {"ReturJualGlobal", "faktur", "VARCHAR(100)", false},
+    {"ReturJualDetail", "faktur", "VARCHAR(100)", false},
     {"ReturBeliGlobal", "faktur", "VARCHAR(100)", false},
     {"Hutang", "faktur", "VARCHAR(100)", false},
     {"Piutang", "faktur", "VARCHAR(100)", false},

@@ -294,7 +294,7 @@ void DjStokOpname::CmdCetak_Click()
     try {
         CetakLaporanStokOpname(l);
     } catch (const print::GagalCetak& g) {
-        print::laporGagalCetak(g, this);
+        print::laporGagalCetakLaporan(g, this);
     }
 }
 

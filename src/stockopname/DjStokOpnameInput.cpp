@@ -403,7 +403,8 @@ bool DjStokOpnameInput::eventFilter(QObject* o, QEvent* e)
                 ui::peringatan(QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5"),
                                QStringLiteral("Input Salah"), this);
                 TxtStokNyata->selectAll();
-            } else if (*n > 0) {
+            } else {
+                // Any count the save takes moves on, 0 (nothing found on the shelf) included.
                 TxtAlasan->setFocus();
             }
             return true;

@@ -1,5 +1,6 @@
 // Every registered window opens offscreen with each label's, button's and check box's caption
-// whole: a caption wider than its control loses letters on screen.
+// whole: a caption wider than its control loses letters on screen, and so does a label's text that
+// a control stacked above it covers.
 #include "app/DaftarSemuaJendela.h"
 
 #include "platform/ui/Jendela.h"
@@ -10,9 +11,14 @@
 #include "support/ProsesUji.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -114,6 +120,88 @@ QStringList terpotong(QWidget* jendela)
     return hasil;
 }
 
+// Where a plain-text label draws its text, in its parent's coordinates; empty when it has none.
+QRect tempatTeks(const QLabel* l)
+{
+    const QString t = l->text();
+    if (t.trimmed().isEmpty() || l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+        return {};
+    const QRect isi = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int tanda = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QString tampil = l->buddy() ? tanpaMnemonik(t) : t;
+    return l->fontMetrics().boundingRect(isi, tanda, tampil).intersected(isi).translated(l->pos());
+}
+
+// What a sibling hides of what lies below it: a box, a list or a button its whole face, a label
+// without a background only its text, a frame only when it paints a background.
+QRect penutup(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->autoFillBackground() ? l->geometry() : tempatTeks(l);
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+        qobject_cast<const QAbstractItemView*>(w))
+        return w->geometry();
+    if ((qobject_cast<const QFrame*>(w) || qobject_cast<const QGroupBox*>(w)) && w->autoFillBackground())
+        return w->geometry();
+    return {};
+}
+
+// Whether the cover hides a letter of the label's text (by more than a pixel each way); blanks that
+// a box covers on purpose (a caption running on to a "%" behind the box) do not count.
+bool hurufTertutup(const QLabel* l, const QRect& teks, const QRect& tutup)
+{
+    auto kena = [&](const QRect& r) {
+        const QRect i = r.intersected(tutup);
+        return i.width() > 1 && i.height() > 1;
+    };
+    const QString tampil = l->buddy() ? tanpaMnemonik(l->text()) : l->text();
+    if (l->wordWrap() || tampil.contains(QLatin1Char('\n')))
+        return kena(teks);
+    const QFontMetrics& fm = l->fontMetrics();
+    for (qsizetype i = 0; i < tampil.size(); ++i) {
+        if (tampil[i].isSpace())
+            continue;
+        const int x0 = teks.left() + fm.horizontalAdvance(tampil.left(i));
+        const int x1 = teks.left() + fm.horizontalAdvance(tampil.left(i + 1));
+        if (kena(QRect(x0, teks.top(), x1 - x0, teks.height())))
+            return true;
+    }
+    return false;
+}
+
+// Labels whose text a visible sibling stacked above them covers.
+QStringList tertutup(QWidget* jendela)
+{
+    QStringList hasil;
+    QList<QWidget*> induk = jendela->findChildren<QWidget*>();
+    induk.prepend(jendela);
+    for (QWidget* p : induk) {
+        if (!p->isVisibleTo(jendela) && p != jendela)
+            continue;
+        QList<QWidget*> anak;
+        for (QObject* o : p->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
+                anak << w; // in stacking order, the lowest first
+        for (int i = 0; i < anak.size(); ++i) {
+            auto* l = qobject_cast<QLabel*>(anak[i]);
+            if (!l)
+                continue;
+            const QRect teks = tempatTeks(l);
+            if (teks.isEmpty())
+                continue;
+            for (int j = i + 1; j < anak.size(); ++j) {
+                if (hurufTertutup(l, teks, penutup(anak[j])))
+                    hasil << QStringLiteral("%1/%2 \"%3\" tertutup %4")
+                                 .arg(jendela->objectName(), l->objectName(), l->text(),
+                                      anak[j]->objectName());
+            }
+        }
+    }
+    return hasil;
+}
+
 }  // namespace
 
 class TstKeteranganJendela : public QObject {
@@ -152,7 +240,7 @@ private slots:
             QApplication::processEvents();
             for (QWidget* atas : QApplication::topLevelWidgets())
                 if (atas->isVisible())
-                    cacat << terpotong(atas);
+                    cacat << terpotong(atas) << tertutup(atas);
         } catch (const AkhirProgram&) {
             // A window that ends the program on load has shown nothing to measure.
         }

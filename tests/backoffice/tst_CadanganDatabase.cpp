@@ -142,6 +142,9 @@ private slots:
         w.FungsiRestoreDatabase();
         QCOMPARE(d.pesan.jumlah(), 3);
         QCOMPARE(d.pesan.kotak().at(2).bawaan, ui::Jawaban::Batal);
+        // The texts name the buttons: "tekan YES ... tekan NO", "tekan OK ... tekan CANCEL".
+        QCOMPARE(d.pesan.kotak().at(1).tombol, ui::Tombol::YesNo);
+        QCOMPARE(d.pesan.kotak().at(2).tombol, ui::Tombol::OkCancel);
         QCOMPARE(jumlahBarang(*KoneksiDatabase), 3);
 
         d.pesan.jawab(ui::Jawaban::Ya);

@@ -168,6 +168,17 @@ private slots:
             return f.readAll();
         }());
         QCOMPARE(d.pesan.jumlah(), 0);
+
+        // The underlined letter: Alt+W asks for a picture as the button does; Alt+D, the hidden
+        // backup button's letter, does nothing.
+        QCOMPARE(w->CmdWallpaper->text(), QStringLiteral("Ubah &Walpaper"));
+        QCOMPARE(w->CmdBackUpDatabase->text(), QStringLiteral("Backup &Database"));
+        const qsizetype diminta = d.diminta.size();
+        QTest::keyClick(w->CmdWallpaper, Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(d.diminta.size(), diminta + 1);
+        QTest::keyClick(w->CmdWallpaper, Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(d.diminta.size(), diminta + 1);
+        QCOMPARE(d.pesan.jumlah(), 0);
     }
 };
 

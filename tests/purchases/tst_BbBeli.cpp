@@ -3,6 +3,7 @@
 // save that keeps the entry, scanner safety and the item picker.
 #include "DuniaBeli.h"
 
+#include "platform/print/Tujuan.h"
 #include "purchases/BbBeliBarang.h"
 
 #include <QComboBox>
@@ -69,6 +70,7 @@ class TstBbBeli : public QObject {
 private slots:
     void cleanup()
     {
+        print::aturTujuan(nullptr);
         b = nullptr;
         d.reset();
     }
@@ -261,9 +263,16 @@ private slots:
     {
         QFETCH(QString, jenis);
         buka(jenis);
+        const auto rekam = print::aturTujuanUji();
         DuniaBeli::baris(b, "B1", "10", "11000");
         DuniaBeli::ketik(b->TxtTunai, "110000");
         DuniaBeli::tekan(b->TxtTunai, Qt::Key_Return); // Enter in the cash box saves
+        QCOMPARE(d->pesan.jumlah(), 0);
+        // "Tekan F9 atau ENTER": the print button has the focus, and Enter prints.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b->CmdCetak));
+        QVERIFY(rekam->dokumen.isEmpty());
+        DuniaBeli::tekan(b->CmdCetak, Qt::Key_Return);
+        QCOMPARE(rekam->dokumen.size(), 1);
         QCOMPARE(d->pesan.jumlah(), 0);
         QVERIFY(!b->CmdSimpan->isEnabled());
         QVERIFY(!b->TxtTunai->isEnabled());

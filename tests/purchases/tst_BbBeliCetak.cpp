@@ -154,6 +154,19 @@ private slots:
         QVERIFY(dok->baris(0).filter(QStringLiteral("5:Total--- 1 ---item(s).|32:Rp.|37:12,036,-")).size() == 1);
     }
 
+    // A fresh database has no 'Header' row: its three lines at the top and the bottom are left
+    // out, the empty lines around them stay.
+    void tanpaHeader()
+    {
+        d->db.koneksi()->execute(QStringLiteral("DELETE FROM Pengaturan WHERE Jenis = 'Header'"));
+        isi(b, 1, "TUNAI", "", "20000");
+        const print::Dokumen* dok = cetak();
+        QVERIFY(dok);
+        const QStringList satu = dok->baris(0);
+        QCOMPARE(satu.mid(0, 4), (QStringList{"0: ", "0: ", "0: ", "5:Suplier:|15:S1"}));
+        QCOMPARE(satu.mid(satu.size() - 2), (QStringList{"5:  ", "0: "}));
+    }
+
     void gagalCetak()
     {
         isi(b, 1, "TUNAI", "", "20000");

@@ -153,12 +153,13 @@ private slots:
             QVERIFY(b.contains(QStringLiteral("5:Operator|30:SEMUA|100:Total Laba|120:0")));
             QVERIFY(b.last().endsWith(QStringLiteral("Oleh: Budi")));
         }
-        // A failed print says so.
+        // A failed print says so, and why; a report has no saved document to speak of.
         rekam->gagal = QStringLiteral("printer mati");
         d.pesan.bersihkan();
         w->CetakLAPORAN();
         QCOMPARE(d.pesan.jumlah(), 1);
         QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Cetak Gagal"));
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Dokumen tidak bisa dicetak: printer mati"));
         print::aturTujuan(nullptr);
 
         QTest::mouseClick(w->CmdKeluar, Qt::LeftButton);

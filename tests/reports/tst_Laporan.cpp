@@ -115,6 +115,8 @@ private slots:
             baris("terms null kredit", "KREDIT", "SEMUA", kHari3, kHari3, {"F4"}, "0", "0", jual + " KREDIT");
             baris("terms null bukan tunai", "TUNAI", "SEMUA", kHari3, kHari3, {}, "", "", jual + " TUNAI");
             baris("mulai setelah akhir", "SEMUA", "SEMUA", kHari2, kHari1, {}, "", "", jual);
+            baris("sampai 31-12-9999", "SEMUA", "SEMUA", kHari1, QDate(9999, 12, 31),
+                  {"F1", "F2", "F3", "F4"}, "25,002", "1,502", jual);
         }
     }
     void penjualan()
@@ -335,6 +337,7 @@ private slots:
         QCOMPARE(h.judul, std::optional<QString>(QString()));
         // The end day is in, the day after it is not.
         QCOMPARE(BacaLaporan(k, b, kHari1.addDays(-5), kHari1.addDays(-1), {"SEMUA"}).baris.size(), 0);
+        QCOMPARE(BacaLaporan(k, b, kHari1, QDate(9999, 12, 31), {"SEMUA"}).baris.size(), 2);
     }
 
     void riwayatAngsuran()

@@ -204,6 +204,25 @@ private slots:
         QVERIFY(w->isEnabled());
         QCOMPARE(w->TxtFaktur->text(), QString());
         QCOMPARE(w->LVa->topLevelItemCount(), 0);
+
+        // A table that cannot be read: the picker opens empty and says so once, however often it
+        // is searched; once the table reads again the list comes back.
+        const QString tabel = sisi->jenis->tabelFaktur;
+        d->db.koneksi()->execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1X").arg(tabel));
+        d->pesan.bersihkan();
+        w->CmdNoFakturBrowse->click();
+        DuniaJual::proses();
+        p = ui::jendela<PemilihFakturRetur>(namaPemilih);
+        QVERIFY(p);
+        DuniaJual::tekan(p->TxtCari, Qt::Key_Return);
+        DuniaJual::tekan(p->TxtCari, Qt::Key_Return);
+        QCOMPARE(d->pesan.jumlah(), 1);
+        QVERIFY(d->pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa diakses: ")));
+        QCOMPARE(p->LV1->topLevelItemCount(), 0);
+        d->db.koneksi()->execute(QStringLiteral("ALTER TABLE %1X RENAME TO %1").arg(tabel));
+        DuniaJual::tekan(p->TxtCari, Qt::Key_Return);
+        QCOMPARE(p->LV1->topLevelItemCount(), 2);
+        QCOMPARE(d->pesan.jumlah(), 1);
     }
 
     void tabel_data() { tambahKolom(); }

@@ -282,6 +282,8 @@ private slots:
         QTest::newRow("Ctrl+K") << "ctrlk" << true;
         QTest::newRow("Alt+K") << "altk" << true;
         QTest::newRow("Esc") << "esc" << true;
+        QTest::newRow("Shift+Esc") << "shiftesc" << true;
+        QTest::newRow("Ctrl+Esc") << "ctrlesc" << true;
         QTest::newRow("kotak tutup") << "kotak" << true;
         QTest::newRow("dihapus") << "hapus" << true;
         QTest::newRow("Shift+Ctrl+K") << "shiftctrlk" << false;
@@ -306,6 +308,10 @@ private slots:
             DuniaJual::tekan(p->LV1, Qt::Key_K, Qt::AltModifier);
         else if (cara == QLatin1String("esc"))
             DuniaJual::tekan(p->LV1, Qt::Key_Escape);
+        else if (cara == QLatin1String("shiftesc"))
+            DuniaJual::tekan(p->TxtCari, Qt::Key_Escape, Qt::ShiftModifier);
+        else if (cara == QLatin1String("ctrlesc"))
+            DuniaJual::tekan(p->LV1, Qt::Key_Escape, Qt::ControlModifier);
         else if (cara == QLatin1String("kotak"))
             p->close();
         else if (cara == QLatin1String("hapus"))

@@ -32,9 +32,9 @@ const QHash<QString, QString>& kolomPertamaServer()
                               "RatingBarang_Temp", "RatingBeliBarang", "RatingBeliBarang_Temp", "KodeOtomatis"})
             p.insert(QString::fromLatin1(t), QStringLiteral("kode"));
         for (const char* t : {"PenjualanGlobal", "PenjualanDetail", "PembelianGlobal", "PembelianDetail",
-                              "ReturJualGlobal", "ReturBeliGlobal", "Hutang", "Piutang", "BayarHutang",
-                              "BayarPiutang", "FakturPembelian", "FakturReturBeli", "FakturPenjualan",
-                              "FakturReturJual"})
+                              "ReturJualGlobal", "ReturJualDetail", "ReturBeliGlobal", "Hutang", "Piutang",
+                              "BayarHutang", "BayarPiutang", "FakturPembelian", "FakturReturBeli",
+                              "FakturPenjualan", "FakturReturJual"})
             p.insert(QString::fromLatin1(t), QStringLiteral("faktur"));
         p.insert(QStringLiteral("Pengaturan"), QStringLiteral("jenis"));
         return p;
@@ -102,15 +102,15 @@ private slots:
 void TestSkema::daftarTabel()
 {
     const QList<DefinisiTabel>& d = DaftarTabel();
-    QCOMPARE(d.size(), 38);
+    QCOMPARE(d.size(), 39);
     QCOMPARE(d.first().nama, QStringLiteral("MASTERUSER"));
-    QCOMPARE(d.at(36).nama, QStringLiteral("Service"));
-    QCOMPARE(d.at(37).nama, QStringLiteral("MASTERDOKTER"));
+    QCOMPARE(d.at(37).nama, QStringLiteral("Service"));
+    QCOMPARE(d.at(38).nama, QStringLiteral("MASTERDOKTER"));
 
     QHash<QString, int> tipe;
     QStringList kunci;
     int jumlah = 0;
-    for (int i = 0; i < 37; ++i) {
+    for (int i = 0; i < 38; ++i) {
         for (const DefinisiKolom& c : d.at(i).kolom) {
             ++tipe[c.tipe];
             ++jumlah;
@@ -118,8 +118,8 @@ void TestSkema::daftarTabel()
                 kunci << d.at(i).nama + u'.' + c.nama;
         }
     }
-    QCOMPARE(jumlah, 339);
-    QCOMPARE(tipe.value(QStringLiteral("text(250)")), 303);
+    QCOMPARE(jumlah, 340);
+    QCOMPARE(tipe.value(QStringLiteral("text(250)")), 304);
     QCOMPARE(tipe.value(QStringLiteral("DateTime")), 27);
     QCOMPARE(tipe.value(QStringLiteral("MEMO")), 8);
     QCOMPARE(tipe.value(QStringLiteral("Memo")), 1);
@@ -148,11 +148,11 @@ void TestSkema::databaseKosong()
     DatabaseUji d(jenis);
     db::Koneksi& k = *d.koneksi();
 
-    QCOMPARE(buatTabelPada(k), 38);
+    QCOMPARE(buatTabelPada(k), 39);
     QVERIFY(tambahKolomPada(k) > 0);
     for (const DefinisiTabel& t : DaftarTabel())
         QCOMPARE(k.daftarKolom(t.nama), namaKolom(t));
-    QCOMPARE(k.daftarTabel().size(), 38);
+    QCOMPARE(k.daftarTabel().size(), 39);
 
     // A second start finds everything in place.
     QCOMPARE(buatTabelPada(k), 0);
@@ -248,7 +248,7 @@ void TestSkema::bentukLama()
     k.execute("CREATE TABLE CatatanToko (Isi " + teks + ")" + mesin);
     isiBaris(k, "CatatanToko", {"Isi"}, {"tetap"});
 
-    QCOMPARE(buatTabelPada(k), 35);
+    QCOMPARE(buatTabelPada(k), 36);
     tambahKolomPada(k);
 
     QCOMPARE(k.daftarKolom("HistoryProgram"), namaKolom(*CariTabel("HistoryProgram")));
@@ -293,7 +293,7 @@ void TestSkema::jalurServer()
     DatabaseUji d(QStringLiteral("mariadb"));
     db::Koneksi& k = *d.koneksi();
 
-    QCOMPARE(buatTabelMySQLPada(k), 38);
+    QCOMPARE(buatTabelMySQLPada(k), 39);
     tambahKolomPada(k);
     for (const DefinisiTabel& t : DaftarTabel())
         QCOMPARE(k.daftarKolom(t.nama), kolomJalurServer(t));
@@ -309,7 +309,7 @@ void TestSkema::jalurServer()
                  .at(0)
                  .nilai(0)
                  .toInt(),
-             38);
+             39);
 
     // The row id of a keyless table counts rows but never shows.
     isiBaris(k, "Kategori", {"Kategori"}, {"Sabun"});
@@ -343,7 +343,7 @@ void TestSkema::rutinGlobal()
     BuatTabel();
     TambahKolom();
     QCOMPARE(KoneksiDatabase->dialek(), db::Dialek::Sqlite);
-    QCOMPARE(KoneksiDatabase->daftarTabel().size(), 38);
+    QCOMPARE(KoneksiDatabase->daftarTabel().size(), 39);
     QCOMPARE(KoneksiDatabase->daftarKolom("Service"), namaKolom(*CariTabel("Service")));
 
     // A database that cannot be reached: nothing is thrown and nothing is created anywhere.

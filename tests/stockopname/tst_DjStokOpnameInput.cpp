@@ -168,6 +168,11 @@ private slots:
         d.ketik(in->TxtKode, QStringLiteral("BRG0001"));
         QTest::keyClick(in->TxtStokNyata, Qt::Key_Return); // empty: the focus stays
         QVERIFY(in->TxtStokNyata->hasFocus());
+        // A count of 0 is a count: Enter moves on to the reason.
+        d.ketik(in->TxtStokNyata, QStringLiteral("0"));
+        QTest::keyClick(in->TxtStokNyata, Qt::Key_Return);
+        QVERIFY(in->TxtAlasan->hasFocus());
+        in->TxtStokNyata->clear();
         d.ketik(in->TxtStokNyata, QStringLiteral("5"));
         QTest::keyClick(in->TxtStokNyata, Qt::Key_Return);
         QVERIFY(in->TxtAlasan->hasFocus());

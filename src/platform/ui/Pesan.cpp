@@ -50,16 +50,17 @@ Jawaban tampilkan(const KotakPesan& kotak, QWidget* induk)
     QList<Jawaban> pilihan;
     switch (kotak.tombol) {
     case Tombol::Ok: pilihan = {Jawaban::Ok}; break;
-    case Tombol::OkBatal: pilihan = {Jawaban::Ok, Jawaban::Batal}; break;
+    case Tombol::OkBatal:
+    case Tombol::OkCancel: pilihan = {Jawaban::Ok, Jawaban::Batal}; break;
     case Tombol::YaTidak:
     case Tombol::YesNo: pilihan = {Jawaban::Ya, Jawaban::Tidak}; break;
     }
-    const bool inggris = kotak.tombol == Tombol::YesNo;
+    const bool inggris = kotak.tombol == Tombol::YesNo || kotak.tombol == Tombol::OkCancel;
     for (Jawaban j : pilihan) {
         QAbstractButton* b = box.addButton(tombolQt(j));
         if (j == Jawaban::Ya) b->setText(inggris ? QStringLiteral("&Yes") : QStringLiteral("&Ya"));
         if (j == Jawaban::Tidak) b->setText(inggris ? QStringLiteral("&No") : QStringLiteral("&Tidak"));
-        if (j == Jawaban::Batal) b->setText(QStringLiteral("Batal"));
+        if (j == Jawaban::Batal) b->setText(inggris ? QStringLiteral("Cancel") : QStringLiteral("Batal"));
     }
     box.setDefaultButton(tombolQt(pilihan.contains(kotak.bawaan) ? kotak.bawaan : pilihan.first()));
     // Closing the box with Escape or its close box answers with the "no" choice.

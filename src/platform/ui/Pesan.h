@@ -11,8 +11,9 @@ namespace wp::ui {
 
 enum class Ikon { Tidak, Informasi, Peringatan, Kritis, Tanya };
 // YesNo: the Yes/No question whose text tells the user to "klik Yes" / "klik NO"; its buttons carry
-// those English captions instead of "Ya" / "Tidak". Either answers Ya or Tidak.
-enum class Tombol { Ok, OkBatal, YaTidak, YesNo };
+// those English captions instead of "Ya" / "Tidak". Either answers Ya or Tidak. OkCancel likewise
+// for a text that says "tekan CANCEL": "OK" and "Cancel" instead of "OK" and "Batal".
+enum class Tombol { Ok, OkBatal, YaTidak, YesNo, OkCancel };
 enum class Jawaban { Ok, Batal, Ya, Tidak };
 
 struct KotakPesan {

@@ -69,9 +69,12 @@ void EeLaporanJualJumlahTerjual::CmdProses_Click()
         return;
     CmdProses->setText(QStringLiteral("Proses, silakan tunggu..."));
     CmdProses->setEnabled(false);
-    ProsesLihat();
-    CmdProses->setText(kProses);
-    CmdProses->setEnabled(true);
+    const auto pulihkan = [this] {
+        CmdProses->setText(kProses);
+        CmdProses->setEnabled(true);
+    };
+    prosesLihat(pulihkan);
+    pulihkan();
 }
 
 HasilLaporan EeLaporanJualJumlahTerjual::bangun()
@@ -85,13 +88,15 @@ HasilLaporan EeLaporanJualJumlahTerjual::bangun()
     return h;
 }
 
-bool EeLaporanJualJumlahTerjual::ProsesLihat()
+bool EeLaporanJualJumlahTerjual::prosesLihat(const std::function<void()>& pulihkan)
 {
     HasilLaporan h;
     try {
         h = bangun();
     } catch (const std::exception& e) {
         // Rolled back: the scratch table keeps the last build's rows and the list what it showed.
+        if (pulihkan)
+            pulihkan();
         laporGagalBangun(e, this);
         return false;
     }

@@ -7,6 +7,8 @@
 
 #include "reports/JendelaLaporan.h"
 
+#include <functional>
+
 namespace wp {
 
 class EeLaporanJualJumlahTerjual : public JendelaLaporan {
@@ -18,7 +20,7 @@ public:
     Q_INVOKABLE void CmdProses_Click();
     // Rebuilds the scratch table for the pickers' period and shows it; false when the build failed (said
     // once; the table and the list keep what they had).
-    Q_INVOKABLE bool ProsesLihat();
+    Q_INVOKABLE bool ProsesLihat() { return prosesLihat({}); }
     // Empties the scratch table (in one statement).
     Q_INVOKABLE void HapusTEMP();
     // Rebuilds the scratch table for the period: emptied and filled in one transaction.
@@ -40,6 +42,9 @@ public:
     QLabel* TxtKeluar;
 
 private:
+    // ProsesLihat; pulihkan (when given) runs before a failure's message, so the message never stands
+    // over the waiting caption.
+    bool prosesLihat(const std::function<void()>& pulihkan);
     // The build and the list's read in one transaction; throws what failed.
     HasilLaporan bangun();
 

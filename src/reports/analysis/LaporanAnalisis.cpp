@@ -101,7 +101,7 @@ BentukLaporan LaporanBeliPerSuplier()
                {L("Operator"), 1500, L("Operator")}};
     // "SEMUA" in the supplier box adds no condition whatever the terms say, so a typed terms text
     // with "SEMUA" filters on the terms alone.
-    b.filter = {FilterTunaiKredit(),
+    b.filter = {FilterTunaiKredit(2055, false),
                 filterSuplier(L("KODE SUPLIER"), 6960, 1200, 6960, 1440, 2055, 360, kSemua)};
     b.total = {{L("Label7"), L("TOTAL GRANDTOTAL"), 9345, 1560, 2100, L("TxtTotalGrandTotal"), L("--"), 11565,
                 1560, 9.75, 7}};

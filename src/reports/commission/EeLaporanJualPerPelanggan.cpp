@@ -140,7 +140,7 @@ void EeLaporanJualPerPelanggan::cetak(const std::function<void(print::Printer&, 
         print::Printer p(print::Untuk::Dokumen);
         f(p, isi);
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

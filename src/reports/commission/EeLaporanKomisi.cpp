@@ -140,7 +140,7 @@ void EeLaporanKomisi::CetakLaporanDetail()
         print::Printer p(print::Untuk::Dokumen);
         CetakLaporan(p, CetakanKomisi(isi), isi);
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

@@ -63,7 +63,7 @@ void EeLaporanLabaKotor::CetakLaporanDetail()
         print::Printer p(print::Untuk::Dokumen);
         CetakLaporan(p, CetakanLabaKotor(isi), isi);
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

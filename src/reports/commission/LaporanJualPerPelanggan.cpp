@@ -61,7 +61,7 @@ BentukLaporan LaporanJualPerPelanggan()
                {L("BiayaResep"), 1300, L("BiayaResep")},
                {L("GrandTotal"), 1300, L("GrandTotal")},
                {L("Operator"), 1300, L("Operator")}};
-    b.filter = {FilterTunaiKredit(1455),
+    b.filter = {FilterTunaiKredit(1455, false),
                 // A fresh window chooses no customer: the empty code lists the sales without one.
                 {L("LblOperator"),
                  L("KODE PELANGGAN"),

@@ -65,8 +65,10 @@ HasilKomisi BacaKomisi(db::Koneksi& k, const QDate& mulai, const QDate& akhir)
 {
     HasilKomisi h;
     double laba[2] = {0, 0};
+    // The kind as the words UMUM and RS mean it: any case, blanks around, whatever the column's
+    // collation (a column added by hand may compare by case).
     const QString sql = QStringLiteral("SELECT %1 FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ? "
-                                       "AND PelangganJenis = ? ORDER BY Faktur")
+                                       "AND UPPER(TRIM(PelangganJenis)) = ? ORDER BY Faktur")
                             .arg(DaftarPilih(kolomKomisi(), {}));
     const QString jenis[2] = {QStringLiteral("UMUM"), QStringLiteral("RS")};
     for (int g = 0; g < 2; ++g) {

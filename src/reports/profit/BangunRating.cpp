@@ -99,14 +99,11 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
 
 QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, const QString& suplier)
 {
-    const bool semua = FilterSemua(kategori) && FilterSemua(suplier);
     KondisiQuery q;
     q.sql =
         QStringLiteral("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp WHERE 1 = 1");
     KondisiTeks(QStringLiteral("SuplierKode"), suplier, q.sql, q.param);
     KondisiTeks(QStringLiteral("Kategori"), kategori, q.sql, q.param);
-    if (!semua)
-        q.sql += QStringLiteral(" ORDER BY ") + k.kolomIdBaris();
     const db::Rows rows = k.query(q.sql, q.param);
 
     struct Baris {
@@ -125,15 +122,13 @@ QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, con
             {{QString(), teks(s.at(0)), teks(s.at(1)), teks(s.at(2)), angka(s.at(3)), angka(s.at(4))},
              db::adalahNull(s.at(4)) ? 0.0 : Val(s.at(4).toString())});
     }
-    if (semua) {
-        // Ranked by the units sold as numbers (not as texts), equal ones by code.
-        std::stable_sort(daftar.begin(), daftar.end(), [](const Baris& a, const Baris& b) {
-            if (a.unit != b.unit)
-                return a.unit > b.unit;
-            const int c = a.sel[1].compare(b.sel[1], Qt::CaseInsensitive);
-            return c != 0 ? c < 0 : a.sel[1] < b.sel[1];
-        });
-    }
+    // Ranked by the units sold as numbers (not as texts), equal ones by code, filtered or not.
+    std::stable_sort(daftar.begin(), daftar.end(), [](const Baris& a, const Baris& b) {
+        if (a.unit != b.unit)
+            return a.unit > b.unit;
+        const int c = a.sel[1].compare(b.sel[1], Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.sel[1] < b.sel[1];
+    });
     QList<QStringList> hasil;
     hasil.reserve(daftar.size());
     for (int i = 0; i < daftar.size(); ++i) {

@@ -42,8 +42,8 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
 
 // The item ranking's list from RatingBarang_Temp: "No", Kode, Nama, Kategori, Rating1 and Rating2
 // each read as a number in plain form (NULL: an empty cell). With both filters "SEMUA" every row,
-// ranked by the units sold (Rating2 as a number) descending, equal ones by Kode; otherwise the rows
-// whose Kategori and/or SuplierKode equal the trimmed filter text, in the table's order.
+// otherwise the rows whose Kategori and/or SuplierKode equal the trimmed filter text; either way
+// ranked by the units sold (Rating2 as a number) descending, equal ones by Kode.
 QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, const QString& suplier);
 
 } // namespace wp

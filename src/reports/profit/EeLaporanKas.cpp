@@ -99,7 +99,7 @@ void EeLaporanKas::cetak(int jenis)
         print::Printer p(print::Untuk::Dokumen);
         CetakKas(p, static_cast<CetakanKas>(jenis), isiCetakan());
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

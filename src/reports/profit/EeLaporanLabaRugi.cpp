@@ -42,7 +42,7 @@ void EeLaporanLabaRugi::CetakLAPORAN()
         print::Printer p(print::Untuk::Dokumen);
         CetakLabaRugi(p, isiCetakan());
     } catch (const print::GagalCetak& e) {
-        print::laporGagalCetak(e, this);
+        print::laporGagalCetakLaporan(e, this);
     }
 }
 

@@ -37,8 +37,13 @@ public:
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    ~SelamaProses()
+    ~SelamaProses() { pulihkan(); }
+    // Once: the first call puts everything back, later ones do nothing.
+    void pulihkan()
     {
+        if (selesai_)
+            return;
+        selesai_ = true;
         QGuiApplication::restoreOverrideCursor();
         if (utama_)
             utama_->setEnabled(true);
@@ -51,6 +56,7 @@ public:
 private:
     QPushButton* tombol_;
     QPointer<QWidget> utama_;
+    bool selesai_ = false;
 };
 
 } // namespace
@@ -75,11 +81,11 @@ void EeLaporanRatingBarang::CmdProses_Click()
                            "Not Responding. Apakah anda ingin melanjutkan ?"),
             QStringLiteral("Konfirmasi"), true, this))
         return;
-    const SelamaProses selama(CmdProses);
-    ProsesLihat();
+    SelamaProses selama(CmdProses);
+    prosesLihat([&selama] { selama.pulihkan(); });
 }
 
-bool EeLaporanRatingBarang::ProsesLihat()
+bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
 {
     try {
         BukaKoneksi();
@@ -97,6 +103,8 @@ bool EeLaporanRatingBarang::ProsesLihat()
     } catch (const std::exception& e) {
         const auto* dbe = dynamic_cast<const db::DbError*>(&e);
         const QString alasan = dbe ? dbe->pesan() : QString::fromUtf8(e.what());
+        if (pulihkan)
+            pulihkan();
         if (dbe && dbe->jenis() == db::JenisGalat::KoneksiPutus)
             ui::galat(QStringLiteral("Database tidak bisa diakses: ") + alasan,
                       QStringLiteral("Koneksi Gagal"), this);

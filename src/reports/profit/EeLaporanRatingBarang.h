@@ -1,9 +1,11 @@
 // The item ranking window: "PROSES LIHAT" rebuilds RatingBarang_Temp for the period (after a question
-// whose default is No) and lists it ranked by the units sold, or one category in the table's order;
+// whose default is No) and lists it ranked by the units sold, with or without a category;
 // no date, filter or activation reloads. The print and the export take the list and the table.
 #pragma once
 
 #include "reports/JendelaLaporan.h"
+
+#include <functional>
 
 namespace wp {
 
@@ -17,7 +19,7 @@ public:
     Q_INVOKABLE void CmdProses_Click();
     // The rebuild and the list of its rows, read inside the rebuild's transaction. A failure keeps
     // the old rows and the list, and says so. False on failure.
-    Q_INVOKABLE bool ProsesLihat();
+    Q_INVOKABLE bool ProsesLihat() { return prosesLihat({}); }
     // The list from RatingBarang_Temp under the category (and the hidden supplier) filter.
     Q_INVOKABLE void IsiLV1() override;
     // The whole scratch table into a new workbook.
@@ -31,6 +33,9 @@ public:
     QPushButton* CmdProses;
 
 private:
+    // ProsesLihat; pulihkan (when given) runs before a failure's message, so the message never
+    // stands over the waiting caption, a disabled main window or the hourglass.
+    bool prosesLihat(const std::function<void()>& pulihkan);
     void tampilkanDaftar(const QList<QStringList>& baris);
 };
 

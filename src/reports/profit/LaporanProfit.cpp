@@ -352,7 +352,7 @@ BentukLaporan LaporanJualPelanggan()
                {L("Nama Pelanggan"), 3000, L("PelangganNama")}};
     // Each filter adds its own condition, so "SEMUA" in one never becomes a literal value in the
     // other: a typed terms text with every customer filters on the terms alone.
-    b.filter = {FilterTunaiKredit(),
+    b.filter = {FilterTunaiKredit(2055, false),
                 {L("LblPelanggan"),
                  L("PELANGGAN"),
                  6960,

@@ -81,29 +81,33 @@ private slots:
         QCOMPARE(klik, 1);
     }
 
-    // The real box: a question whose text says "klik Yes" carries Yes and No; the others Ya and Tidak.
+    // The real box: a question whose text says "klik Yes" carries Yes and No, one that says "tekan
+    // CANCEL" OK and Cancel; the others Ya and Tidak, OK and Batal.
     void tombolPesan_data()
     {
         QTest::addColumn<int>("jenis");
         QTest::addColumn<QStringList>("teks");
         QTest::newRow("YesNo") << int(ui::Tombol::YesNo) << QStringList{"&Yes", "&No"};
         QTest::newRow("YaTidak") << int(ui::Tombol::YaTidak) << QStringList{"&Ya", "&Tidak"};
+        QTest::newRow("OkCancel") << int(ui::Tombol::OkCancel) << QStringList{"OK", "Cancel"};
+        QTest::newRow("OkBatal") << int(ui::Tombol::OkBatal) << QStringList{"OK", "Batal"};
     }
     void tombolPesan()
     {
         QFETCH(int, jenis);
         QFETCH(QStringList, teks);
         QStringList dilihat;
+        const bool ok = ui::Tombol(jenis) == ui::Tombol::OkCancel || ui::Tombol(jenis) == ui::Tombol::OkBatal;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             for (QAbstractButton* b : box->buttons())
                 dilihat << b->text();
-            box->button(QMessageBox::No)->click();
+            box->button(ok ? QMessageBox::Cancel : QMessageBox::No)->click();
         });
         const ui::Jawaban j = ui::tampilkan({QStringLiteral("Untuk melanjutkan klik Yes !"), QString(),
                                             ui::Ikon::Tidak, ui::Tombol(jenis), ui::Jawaban::Ya});
-        QCOMPARE(j, ui::Jawaban::Tidak);
+        QCOMPARE(j, ok ? ui::Jawaban::Batal : ui::Jawaban::Tidak);
         dilihat.sort();
         teks.sort();
         QCOMPARE(dilihat, teks);

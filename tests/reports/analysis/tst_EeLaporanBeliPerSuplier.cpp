@@ -18,7 +18,7 @@ namespace {
 
 const QDate kHari = DuniaLaporan::kHariIni;
 
-void beli(DuniaLaporan& d, const QString& faktur, const QDate& tanggal, const QString& terms,
+void beli(DuniaLaporan& d, const QString& faktur, const QDate& tanggal, const QVariant& terms,
           const QVariant& suplier, const QString& total, const QString& nama = QStringLiteral("Sinar Jaya"))
 {
     d.sisip(QStringLiteral("PembelianGlobal"), {{"Faktur", faktur},
@@ -57,6 +57,7 @@ private slots:
         beli(d, "P4", kHari, "1 Minggu", "SUP02", "3");
         beli(d, "P5", kHari.addDays(1), "TUNAI", "SUP01", "9");
         beli(d, "P6", kHari.addDays(-31), "TUNAI", "SUP01", "9");
+        beli(d, "P7", kHari, QVariant(), "SUP01", "0"); // no terms: only under "SEMUA"
         auto* w = d.bukaLaporan<EeLaporanBeliPerSuplier>(QStringLiteral("EeLaporanBeliPerSuplier"));
         QVERIFY(w);
         QCOMPARE(w->TxtTanggal1->date(), kHari.addDays(-30));
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(w->TxtSuplierKode2->text(), QString());
 
         DuniaLaporan::ketik(w->TxtSuplierKode, QStringLiteral("sup01"));
-        QCOMPARE(faktur(w->LV1), (QStringList{"P1", "P2", "P3"})); // both end days, not beyond
+        QCOMPARE(faktur(w->LV1), (QStringList{"P1", "P2", "P3", "P7"})); // both end days, not beyond
         QCOMPARE(w->TxtSuplierKode2->text(), QStringLiteral("SUP01"));
         QCOMPARE(w->TxtSuplierAlamat->text(), QStringLiteral("Jl. Pasar"));
         QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("251,007"));
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(w->TxtSuplierNama->text(), QString());
 
         DuniaLaporan::ketik(w->TxtTunaiKredit, QStringLiteral("SEMUA"));
-        QCOMPARE(w->LV1->topLevelItemCount(), 5);
+        QCOMPARE(w->LV1->topLevelItemCount(), 6);
         // A first day after the last: nothing, an empty total.
         w->TxtTanggal1->setDate(kHari.addDays(1));
         QCOMPARE(w->LV1->topLevelItemCount(), 0);

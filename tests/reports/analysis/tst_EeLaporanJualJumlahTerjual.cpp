@@ -173,7 +173,15 @@ private slots:
                               "IF; END"));
         d.pesan.bersihkan();
         d.pesan.jawab(ui::Jawaban::Ya);
+        // The failure's message stands over the button as it is again, not over the waiting caption.
+        QString tombolSaatPesan;
+        d.pesan.saatKotak([&](const ui::KotakPesan&) {
+            d.pesan.saatKotak([&](const ui::KotakPesan&) {
+                tombolSaatPesan = w->CmdProses->text() + QString::number(w->CmdProses->isEnabled());
+            });
+        });
         QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        QCOMPARE(tombolSaatPesan, QStringLiteral("PROSES LIHAT1"));
         QCOMPARE(d.pesan.jumlah(), 2);
         QVERIFY2(d.pesan.terakhir().teks.startsWith(
                      QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ")),

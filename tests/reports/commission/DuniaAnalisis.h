@@ -13,10 +13,13 @@ struct DuniaAnalisis : DuniaLaporan {
     using DuniaLaporan::DuniaLaporan;
 
     // Adds a text column to PenjualanGlobal as a later schema would carry it.
-    void tambahKolom(const QString& kolom)
+    // A column added by hand; peka gives it a case-sensitive comparison on either engine.
+    void tambahKolom(const QString& kolom, bool peka = false)
     {
-        const QString tipe =
-            db.sqlite() ? QStringLiteral("TEXT COLLATE NOCASE") : QStringLiteral("VARCHAR(250)");
+        const QString tipe = db.sqlite()
+                                 ? (peka ? QStringLiteral("TEXT") : QStringLiteral("TEXT COLLATE NOCASE"))
+                                 : (peka ? QStringLiteral("VARCHAR(250) COLLATE utf8mb4_bin")
+                                         : QStringLiteral("VARCHAR(250)"));
         db.koneksi()->execute(
             QStringLiteral("ALTER TABLE PenjualanGlobal ADD COLUMN %1 %2").arg(kolom, tipe));
     }

@@ -52,6 +52,8 @@ private slots:
         jual("F6", hari.addDays(-1), "", "TUNAI");
         // Later than the end day's midnight: outside the range.
         d.header(QStringLiteral("F7"), QDateTime(hari, QTime(9, 30)), {{"PelangganKode", ""}});
+        // Terms that hold no value: listed only under "SEMUA".
+        d.header(QStringLiteral("F8"), hari, {{"PelangganKode", "P02"}});
         auto* w = d.bukaLaporan<EeLaporanJualPerPelanggan>(QStringLiteral("EeLaporanJualPerPelanggan"));
         QVERIFY(w);
         QCOMPARE(w->TxtTanggal1->date(), hari);
@@ -67,8 +69,8 @@ private slots:
         QCOMPARE(w->TxtPelangganNama->text(), QString());
 
         DuniaLaporan::ketik(w->TxtPelangganKode, QStringLiteral("SEMUA"));
-        QCOMPARE(urut(DuniaLaporan::kolom(w->LV1, 1)), (QStringList{"F1", "F2", "F3", "F4", "F5"}));
-        QCOMPARE(DuniaLaporan::kolom(w->LV1, 0), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(urut(DuniaLaporan::kolom(w->LV1, 1)), (QStringList{"F1", "F2", "F3", "F4", "F5", "F8"}));
+        QCOMPARE(DuniaLaporan::kolom(w->LV1, 0), (QStringList{"1", "2", "3", "4", "5", "6"}));
         QCOMPARE(w->TxtPelangganKode2->text(), QStringLiteral("SEMUA"));
         QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("5,000"));
 

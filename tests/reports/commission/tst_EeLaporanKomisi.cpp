@@ -72,12 +72,22 @@ private slots:
         QCOMPARE(nilaiDari(NilaiKomisi(umum, rs)), nilai);
     }
 
-    void jendela_data() { DatabaseUji::tambahKolomJenis(); }
+    void jendela_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<bool>("peka");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::newRow(qPrintable(j)) << j << false;
+            QTest::newRow(qPrintable(j + " kolom peka huruf")) << j << true;
+        }
+    }
     void jendela()
     {
         QFETCH(QString, jenis);
+        QFETCH(bool, peka);
         DuniaAnalisis d(jenis);
-        d.tambahKolom(QStringLiteral("PelangganJenis"));
+        // The kinds match without regard to case or blanks, whatever the column's own comparison.
+        d.tambahKolom(QStringLiteral("PelangganJenis"), peka);
         const QDate hari = DuniaLaporan::kHariIni;
         auto jual = [&](const char* f, const QVariant& tgl, const char* kind, const QVariant& hpp,
                         const char* laba) {
@@ -88,7 +98,7 @@ private slots:
         };
         jual("U2", hari, "UMUM", "12500.50", "6");
         jual("U1", hari.addDays(-30), "umum", "x", "10");
-        jual("R1", hari, "RS", QVariant(), "5");
+        jual("R1", hari, " Rs ", QVariant(), "5");
         jual("U3", hari.addDays(-31), "UMUM", "1", "1000");               // before the range
         jual("U9", hari.addDays(1), "UMUM", "1", "1000");                 // after it
         jual("U8", QDateTime(hari, QTime(0, 0, 1)), "UMUM", "1", "1000"); // later than the end day's midnight
@@ -103,7 +113,7 @@ private slots:
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), (QStringList{"U1", "U2", "R1"}));
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 2), (QStringList{"09-02-2024", "10-03-2024", "10-03-2024"}));
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 3), (QStringList{"0", "12500.5", ""}));
-        QCOMPARE(DuniaLaporan::kolom(w->LV1, 5), (QStringList{"umum", "UMUM", "RS"}));
+        QCOMPARE(DuniaLaporan::kolom(w->LV1, 5), (QStringList{"umum", "UMUM", " Rs "}));
         QStringList label;
         for (int i = 0; i < 10; ++i)
             label << w->nilai(i)->text();

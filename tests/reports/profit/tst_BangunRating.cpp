@@ -250,12 +250,12 @@ private slots:
         QCOMPARE(no, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
         QCOMPARE(l[0], (QStringList{"1", "K100", "K100", "MAKANAN", "1", "100"}));
 
-        // A category: its rows in the table's order, unranked; one without a category only in SEMUA.
+        // A category: its rows ranked the same way; one without a category only in SEMUA.
         kode.clear();
         for (const QStringList& s :
              BacaDaftarRating(d.k(), QStringLiteral(" makanan "), QStringLiteral("SEMUA")))
             kode << s[1];
-        QCOMPARE(kode, (QStringList{"K80", "K0", "K100", "K12.5", "A12"}));
+        QCOMPARE(kode, (QStringList{"K100", "K80", "K12.5", "A12", "K0"}));
         QVERIFY(BacaDaftarRating(d.k(), QStringLiteral("MAKANAN"), QStringLiteral("SX")).isEmpty());
     }
 };

@@ -163,8 +163,20 @@ private slots:
         d.pesan.bersihkan();
         d.pesan.jawab(ui::Jawaban::Ya);
         DuniaLaporan::ketik(w->TxtKategori, QStringLiteral("SEMUA"));
+        // The failure's message comes after the button, the main window and the cursor are back.
+        QString keadaan;
+        d.pesan.saatKotak([&](const ui::KotakPesan&) {
+            d.pesan.saatKotak([&](const ui::KotakPesan&) {
+                keadaan = QStringLiteral("%1 %2 %3 %4")
+                              .arg(w->CmdProses->text())
+                              .arg(w->CmdProses->isEnabled())
+                              .arg(d.utama()->isEnabled())
+                              .arg(QGuiApplication::overrideCursor() != nullptr);
+            });
+        });
         QTest::mouseClick(w->CmdProses, Qt::LeftButton);
         QCOMPARE(d.pesan.jumlah(), 2);
+        QCOMPARE(keadaan, QStringLiteral("PROSES LIHAT 1 1 0"));
         QVERIFY(d.pesan.terakhir().teks.startsWith(
             QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ")));
         QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("GAGAL"));

@@ -245,13 +245,17 @@ private slots:
             const QByteArray n = j.toLatin1();
             QTest::newRow(n + " all")
                 << j << "SEMUA"
-                << "SEMUA" << QStringList{"F1", "F2", "F3", "F4"} << "LAPORAN PENJUALAN PER PELANGGAN";
+                << "SEMUA" << QStringList{"F1", "F2", "F3", "F4", "F6"} << "LAPORAN PENJUALAN PER PELANGGAN";
             QTest::newRow(n + " cash, any case and blanks")
                 << j << " tunai "
                 << "SEMUA" << QStringList{"F1", "F3"} << "LAPORAN PENJUALAN TUNAI";
             QTest::newRow(n + " credit of one customer")
                 << j << "KREDIT"
                 << " p2 " << QStringList{"F4"} << "LAPORAN PENJUALAN KREDIT";
+            // Terms that hold no value are listed only under "SEMUA".
+            QTest::newRow(n + " credit, every customer")
+                << j << "kredit"
+                << "SEMUA" << QStringList{"F2", "F4"} << "LAPORAN PENJUALAN KREDIT";
             QTest::newRow(n + " typed terms, every customer") << j << "1 Minggu"
                                                               << "SEMUA" << QStringList{"F2"} << "";
             QTest::newRow(n + " typed terms and customer") << j << "1 minggu"
@@ -274,6 +278,7 @@ private slots:
         d.jual("F3", D2, "tunai", "1000", "0", "100", "P2");
         d.jual("F4", D2, "Custom", "5", "0", "1", "P2");
         d.jual("F5", D2.addDays(1), "TUNAI", "7", "0", "1", "P1");
+        d.jual("F6", D2, QVariant(), "9", "0", "1", "P2");
         const HasilLaporan h = BacaJualPelanggan(d.k(), D1, D2, terms, pelanggan);
         // The window's own read gives what the frame's read of the same shape gives.
         const HasilLaporan frame = BacaLaporan(d.k(), LaporanJualPelanggan(), D1, D2, {terms, pelanggan});

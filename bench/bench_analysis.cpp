@@ -52,20 +52,10 @@ void daftarSetahun(benchmark::State& st, const QString& jenis, const BentukLapor
     st.counters["baris"] = baris;
 }
 
-// A year of ratings: one per sale line, as the sale posting writes them, when the shop has none.
-void isiRating(Toko& t)
-{
-    const db::Rows n = t.k->query(QStringLiteral("SELECT COUNT(*) AS n FROM RatingBarang"));
-    if (n.at(0).teks(QStringLiteral("n")).toInt() > 0)
-        return;
-    t.k->execute(QStringLiteral("INSERT INTO RatingBarang (Kode, Nama, Tanggal, Rating1, Rating2) "
-                                "SELECT Kode, Nama, Tanggal, '1', Jumlah FROM PenjualanDetail"));
-}
-
 void prosesJumlah(benchmark::State& st, const QString& jenis)
 {
     Toko& t = toko(jenis, 20000);
-    isiRating(t);
+    siapkanRating(t);
     const QDate awal = kHariBench.addDays(-365), akhir = kHariBench;
     const QStringList filter{QStringLiteral("SEMUA"), QStringLiteral("SEMUA")};
     BentukLaporan b = LaporanJumlah(false);

@@ -12,11 +12,26 @@
 #include <QDateEdit>
 #include <QSignalBlocker>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
 using namespace wpbench;
+
+double rssMb()
+{
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    long halaman = 0, tinggal = 0;
+    if (f) {
+        if (std::fscanf(f, "%ld %ld", &halaman, &tinggal) != 2)
+            tinggal = 0;
+        std::fclose(f);
+    }
+    return double(tinggal) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 // Query to totals; the bare side runs the same statement and sums (or tests) the same columns from
 // the texts it copied out.
@@ -40,11 +55,27 @@ void laporanStok(benchmark::State& st, QString jenis, int laporan)
     const KondisiQuery q = QueryLaporan(b, awal, akhir, filter);
     const Teks param = teksParam(q.param);
     int baris = 0;
+    // The list's read (rows made as they are shown) gives the whole read's rows and totals.
+    {
+        const HasilLaporan utuh = BacaLaporan(*t.k, b, awal, akhir, filter);
+        const HasilLaporan malas = BacaLaporanMalas(*t.k, b, awal, akhir, filter);
+        if (utuh.total != malas.total || malas.malas->jumlah() != utuh.baris.size())
+            throw std::runtime_error("total laporan berbeda");
+        for (int i : {0, int(utuh.baris.size()) / 2, int(utuh.baris.size()) - 1})
+            if (i >= 0 && malas.malas->baris(i) != utuh.baris.value(i))
+                throw std::runtime_error("sel laporan berbeda");
+    }
     bergantian(st, {{"kami",
                      [&] {
                          const HasilLaporan h = BacaLaporan(*t.k, b, awal, akhir, filter);
                          benchmark::DoNotOptimize(h.total);
                          baris = static_cast<int>(h.baris.size());
+                     }},
+                    {"malas",
+                     [&] {
+                         // The report list's read: totals in the same pass, the cells made when shown.
+                         const HasilLaporan h = BacaLaporanMalas(*t.k, b, awal, akhir, filter);
+                         benchmark::DoNotOptimize(h.total);
                      }},
                     {"lapisan",
                      [&] {
@@ -83,7 +114,7 @@ void laporanStok(benchmark::State& st, QString jenis, int laporan)
 void jendelaGerakSetahun(benchmark::State& st, QString jenis)
 {
     Toko& t = toko(jenis, 20000);
-    KoneksiDatabase = t.k;
+    const KoneksiProgram program(t);
     EeLaporanKeluarMasuk w;
     {
         const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
@@ -91,6 +122,11 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
         w.TxtTanggal2->setDate(kHariBench);
     }
     int baris = 0;
+    const double diam = rssMb();
+    w.IsiLV1();
+    const double pertama = rssMb();
+    w.IsiLV1();
+    const double kedua = rssMb();
     bergantian(st, {{"kami",
                      [&] {
                          w.IsiLV1();
@@ -105,7 +141,9 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
                              throw std::runtime_error("isi gerak berbeda");
                      }}});
     st.counters["baris"] = baris;
-    KoneksiDatabase.reset();
+    // Resident memory above the window before its first reload, after it and after a second one.
+    st.counters["rss1_mb"] = pertama - diam;
+    st.counters["rss2_mb"] = kedua - diam;
 }
 
 void daftarStok(const std::vector<QString>& jenis)

@@ -267,7 +267,7 @@ void JendelaLaporan::IsiLV1()
     const auto ukur = qScopeGuard([&] { lamaMuat_ = jam.elapsed(); });
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        tampilkan(BacaLaporan(*k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter()));
+        tampilkan(BacaLaporanMalas(*k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter()));
         gagal_.berhasil();
     } catch (const std::exception& e) {
         HasilLaporan h;
@@ -301,9 +301,12 @@ bool JendelaLaporan::muatUlangDengan(const std::function<HasilLaporan(db::Koneks
 
 void JendelaLaporan::tampilkan(const HasilLaporan& h)
 {
-    LV1->isi(h.baris);
+    if (h.malas)
+        LV1->isi(h.malas);
+    else
+        LV1->isi(h.baris);
     for (int i = 0; i < total_.size(); ++i) {
-        total_[i]->setText(h.baris.isEmpty() ? bentuk_.totalKosong : h.total.value(i));
+        total_[i]->setText(h.jumlahBaris() == 0 ? bentuk_.totalKosong : h.total.value(i));
         total_[i]->adjustSize();
     }
     if (h.judul) {

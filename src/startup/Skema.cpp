@@ -190,6 +190,7 @@ constexpr Indeks kIndeks[] = {
     {"PembelianGlobal", "Tanggal"}, // the purchase register's date range (TabelTransaksi.IsiLV1)
     {"PembelianDetail", "Faktur"},  // the purchase's lines: reopen and the purchase return's lines
     {"KeluarMasuk", "Faktur"},      // the void; the purchase return's earlier returns
+    {"KeluarMasuk", "Tanggal"},     // the stock movements report's date range (EeLaporanKeluarMasuk)
     {"Kas", "Faktur"},              // the void's cash row; an expense's mirror row (BukuKas)
     {"Kas", "Tanggal"},             // the cash book's date range (BukuKas daftarBuku)
     {"Biaya", "Tanggal"},           // the expense book's date range (BukuKas daftarBuku)
@@ -205,7 +206,7 @@ constexpr Indeks kIndeks[] = {
 // the lines' Kode put every posted line on a random leaf page (about twice the pages a sale commits).
 constexpr Indeks kIndeksLama[] = {
     {"PenjualanDetail", "Tanggal"}, {"PenjualanDetail", "Kode"},
-    {"KeluarMasuk", "Tanggal"},     {"KeluarMasuk", "Kode"},
+    {"KeluarMasuk", "Kode"},
     {"RatingBarang", "Kode"},       {"Piutang", "Tanggal"},
     {"PembelianDetail", "Tanggal"}, {"ReturJualGlobal", "Faktur"},
     {"ReturBeliGlobal", "Faktur"},  {"Hutang", "Tanggal"},

@@ -12,25 +12,19 @@
 #include <QDateEdit>
 #include <QSignalBlocker>
 
-#include <cstdio>
 #include <cstdlib>
 
-#include <unistd.h>
+#include <malloc.h>
 
 namespace {
 
 using namespace wpbench;
 
-double rssMb()
+// The heap in use, MB: what a list holds, apart from pages the allocator keeps for later.
+double heapMb()
 {
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    long halaman = 0, tinggal = 0;
-    if (f) {
-        if (std::fscanf(f, "%ld %ld", &halaman, &tinggal) != 2)
-            tinggal = 0;
-        std::fclose(f);
-    }
-    return double(tinggal) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // Query to totals; the bare side runs the same statement and sums (or tests) the same columns from
@@ -122,11 +116,11 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
         w.TxtTanggal2->setDate(kHariBench);
     }
     int baris = 0;
-    const double diam = rssMb();
+    const double diam = heapMb();
     w.IsiLV1();
-    const double pertama = rssMb();
+    const double pertama = heapMb();
     w.IsiLV1();
-    const double kedua = rssMb();
+    const double kedua = heapMb();
     bergantian(st, {{"kami",
                      [&] {
                          w.IsiLV1();
@@ -141,9 +135,9 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
                              throw std::runtime_error("isi gerak berbeda");
                      }}});
     st.counters["baris"] = baris;
-    // Resident memory above the window before its first reload, after it and after a second one.
-    st.counters["rss1_mb"] = pertama - diam;
-    st.counters["rss2_mb"] = kedua - diam;
+    // The heap in use above the window before its first reload, after it and after a second one.
+    st.counters["heap1_mb"] = pertama - diam;
+    st.counters["heap2_mb"] = kedua - diam;
 }
 
 void daftarStok(const std::vector<QString>& jenis)

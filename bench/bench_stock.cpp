@@ -10,7 +10,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -56,7 +60,7 @@ void laporanStok(benchmark::State& st, QString jenis, int laporan)
         if (utuh.total != malas.total || malas.malas->jumlah() != utuh.baris.size())
             throw std::runtime_error("total laporan berbeda");
         for (int i : {0, int(utuh.baris.size()) / 2, int(utuh.baris.size()) - 1})
-            if (i >= 0 && malas.malas->baris(i) != utuh.baris.value(i))
+            if (i >= 0 && i < malas.malas->jumlah() && malas.malas->baris(i) != utuh.baris.value(i))
                 throw std::runtime_error("sel laporan berbeda");
     }
     bergantian(st, {{"kami",
@@ -121,6 +125,23 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
     const double pertama = heapMb();
     w.IsiLV1();
     const double kedua = heapMb();
+    // A probe asking the program every 20 ms during one reload: the longest wait between its answers.
+    double tungguMaks = 0;
+    {
+        QElapsedTimer jam;
+        QTimer probe;
+        probe.setInterval(20);
+        qint64 terakhir = 0;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 kini = jam.elapsed();
+            tungguMaks = std::max(tungguMaks, double(kini - terakhir));
+            terakhir = kini;
+        });
+        probe.start();
+        jam.start();
+        w.IsiLV1();
+        tungguMaks = std::max(tungguMaks, double(jam.elapsed() - terakhir));
+    }
     bergantian(st, {{"kami",
                      [&] {
                          w.IsiLV1();
@@ -138,6 +159,7 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
     // The heap in use above the window before its first reload, after it and after a second one.
     st.counters["heap1_mb"] = pertama - diam;
     st.counters["heap2_mb"] = kedua - diam;
+    st.counters["tunggu_ms"] = tungguMaks;
 }
 
 void daftarStok(const std::vector<QString>& jenis)

@@ -5,6 +5,8 @@
 #include "platform/db/TeksWaktu.h"
 #include "platform/db/Telusuri.h"
 
+#include <QElapsedTimer>
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -474,8 +476,10 @@ private:
 } // namespace
 
 HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
-                              const QStringList& teksFilter)
+                              const QStringList& teksFilter, const std::function<void()>& sela)
 {
+    QElapsedTimer jam;
+    jam.start();
     HasilLaporan h;
     if (b.judul)
         h.judul = b.judul(teksFilter);
@@ -500,6 +504,11 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
         k, q.sql, q.param, [&](const db::KepalaPtr& kepala) { isi->tabel.mulai(kepala); },
         [&](const db::SelAlir* sel) {
             ++r;
+            // The clock is read every 1,024 rows: a year's read asks it some 300 times.
+            if (sela && (r & 1023) == 1023 && jam.elapsed() >= 40) {
+                sela();
+                jam.restart();
+            }
             if (!adaKolom) {
                 // As the eager read: a column the result lacks fails once there is a row to show.
                 const db::Rows kosong = db::Rows::dariSel(isi->tabel.kepala(), QVariantList());

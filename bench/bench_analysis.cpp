@@ -8,6 +8,7 @@
 #include "reports/profit/BangunRating.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace wp;
 using namespace wpbench;
@@ -34,11 +35,19 @@ void daftarSetahun(benchmark::State& st, const QString& jenis, const BentukLapor
             kolomTotal.push_back(static_cast<size_t>(pilih.indexOf(sumber)));
     }
     int baris = 0;
+    if (BacaLaporan(*t.k, b, awal, akhir, filter).total != BacaLaporanMalas(*t.k, b, awal, akhir, filter).total)
+        throw std::runtime_error("total laporan berbeda");
     bergantian(st, {{"kami",
                      [&] {
                          const HasilLaporan h = BacaLaporan(*t.k, b, awal, akhir, filter);
                          benchmark::DoNotOptimize(h.total);
                          baris = static_cast<int>(h.baris.size());
+                     }},
+                    {"malas",
+                     [&] {
+                         // The report list's read: totals in the same pass, the cells made when shown.
+                         const HasilLaporan h = BacaLaporanMalas(*t.k, b, awal, akhir, filter);
+                         benchmark::DoNotOptimize(h.total);
                      }},
                     {"bare", [&] {
                          Hasil h;

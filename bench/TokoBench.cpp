@@ -514,17 +514,23 @@ void siapkanRating(Toko& t)
     db::Koneksi& k = *t.k;
     const QVariantList hari{kHariBench};
     const qint64 baris =
-        k.query(QStringLiteral("SELECT COUNT(*) FROM PenjualanDetail WHERE Tanggal < ?"), hari)[0].nilai(0).toLongLong();
-    const qint64 rating = k.query(QStringLiteral("SELECT COUNT(*) FROM RatingBarang"))[0].nilai(0).toLongLong();
+        k.query(QStringLiteral("SELECT COUNT(*) FROM PenjualanDetail WHERE Tanggal < ?"), hari)[0]
+            .nilai(0)
+            .toLongLong();
+    const qint64 rating =
+        k.query(QStringLiteral("SELECT COUNT(*) FROM RatingBarang"))[0].nilai(0).toLongLong();
     const qint64 lewat =
-        k.query(QStringLiteral("SELECT COUNT(*) FROM RatingBarang WHERE Tanggal >= ?"), hari)[0].nilai(0).toLongLong();
+        k.query(QStringLiteral("SELECT COUNT(*) FROM RatingBarang WHERE Tanggal >= ?"), hari)[0]
+            .nilai(0)
+            .toLongLong();
     if (rating == baris && lewat == 0)
         return;
     db::Transaksi tr(k);
     k.execute(QStringLiteral("DELETE FROM RatingBarang"));
-    k.execute(QStringLiteral("INSERT INTO RatingBarang (Kode, Nama, Tanggal, Rating1, Rating2) "
-                             "SELECT Kode, Nama, Tanggal, '1', Jumlah FROM PenjualanDetail WHERE Tanggal < ?"),
-              hari);
+    k.execute(
+        QStringLiteral("INSERT INTO RatingBarang (Kode, Nama, Tanggal, Rating1, Rating2) "
+                       "SELECT Kode, Nama, Tanggal, '1', Jumlah FROM PenjualanDetail WHERE Tanggal < ?"),
+        hari);
     tr.commit();
 }
 

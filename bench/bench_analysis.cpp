@@ -35,7 +35,8 @@ void daftarSetahun(benchmark::State& st, const QString& jenis, const BentukLapor
             kolomTotal.push_back(static_cast<size_t>(pilih.indexOf(sumber)));
     }
     int baris = 0;
-    if (BacaLaporan(*t.k, b, awal, akhir, filter).total != BacaLaporanMalas(*t.k, b, awal, akhir, filter).total)
+    if (BacaLaporan(*t.k, b, awal, akhir, filter).total !=
+        BacaLaporanMalas(*t.k, b, awal, akhir, filter).total)
         throw std::runtime_error("total laporan berbeda");
     bergantian(st, {{"kami",
                      [&] {

@@ -174,7 +174,8 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
             sel << QString();
             continue;
         }
-        sel << selKolom(b.kolom[c], mentah.at(posisi[c]), posisi[n + c] < 0 ? kosong : mentah.at(posisi[n + c]));
+        sel << selKolom(b.kolom[c], mentah.at(posisi[c]),
+                        posisi[n + c] < 0 ? kosong : mentah.at(posisi[n + c]));
     }
     return sel;
 }
@@ -317,7 +318,8 @@ public:
             int ms;
             std::memcpy(&hari, p, sizeof hari);
             std::memcpy(&ms, p + sizeof hari, sizeof ms);
-            return QVariant(db::detail::waktuDinding(QDate::fromJulianDay(hari), QTime::fromMSecsSinceStartOfDay(ms)));
+            return QVariant(
+                db::detail::waktuDinding(QDate::fromJulianDay(hari), QTime::fromMSecsSinceStartOfDay(ms)));
         }
         case Jenis::Biner:
             return QVariant(QByteArray(p, s.n));
@@ -366,7 +368,8 @@ private:
         case J::Varian:
             if (s.varian->typeId() == QMetaType::QString) {
                 const QString t = s.varian->toString();
-                simpan(Jenis::TeksQ, reinterpret_cast<const char*>(t.constData()), size_t(t.size()) * 2, atas);
+                simpan(Jenis::TeksQ, reinterpret_cast<const char*>(t.constData()), size_t(t.size()) * 2,
+                       atas);
                 return;
             }
             sel_.push_back(Sel{quint32(varian_.size()), 0, quint32(Jenis::Varian)});
@@ -384,7 +387,8 @@ private:
             return;
         }
         if (data_.size() + n > 0xFFFFFFFFu || n >= (1u << 29))
-            throw db::DbError(db::JenisGalat::Lain, 0, QStringLiteral("Hasil terlalu besar untuk ditampilkan"));
+            throw db::DbError(db::JenisGalat::Lain, 0,
+                              QStringLiteral("Hasil terlalu besar untuk ditampilkan"));
         sel_.push_back(Sel{quint32(data_.size()), quint32(n), quint32(jenis)});
         data_.insert(data_.end(), p, p + n);
     }
@@ -497,7 +501,9 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
     std::vector<Jumlah> jumlah;
     for (const TotalLaporan& t : b.total)
         // -1: nothing to sum (a lacking column, or past the cells); -2: the line numbers.
-        jumlah.push_back({!totalBerisi(b, t) || t.kolom < 0 || t.kolom > n ? -1 : t.kolom == 0 ? -2 : t.kolom - 1});
+        jumlah.push_back({!totalBerisi(b, t) || t.kolom < 0 || t.kolom > n ? -1
+                          : t.kolom == 0                                   ? -2
+                                                                           : t.kolom - 1});
     bool adaKolom = false;
     int r = -1;
     db::telusuri(

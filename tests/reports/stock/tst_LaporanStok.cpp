@@ -148,8 +148,8 @@ private slots:
     {
         for (const QString& j : DatabaseUji::jenisTersedia()) {
             db::Koneksi& k = gerakan(j);
-            const HasilLaporan h = bacaSama(k, LaporanKeluarMasuk(), k5Maret, k5Maret.addDays(1),
-                                               {"SEMUA", "SEMUA", "SEMUA"});
+            const HasilLaporan h =
+                bacaSama(k, LaporanKeluarMasuk(), k5Maret, k5Maret.addDays(1), {"SEMUA", "SEMUA", "SEMUA"});
             QCOMPARE(h.baris.value(1), (QStringList{"2", "F2", "05-03-2024", "BRG0001", "Nama BRG0001", "2.5",
                                                     "", "budi", "Masuk", "Pembelian"}));
             // "05" shows 5, letters 0.

@@ -624,7 +624,7 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
 }
 
 void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-                            const PenerimaBaris& terima)
+                             const PenerimaBaris& terima)
 {
     bool disimpan = false;
     Tersimpan* simpan = nullptr;

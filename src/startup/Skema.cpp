@@ -186,7 +186,7 @@ constexpr Indeks kIndeks[] = {
     {"PenjualanGlobal", "Faktur"},  // register's reopen (CcJualTabel.LIHAT), the void, the return's invoice
     {"PenjualanGlobal", "Tanggal"}, // the sales register's date range (TabelTransaksi.IsiLV1)
     {"PenjualanDetail", "Faktur"},  // the sale's lines: register detail, reopen, void and the return's lines
-    {"PembelianGlobal", "Faktur"}, // the purchase register's reopen (BbBeliTabel.LIHAT), the return's invoice
+    {"PembelianGlobal", "Faktur"},  // the purchase register's reopen (BbBeliTabel.LIHAT), the return's invoice
     {"PembelianGlobal", "Tanggal"}, // the purchase register's date range (TabelTransaksi.IsiLV1)
     {"PembelianDetail", "Faktur"},  // the purchase's lines: reopen and the purchase return's lines
     {"KeluarMasuk", "Faktur"},      // the void; the purchase return's earlier returns

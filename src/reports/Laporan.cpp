@@ -286,12 +286,6 @@ public:
             tambahSel(s[c], atas == SIZE_MAX ? nullptr : &sel_[atas + size_t(c)]);
     }
 
-    void rampung()
-    {
-        sel_.shrink_to_fit();
-        data_.shrink_to_fit();
-    }
-
     QVariant nilai(int r, int c) const
     {
         const Sel& s = sel_[size_t(r) * size_t(lebar_) + size_t(c)];
@@ -510,8 +504,8 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
         k, q.sql, q.param, [&](const db::KepalaPtr& kepala) { isi->tabel.mulai(kepala); },
         [&](const db::SelAlir* sel) {
             ++r;
-            // The clock is read every 1,024 rows: a year's read asks it some 300 times.
-            if (sela && (r & 1023) == 1023 && jam.elapsed() >= 40) {
+            // The clock is read every 256 rows: a year's read asks it some 1,200 times.
+            if (sela && (r & 255) == 255 && jam.elapsed() >= 25) {
                 sela();
                 jam.restart();
             }
@@ -555,7 +549,6 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
                 j.nilai += Val(selKolom(kol, nilaiAlir(s), p2 < 0 ? QVariant() : nilaiAlir(sel[p2])));
             }
         });
-    isi->tabel.rampung();
     std::vector<double> total;
     for (const Jumlah& j : jumlah)
         total.push_back(j.nilai);

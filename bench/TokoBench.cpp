@@ -9,6 +9,7 @@
 #include "platform/convert/Konversi.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
 #include "sales/PostingPenjualan.h"
+#include "startup/Global.h"
 #include "startup/Skema.h"
 
 #include <QElapsedTimer>
@@ -496,6 +497,57 @@ std::unique_ptr<Bare> bareDi(const QString& jenis, const QString& pathAtauDataba
     if (jenis == QLatin1String("sqlite"))
         return std::make_unique<BareSqlite>(pathAtauDatabase);
     return std::make_unique<BareMariaDb>(socketMariaDb(), pathAtauDatabase);
+}
+
+KoneksiProgram::KoneksiProgram(const Toko& t)
+{
+    KoneksiDatabase = t.k;
+}
+
+KoneksiProgram::~KoneksiProgram()
+{
+    KoneksiDatabase = db::koneksiTertutup();
+}
+
+void siapkanRating(Toko& t)
+{
+    db::Koneksi& k = *t.k;
+    const QVariantList hari{kHariBench};
+    const qint64 baris =
+        k.query(QStringLiteral("SELECT COUNT(*) FROM PenjualanDetail WHERE Tanggal < ?"), hari)[0]
+            .nilai(0)
+            .toLongLong();
+    const qint64 rating =
+        k.query(QStringLiteral("SELECT COUNT(*) FROM RatingBarang"))[0].nilai(0).toLongLong();
+    const qint64 lewat =
+        k.query(QStringLiteral("SELECT COUNT(*) FROM RatingBarang WHERE Tanggal >= ?"), hari)[0]
+            .nilai(0)
+            .toLongLong();
+    if (rating == baris && lewat == 0)
+        return;
+    db::Transaksi tr(k);
+    k.execute(QStringLiteral("DELETE FROM RatingBarang"));
+    k.execute(
+        QStringLiteral("INSERT INTO RatingBarang (Kode, Nama, Tanggal, Rating1, Rating2) "
+                       "SELECT Kode, Nama, Tanggal, '1', Jumlah FROM PenjualanDetail WHERE Tanggal < ?"),
+        hari);
+    tr.commit();
+}
+
+void hapusHariBench(Toko& t)
+{
+    db::Koneksi& k = *t.k;
+    const QStringList ada = k.daftarTabel();
+    db::Transaksi tr(k);
+    for (const char* tabel : {"PenjualanGlobal", "PenjualanDetail", "PembelianGlobal", "PembelianDetail",
+                              "KeluarMasuk", "Kas", "RatingBarang", "FakturPenjualan", "Piutang", "Hutang"}) {
+        const QString nama = QString::fromLatin1(tabel);
+        if (!ada.contains(nama, Qt::CaseInsensitive) ||
+            !k.daftarKolom(nama).contains(QStringLiteral("Tanggal"), Qt::CaseInsensitive))
+            continue;
+        k.execute(QStringLiteral("DELETE FROM %1 WHERE Tanggal >= ?").arg(nama), {kHariBench});
+    }
+    tr.commit();
 }
 
 std::vector<QString> kodeAcak(const Toko& t, int n)

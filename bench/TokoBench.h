@@ -88,6 +88,24 @@ QString socketMariaDb();
 // kept for the run; 20,000 items or more come with the year of sales and purchases.
 Toko& toko(const QString& jenis, int jumlahBarang);
 
+// The program's shared connection pointed at a shop for one figure's windows; at the end it is a closed
+// connection again (never null: the next figure's windows open on it before they are pointed).
+class KoneksiProgram {
+public:
+    explicit KoneksiProgram(const Toko& t);
+    ~KoneksiProgram();
+    KoneksiProgram(const KoneksiProgram&) = delete;
+    KoneksiProgram& operator=(const KoneksiProgram&) = delete;
+};
+
+// The year of ratings the rating figures read: one row per sale line, as the sale posting writes them.
+// Rebuilt whenever the table no longer holds exactly that (an earlier figure's postings wrote some).
+void siapkanRating(Toko& t);
+
+// Removes what a writing figure posted on the bench's day (kHariBench), so that the figures after it
+// read the generated year only. The items' stock and costs the postings changed stay.
+void hapusHariBench(Toko& t);
+
 // n item codes drawn with a fixed seed.
 std::vector<QString> kodeAcak(const Toko& t, int n);
 

@@ -8,6 +8,7 @@
 #include "reports/profit/BangunRating.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace wp;
 using namespace wpbench;
@@ -34,11 +35,20 @@ void daftarSetahun(benchmark::State& st, const QString& jenis, const BentukLapor
             kolomTotal.push_back(static_cast<size_t>(pilih.indexOf(sumber)));
     }
     int baris = 0;
+    if (BacaLaporan(*t.k, b, awal, akhir, filter).total !=
+        BacaLaporanMalas(*t.k, b, awal, akhir, filter).total)
+        throw std::runtime_error("total laporan berbeda");
     bergantian(st, {{"kami",
                      [&] {
                          const HasilLaporan h = BacaLaporan(*t.k, b, awal, akhir, filter);
                          benchmark::DoNotOptimize(h.total);
                          baris = static_cast<int>(h.baris.size());
+                     }},
+                    {"malas",
+                     [&] {
+                         // The report list's read: totals in the same pass, the cells made when shown.
+                         const HasilLaporan h = BacaLaporanMalas(*t.k, b, awal, akhir, filter);
+                         benchmark::DoNotOptimize(h.total);
                      }},
                     {"bare", [&] {
                          Hasil h;
@@ -52,20 +62,10 @@ void daftarSetahun(benchmark::State& st, const QString& jenis, const BentukLapor
     st.counters["baris"] = baris;
 }
 
-// A year of ratings: one per sale line, as the sale posting writes them, when the shop has none.
-void isiRating(Toko& t)
-{
-    const db::Rows n = t.k->query(QStringLiteral("SELECT COUNT(*) AS n FROM RatingBarang"));
-    if (n.at(0).teks(QStringLiteral("n")).toInt() > 0)
-        return;
-    t.k->execute(QStringLiteral("INSERT INTO RatingBarang (Kode, Nama, Tanggal, Rating1, Rating2) "
-                                "SELECT Kode, Nama, Tanggal, '1', Jumlah FROM PenjualanDetail"));
-}
-
 void prosesJumlah(benchmark::State& st, const QString& jenis)
 {
     Toko& t = toko(jenis, 20000);
-    isiRating(t);
+    siapkanRating(t);
     const QDate awal = kHariBench.addDays(-365), akhir = kHariBench;
     const QStringList filter{QStringLiteral("SEMUA"), QStringLiteral("SEMUA")};
     BentukLaporan b = LaporanJumlah(false);

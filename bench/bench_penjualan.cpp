@@ -149,7 +149,7 @@ void pemilihFaktur(benchmark::State& st, QString jenis, QString ketik)
     Toko& t = toko(jenis, 20000);
     CcReturJualBarang pemilih;
     // The picker's load opens the program's own connection; the figure runs on the generated shop.
-    KoneksiDatabase = t.k;
+    const KoneksiProgram program(t);
     const QString kolom = QStringLiteral("Faktur, Tanggal, PelangganKode, PelangganNama, TunaiKredit");
     std::string sql = s(QStringLiteral("SELECT ") + kolom + QStringLiteral(" FROM PenjualanGlobal"));
     Teks param;
@@ -395,6 +395,7 @@ void posting20(benchmark::State& st, QString jenis)
         st.counters["lantai_us"] = l.polos * 1000;
         st.counters["lantai_sandi_us"] = l.sandi * 1000;
     }
+    hapusHariBench(t);
 }
 
 // ---- (e) posting a 20-line purchase ---------------------------------------------------------------
@@ -522,6 +523,7 @@ void pembelian20Bench(benchmark::State& st, QString jenis)
                          postingBeliBare(*t.bare, dBare);
                          dBare = pembelian20(t, acak);
                      }}});
+    hapusHariBench(t);
 }
 
 // ---- (g) the open receivables over 360 days: query, cells, red marking and totals ------------------
@@ -696,7 +698,7 @@ void hitungan20(benchmark::State& st)
 template <class Jendela> void registerTahun(benchmark::State& st, QString jenis, const char* tabel)
 {
     Toko& t = toko(jenis, 20000);
-    KoneksiDatabase = t.k;
+    const KoneksiProgram program(t);
     Jendela w;
     {
         const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
@@ -730,7 +732,6 @@ template <class Jendela> void registerTahun(benchmark::State& st, QString jenis,
                              throw std::runtime_error("isi register berbeda");
                      }}});
     st.counters["baris"] = baris;
-    KoneksiDatabase.reset();
 }
 
 // ---- report --------------------------------------------------------------------------------------

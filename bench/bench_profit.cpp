@@ -23,12 +23,7 @@ Toko& tokoLaporan(const QString& jenis)
 {
     Toko& t = toko(jenis, 20000);
     db::Koneksi& k = *t.k;
-    if (k.query(QStringLiteral("SELECT COUNT(*) FROM RatingBarang")).at(0).nilai(0).toLongLong() == 0) {
-        db::Transaksi tr(k);
-        k.execute(QStringLiteral("INSERT INTO RatingBarang (Kode, Nama, Tanggal, Rating1, Rating2) "
-                                 "SELECT Kode, Nama, Tanggal, '1', Jumlah FROM PenjualanDetail"));
-        tr.commit();
-    }
+    siapkanRating(t);
     if (k.query(QStringLiteral("SELECT COUNT(*) FROM Biaya")).at(0).nilai(0).toLongLong() == 0) {
         db::Transaksi tr(k);
         {

@@ -10,13 +10,26 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <cstdlib>
+
+#include <malloc.h>
 
 namespace {
 
 using namespace wpbench;
+
+// The heap in use, MB: what a list holds, apart from pages the allocator keeps for later.
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
 
 // Query to totals; the bare side runs the same statement and sums (or tests) the same columns from
 // the texts it copied out.
@@ -40,11 +53,27 @@ void laporanStok(benchmark::State& st, QString jenis, int laporan)
     const KondisiQuery q = QueryLaporan(b, awal, akhir, filter);
     const Teks param = teksParam(q.param);
     int baris = 0;
+    // The list's read (rows made as they are shown) gives the whole read's rows and totals.
+    {
+        const HasilLaporan utuh = BacaLaporan(*t.k, b, awal, akhir, filter);
+        const HasilLaporan malas = BacaLaporanMalas(*t.k, b, awal, akhir, filter);
+        if (utuh.total != malas.total || malas.malas->jumlah() != utuh.baris.size())
+            throw std::runtime_error("total laporan berbeda");
+        for (int i : {0, int(utuh.baris.size()) / 2, int(utuh.baris.size()) - 1})
+            if (i >= 0 && i < malas.malas->jumlah() && malas.malas->baris(i) != utuh.baris.value(i))
+                throw std::runtime_error("sel laporan berbeda");
+    }
     bergantian(st, {{"kami",
                      [&] {
                          const HasilLaporan h = BacaLaporan(*t.k, b, awal, akhir, filter);
                          benchmark::DoNotOptimize(h.total);
                          baris = static_cast<int>(h.baris.size());
+                     }},
+                    {"malas",
+                     [&] {
+                         // The report list's read: totals in the same pass, the cells made when shown.
+                         const HasilLaporan h = BacaLaporanMalas(*t.k, b, awal, akhir, filter);
+                         benchmark::DoNotOptimize(h.total);
                      }},
                     {"lapisan",
                      [&] {
@@ -83,7 +112,7 @@ void laporanStok(benchmark::State& st, QString jenis, int laporan)
 void jendelaGerakSetahun(benchmark::State& st, QString jenis)
 {
     Toko& t = toko(jenis, 20000);
-    KoneksiDatabase = t.k;
+    const KoneksiProgram program(t);
     EeLaporanKeluarMasuk w;
     {
         const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
@@ -91,6 +120,28 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
         w.TxtTanggal2->setDate(kHariBench);
     }
     int baris = 0;
+    const double diam = heapMb();
+    w.IsiLV1();
+    const double pertama = heapMb();
+    w.IsiLV1();
+    const double kedua = heapMb();
+    // A probe asking the program every 20 ms during one reload: the longest wait between its answers.
+    double tungguMaks = 0;
+    {
+        QElapsedTimer jam;
+        QTimer probe;
+        probe.setInterval(20);
+        qint64 terakhir = 0;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 kini = jam.elapsed();
+            tungguMaks = std::max(tungguMaks, double(kini - terakhir));
+            terakhir = kini;
+        });
+        probe.start();
+        jam.start();
+        w.IsiLV1();
+        tungguMaks = std::max(tungguMaks, double(jam.elapsed() - terakhir));
+    }
     bergantian(st, {{"kami",
                      [&] {
                          w.IsiLV1();
@@ -105,7 +156,10 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
                              throw std::runtime_error("isi gerak berbeda");
                      }}});
     st.counters["baris"] = baris;
-    KoneksiDatabase.reset();
+    // The heap in use above the window before its first reload, after it and after a second one.
+    st.counters["heap1_mb"] = pertama - diam;
+    st.counters["heap2_mb"] = kedua - diam;
+    st.counters["tunggu_ms"] = tungguMaks;
 }
 
 void daftarStok(const std::vector<QString>& jenis)

@@ -9,7 +9,19 @@ namespace wp {
 
 int ModelLaporan::rowCount(const QModelIndex& induk) const
 {
-    return induk.isValid() ? 0 : int(baris_.size());
+    return induk.isValid() ? 0 : jumlahBaris();
+}
+
+QStringList ModelLaporan::baris(int i) const
+{
+    if (!sumber_)
+        return baris_.at(i);
+    if (const auto ada = dibuat_.constFind(i); ada != dibuat_.cend())
+        return *ada;
+    // A few screens of made rows are kept; scrolling on makes the next ones.
+    if (dibuat_.size() >= 2048)
+        dibuat_.clear();
+    return *dibuat_.insert(i, sumber_->baris(i));
 }
 
 int ModelLaporan::columnCount(const QModelIndex& induk) const
@@ -21,7 +33,7 @@ QVariant ModelLaporan::data(const QModelIndex& i, int peran) const
 {
     if (peran != Qt::DisplayRole || !i.isValid())
         return {};
-    return baris_.at(i.row()).value(i.column());
+    return baris(i.row()).value(i.column());
 }
 
 QVariant ModelLaporan::headerData(int bagian, Qt::Orientation arah, int peran) const
@@ -46,6 +58,17 @@ void ModelLaporan::isi(QList<QStringList> baris)
 {
     beginResetModel();
     baris_ = std::move(baris);
+    sumber_.reset();
+    dibuat_.clear();
+    endResetModel();
+}
+
+void ModelLaporan::isi(std::shared_ptr<const SumberBaris> sumber)
+{
+    beginResetModel();
+    baris_.clear();
+    sumber_ = std::move(sumber);
+    dibuat_.clear();
     endResetModel();
 }
 
@@ -83,11 +106,26 @@ void DaftarLaporan::isi(QList<QStringList> baris)
     model_->isi(std::move(baris));
 }
 
+void DaftarLaporan::isi(std::shared_ptr<const SumberBaris> sumber)
+{
+    model_->isi(std::move(sumber));
+}
+
 QString DaftarLaporan::teks(int baris, int kolom) const
 {
-    if (baris < 0 || baris >= model_->baris().size())
+    if (baris < 0 || baris >= model_->jumlahBaris())
         return {};
-    return model_->baris().at(baris).value(kolom);
+    return model_->baris(baris).value(kolom);
+}
+
+QList<QStringList> DaftarLaporan::semuaBaris() const
+{
+    QList<QStringList> semua;
+    const int n = model_->jumlahBaris();
+    semua.reserve(n);
+    for (int i = 0; i < n; ++i)
+        semua << model_->baris(i);
+    return semua;
 }
 
 } // namespace wp

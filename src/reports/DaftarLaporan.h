@@ -3,11 +3,16 @@
 // so a reload costs the query and the cells, not one widget item per row.
 #pragma once
 
+#include "reports/SumberBaris.h"
+
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QStringList>
 #include <QTreeView>
+
+#include <memory>
 
 namespace wp {
 
@@ -23,12 +28,18 @@ public:
 
     void aturJudul(QStringList judul);
     void isi(QList<QStringList> baris);
-    const QList<QStringList>& baris() const { return baris_; }
+    // Rows made as they are shown; the rows of an earlier fill are let go.
+    void isi(std::shared_ptr<const SumberBaris> sumber);
+    int jumlahBaris() const { return sumber_ ? sumber_->jumlah() : int(baris_.size()); }
+    // Row i's cells (a row made on demand is kept while it is near what was shown last).
+    QStringList baris(int i) const;
     const QStringList& judul() const { return judul_; }
 
 private:
     QStringList judul_;
     QList<QStringList> baris_;
+    std::shared_ptr<const SumberBaris> sumber_;
+    mutable QHash<int, QStringList> dibuat_;
 };
 
 class DaftarLaporan : public QTreeView {
@@ -40,14 +51,17 @@ public:
     void aturKolom(const QList<QPair<QString, int>>& kolom);
     // Replaces every row at once.
     void isi(QList<QStringList> baris);
-    void kosongkan() { isi({}); }
+    // Replaces every row by rows made as they are shown.
+    void isi(std::shared_ptr<const SumberBaris> sumber);
+    void kosongkan() { isi(QList<QStringList>()); }
 
-    int topLevelItemCount() const { return int(model_->baris().size()); }
+    int topLevelItemCount() const { return model_->jumlahBaris(); }
     int columnCount() const { return int(model_->judul().size()); }
     // The text of a cell; empty outside the list or past the row's cells.
     QString teks(int baris, int kolom) const;
     QString judulKolom(int kolom) const { return model_->judul().value(kolom); }
-    const QList<QStringList>& semuaBaris() const { return model_->baris(); }
+    // Every row's cells (a print or an export): rows made on demand are made here, all of them.
+    QList<QStringList> semuaBaris() const;
 
 private:
     ModelLaporan* model_;

@@ -19,6 +19,7 @@
 #include "startup/ModKoneksi.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -272,12 +273,28 @@ void JendelaLaporan::IsiLV1()
 {
     if (memuat_)
         return;
+    if (membaca_) {
+        bacaLagi_ = true;
+        return;
+    }
     QElapsedTimer jam;
     jam.start();
-    const auto ukur = qScopeGuard([&] { lamaMuat_ = jam.elapsed(); });
+    const auto ukur = qScopeGuard([&] {
+        lamaMuat_ = jam.elapsed();
+        membaca_ = false;
+    });
+    membaca_ = true;
+    // A long read lets the window repaint, resize and run its timers between rows; typed letters
+    // wait for its end (and then reload once, as after any slow reload).
+    const auto sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        tampilkan(BacaLaporan(*k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter()));
+        HasilLaporan h;
+        do {
+            bacaLagi_ = false;
+            h = BacaLaporanMalas(*k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter(), sela);
+        } while (bacaLagi_);
+        tampilkan(h);
         gagal_.berhasil();
     } catch (const std::exception& e) {
         HasilLaporan h;
@@ -311,9 +328,12 @@ bool JendelaLaporan::muatUlangDengan(const std::function<HasilLaporan(db::Koneks
 
 void JendelaLaporan::tampilkan(const HasilLaporan& h)
 {
-    LV1->isi(h.baris);
+    if (h.malas)
+        LV1->isi(h.malas);
+    else
+        LV1->isi(h.baris);
     for (int i = 0; i < total_.size(); ++i) {
-        total_[i]->setText(h.baris.isEmpty() ? bentuk_.totalKosong : h.total.value(i));
+        total_[i]->setText(h.jumlahBaris() == 0 ? bentuk_.totalKosong : h.total.value(i));
         total_[i]->adjustSize();
     }
     if (h.judul) {

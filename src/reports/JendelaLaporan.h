@@ -105,6 +105,8 @@ private:
     QList<QPushButton*> tombol_;
     bool memuat_ = false;
     bool tertunda_ = false; // a reload waits for the events queued behind a slow one
+    bool membaca_ = false;  // a reload is reading (and lets the window answer between its rows)
+    bool bacaLagi_ = false; // a reload was asked for meanwhile: read again once this one ends
     qint64 lamaMuat_ = 0;   // ms of the last reload
     PesanGagalBaca gagal_;  // a failing read is said once and leaves list and totals empty
 };

@@ -2,6 +2,14 @@
 #include "reports/Laporan.h"
 
 #include "platform/convert/Konversi.h"
+#include "platform/db/TeksWaktu.h"
+#include "platform/db/Telusuri.h"
+
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include <QDateTime>
 
@@ -128,66 +136,59 @@ bool angkaPolos(const QString& t)
     return true;
 }
 
-QString teksSel(const QVariant& v, const db::Baris& baris, const QString& sumber)
+QString teksSel(const QVariant& v)
 {
-    return v.typeId() == QMetaType::QString ? v.toString() : baris.teks(sumber);
+    return v.typeId() == QMetaType::QString ? v.toString() : db::teksNilai(v);
+}
+
+// One list cell of a stored field v (and v2, the second factor of a Kali cell).
+QString selKolom(const KolomLaporan& k, const QVariant& v, const QVariant& v2)
+{
+    if (db::adalahNull(v))
+        return QString();
+    switch (k.bentuk) {
+    case BentukSel::Teks:
+        return teksSel(v);
+    case BentukSel::Rapi:
+        return teksSel(v).trimmed();
+    case BentukSel::Tanggal: {
+        // The stored wall clock's day: no zone lookup per cell.
+        const QDateTime w = db::waktuNilai(v);
+        return w.isValid() ? tanggalPendek(w.date()) : db::teksNilai(v);
+    }
+    case BentukSel::TanggalAS: {
+        const QDateTime w = db::waktuNilai(v);
+        return w.isValid() ? tanggalAS(w.date()) : db::teksNilai(v);
+    }
+    case BentukSel::Bulat:
+        return teksAngka(Round(Val(teksSel(v))));
+    case BentukSel::Angka: {
+        const QString t = teksSel(v);
+        return angkaPolos(t) ? t : teksAngka(Val(t));
+    }
+    case BentukSel::Kali:
+        return db::adalahNull(v2) ? QString() : teksAngka(Val(teksSel(v)) * Val(teksSel(v2)));
+    }
+    return QString();
 }
 
 // The cells of the row at index i, the columns' positions in the result resolved once per read: the
 // first b.kolom.size() for the columns' sources, then those of their second factors (-1 for none).
 QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<int>& posisi, int i)
 {
-    const db::Baris baris = rows.at(i);
     const db::SelBaris mentah = rows.mentah(i);
     const qsizetype n = b.kolom.size();
+    static const QVariant kosong;
     QStringList sel;
     sel.reserve(n + 1);
     sel << QString::number(i + 1);
     for (qsizetype c = 0; c < n; ++c) {
-        const KolomLaporan& k = b.kolom[c];
         if (posisi[c] < 0) {
             sel << QString();
             continue;
         }
-        const QVariant& v = mentah.at(posisi[c]);
-        if (db::adalahNull(v)) {
-            sel << QString();
-            continue;
-        }
-        switch (k.bentuk) {
-        case BentukSel::Teks:
-            sel << teksSel(v, baris, k.sumber);
-            break;
-        case BentukSel::Rapi:
-            sel << teksSel(v, baris, k.sumber).trimmed();
-            break;
-        case BentukSel::Tanggal: {
-            // The stored wall clock's day: no zone lookup per cell.
-            const QDateTime w = baris.waktuTersimpan(posisi[c]);
-            sel << (w.isValid() ? tanggalPendek(w.date()) : baris.teks(k.sumber));
-            break;
-        }
-        case BentukSel::TanggalAS: {
-            const QDateTime w = baris.waktuTersimpan(posisi[c]);
-            sel << (w.isValid() ? tanggalAS(w.date()) : baris.teks(k.sumber));
-            break;
-        }
-        case BentukSel::Bulat:
-            sel << teksAngka(Round(Val(teksSel(v, baris, k.sumber))));
-            break;
-        case BentukSel::Angka: {
-            const QString t = teksSel(v, baris, k.sumber);
-            sel << (angkaPolos(t) ? t : teksAngka(Val(t)));
-            break;
-        }
-        case BentukSel::Kali: {
-            const QVariant& v2 = mentah.at(posisi[n + c]);
-            sel << (db::adalahNull(v2)
-                        ? QString()
-                        : teksAngka(Val(teksSel(v, baris, k.sumber)) * Val(teksSel(v2, baris, k.sumber2))));
-            break;
-        }
-        }
+        sel << selKolom(b.kolom[c], mentah.at(posisi[c]),
+                        posisi[n + c] < 0 ? kosong : mentah.at(posisi[n + c]));
     }
     return sel;
 }
@@ -216,25 +217,41 @@ QStringList SelLaporan(const BentukLaporan& b, const db::Rows& rows, int i)
     return selDari(b, rows, posisiKolom(b, rows), i);
 }
 
-QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& baris)
+namespace {
+
+// Whether total t sums a column the table has: a column the table lacks has no sum, its total is as
+// empty as its cells, not a real zero.
+bool totalBerisi(const BentukLaporan& b, const TotalLaporan& t)
+{
+    return !(t.kolom >= 1 && t.kolom <= b.kolom.size() && b.kolom[t.kolom - 1].sumber.isEmpty());
+}
+
+// The totals' texts from their sums (in the order of b.total).
+QStringList teksTotal(const BentukLaporan& b, const std::vector<double>& jumlah, bool adaBaris)
 {
     QStringList hasil;
-    for (const TotalLaporan& t : b.total) {
-        if (baris.isEmpty()) {
+    for (qsizetype i = 0; i < b.total.size(); ++i) {
+        const TotalLaporan& t = b.total[i];
+        if (!adaBaris)
             hasil << b.totalKosong;
-            continue;
-        }
-        // A column the table lacks has no sum: its total is as empty as its cells, not a real zero.
-        if (t.kolom >= 1 && t.kolom <= b.kolom.size() && b.kolom[t.kolom - 1].sumber.isEmpty()) {
+        else if (!totalBerisi(b, t))
             hasil << QString();
-            continue;
-        }
-        double jumlah = 0;
-        for (const QStringList& sel : baris)
-            jumlah += Val(sel.value(t.kolom));
-        hasil << t.awalan + convert::formatRibuan(jumlah);
+        else
+            hasil << t.awalan + convert::formatRibuan(jumlah[size_t(i)]);
     }
     return hasil;
+}
+
+} // namespace
+
+QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& baris)
+{
+    std::vector<double> jumlah(size_t(b.total.size()), 0.0);
+    for (qsizetype i = 0; i < b.total.size(); ++i)
+        if (totalBerisi(b, b.total[i]))
+            for (const QStringList& sel : baris)
+                jumlah[size_t(i)] += Val(sel.value(b.total[i].kolom));
+    return teksTotal(b, jumlah, !baris.isEmpty());
 }
 
 HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
@@ -255,6 +272,301 @@ HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mu
                 h.baris << selDari(b, rows, posisi, i);
     }
     h.total = TotalLaporanDari(b, h.baris);
+    return h;
+}
+
+namespace {
+
+// A read result held as compactly as its values allow: every cell 8 bytes (where its value lies in
+// one run of bytes, its length and kind), the values' bytes after one another, a cell equal to the
+// one above it sharing its bytes. A year of movements is some 30 MB instead of a QVariant and a
+// QString per cell.
+class TabelSel {
+public:
+    void mulai(db::KepalaPtr kepala)
+    {
+        kepala_ = std::move(kepala);
+        lebar_ = kepala_ ? int(kepala_->kolom.size()) : 0;
+    }
+    const db::KepalaPtr& kepala() const { return kepala_; }
+    int lebar() const { return lebar_; }
+    int baris() const { return lebar_ == 0 ? 0 : int(sel_.size() / size_t(lebar_)); }
+
+    void tambah(const db::SelAlir* s)
+    {
+        const size_t atas = sel_.size() >= size_t(lebar_) ? sel_.size() - size_t(lebar_) : SIZE_MAX;
+        for (int c = 0; c < lebar_; ++c)
+            tambahSel(s[c], atas == SIZE_MAX ? nullptr : &sel_[atas + size_t(c)]);
+    }
+
+    QVariant nilai(int r, int c) const
+    {
+        const Sel& s = sel_[size_t(r) * size_t(lebar_) + size_t(c)];
+        const char* p = data_.data() + s.awal;
+        switch (Jenis(s.jenis)) {
+        case Jenis::Null:
+            return QVariant();
+        case Jenis::Teks:
+            return QVariant(QString::fromUtf8(p, s.n));
+        case Jenis::TeksQ:
+            return QVariant(QString(reinterpret_cast<const QChar*>(p), s.n / 2));
+        case Jenis::Bulat: {
+            qint64 v;
+            std::memcpy(&v, p, sizeof v);
+            return QVariant(v);
+        }
+        case Jenis::Pecahan: {
+            double v;
+            std::memcpy(&v, p, sizeof v);
+            return QVariant(v);
+        }
+        case Jenis::Waktu: {
+            qint64 hari;
+            int ms;
+            std::memcpy(&hari, p, sizeof hari);
+            std::memcpy(&ms, p + sizeof hari, sizeof ms);
+            return QVariant(
+                db::detail::waktuDinding(QDate::fromJulianDay(hari), QTime::fromMSecsSinceStartOfDay(ms)));
+        }
+        case Jenis::Biner:
+            return QVariant(QByteArray(p, s.n));
+        case Jenis::Varian:
+            return varian_.at(s.awal);
+        }
+        return QVariant();
+    }
+
+private:
+    enum class Jenis : quint32 { Null, Teks, TeksQ, Bulat, Pecahan, Waktu, Biner, Varian };
+    struct Sel {
+        quint32 awal;
+        quint32 n : 29;
+        quint32 jenis : 3;
+    };
+
+    void tambahSel(const db::SelAlir& s, const Sel* atas)
+    {
+        using J = db::SelAlir::Jenis;
+        switch (s.jenis) {
+        case J::Null:
+            sel_.push_back(Sel{0, 0, quint32(Jenis::Null)});
+            return;
+        case J::Teks:
+            simpan(Jenis::Teks, s.p, size_t(s.n), atas);
+            return;
+        case J::Biner:
+            simpan(Jenis::Biner, s.p, size_t(s.n), atas);
+            return;
+        case J::Bulat:
+            simpan(Jenis::Bulat, reinterpret_cast<const char*>(&s.bulat), sizeof s.bulat, atas);
+            return;
+        case J::Pecahan:
+            simpan(Jenis::Pecahan, reinterpret_cast<const char*>(&s.pecahan), sizeof s.pecahan, atas);
+            return;
+        case J::Waktu: {
+            char b[sizeof(qint64) + sizeof(int)];
+            const qint64 hari = s.waktu.date().toJulianDay();
+            const int ms = s.waktu.time().msecsSinceStartOfDay();
+            std::memcpy(b, &hari, sizeof hari);
+            std::memcpy(b + sizeof hari, &ms, sizeof ms);
+            simpan(Jenis::Waktu, b, sizeof b, atas);
+            return;
+        }
+        case J::Varian:
+            if (s.varian->typeId() == QMetaType::QString) {
+                const QString t = s.varian->toString();
+                simpan(Jenis::TeksQ, reinterpret_cast<const char*>(t.constData()), size_t(t.size()) * 2,
+                       atas);
+                return;
+            }
+            sel_.push_back(Sel{quint32(varian_.size()), 0, quint32(Jenis::Varian)});
+            varian_ << *s.varian;
+            return;
+        }
+    }
+
+    void simpan(Jenis jenis, const char* p, size_t n, const Sel* atas)
+    {
+        if (atas && atas->jenis == quint32(jenis) && atas->n == n &&
+            (n == 0 || std::memcmp(data_.data() + atas->awal, p, n) == 0)) {
+            const Sel sama = *atas; // atas points into sel_, which the push may move
+            sel_.push_back(sama);
+            return;
+        }
+        if (data_.size() + n > 0xFFFFFFFFu || n >= (1u << 29))
+            throw db::DbError(db::JenisGalat::Lain, 0,
+                              QStringLiteral("Hasil terlalu besar untuk ditampilkan"));
+        sel_.push_back(Sel{quint32(data_.size()), quint32(n), quint32(jenis)});
+        data_.insert(data_.end(), p, p + n);
+    }
+
+    db::KepalaPtr kepala_;
+    int lebar_ = 0;
+    std::vector<Sel> sel_;
+    std::vector<char> data_;
+    QVariantList varian_;
+};
+
+// A plain whole number of at most 15 digits in ASCII (angkaPolos of its text): its cell is the text
+// itself and Val reads exactly the number.
+bool angkaPolosAscii(const char* p, int n, double& nilai)
+{
+    int i = n > 0 && p[0] == '-' ? 1 : 0;
+    if (n - i < 1 || n - i > 15)
+        return false;
+    if (p[i] == '0') {
+        nilai = 0;
+        return n == 1;
+    }
+    qint64 v = 0;
+    for (int j = i; j < n; ++j) {
+        if (p[j] < '0' || p[j] > '9')
+            return false;
+        v = v * 10 + (p[j] - '0');
+    }
+    nilai = double(i ? -v : v);
+    return true;
+}
+
+QVariant nilaiAlir(const db::SelAlir& s)
+{
+    using J = db::SelAlir::Jenis;
+    switch (s.jenis) {
+    case J::Null:
+        return QVariant();
+    case J::Teks:
+        return QVariant(QString::fromUtf8(s.p, s.n));
+    case J::Bulat:
+        return QVariant(s.bulat);
+    case J::Pecahan:
+        return QVariant(s.pecahan);
+    case J::Waktu:
+        return QVariant(s.waktu);
+    case J::Biner:
+        return QVariant(QByteArray(s.p, s.n));
+    case J::Varian:
+        return *s.varian;
+    }
+    return QVariant();
+}
+
+// The rows of a reload held in a TabelSel; a row's cells are made when it is asked for.
+class IsiLaporanMalas final : public SumberBaris {
+public:
+    explicit IsiLaporanMalas(const BentukLaporan& b) : kolom_(b.kolom) {}
+
+    TabelSel tabel;
+    QList<int> posisi;
+    std::vector<int> tampil; // the rows listed, when a filter left some out
+    bool tersaring = false;
+
+    int jumlah() const override { return tersaring ? int(tampil.size()) : tabel.baris(); }
+
+    QStringList baris(int i) const override
+    {
+        const int r = tersaring ? tampil[size_t(i)] : i;
+        const qsizetype n = kolom_.size();
+        QStringList sel;
+        sel.reserve(n + 1);
+        sel << QString::number(r + 1);
+        for (qsizetype c = 0; c < n; ++c) {
+            if (posisi[c] < 0) {
+                sel << QString();
+                continue;
+            }
+            sel << selKolom(kolom_[c], tabel.nilai(r, posisi[c]),
+                            posisi[n + c] < 0 ? QVariant() : tabel.nilai(r, posisi[n + c]));
+        }
+        return sel;
+    }
+
+private:
+    QList<KolomLaporan> kolom_;
+};
+
+} // namespace
+
+HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                              const QStringList& teksFilter, const std::function<void()>& sela)
+{
+    QElapsedTimer jam;
+    jam.start();
+    HasilLaporan h;
+    if (b.judul)
+        h.judul = b.judul(teksFilter);
+    if (b.tombolMenurut)
+        h.tombol = b.tombolMenurut(teksFilter);
+    const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
+    auto isi = std::make_shared<IsiLaporanMalas>(b);
+    isi->tersaring = bool(b.saring);
+    const qsizetype n = b.kolom.size();
+    // The totals' columns, summed as TotalLaporanDari sums the shown cells, in the same order.
+    struct Jumlah {
+        int kolom; // index into b.kolom
+        double nilai = 0;
+    };
+    std::vector<Jumlah> jumlah;
+    for (const TotalLaporan& t : b.total)
+        // -1: nothing to sum (a lacking column, or past the cells); -2: the line numbers.
+        jumlah.push_back({!totalBerisi(b, t) || t.kolom < 0 || t.kolom > n ? -1
+                          : t.kolom == 0                                   ? -2
+                                                                           : t.kolom - 1});
+    bool adaKolom = false;
+    int r = -1;
+    db::telusuri(
+        k, q.sql, q.param, [&](const db::KepalaPtr& kepala) { isi->tabel.mulai(kepala); },
+        [&](const db::SelAlir* sel) {
+            ++r;
+            // The clock is read every 256 rows: a year's read asks it some 1,200 times.
+            if (sela && (r & 255) == 255 && jam.elapsed() >= 25) {
+                sela();
+                jam.restart();
+            }
+            if (!adaKolom) {
+                // As the eager read: a column the result lacks fails once there is a row to show.
+                const db::Rows kosong = db::Rows::dariSel(isi->tabel.kepala(), QVariantList());
+                isi->posisi = posisiKolom(b, kosong);
+                adaKolom = true;
+            }
+            if (b.saring) {
+                QVariantList satu;
+                for (int c = 0; c < isi->tabel.lebar(); ++c)
+                    satu << nilaiAlir(sel[c]);
+                const db::Rows baris = db::Rows::dariSel(isi->tabel.kepala(), satu);
+                if (!b.saring(baris.at(0))) {
+                    isi->tabel.tambah(sel);
+                    return;
+                }
+                isi->tampil.push_back(r);
+            }
+            isi->tabel.tambah(sel);
+            for (Jumlah& j : jumlah) {
+                if (j.kolom == -1)
+                    continue;
+                if (j.kolom == -2) {
+                    j.nilai += r + 1;
+                    continue;
+                }
+                const int p = isi->posisi[j.kolom];
+                if (p < 0)
+                    continue; // an empty cell: Val("") is 0
+                const KolomLaporan& kol = b.kolom[j.kolom];
+                const db::SelAlir& s = sel[p];
+                double v;
+                if ((kol.bentuk == BentukSel::Teks || kol.bentuk == BentukSel::Angka) &&
+                    s.jenis == db::SelAlir::Jenis::Teks && angkaPolosAscii(s.p, s.n, v)) {
+                    j.nilai += v;
+                    continue;
+                }
+                const int p2 = isi->posisi[n + j.kolom];
+                j.nilai += Val(selKolom(kol, nilaiAlir(s), p2 < 0 ? QVariant() : nilaiAlir(sel[p2])));
+            }
+        });
+    std::vector<double> total;
+    for (const Jumlah& j : jumlah)
+        total.push_back(j.nilai);
+    h.total = teksTotal(b, total, isi->jumlah() > 0);
+    h.malas = std::move(isi);
     return h;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "reports/SumberBaris.h"
 #include "sales/KondisiFilter.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace wp {
@@ -176,6 +178,9 @@ QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& b
 
 struct HasilLaporan {
     QList<QStringList> baris;
+    // Set instead of baris by BacaLaporanMalas: the rows, made as they are shown.
+    std::shared_ptr<const SumberBaris> malas{};
+    int jumlahBaris() const { return malas ? malas->jumlah() : int(baris.size()); }
     QStringList total;
     std::optional<QString> judul;
     std::optional<QString> tombol{}; // the one button to show (BentukLaporan::tombolMenurut)
@@ -185,6 +190,13 @@ struct HasilLaporan {
 // itself (db::DbError) reaches the caller.
 HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
                          const QStringList& teksFilter);
+
+// The same reload with its rows held compactly and their cells made only when they are shown (the
+// report list): the same rows, cells and totals as BacaLaporan, the totals summed in the one read.
+// sela, when given, is called between rows about every 25 ms of a long read (the window answers its
+// events there); it may not use the connection.
+HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                              const QStringList& teksFilter, const std::function<void()>& sela = {});
 
 // The party's record shown in a history's block: code, name, address and phone, trimmed; nullopt
 // when no record has the trimmed code.

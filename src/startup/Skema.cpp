@@ -193,6 +193,7 @@ constexpr Indeks kIndeks[] = {
     {"PembelianGlobal", "Tanggal"}, // the purchase register's date range (TabelTransaksi.IsiLV1)
     {"PembelianDetail", "Faktur"},  // the purchase's lines: reopen and the purchase return's lines
     {"KeluarMasuk", "Faktur"},      // the void; the purchase return's earlier returns
+    {"KeluarMasuk", "Tanggal"},     // the stock movements report's date range (EeLaporanKeluarMasuk)
     {"Kas", "Faktur"},              // the void's cash row; an expense's mirror row (BukuKas)
     {"Kas", "Tanggal"},             // the cash book's date range (BukuKas daftarBuku)
     {"Biaya", "Tanggal"},           // the expense book's date range (BukuKas daftarBuku)
@@ -207,14 +208,11 @@ constexpr Indeks kIndeks[] = {
 // Indexes that earlier versions made and no query reads: dropped from existing databases. Those on
 // the lines' Kode put every posted line on a random leaf page (about twice the pages a sale commits).
 constexpr Indeks kIndeksLama[] = {
-    {"PenjualanDetail", "Tanggal"}, {"PenjualanDetail", "Kode"},
-    {"KeluarMasuk", "Tanggal"},     {"KeluarMasuk", "Kode"},
-    {"RatingBarang", "Kode"},       {"Piutang", "Tanggal"},
-    {"PembelianDetail", "Tanggal"}, {"ReturJualGlobal", "Faktur"},
-    {"ReturBeliGlobal", "Faktur"},  {"Hutang", "Tanggal"},
-    {"BayarHutang", "Faktur"},      {"BayarHutang", "Tanggal"},
-    {"BayarPiutang", "Faktur"},     {"BayarPiutang", "Tanggal"},
-    {"Biaya", "Faktur"},
+    {"PenjualanDetail", "Tanggal"}, {"PenjualanDetail", "Kode"},   {"KeluarMasuk", "Kode"},
+    {"RatingBarang", "Kode"},       {"Piutang", "Tanggal"},        {"PembelianDetail", "Tanggal"},
+    {"ReturJualGlobal", "Faktur"},  {"ReturBeliGlobal", "Faktur"}, {"Hutang", "Tanggal"},
+    {"BayarHutang", "Faktur"},      {"BayarHutang", "Tanggal"},    {"BayarPiutang", "Faktur"},
+    {"BayarPiutang", "Tanggal"},    {"Biaya", "Faktur"},
 };
 
 QString namaIndeks(const Indeks& ix)

@@ -3,6 +3,8 @@
 // whole numbers half to even, stored text, NULL empty), the totals from the shown cells and the titles.
 #include "reports/Laporan.h"
 
+#include "BacaSama.h"
+
 #include "../masterdata/DuniaMaster.h"
 
 #include <QtTest>
@@ -131,7 +133,7 @@ private slots:
         QFETCH(QString, laba);
         QFETCH(QString, judul);
         const auto d = dbPenjualan(jenis);
-        const HasilLaporan h = BacaLaporan(*d->koneksi(), LaporanJual(), mulai, akhir, {terms, op});
+        const HasilLaporan h = bacaSama(*d->koneksi(), LaporanJual(), mulai, akhir, {terms, op});
         QStringList f = ::faktur(h);
         f.sort();
         QCOMPARE(f, faktur);
@@ -143,7 +145,7 @@ private slots:
     {
         for (const QString& j : DatabaseUji::jenisTersedia()) {
             const auto d = dbPenjualan(j);
-            HasilLaporan h = BacaLaporan(*d->koneksi(), LaporanJual(), kHari1, kHari3, {"SEMUA", "SEMUA"});
+            HasilLaporan h = bacaSama(*d->koneksi(), LaporanJual(), kHari1, kHari3, {"SEMUA", "SEMUA"});
             std::sort(h.baris.begin(), h.baris.end(),
                       [](const QStringList& a, const QStringList& b) { return a.value(1) < b.value(1); });
             QCOMPARE(h.baris.size(), 4);
@@ -187,7 +189,7 @@ private slots:
             b.tombolMenurut = [](const QStringList&) {
                 return std::optional<QString>(QStringLiteral("CmdX"));
             };
-            HasilLaporan h = BacaLaporan(k, b, QDate(), QDate(), {});
+            HasilLaporan h = bacaSama(k, b, QDate(), QDate(), {});
             std::sort(h.baris.begin(), h.baris.end(),
                       [](const QStringList& a, const QStringList& c) { return a.value(1) < c.value(1); });
             QCOMPARE(h.baris.size(), 2);
@@ -196,7 +198,7 @@ private slots:
             QCOMPARE(h.tombol, std::optional<QString>(QStringLiteral("CmdX")));
             // B2 kept out: a NULL factor would have left its product empty.
             b.saring = nullptr;
-            h = BacaLaporan(k, b, QDate(), QDate(), {});
+            h = bacaSama(k, b, QDate(), QDate(), {});
             bool ada = false;
             for (const QStringList& s : h.baris)
                 if (s.value(1) == "B2") {
@@ -216,9 +218,9 @@ private slots:
             BentukLaporan m;
             m.tabel = QStringLiteral("KeluarMasuk");
             m.kolom = {{"Faktur", 1500, "Faktur"}};
-            QCOMPARE(BacaLaporan(k, m, kHari2, kHari2, {}).baris.size(), 2);
+            QCOMPARE(bacaSama(k, m, kHari2, kHari2, {}).baris.size(), 2);
             m.akhirAwalHari = true;
-            const HasilLaporan hm = BacaLaporan(k, m, kHari2, kHari2, {});
+            const HasilLaporan hm = bacaSama(k, m, kHari2, kHari2, {});
             QCOMPARE(hm.baris.size(), 1);
             QCOMPARE(hm.baris[0].value(1), QStringLiteral("F1"));
         }
@@ -240,7 +242,7 @@ private slots:
                    {"Tanggal", kHari1.addYears(-3)},
                    {"TunaiKredit", " tunai "},
                    {"GrandTotal", "7"}});
-            QCOMPARE(faktur(BacaLaporan(k, b, kHari1, kHari1, {"TUNAI", "SEMUA"})), QStringList{"B9"});
+            QCOMPARE(faktur(bacaSama(k, b, kHari1, kHari1, {"TUNAI", "SEMUA"})), QStringList{"B9"});
         }
     }
 
@@ -264,7 +266,7 @@ private slots:
                    {"TunaiKredit", "2 Minggu"},
                    {"GrandTotal", "250000.25"},
                    {"Operator", "ani"}});
-            HasilLaporan h = BacaLaporan(k, LaporanBeli(), kHari1, kHari1, {"SEMUA", "SEMUA"});
+            HasilLaporan h = bacaSama(k, LaporanBeli(), kHari1, kHari1, {"SEMUA", "SEMUA"});
             QCOMPARE(h.baris.size(), 2);
             QStringList total;
             for (const QStringList& s : h.baris)
@@ -273,7 +275,7 @@ private slots:
             QCOMPARE(total, (QStringList{"1500000", "250000.25"}));
             QCOMPARE(h.total, QStringList{"1,750,000"});
             QCOMPARE(h.judul, std::optional<QString>("LAPORAN PEMBELIAN"));
-            h = BacaLaporan(k, LaporanBeli(), kHari1, kHari1, {"kredit", "ANI"});
+            h = bacaSama(k, LaporanBeli(), kHari1, kHari1, {"kredit", "ANI"});
             QCOMPARE(faktur(h), QStringList{"B2"});
             QCOMPARE(h.judul, std::optional<QString>("LAPORAN PEMBELIAN KREDIT"));
         }
@@ -314,7 +316,7 @@ private slots:
         const BentukLaporan b = LaporanHutang(piutang);
         const QString judul = QStringLiteral("LAPORAN ") + H.toUpper();
 
-        HasilLaporan h = BacaLaporan(k, b, kHari1, kHari1, {" semua "});
+        HasilLaporan h = bacaSama(k, b, kHari1, kHari1, {" semua "});
         QCOMPARE(h.baris.size(), 2);
         QCOMPARE(h.total, (QStringList{"2,502", "1,252", "1,250"}));
         QCOMPARE(h.judul, std::optional<QString>(judul));
@@ -323,21 +325,21 @@ private slots:
                 QCOMPARE(s.mid(1), (QStringList{"H1", "09-03-2024", "1 Minggu", "10-03-2024", "1250", "",
                                                 "1250", "Belum lunas", "H1"}));
 
-        h = BacaLaporan(k, b, kHari1, kHari1, {"lunas"});
+        h = bacaSama(k, b, kHari1, kHari1, {"lunas"});
         QCOMPARE(faktur(h), QStringList{"H2"});
         QCOMPARE(h.judul, std::optional<QString>(judul + " LUNAS"));
-        h = BacaLaporan(k, b, kHari1, kHari1, {"BELUM LUNAS"});
+        h = bacaSama(k, b, kHari1, kHari1, {"BELUM LUNAS"});
         QCOMPARE(faktur(h), QStringList{"H1"});
         QCOMPARE(h.total, (QStringList{"1,250", "0", "1,250"}));
         QCOMPARE(h.judul, std::optional<QString>(judul + " BELUM LUNAS"));
         // Half-typed: the exact text, which no row has, and no title.
-        h = BacaLaporan(k, b, kHari1, kHari1, {"BEL"});
+        h = bacaSama(k, b, kHari1, kHari1, {"BEL"});
         QVERIFY(h.baris.isEmpty());
         QCOMPARE(h.total, (QStringList{"", "", ""}));
         QCOMPARE(h.judul, std::optional<QString>(QString()));
         // The end day is in, the day after it is not.
-        QCOMPARE(BacaLaporan(k, b, kHari1.addDays(-5), kHari1.addDays(-1), {"SEMUA"}).baris.size(), 0);
-        QCOMPARE(BacaLaporan(k, b, kHari1, QDate(9999, 12, 31), {"SEMUA"}).baris.size(), 2);
+        QCOMPARE(bacaSama(k, b, kHari1.addDays(-5), kHari1.addDays(-1), {"SEMUA"}).baris.size(), 0);
+        QCOMPARE(bacaSama(k, b, kHari1, QDate(9999, 12, 31), {"SEMUA"}).baris.size(), 2);
     }
 
     void riwayatAngsuran()
@@ -359,7 +361,7 @@ private slots:
                        {"Tunai", t},
                        {"Operator", "ani"}});
             const BentukLaporan b = LaporanBayar(false);
-            HasilLaporan h = BacaLaporan(k, b, kHari1, kHari1, {" s01 "});
+            HasilLaporan h = bacaSama(k, b, kHari1, kHari1, {" s01 "});
             QCOMPARE(h.baris.size(), 3);
             QStringList tunai;
             for (const QStringList& s : h.baris)
@@ -369,8 +371,8 @@ private slots:
             QCOMPARE(h.total, QStringList{"155,002"});
             QVERIFY(!h.judul); // the fixed title stays
             // The fresh window's empty code lists only payments without a supplier code.
-            QVERIFY(BacaLaporan(k, b, kHari1, kHari1, {""}).baris.isEmpty());
-            QCOMPARE(BacaLaporan(k, b, kHari1, kHari1, {"semua"}).baris.size(), 3);
+            QVERIFY(bacaSama(k, b, kHari1, kHari1, {""}).baris.isEmpty());
+            QCOMPARE(bacaSama(k, b, kHari1, kHari1, {"semua"}).baris.size(), 3);
 
             const std::optional<DataPihak> p =
                 BacaPihak(k, QStringLiteral("MASTERSUPLIER"), QStringLiteral(" s01 "));

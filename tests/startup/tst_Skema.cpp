@@ -201,11 +201,22 @@ void TestSkema::databaseKosong()
         nama.sort(Qt::CaseInsensitive);
         return nama;
     };
-    const QStringList dipakai{"ix_Biaya_Tanggal",          "ix_FakturPenjualan_Tanggal", "ix_Hutang_Faktur",
-                              "ix_Kas_Faktur",             "ix_Kas_Tanggal",             "ix_KeluarMasuk_Faktur",
-                              "ix_PembelianDetail_Faktur", "ix_PembelianGlobal_Faktur",  "ix_PembelianGlobal_Tanggal",
-                              "ix_PenjualanDetail_Faktur", "ix_PenjualanGlobal_Faktur",  "ix_PenjualanGlobal_Tanggal",
-                              "ix_Piutang_Faktur",         "ix_ReturBeliGlobal_Tanggal", "ix_ReturJualGlobal_Tanggal",
+    const QStringList dipakai{"ix_Biaya_Tanggal",
+                              "ix_FakturPenjualan_Tanggal",
+                              "ix_Hutang_Faktur",
+                              "ix_Kas_Faktur",
+                              "ix_Kas_Tanggal",
+                              "ix_KeluarMasuk_Faktur",
+                              "ix_KeluarMasuk_Tanggal",
+                              "ix_PembelianDetail_Faktur",
+                              "ix_PembelianGlobal_Faktur",
+                              "ix_PembelianGlobal_Tanggal",
+                              "ix_PenjualanDetail_Faktur",
+                              "ix_PenjualanGlobal_Faktur",
+                              "ix_PenjualanGlobal_Tanggal",
+                              "ix_Piutang_Faktur",
+                              "ix_ReturBeliGlobal_Tanggal",
+                              "ix_ReturJualGlobal_Tanggal",
                               "ix_Service_Tanggal"};
     QCOMPARE(namaIndeks(), dipakai);
 

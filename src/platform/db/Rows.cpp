@@ -1,6 +1,8 @@
 // Materialised result rows: columns found by name without regard to case, NULL kept apart from "".
 #include "platform/db/Koneksi.h"
 #include "platform/db/TeksWaktu.h"
+#include "platform/db/Telusuri.h"
+#include "platform/db/sqlite/KoneksiSqlite.h"
 
 namespace wp::db {
 
@@ -119,6 +121,57 @@ QDateTime waktuSel(const QVariant& v)
 }
 
 } // namespace
+
+QString teksNilai(const QVariant& v)
+{
+    return teksSel(v);
+}
+
+QDateTime waktuNilai(const QVariant& v)
+{
+    return waktuSel(v);
+}
+
+void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+              const PenerimaBaris& baris)
+{
+    if (auto* file = dynamic_cast<KoneksiSqlite*>(&k)) {
+        file->telusuri(sql, params, kepala, baris);
+        return;
+    }
+    const Rows r = k.query(sql, params);
+    kepala(std::make_shared<const KepalaRows>(r.kolom()));
+    std::vector<SelAlir> sel(static_cast<size_t>(r.kolom().size()));
+    for (int i = 0; i < r.size(); ++i) {
+        const SelBaris m = r.mentah(i);
+        for (int c = 0; c < m.size(); ++c) {
+            SelAlir& s = sel[static_cast<size_t>(c)];
+            const QVariant& v = m[c];
+            s = SelAlir();
+            if (adalahNull(v))
+                continue;
+            switch (v.typeId()) {
+            case QMetaType::LongLong:
+                s.jenis = SelAlir::Jenis::Bulat;
+                s.bulat = v.toLongLong();
+                break;
+            case QMetaType::Double:
+                s.jenis = SelAlir::Jenis::Pecahan;
+                s.pecahan = v.toDouble();
+                break;
+            case QMetaType::QDateTime:
+                s.jenis = SelAlir::Jenis::Waktu;
+                s.waktu = v.toDateTime();
+                break;
+            default:
+                s.jenis = SelAlir::Jenis::Varian;
+                s.varian = &v;
+                break;
+            }
+        }
+        baris(sel.data());
+    }
+}
 
 QString Baris::teks(const QString& kolom) const
 {

@@ -1,5 +1,6 @@
 // The behaviour both engines must share: values, rows, counts, keys, collation, lengths and errors.
 #include "platform/db/Koneksi.h"
+#include "platform/db/Telusuri.h"
 #include "support/DatabaseUji.h"
 
 #include <QTest>
@@ -14,6 +15,28 @@ namespace {
 QString ddl(const Koneksi& k, const char* sqlite, const char* mariadb)
 {
     return QString::fromUtf8(k.dialek() == Dialek::Sqlite ? sqlite : mariadb);
+}
+
+// The QVariant query() holds for a streamed cell.
+QVariant dariAlir(const SelAlir& s)
+{
+    switch (s.jenis) {
+    case SelAlir::Jenis::Null:
+        return QVariant();
+    case SelAlir::Jenis::Teks:
+        return QString::fromUtf8(s.p, s.n);
+    case SelAlir::Jenis::Bulat:
+        return s.bulat;
+    case SelAlir::Jenis::Pecahan:
+        return s.pecahan;
+    case SelAlir::Jenis::Waktu:
+        return s.waktu;
+    case SelAlir::Jenis::Biner:
+        return QByteArray(s.p, s.n);
+    case SelAlir::Jenis::Varian:
+        return *s.varian;
+    }
+    return QVariant();
 }
 
 void buatTabelNilai(Koneksi& k)
@@ -157,6 +180,19 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         samakan(tanpaParameter.at(0).nilai(kolom), keluar);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Streamed row after row (the report lists' read), the cell is the same value.
+        int lebar = -1;
+        QVariantList alir;
+        telusuri(
+            k, QStringLiteral("SELECT %1 FROM uji WHERE id = ?").arg(kolom), {1},
+            [&](const KepalaPtr& kepala) { lebar = int(kepala->kolom.size()); },
+            [&](const SelAlir* sel) { alir << dariAlir(sel[0]); });
+        QCOMPARE(lebar, 1);
+        QCOMPARE(alir.size(), 1);
+        samakan(alir.at(0), keluar);
         if (QTest::currentTestFailed())
             return;
 

@@ -6,6 +6,7 @@
 #include "reports/stock/LaporanStok.h"
 
 #include "../../masterdata/DuniaMaster.h"
+#include "../BacaSama.h"
 
 #include <QtTest>
 
@@ -132,7 +133,7 @@ private slots:
         QFETCH(QString, judul);
         QFETCH(QString, tombol);
         db::Koneksi& k = gerakan(jenis);
-        const HasilLaporan h = BacaLaporan(k, LaporanKeluarMasuk(), k5Maret, akhir, filter);
+        const HasilLaporan h = bacaSama(k, LaporanKeluarMasuk(), k5Maret, akhir, filter);
         QCOMPARE(kolom(h, 1), faktur);
         QStringList nomor;
         for (int i = 1; i <= faktur.size(); ++i)
@@ -147,8 +148,8 @@ private slots:
     {
         for (const QString& j : DatabaseUji::jenisTersedia()) {
             db::Koneksi& k = gerakan(j);
-            const HasilLaporan h = BacaLaporan(k, LaporanKeluarMasuk(), k5Maret, k5Maret.addDays(1),
-                                               {"SEMUA", "SEMUA", "SEMUA"});
+            const HasilLaporan h =
+                bacaSama(k, LaporanKeluarMasuk(), k5Maret, k5Maret.addDays(1), {"SEMUA", "SEMUA", "SEMUA"});
             QCOMPARE(h.baris.value(1), (QStringList{"2", "F2", "05-03-2024", "BRG0001", "Nama BRG0001", "2.5",
                                                     "", "budi", "Masuk", "Pembelian"}));
             // "05" shows 5, letters 0.
@@ -233,7 +234,7 @@ private slots:
             {{"Kode", "B4"}, {"Kategori", ""}, {"HargaBeli", "2.5"}, {"HargaJual", "1.5"}, {"Jumlah", "2"}});
         sisip(k, QStringLiteral("MASTERBARANG"), {{"Kode", "B5"}, {"HargaBeli", "7"}, {"Jumlah", "1"}});
         // B5 has no category (NULL): neither the empty text nor a category finds it, "SEMUA" does.
-        const HasilLaporan h = BacaLaporan(k, LaporanBarang(), QDate(), QDate(), {kategori, suplier});
+        const HasilLaporan h = bacaSama(k, LaporanBarang(), QDate(), QDate(), {kategori, suplier});
         QCOMPARE(kolom(h, 1), kode);
         QCOMPARE(h.total, total);
         if (FilterSemua(kategori) && FilterSemua(suplier)) {
@@ -260,7 +261,7 @@ private slots:
                        {"Jumlah", barang[i].second},
                        {"Nama", QStringLiteral(" Nama ")}});
             const HasilLaporan h =
-                BacaLaporan(k, LaporanBarangStokLimit(), QDate(), QDate(), {"SEMUA", "SEMUA"});
+                bacaSama(k, LaporanBarangStokLimit(), QDate(), QDate(), {"SEMUA", "SEMUA"});
             QCOMPARE(kolom(h, 0), (QStringList{"2", "5", "6", "7"}));
             QCOMPARE(kolom(h, 1), (QStringList{"B2", "B5", "B6", "B7"}));
             // Cells as stored: untrimmed, NULL empty.
@@ -315,7 +316,7 @@ private slots:
         item("E3", mulai.addDays(-1), "OBAT", "S01", QStringLiteral("100"));
         item("E4", QDate(9999, 12, 31), "ALAT", "S01", db::Null());
         item("E5", QDate(2016, 3, 2), "ALAT", "S01", QStringLiteral("x"));
-        const HasilLaporan h = BacaLaporan(k, LaporanBarangExpired(), mulai, akhir, filter);
+        const HasilLaporan h = bacaSama(k, LaporanBarangExpired(), mulai, akhir, filter);
         QCOMPARE(kolom(h, 1), kode);
         QCOMPARE(h.total, QStringList{total});
         if (!kode.isEmpty() && kode.first() == QLatin1String("E1"))

@@ -524,6 +524,46 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
     }
 }
 
+KepalaPtr KoneksiSqlite::kepalaHasil(sqlite3_stmt* st, Tersimpan* simpan, std::vector<bool>& waktuBaru,
+                                     const std::vector<bool>*& kolomWaktu)
+{
+    const int n = sqlite3_column_count(st);
+    auto jenisKolom = [st](int i) {
+        const char* j = sqlite3_column_decltype(st, i);
+        return QByteArray(j ? j : "");
+    };
+    bool sama = simpan && simpan->kepala && static_cast<int>(simpan->nama.size()) == n;
+    for (int i = 0; sama && i < n; ++i) {
+        const char* j = sqlite3_column_decltype(st, i);
+        sama = simpan->nama[static_cast<size_t>(i)] == sqlite3_column_name(st, i) &&
+               simpan->jenis[static_cast<size_t>(i)] == (j ? j : "");
+    }
+    if (sama) {
+        kolomWaktu = &simpan->waktu;
+        return simpan->kepala;
+    }
+    QStringList kolom;
+    std::vector<QByteArray> nama, jenis;
+    waktuBaru.assign(static_cast<size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        nama.emplace_back(sqlite3_column_name(st, i));
+        jenis.push_back(jenisKolom(i));
+        kolom << QString::fromUtf8(nama.back());
+        const QByteArray besar = jenis.back().toUpper();
+        waktuBaru[static_cast<size_t>(i)] = besar == "DATETIME" || besar == "DATE" || besar == "TIMESTAMP";
+    }
+    KepalaPtr kepala = std::make_shared<const KepalaRows>(std::move(kolom));
+    kolomWaktu = &waktuBaru;
+    if (simpan) {
+        simpan->kepala = kepala;
+        simpan->nama = std::move(nama);
+        simpan->jenis = std::move(jenis);
+        simpan->waktu = waktuBaru;
+        kolomWaktu = &simpan->waktu;
+    }
+    return kepala;
+}
+
 Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
 {
     bool disimpan = false;
@@ -537,40 +577,10 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
     // keeps its columns' names and lookup for its next results while the engine reports the same ones.
     int rc = sqlite3_step(st);
     const int n = sqlite3_column_count(st);
-    auto jenisKolom = [st](int i) {
-        const char* j = sqlite3_column_decltype(st, i);
-        return QByteArray(j ? j : "");
-    };
-    bool sama = simpan && simpan->kepala && static_cast<int>(simpan->nama.size()) == n;
-    for (int i = 0; sama && i < n; ++i) {
-        const char* j = sqlite3_column_decltype(st, i);
-        sama = simpan->nama[static_cast<size_t>(i)] == sqlite3_column_name(st, i) &&
-               simpan->jenis[static_cast<size_t>(i)] == (j ? j : "");
-    }
-    KepalaPtr kepala;
     std::vector<bool> waktuBaru;
-    if (!sama) {
-        QStringList kolom;
-        std::vector<QByteArray> nama, jenis;
-        waktuBaru.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            nama.emplace_back(sqlite3_column_name(st, i));
-            jenis.push_back(jenisKolom(i));
-            kolom << QString::fromUtf8(nama.back());
-            const QByteArray besar = jenis.back().toUpper();
-            waktuBaru[static_cast<size_t>(i)] = besar == "DATETIME" || besar == "DATE" || besar == "TIMESTAMP";
-        }
-        kepala = std::make_shared<const KepalaRows>(std::move(kolom));
-        if (simpan) {
-            simpan->kepala = kepala;
-            simpan->nama = std::move(nama);
-            simpan->jenis = std::move(jenis);
-            simpan->waktu = waktuBaru;
-        }
-    } else {
-        kepala = simpan->kepala;
-    }
-    const std::vector<bool>& kolomWaktu = sama ? simpan->waktu : waktuBaru;
+    const std::vector<bool>* waktu = nullptr;
+    KepalaPtr kepala = kepalaHasil(st, simpan, waktuBaru, waktu);
+    const std::vector<bool>& kolomWaktu = *waktu;
 
     QVariantList baris; // every row's cells, one after the other
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
@@ -611,6 +621,64 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
     if (skema)
         lupakanPernyataan();
     return Rows::dariSel(std::move(kepala), std::move(baris));
+}
+
+void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                             const PenerimaBaris& terima)
+{
+    bool disimpan = false;
+    Tersimpan* simpan = nullptr;
+    sqlite3_stmt* st = siapkan(sql, params, disimpan, &simpan);
+    const Pakai pakai{st, disimpan};
+    const bool skema = !disimpan && ubahSkema(sql);
+
+    // As query(), but each row handed over from the engine's own buffers: no QVariant, no QString.
+    int rc = sqlite3_step(st);
+    const int n = sqlite3_column_count(st);
+    std::vector<bool> waktuBaru;
+    const std::vector<bool>* waktu = nullptr;
+    kepala(kepalaHasil(st, simpan, waktuBaru, waktu));
+    const std::vector<bool> kolomWaktu = *waktu;
+    std::vector<SelAlir> sel(static_cast<size_t>(n));
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+        for (int i = 0; i < n; ++i) {
+            SelAlir& c = sel[static_cast<size_t>(i)];
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                c.jenis = SelAlir::Jenis::Bulat;
+                c.bulat = sqlite3_column_int64(st, i);
+                break;
+            case SQLITE_FLOAT:
+                c.jenis = SelAlir::Jenis::Pecahan;
+                c.pecahan = sqlite3_column_double(st, i);
+                break;
+            case SQLITE_TEXT: {
+                c.p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                c.n = sqlite3_column_bytes(st, i);
+                c.jenis = SelAlir::Jenis::Teks;
+                if (kolomWaktu[static_cast<size_t>(i)]) {
+                    c.waktu = detail::bacaWaktu(c.p, c.n);
+                    if (c.waktu.isValid())
+                        c.jenis = SelAlir::Jenis::Waktu;
+                }
+                break;
+            }
+            case SQLITE_BLOB:
+                c.p = static_cast<const char*>(sqlite3_column_blob(st, i));
+                c.n = sqlite3_column_bytes(st, i);
+                c.jenis = SelAlir::Jenis::Biner;
+                break;
+            default:
+                c.jenis = SelAlir::Jenis::Null;
+                break;
+            }
+        }
+        terima(sel.data());
+    }
+    if (rc != SQLITE_DONE)
+        gagal(rc);
+    if (skema)
+        lupakanPernyataan();
 }
 
 qint64 KoneksiSqlite::execute(const QString& sql, const QVariantList& params)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "platform/db/Telusuri.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -27,6 +28,9 @@ public:
 
     Rows query(const QString& sql, const QVariantList& params = {}) override;
     qint64 execute(const QString& sql, const QVariantList& params = {}) override;
+    // db::telusuri on the file: each row handed over from the engine's own buffers.
+    void telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                  const PenerimaBaris& baris);
     QString lastError() const override { return lastError_; }
 
     void mulai() override;
@@ -57,6 +61,10 @@ private:
     sqlite3_stmt* siapkan(const QString& sql, const QVariantList& params, bool& disimpan,
                           Tersimpan** simpan = nullptr);
     void ikat(sqlite3_stmt* st, const QVariantList& params);
+    // The columns of a stepped statement: the kept ones while the engine reports the same; kolomWaktu
+    // points at which of them are date-times (into waktuBaru or the kept statement).
+    KepalaPtr kepalaHasil(sqlite3_stmt* st, Tersimpan* simpan, std::vector<bool>& waktuBaru,
+                          const std::vector<bool>*& kolomWaktu);
     void lupakanPernyataan(); // finalises every cached statement
     void aturTitikWal();
     static int kaitWal(void* diri, sqlite3* db, const char* nama, int halaman);

@@ -1,0 +1,37 @@
+// A result read row after row without holding it: for the lists of a year of rows, which keep their
+// own compact copy and make their cells only when they are shown.
+#pragma once
+
+#include "platform/db/Koneksi.h"
+
+namespace wp::db {
+
+// A cell's text as Baris::teks gives it, and its stored wall clock as Baris::waktuTersimpan does.
+QString teksNilai(const QVariant& v);
+QDateTime waktuNilai(const QVariant& v);
+
+// One cell of a row as a read streams it past, valid during the call only. The value is what query()
+// would hold in its QVariant: a text, a whole number, a double, a date-time (zone-free, Qt::UTC),
+// bytes, NULL, or any other QVariant the engine made (varian).
+struct SelAlir {
+    enum class Jenis : quint8 { Null, Teks, Bulat, Pecahan, Waktu, Biner, Varian };
+    Jenis jenis = Jenis::Null;
+    const char* p = nullptr; // Teks: UTF-8; Biner: the bytes
+    int n = 0;
+    qint64 bulat = 0;
+    double pecahan = 0;
+    QDateTime waktu;
+    const QVariant* varian = nullptr;
+};
+
+using PenerimaKepala = std::function<void(const KepalaPtr&)>;
+using PenerimaBaris = std::function<void(const SelAlir*)>;
+
+// The result of sql: kepala gets the columns once, before any row, then baris gets each row's cells
+// (as many as the columns). The receivers may not use the connection. On the desktop file the rows
+// come straight from the engine's buffers, costing only what the receiver keeps; on the server they
+// come from query()'s result. Failures are thrown as by query().
+void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+              const PenerimaBaris& baris);
+
+} // namespace wp::db

@@ -135,6 +135,7 @@ private:
         p->setArguments({path});
         p->setStandardInputFile(QProcess::nullDevice());
         p->setStandardOutputFile(QProcess::nullDevice());
+        p->setStandardErrorFile(QProcess::nullDevice());
         p->start();
         if (!p->waitForStarted()) {
             delete p;

@@ -156,12 +156,8 @@ void JendelaImpor::TEMPLATE()
                   this);
         return;
     }
-    const bool dibuka = sys::proses().openWithDefault(path);
     jam.lepas();
-    if (!dibuka)
-        ui::info(QStringLiteral("File sudah dibuat: ") + QDir::toNativeSeparators(path) +
-                     QStringLiteral(", tetapi tidak ada program untuk membukanya"),
-                 QStringLiteral("Eksport"), this);
+    BukaFileEksport(path, this);
 }
 
 void JendelaImpor::CmdCari_Click()

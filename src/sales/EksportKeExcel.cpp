@@ -62,18 +62,42 @@ void TulisHasilKeXlsx(const db::Rows& rows, const QString& path)
     p.simpan();
 }
 
+QString FolderEksport()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Eksport");
+}
+
 QString FileEksportBaru()
 {
-    QDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
-    const QString sub = QStringLiteral("Wirapasar-Eksport");
-    folder.mkpath(sub);
-    folder.cd(sub);
+    const QString f = FolderEksport();
+    QDir().mkpath(f);
+    // The exports hold whole tables: the folder is its owner's alone, whatever made it before.
+    QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir folder(f);
+    // Exports are opened once and kept, when kept, under a name of the user's own: old ones go.
+    const QDateTime batas = QDateTime::currentDateTime().addDays(-kHariSimpanEksport);
+    for (const QFileInfo& lama : folder.entryInfoList({QStringLiteral("Eksport-*.xlsx")}, QDir::Files))
+        if (lama.lastModified() < batas)
+            QFile::remove(lama.absoluteFilePath());
     const QString dasar =
         QStringLiteral("Eksport-") + sys::Sekarang().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = folder.filePath(dasar + QStringLiteral(".xlsx"));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = folder.filePath(dasar + QStringLiteral("-%1.xlsx").arg(n));
     return path;
+}
+
+void BukaFileEksport(const QString& path, QWidget* induk)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The opener's answer can take a moment: it is waited for under the hourglass.
+    JamPasir jam;
+    const bool dibuka = sys::proses().openWithDefault(path);
+    jam.lepas();
+    if (!dibuka)
+        ui::info(QStringLiteral("File sudah dibuat: ") + QDir::toNativeSeparators(path) +
+                     QStringLiteral(", tetapi tidak ada program untuk membukanya"),
+                 QStringLiteral("Eksport"), induk);
 }
 
 QString EksportKeExcel(db::Koneksi& k, const QString& sql, const QVariantList& params, QWidget* induk)
@@ -108,12 +132,8 @@ QString EksportKeExcel(db::Koneksi& k, const QString& sql, const QVariantList& p
         return QString();
     }
 
-    const bool dibuka = sys::proses().openWithDefault(path);
     jam.lepas();
-    if (!dibuka)
-        ui::info(QStringLiteral("File sudah dibuat: ") + QDir::toNativeSeparators(path) +
-                     QStringLiteral(", tetapi tidak ada program untuk membukanya"),
-                 QStringLiteral("Eksport"), induk);
+    BukaFileEksport(path, induk);
     return path;
 }
 

@@ -16,9 +16,16 @@ namespace wp {
 // empty cell; column widths fitted to the content. Throws workbook::GalatWorkbook.
 void TulisHasilKeXlsx(const db::Rows& rows, const QString& path);
 
-// A new, unused file name for an export in the per-user temporary folder: like a workbook that
-// was never saved, it is the user who keeps it under a name of their own.
+// A new, unused file name for an export in FolderEksport(), a per-user folder no one else may read:
+// like a workbook that was never saved, it is the user who keeps it under a name of their own.
+// Exports older than kHariSimpanEksport days are removed from it.
 QString FileEksportBaru();
+QString FolderEksport();
+inline constexpr int kHariSimpanEksport = 7;
+
+// Opens a written export with the desktop's program, the file readable by its owner alone; when no
+// program opens it, the user is told where it lies.
+void BukaFileEksport(const QString& path, QWidget* induk);
 
 // Runs the query (bound parameters) on k, writes the workbook and opens it with the default program,
 // the hourglass showing meanwhile. A failing query or write says so; when no program can open the

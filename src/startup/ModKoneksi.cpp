@@ -96,7 +96,18 @@ void MulaiAccess()
 {
     BacaDatabaseIni();
     try {
-        BukaKoneksi();
+        // A restore that a crash cut off is finished or undone before the file opens.
+        if (db::rampungkanPulihSqlite(PathDatabase)) {
+            try {
+                BukaKoneksi();
+                db::selesaiPulihSqlite(PathDatabase);
+            } catch (const db::DbError&) {
+                db::batalPulihSqlite(PathDatabase);
+                BukaKoneksi();
+            }
+        } else {
+            BukaKoneksi();
+        }
         ui::tampilkanJendela(QStringLiteral("frmLogin"));
     } catch (const std::exception&) {
         coba([] { ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")); });

@@ -1,6 +1,7 @@
-// Backup and restore of an encrypted database file: the copy holds what the write-ahead log holds,
-// a cancel or the live file as target writes nothing, a file that is not this database restores
-// nothing, and a good restore brings the backup's rows with the connection open again.
+// Backup and restore of a database file: the copy holds what the write-ahead log holds, a cancel or
+// the live file as target writes nothing, a file that is not this database or whose bytes changed
+// since the backup restores nothing, a good restore brings the backup's rows with the connection open
+// again, and a restore cut off at any step leaves the old or the restored file under the name.
 #include "backoffice/DaftarJendelaBackoffice.h"
 #include "platform/ui/PemilihFile.h"
 #include "startup/Global.h"
@@ -14,7 +15,9 @@
 #include "platform/settings/PengaturanPengguna.h"
 #include "startup/ModKoneksi.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace wp;
@@ -28,15 +31,15 @@ int jumlahBarang(db::Koneksi& k)
     return k.query(QStringLiteral("SELECT count(*) FROM MASTERBARANG")).at(0).nilai(0).toInt();
 }
 
-// The program's own encrypted database: its key in the settings store, its connection opened as the
-// program opens it.
+// The program's own database (encrypted unless kunci is empty): its key in the settings store, its
+// connection opened as the program opens it.
 struct DuniaTerkunci {
-    DuniaTerkunci() : db(QStringLiteral("sqlite"), kKunci)
+    explicit DuniaTerkunci(const QString& kunci = kKunci) : db(QStringLiteral("sqlite"), kunci)
     {
         buatTabelPada(*db.koneksi());
         tambahKolomPada(*db.koneksi());
         settings::SaveSettingRahasia(QStringLiteral("Wirapasar_K7"), QStringLiteral("Password"),
-                                     QStringLiteral("Password"), kKunci);
+                                     QStringLiteral("Password"), kunci);
         NamaAplikasiRegistry = QStringLiteral("Wirapasar_K7");
         JenisDatabase = QStringLiteral("access");
         PathDatabase = db.path();
@@ -54,6 +57,25 @@ struct DuniaTerkunci {
     PesanUji pesan;
     DatabaseUji db;
 };
+
+bool hanyaPemilik(const QString& path)
+{
+    const QFileDevice::Permissions lain = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                          QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return QFileInfo::exists(path) && !(QFile::permissions(path) & lain);
+}
+
+// What a crash would leave on disk at this moment: every file of the database's name copied.
+void salinKeadaan(const QString& pathDb, const QString& keFolder)
+{
+    const QFileInfo fi(pathDb);
+    QDirIterator it(fi.absolutePath(), {fi.fileName() + QLatin1Char('*')}, QDir::Files);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile::copy(f, keFolder + QLatin1Char('/') + QFileInfo(f).fileName());
+    }
+}
 
 } // namespace
 
@@ -158,6 +180,97 @@ private slots:
         // The restored file still opens with the shop's key.
         KoneksiDatabase->close();
         QCOMPARE(jumlahBarang(*db::bukaSqlite(d.db.path(), kKunci)), 1);
+    }
+
+    void backupPolosMencatatChecksum()
+    {
+        DuniaTerkunci d{QString()};
+        KoneksiDatabase->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama) VALUES (?, ?)"),
+                                 {QStringLiteral("B1"), QStringLiteral("Beras Premium Pulen")});
+        const QString cadangan = d.env.file(QStringLiteral("cadangan.db"));
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        // The backup and its checksum are the owner's alone; the checksum in sha256sum's form.
+        const QString catatan = db::fileSidikCadangan(cadangan);
+        QVERIFY(hanyaPemilik(cadangan));
+        QVERIFY(hanyaPemilik(catatan));
+        QFile fc(cadangan);
+        QVERIFY(fc.open(QIODevice::ReadOnly));
+        QByteArray isi = fc.readAll();
+        fc.close();
+        QCOMPARE(d.env.bacaFile(QStringLiteral("cadangan.db.sha256")),
+                 QCryptographicHash::hash(isi, QCryptographicHash::Sha256).toHex() + "  cadangan.db\n");
+
+        // Eight bytes of the stored name overwritten: the engine's own check finds nothing wrong.
+        const qsizetype di = isi.indexOf("Beras Premium");
+        QVERIFY(di > 0);
+        isi.replace(di, 8, "XXXXXXXX");
+        QVERIFY(fc.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fc.write(isi);
+        fc.close();
+        KoneksiDatabase->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode) VALUES ('B2')"));
+        QVERIFY(!pulihkanDatabaseDari(cadangan, nullptr));
+        QVERIFY2(d.pesan.terakhir().teks.startsWith(
+                     QStringLiteral("Database tidak bisa di-Restore: file cadangan rusak: isinya tidak sama "
+                                    "dengan checksum")),
+                 qPrintable(d.pesan.terakhir().teks));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 2);
+        QVERIFY(!QFile::exists(d.db.path() + QStringLiteral(".pulih")));
+
+        // Without its checksum the file is checked as before, and a good backup restores.
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        QVERIFY(QFile::remove(catatan));
+        KoneksiDatabase->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode) VALUES ('B3')"));
+        QVERIFY(pulihkanDatabaseDari(cadangan, nullptr));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 2);
+    }
+
+    void restoreTerputusDiselesaikanSaatMulai_data()
+    {
+        QTest::addColumn<int>("langkah");        // the step after which the crash came
+        QTest::addColumn<QStringList>("hilang"); // the names then empty (suffixes of the database's)
+        QTest::addColumn<int>("barang");         // the rows of the file under the name afterwards
+        QTest::addColumn<bool>("menungguBuka");  // the old file waits aside for the open
+        QTest::newRow("file lama diberi nama kedua") << 1 << QStringList() << 3 << false;
+        QTest::newRow("salinan sudah memakai nama") << 2 << QStringList() << 1 << true;
+        QTest::newRow("salinan belum selesai disiapkan") << 1 << QStringList{".lama"} << 3 << false;
+        // What a swap by two renames left when cut off between them, or before its second.
+        QTest::newRow("nama kosong, file lama dan salinan ada") << 1 << QStringList{""} << 1 << true;
+        QTest::newRow("nama kosong, hanya file lama") << 1 << QStringList{"", ".pulih"} << 3 << false;
+    }
+
+    void restoreTerputusDiselesaikanSaatMulai()
+    {
+        QFETCH(int, langkah);
+        QFETCH(QStringList, hilang);
+        QFETCH(int, barang);
+        QFETCH(bool, menungguBuka);
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString cadangan = d.env.file(QStringLiteral("cadangan.db"));
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        d.barang(QStringLiteral("B2"));
+        d.barang(QStringLiteral("B3"));
+
+        QTemporaryDir keadaan;
+        db::titikUjiPulih() = [&](int l) {
+            if (l == langkah)
+                salinKeadaan(d.db.path(), keadaan.path());
+        };
+        const bool pulih = pulihkanDatabaseDari(cadangan, nullptr);
+        db::titikUjiPulih() = nullptr;
+        QVERIFY(pulih);
+        KoneksiDatabase->close();
+
+        const QString path = keadaan.filePath(QFileInfo(d.db.path()).fileName());
+        QVERIFY(QFile::exists(path));
+        for (const QString& akhiran : std::as_const(hilang))
+            QVERIFY(QFile::remove(path + akhiran));
+        QCOMPARE(db::rampungkanPulihSqlite(path), menungguBuka);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".pulih")));
+        QCOMPARE(jumlahBarang(*db::bukaSqlite(path, kKunci)), barang);
+        if (menungguBuka)
+            db::selesaiPulihSqlite(path);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".lama")));
     }
 
     void jalurServerMenolak()

@@ -132,6 +132,13 @@ private slots:
         w->CmdCari->click();
         QVERIFY(d.pesan.terakhir().teks.startsWith(QStringLiteral("File Excel tidak bisa dibuka: ")));
         QCOMPARE(w->cmbSheets->count(), 0);
+        // A sheet cut off is refused whole: no sheet to choose, nothing to store.
+        d.file.enqueue(QStringLiteral(FOLDER_ASING "/terpotong.xlsx"));
+        w->CmdCari->click();
+        QVERIFY(d.pesan.terakhir().teks.startsWith(
+            QStringLiteral("File Excel tidak bisa dibuka: File Excel rusak atau tidak bisa dibaca: ")));
+        QCOMPARE(w->cmbSheets->count(), 0);
+        QCOMPARE(w->LV1->topLevelItemCount(), 0);
     }
 };
 

@@ -98,6 +98,48 @@ private slots:
                  QVariant(QDateTime(QDate(2027, 3, 15), QTime(0, 0))));
     }
 
+    // Workbooks other programs wrote go in as they read: every row of inline strings, and an empty
+    // shared string an empty code (refused), never the text before it.
+    void workbookProgramLain_data() { DatabaseUji::tambahKolomJenis(); }
+    void workbookProgramLain()
+    {
+        QFETCH(QString, jenis);
+        auto d = database(jenis);
+        db::Koneksi& k = *d->koneksi();
+        const QString asing = QStringLiteral(FOLDER_ASING "/");
+        const workbook::Workbook python =
+            workbook::bacaWorkbook(asing + QStringLiteral("pustaka-python.xlsx"));
+        const HasilImpor a =
+            simpanImpor(k, tataImporBarang(), bacaPratinjau(python.lembar[0], tataImporBarang()));
+        QCOMPARE(a.tersimpan, 5);
+        QCOMPARE(a.ditolak, 0);
+        const db::Rows py =
+            k.query(QStringLiteral("SELECT Nama, Satuan, HargaJual FROM MASTERBARANG WHERE Kode = 'PY003'"));
+        QCOMPARE(py.at(0).teks(QStringLiteral("Nama")), QStringLiteral("Minyak 1 L"));
+        QCOMPARE(py.at(0).teks(QStringLiteral("Satuan")), QStringLiteral("BTL"));
+        QCOMPARE(py.at(0).teks(QStringLiteral("HargaJual")), QStringLiteral("18250.5"));
+
+        const workbook::Workbook suite = workbook::bacaWorkbook(asing + QStringLiteral("suite-kantor.xlsx"));
+        const HasilImpor b =
+            simpanImpor(k, tataImporBarang(), bacaPratinjau(suite.lembar[0], tataImporBarang()));
+        QCOMPARE(b.tersimpan, 3);
+        QCOMPARE(b.kodeDitolak, (QStringList{QString(), QString()}));
+        QCOMPARE(hitung(k, QStringLiteral("MASTERBARANG")), 8);
+        QVERIFY(k.query(QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode = 'blank2'")).empty());
+        const db::Rows b1 =
+            k.query(QStringLiteral("SELECT Expired, HargaJual FROM MASTERBARANG WHERE Kode = 'B1'"));
+        QCOMPARE(b1.at(0).waktu(QStringLiteral("Expired")).date(), QDate(2024, 3, 15));
+        QCOMPARE(b1.at(0).teks(QStringLiteral("HargaJual")), QStringLiteral("65000"));
+        QCOMPARE(k.query(QStringLiteral("SELECT HargaJual FROM MASTERBARANG WHERE Kode = 'B3'"))
+                     .at(0)
+                     .teks(QStringLiteral("HargaJual")),
+                 QStringLiteral("1500"));
+        QCOMPARE(k.query(QStringLiteral("SELECT Nama FROM MASTERBARANG WHERE Kode = '0012'"))
+                     .at(0)
+                     .teks(QStringLiteral("Nama")),
+                 QStringLiteral("Gula Pasir"));
+    }
+
     void gandaDanKosongDihitung_data() { DatabaseUji::tambahKolomJenis(); }
     void gandaDanKosongDihitung()
     {

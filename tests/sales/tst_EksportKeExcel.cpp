@@ -130,6 +130,45 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    void folderPemilikSajaDanEksportLamaDihapus()
+    {
+        DatabaseUji db(QStringLiteral("sqlite"));
+        buatTabelPada(*db.koneksi());
+        tambahKolomPada(*db.koneksi());
+        QVERIFY(QDir().mkpath(FolderEksport()));
+        // A folder left open to everyone by an older version, an old export and a recent one in it.
+        const QFileDevice::Permissions semua =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(FolderEksport(), semua));
+        const QString lama = FolderEksport() + QStringLiteral("/Eksport-20000101-000000.xlsx");
+        const QString baru = FolderEksport() + QStringLiteral("/Eksport-20000101-000001.xlsx");
+        for (const QString& p : {lama, baru}) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            f.flush();
+            const QDateTime waktu =
+                QDateTime::currentDateTime().addDays(p == lama ? -kHariSimpanEksport - 1 : -1);
+            QVERIFY(f.setFileTime(waktu, QFileDevice::FileModificationTime));
+        }
+        dibuat_ << lama << baru;
+        PasangProsesUji proses;
+        PesanUji pesan;
+        const QString path = EksportKeExcel(*db.koneksi(), kQuery, {QStringLiteral("F1")});
+        dibuat_ << path;
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(FolderEksport()).absoluteFilePath());
+        QVERIFY(!path.startsWith(QDir::tempPath()));
+        const QFileDevice::Permissions lain = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                              QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(int(QFile::permissions(FolderEksport()) & lain), 0);
+        QCOMPARE(int(QFile::permissions(path) & lain), 0);
+        QVERIFY(QFile::permissions(path) & QFileDevice::ReadOwner);
+        QVERIFY(!QFile::exists(lama));
+        QVERIFY(QFile::exists(baru));
+    }
+
     void queryGagal()
     {
         DatabaseUji db(QStringLiteral("sqlite"));

@@ -250,6 +250,42 @@ private slots:
         QVERIFY(KoneksiDatabase->isOpen());
     }
 
+    // A restore cut off by a crash: the start-up finishes it when the checked copy had taken or was
+    // about to take the name, else puts the old file back, and the program reaches its login.
+    void mulaiMenyelesaikanRestoreTerputus_data()
+    {
+        QTest::addColumn<QStringList>("ada"); // the files there: "" the name itself, ".lama", ".pulih"
+        QTest::addColumn<QString>("dipakai"); // the table the opened file holds
+        QTest::newRow("nama kosong, file lama dan salinan") << QStringList{".lama", ".pulih"} << "pulih";
+        QTest::newRow("nama kosong, hanya file lama") << QStringList{".lama"} << "lama";
+        QTest::newRow("salinan belum memakai nama") << QStringList{"", ".lama", ".pulih"} << "lama";
+        QTest::newRow("salinan sudah memakai nama") << QStringList{"", ".lama"} << "pulih";
+    }
+    void mulaiMenyelesaikanRestoreTerputus()
+    {
+        QFETCH(QStringList, ada);
+        QFETCH(QString, dipakai);
+        const QString path = env_->file(QStringLiteral("toko.db"));
+        for (const QString& akhiran : std::as_const(ada)) {
+            // The name itself holds the old file before the swap, the restored one after it.
+            const bool pulih = akhiran == QLatin1String(".pulih") ||
+                               (akhiran.isEmpty() && !ada.contains(QStringLiteral(".pulih")));
+            db::buatSqlite(path + akhiran, QString())
+                ->execute(pulih ? QStringLiteral("CREATE TABLE pulih (a)")
+                                : QStringLiteral("CREATE TABLE lama (a)"));
+        }
+        PathDatabase = path;
+        SimpanDatabaseIni();
+        PathDatabase.clear();
+        MulaiAccess();
+        QVERIFY(ui::jendela(QStringLiteral("frmLogin")) &&
+                ui::jendela(QStringLiteral("frmLogin"))->isVisible());
+        QVERIFY(!ui::termuat(QStringLiteral("FrmLokasiDatabase")));
+        QCOMPARE(KoneksiDatabase->daftarTabel(), QStringList{dipakai});
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".lama")));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".pulih")));
+    }
+
     void lokasiMenutupJendelaUtamaDanLogin()
     {
         ui::tampilkanJendela(QStringLiteral("FrmUtama"));

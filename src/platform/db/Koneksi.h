@@ -213,19 +213,29 @@ std::function<void(int)>& titikUjiGantiKunci();
 // included, with the connection's own key: exported through the engine into a temporary file beside
 // tujuan, reopened with the key and checked (PRAGMA integrity_check), then renamed to tujuan (a file
 // there is replaced). The live file itself is refused. Throws DbError; the connection stays open.
+// The file is its owner's alone, and its SHA-256 is recorded beside it in fileSidikCadangan(tujuan).
 void cadangkanSqlite(Koneksi& hidup, const QString& tujuan);
+QString fileSidikCadangan(const QString& cadangan); // cadangan + ".sha256"
 // A restore in three steps around the closing of every connection on the file:
-// 1. siapkanPulihSqlite copies sumber beside the live file and checks the copy: it must open with the
-//    live connection's key, pass the integrity check and hold every table of tabelWajib. Nothing of
-//    the live file changes; a refused copy is removed. Returns the live file's path.
-// 2. (the caller closes every connection) tukarPulihSqlite puts the copy in the live file's place and
-//    keeps the old file aside; refused while a connection still has the file open (its -wal or -shm
-//    beside it). On failure the live file is as it was.
+// 1. siapkanPulihSqlite copies sumber beside the live file and checks the copy: it must match the
+//    checksum its backup recorded (when fileSidikCadangan(sumber) exists), open with the live
+//    connection's key, pass the integrity check and hold every table of tabelWajib. Nothing of the
+//    live file changes; a refused copy is removed. Returns the live file's path.
+// 2. (the caller closes every connection) tukarPulihSqlite keeps the old file aside (path + ".lama")
+//    and renames the copy over the live file's name in one step; refused while a connection still has
+//    the file open (its -wal or -shm beside it). On failure the live file is as it was. A crash at
+//    any moment leaves the old file or the restored one under the name.
 // 3. after the caller reopened: selesaiPulihSqlite drops the old file, or batalPulihSqlite puts it back.
 QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib);
 void tukarPulihSqlite(const QString& path);
 void selesaiPulihSqlite(const QString& path);
 void batalPulihSqlite(const QString& path);
+// At start-up, before the file is opened: a restore a crash cut off is undone when its copy had not
+// taken the name yet, and carried on when it had. True when the restored file stands under the name
+// with the old one still aside: the caller then ends step 3 after its open (selesai, or batal).
+bool rampungkanPulihSqlite(const QString& path);
+// Test seam: called with 1 once the old file has its second name, 2 once the copy has the name.
+std::function<void(int)>& titikUjiPulih();
 
 struct ParameterMariaDb {
     QString host = QStringLiteral("localhost");

@@ -115,14 +115,41 @@ public:
         auto h = ShellExecuteW(nullptr, L"open", w.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         return reinterpret_cast<INT_PTR>(h) > 32;
 #elif defined(__APPLE__)
-        return QProcess::startDetached(QStringLiteral("/usr/bin/open"), {path});
+        return tungguPembuka(QStringLiteral("/usr/bin/open"), path);
 #else
         const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
         if (opener.isEmpty())
             return false;
-        return QProcess::startDetached(opener, {QFileInfo(path).absoluteFilePath()});
+        return tungguPembuka(opener, QFileInfo(path).absoluteFilePath());
 #endif
     }
+
+private:
+    // The opener answers by its exit status once it has handed the file to a program (or found none).
+    // One that runs the program itself in the foreground is still running after a while: that program
+    // has the file, and the opener is left to end on its own.
+    static bool tungguPembuka(const QString& opener, const QString& path)
+    {
+        auto* p = new QProcess;
+        p->setProgram(opener);
+        p->setArguments({path});
+        p->setStandardInputFile(QProcess::nullDevice());
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->setStandardErrorFile(QProcess::nullDevice());
+        p->start();
+        if (!p->waitForStarted()) {
+            delete p;
+            return false;
+        }
+        if (!p->waitForFinished(batasTungguPembukaMs)) {
+            QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+            return true;
+        }
+        const bool berhasil = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+        delete p;
+        return berhasil;
+    }
+    static constexpr int batasTungguPembukaMs = 5000;
 };
 
 QMutex &mutexProses() {

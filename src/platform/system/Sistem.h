@@ -35,7 +35,8 @@ public:
     virtual bool restartSelf() = 0;
     // Starts a program by absolute path without waiting; minimized is a hint for GUI programs.
     virtual bool startDetached(const QString& program, const QStringList& args, bool minimized) = 0;
-    // Opens a file with the desktop's default program; false when nothing could open it.
+    // Opens a file with the desktop's default program; false when nothing could open it: no opener,
+    // or the opener's answer (its exit status, waited for a few seconds) says it failed.
     virtual bool openWithDefault(const QString& path) = 0;
 };
 

@@ -1,25 +1,28 @@
-// The .xlsx reader: liborcus parses the file and hands every cell, string and number format to our
-// own import interfaces, so no spreadsheet model (and no formula engine) is needed. A number whose
-// cell format is a date format becomes a date.
+// The .xlsx reader: the zip container and the XML parts are read with liborcus's archive and SAX
+// parser, and the parts are walked here the way the Office Open XML package names them, so what any
+// spreadsheet program writes reads alike (shared or inline strings, absolute or relative part names,
+// prefixed elements). A number whose cell format is a date format becomes a date. A part that is
+// missing, cut off or points outside itself makes the whole file refused.
 #include "platform/workbook/Workbook.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMap>
 
-#include <orcus/orcus_xlsx.hpp>
-#include <orcus/spreadsheet/import_interface.hpp>
+#include <orcus/sax_parser.hpp>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
 
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace wp::workbook {
-
-namespace ss = orcus::spreadsheet;
-namespace iface = orcus::spreadsheet::iface;
 
 namespace {
 
@@ -27,6 +30,11 @@ QString dariUtf8(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
+
+// What makes a file unreadable as a whole; bacaXlsx turns it into the reader's message.
+struct Rusak : std::runtime_error {
+    explicit Rusak(const QString& s) : std::runtime_error(s.toStdString()) {}
+};
 
 // Excel's built-in number formats that show a date or a time.
 bool idTanggalBawaan(size_t id)
@@ -62,171 +70,315 @@ bool kodeTanggal(const QString& kode)
     return false;
 }
 
-class StringBersama : public iface::import_shared_strings {
+// Office Open XML escapes characters XML cannot hold as _xHHHH_ inside texts.
+QString bukaEscape(QString t)
+{
+    if (!t.contains(QLatin1String("_x")))
+        return t;
+    QString hasil;
+    hasil.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('_') && i + 6 < t.size() && t[i + 1] == QLatin1Char('x') &&
+            t[i + 6] == QLatin1Char('_')) {
+            bool ok = false;
+            const uint kode = t.mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                hasil += QChar(char16_t(kode));
+                i += 6;
+                continue;
+            }
+        }
+        hasil += t[i];
+    }
+    return hasil;
+}
+
+using Atribut = std::vector<std::pair<std::string, std::string>>;
+
+std::string_view atribut(const Atribut& a, std::string_view nama)
+{
+    for (const auto& [n, v] : a)
+        if (n == nama)
+            return v;
+    return {};
+}
+
+bool adaAtribut(const Atribut& a, std::string_view nama)
+{
+    for (const auto& p : a)
+        if (p.first == nama)
+            return true;
+    return false;
+}
+
+// One XML part walked by element name (namespace prefixes dropped); a part whose root element never
+// closes was cut off.
+class PembacaXml {
 public:
-    std::vector<QString> teks;
+    virtual ~PembacaXml() = default;
 
-    size_t append(std::string_view s) override
+    void baca(const std::string& isi, const QString& part)
     {
-        teks.push_back(dariUtf8(s));
-        return teks.size() - 1;
-    }
-    size_t add(std::string_view s) override
-    {
-        const QString t = dariUtf8(s);
-        auto it = indeks_.constFind(t);
-        if (it != indeks_.cend())
-            return *it;
-        teks.push_back(t);
-        indeks_.insert(t, teks.size() - 1);
-        return teks.size() - 1;
-    }
-    void set_segment_font(size_t) override {}
-    void set_segment_bold(bool) override {}
-    void set_segment_italic(bool) override {}
-    void set_segment_font_name(std::string_view) override {}
-    void set_segment_font_size(double) override {}
-    void set_segment_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
-                                ss::color_elem_t) override
-    {
-    }
-    void append_segment(std::string_view s) override { segmen_ += dariUtf8(s); }
-    size_t commit_segments() override
-    {
-        teks.push_back(segmen_);
-        segmen_.clear();
-        return teks.size() - 1;
+        Penangan p{*this};
+        try {
+            orcus::sax_parser<Penangan> parser(isi.data(), isi.size(), p);
+            parser.parse();
+        } catch (const Rusak&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw Rusak(part + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+        }
+        if (!akarSelesai_ || dalam_ != 0)
+            throw Rusak(part + QStringLiteral(" terpotong"));
     }
 
-    QString ambil(size_t i) const { return i < teks.size() ? teks[i] : QString(); }
+protected:
+    virtual void mulai(std::string_view nama, const Atribut& a) = 0;
+    virtual void akhir(std::string_view nama) = 0;
+    virtual void teks(std::string_view) {}
 
 private:
-    QHash<QString, size_t> indeks_;
-    QString segmen_;
+    struct Penangan : orcus::sax_handler {
+        PembacaXml& r;
+        explicit Penangan(PembacaXml& r) : r(r) {}
+        void end_declaration(std::string_view) { r.atribut_.clear(); }
+        void attribute(const orcus::sax::parser_attribute& a)
+        {
+            r.atribut_.emplace_back(std::string(a.name), std::string(a.value));
+        }
+        void start_element(const orcus::sax::parser_element& e)
+        {
+            if (r.akarSelesai_)
+                throw Rusak(QStringLiteral("isi sesudah akhir dokumen"));
+            ++r.dalam_;
+            r.mulai(e.name, r.atribut_);
+            r.atribut_.clear();
+        }
+        void end_element(const orcus::sax::parser_element& e)
+        {
+            r.akhir(e.name);
+            if (--r.dalam_ == 0)
+                r.akarSelesai_ = true;
+        }
+        void characters(std::string_view s, bool) { r.teks(s); }
+    };
+
+    Atribut atribut_;
+    int dalam_ = 0;
+    bool akarSelesai_ = false;
 };
 
-// Only the number formats and the cell formats that name them matter here.
-class Gaya : public iface::import_styles {
+// The zip container; part names are compared exactly, then without regard to case (some writers
+// name a part in another case than its relationship does).
+class Arsip {
 public:
-    bool xfTanggal(size_t xf) const { return xf < xf_.size() && xf_[xf]; }
-
-    void set_font_count(size_t) override {}
-    void set_font_bold(bool) override {}
-    void set_font_italic(bool) override {}
-    void set_font_name(std::string_view) override {}
-    void set_font_size(double) override {}
-    void set_font_underline(ss::underline_t) override {}
-    void set_font_underline_width(ss::underline_width_t) override {}
-    void set_font_underline_mode(ss::underline_mode_t) override {}
-    void set_font_underline_type(ss::underline_type_t) override {}
-    void set_font_underline_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
-                                  ss::color_elem_t) override
+    explicit Arsip(const QString& path) : stream_(QFile::encodeName(path).constData()), zip_(&stream_)
     {
-    }
-    void set_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t) override {}
-    void set_strikethrough_style(ss::strikethrough_style_t) override {}
-    void set_strikethrough_type(ss::strikethrough_type_t) override {}
-    void set_strikethrough_width(ss::strikethrough_width_t) override {}
-    void set_strikethrough_text(ss::strikethrough_text_t) override {}
-    size_t commit_font() override { return font_++; }
-
-    void set_fill_count(size_t) override {}
-    void set_fill_pattern_type(ss::fill_pattern_t) override {}
-    void set_fill_fg_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t) override {}
-    void set_fill_bg_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t) override {}
-    size_t commit_fill() override { return fill_++; }
-
-    void set_border_count(size_t) override {}
-    void set_border_style(ss::border_direction_t, ss::border_style_t) override {}
-    void set_border_color(ss::border_direction_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
-                          ss::color_elem_t) override
-    {
-    }
-    void set_border_width(ss::border_direction_t, double, orcus::length_unit_t) override {}
-    size_t commit_border() override { return border_++; }
-
-    void set_cell_hidden(bool) override {}
-    void set_cell_locked(bool) override {}
-    void set_cell_print_content(bool) override {}
-    void set_cell_formula_hidden(bool) override {}
-    size_t commit_cell_protection() override { return proteksi_++; }
-
-    void set_number_format_count(size_t) override {}
-    void set_number_format_identifier(size_t id) override { idFormat_ = id; }
-    void set_number_format_code(std::string_view s) override { kodeFormat_ = dariUtf8(s); }
-    size_t commit_number_format() override
-    {
-        const bool tanggal = kodeTanggal(kodeFormat_);
-        formatTanggalPerId_.insert(idFormat_, tanggal);
-        idFormat_ = 0;
-        kodeFormat_.clear();
-        return jumlahFormat_++;
+        zip_.load();
+        for (size_t i = 0; i < zip_.get_file_entry_count(); ++i)
+            nama_.push_back(std::string(zip_.get_file_entry_name(i)));
     }
 
-    void set_cell_xf_count(size_t) override {}
-    void set_cell_style_xf_count(size_t) override {}
-    void set_dxf_count(size_t) override {}
-    void set_xf_font(size_t) override {}
-    void set_xf_fill(size_t) override {}
-    void set_xf_border(size_t) override {}
-    void set_xf_protection(size_t) override {}
-    void set_xf_number_format(size_t id) override { xfFormat_ = id; }
-    void set_xf_style_xf(size_t) override {}
-    void set_xf_apply_alignment(bool) override {}
-    void set_xf_horizontal_alignment(ss::hor_alignment_t) override {}
-    void set_xf_vertical_alignment(ss::ver_alignment_t) override {}
-    size_t commit_cell_xf() override
+    std::optional<std::string> baca(const QString& part) const
     {
-        // The cell format names its number format by the file's numFmtId: a custom one declared in
-        // the file, or one of Excel's built-in ids.
-        auto it = formatTanggalPerId_.constFind(xfFormat_);
-        xf_.push_back(it != formatTanggalPerId_.cend() ? *it : idTanggalBawaan(xfFormat_));
-        xfFormat_ = 0;
-        return xf_.size() - 1;
-    }
-    size_t commit_cell_style_xf() override
-    {
-        xfFormat_ = 0;
-        return gayaXf_++;
-    }
-    size_t commit_dxf() override
-    {
-        xfFormat_ = 0;
-        return dxf_++;
+        const std::string dicari = part.toStdString();
+        std::string nama;
+        for (const std::string& n : nama_)
+            if (n == dicari)
+                nama = n;
+        if (nama.empty())
+            for (const std::string& n : nama_)
+                if (QString::fromStdString(n).compare(part, Qt::CaseInsensitive) == 0)
+                    nama = n;
+        if (nama.empty())
+            return std::nullopt;
+        std::vector<unsigned char> buf;
+        if (!zip_.read_file_entry(nama, buf))
+            throw Rusak(part + QStringLiteral(" tidak bisa dibuka"));
+        return std::string(buf.begin(), buf.end());
     }
 
-    void set_cell_style_count(size_t) override {}
-    void set_cell_style_name(std::string_view) override {}
-    void set_cell_style_xf(size_t) override {}
-    void set_cell_style_builtin(size_t) override {}
-    void set_cell_style_parent_name(std::string_view) override {}
-    size_t commit_cell_style() override { return gayaSel_++; }
+    std::string wajib(const QString& part) const
+    {
+        auto isi = baca(part);
+        if (!isi)
+            throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" tidak ada"));
+        return *isi;
+    }
 
 private:
-    size_t font_ = 0, fill_ = 0, border_ = 0, proteksi_ = 0, gayaXf_ = 0, dxf_ = 0, gayaSel_ = 0;
-    size_t idFormat_ = 0;
-    QString kodeFormat_;
-    QHash<size_t, bool> formatTanggalPerId_;
-    size_t jumlahFormat_ = 0;
-    size_t xfFormat_ = 0;
-    std::vector<bool> xf_;
+    orcus::zip_archive_stream_fd stream_;
+    orcus::zip_archive zip_;
+    std::vector<std::string> nama_;
 };
 
-class Pengaturan : public iface::import_global_settings {
+// The relationships part of a part ("xl/workbook.xml" -> "xl/_rels/workbook.xml.rels").
+QString partRels(const QString& part)
+{
+    const qsizetype garis = part.lastIndexOf(QLatin1Char('/'));
+    return part.left(garis + 1) + QStringLiteral("_rels/") + part.mid(garis + 1) + QStringLiteral(".rels");
+}
+
+struct Relasi {
+    QString jenis;  // the last segment of the relationship type ("worksheet", "sharedStrings")
+    QString target; // the part name inside the package, without a leading "/"
+};
+
+// A target is a part name relative to the part's own folder, or absolute from the package root.
+class BacaRelasi : public PembacaXml {
 public:
-    QDate asal{1899, 12, 30};  // day 0 of Excel's 1900 date system
-    void set_origin_date(int year, int month, int day) override
+    explicit BacaRelasi(QString folder) : folder_(std::move(folder)) {}
+    QHash<QString, Relasi> perId;
+
+protected:
+    void mulai(std::string_view nama, const Atribut& a) override
     {
-        const QDate d(year, month, day);
-        if (d.isValid())
-            asal = d;
+        if (nama != "Relationship" || atribut(a, "TargetMode") == "External")
+            return;
+        QString target = dariUtf8(atribut(a, "Target")).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        target = target.startsWith(QLatin1Char('/')) ? target.mid(1) : folder_ + target;
+        target = QDir::cleanPath(target);
+        if (target.startsWith(QLatin1String("../")) || target.startsWith(QLatin1Char('/')))
+            return;
+        const QString jenis = dariUtf8(atribut(a, "Type"));
+        perId.insert(dariUtf8(atribut(a, "Id")),
+                     {jenis.mid(jenis.lastIndexOf(QLatin1Char('/')) + 1), target});
     }
-    void set_default_formula_grammar(ss::formula_grammar_t g) override { grammar_ = g; }
-    ss::formula_grammar_t get_default_formula_grammar() const override { return grammar_; }
-    void set_character_set(orcus::character_set_t) override {}
+    void akhir(std::string_view) override {}
 
 private:
-    ss::formula_grammar_t grammar_ = ss::formula_grammar_t::xlsx;
+    QString folder_;
+};
+
+QHash<QString, Relasi> relasi(const Arsip& arsip, const QString& part)
+{
+    const auto isi = arsip.baca(partRels(part));
+    if (!isi)
+        return {};
+    BacaRelasi r(part.left(part.lastIndexOf(QLatin1Char('/')) + 1));
+    r.baca(*isi, partRels(part));
+    return r.perId;
+}
+
+class BacaPaket : public PembacaXml {
+public:
+    std::vector<std::pair<QString, QString>> lembar; // name, relationship id
+    bool tahun1904 = false;
+
+protected:
+    void mulai(std::string_view nama, const Atribut& a) override
+    {
+        if (nama == "sheet")
+            lembar.emplace_back(dariUtf8(atribut(a, "name")), dariUtf8(atribut(a, "id")));
+        else if (nama == "workbookPr")
+            tahun1904 = atribut(a, "date1904") == "1" || atribut(a, "date1904") == "true";
+    }
+    void akhir(std::string_view) override {}
+};
+
+// The texts of <si> (shared strings) or <is> (an inline string): every <t> of the entry, rich runs
+// included, the phonetic guides (<rPh>) left out. An empty entry is an empty text.
+class KumpulTeks {
+public:
+    void mulai(std::string_view nama)
+    {
+        if (nama == "rPh")
+            ++fonetik_;
+        else if (nama == "t" && fonetik_ == 0)
+            diT_ = true;
+    }
+    void akhir(std::string_view nama)
+    {
+        if (nama == "rPh")
+            --fonetik_;
+        else if (nama == "t")
+            diT_ = false;
+    }
+    void teks(std::string_view s)
+    {
+        if (diT_)
+            isi_.append(s);
+    }
+    QString ambil()
+    {
+        const QString t = bukaEscape(dariUtf8(isi_));
+        isi_.clear();
+        fonetik_ = 0;
+        diT_ = false;
+        return t;
+    }
+
+private:
+    std::string isi_;
+    int fonetik_ = 0;
+    bool diT_ = false;
+};
+
+class BacaStringBersama : public PembacaXml {
+public:
+    std::vector<QString> daftar;
+
+protected:
+    void mulai(std::string_view nama, const Atribut&) override
+    {
+        if (nama == "si")
+            diSi_ = true;
+        else if (diSi_)
+            kumpul_.mulai(nama);
+    }
+    void akhir(std::string_view nama) override
+    {
+        if (nama == "si") {
+            daftar.push_back(kumpul_.ambil());
+            diSi_ = false;
+        } else if (diSi_) {
+            kumpul_.akhir(nama);
+        }
+    }
+    void teks(std::string_view s) override
+    {
+        if (diSi_)
+            kumpul_.teks(s);
+    }
+
+private:
+    bool diSi_ = false;
+    KumpulTeks kumpul_;
+};
+
+// Only the number formats and the cell formats (<cellXfs>) that name them matter here.
+class BacaGaya : public PembacaXml {
+public:
+    std::vector<bool> xfTanggal;
+
+protected:
+    void mulai(std::string_view nama, const Atribut& a) override
+    {
+        if (nama == "numFmts")
+            diFormat_ = true;
+        else if (nama == "cellXfs")
+            diXf_ = true;
+        else if (nama == "numFmt" && diFormat_)
+            tanggalPerId_.insert(dariUtf8(atribut(a, "numFmtId")).toUInt(),
+                                 kodeTanggal(dariUtf8(atribut(a, "formatCode"))));
+        else if (nama == "xf" && diXf_) {
+            // A custom format declared in the file, or one of Excel's built-in ids.
+            const uint id = dariUtf8(atribut(a, "numFmtId")).toUInt();
+            auto it = tanggalPerId_.constFind(id);
+            xfTanggal.push_back(it != tanggalPerId_.cend() ? *it : idTanggalBawaan(id));
+        }
+    }
+    void akhir(std::string_view nama) override
+    {
+        if (nama == "numFmts")
+            diFormat_ = false;
+        else if (nama == "cellXfs")
+            diXf_ = false;
+    }
+
+private:
+    bool diFormat_ = false, diXf_ = false;
+    QHash<uint, bool> tanggalPerId_;
 };
 
 struct SelMentah {
@@ -237,203 +389,169 @@ struct SelMentah {
     size_t xf = 0;
 };
 
-class LembarImpor;
-
-// A formula cell keeps the value the file stored as its last result.
-class Rumus : public iface::import_formula {
-public:
-    explicit Rumus(LembarImpor& l) : lembar_(l) {}
-    void set_position(ss::row_t row, ss::col_t col) override
-    {
-        baris_ = row;
-        kolom_ = col;
-        ada_ = false;
-    }
-    void set_formula(ss::formula_grammar_t, std::string_view) override {}
-    void set_shared_formula_index(size_t) override {}
-    void set_result_string(std::string_view value) override
-    {
-        hasil_ = SelMentah{SelMentah::Teks, dariUtf8(value), 0, {}, 0};
-        ada_ = true;
-    }
-    void set_result_value(double value) override
-    {
-        hasil_ = SelMentah{SelMentah::Angka, {}, value, {}, 0};
-        ada_ = true;
-    }
-    void set_result_bool(bool value) override { set_result_value(value ? 1 : 0); }
-    void set_result_empty() override { ada_ = false; }
-    void commit() override;
-
-private:
-    LembarImpor& lembar_;
-    ss::row_t baris_ = 0;
-    ss::col_t kolom_ = 0;
-    bool ada_ = false;
-    SelMentah hasil_;
-};
-
-class SifatLembar : public iface::import_sheet_properties {
-public:
-    QMap<int, double> lebar;
-    void set_column_width(ss::col_t col, double width, orcus::length_unit_t unit) override
-    {
-        if (unit == orcus::length_unit_t::xlsx_column_digit && col >= 0)
-            lebar.insert(col, width);
-    }
-    void set_column_hidden(ss::col_t, bool) override {}
-    void set_row_height(ss::row_t, double, orcus::length_unit_t) override {}
-    void set_row_hidden(ss::row_t, bool) override {}
-    void set_merge_cell_range(const ss::range_t&) override {}
-};
-
-class LembarImpor : public iface::import_sheet {
-public:
-    LembarImpor(QString nama, const StringBersama& ss) : nama(std::move(nama)), string_(ss), rumus_(*this) {}
-
-    QString nama;
-    QMap<QPair<int, int>, SelMentah> sel;
-    SifatLembar sifat;
-
-    iface::import_formula* get_formula() override { return &rumus_; }
-    iface::import_sheet_properties* get_sheet_properties() override { return &sifat; }
-
-    void set_auto(ss::row_t row, ss::col_t col, std::string_view s) override
-    {
-        taruh(row, col, SelMentah{SelMentah::Teks, dariUtf8(s), 0, {}, 0});
-    }
-    void set_string(ss::row_t row, ss::col_t col, ss::string_id_t sindex) override
-    {
-        taruh(row, col, SelMentah{SelMentah::Teks, string_.ambil(sindex), 0, {}, 0});
-    }
-    void set_value(ss::row_t row, ss::col_t col, double value) override
-    {
-        taruh(row, col, SelMentah{SelMentah::Angka, {}, value, {}, 0});
-    }
-    void set_bool(ss::row_t row, ss::col_t col, bool value) override { set_value(row, col, value ? 1 : 0); }
-    void set_date_time(ss::row_t row, ss::col_t col, int year, int month, int day, int hour, int minute,
-                       double second) override
-    {
-        const QTime jam(hour, minute, int(second),
-                        int(std::lround((second - std::floor(second)) * 1000)) % 1000);
-        taruh(row, col, SelMentah{SelMentah::Waktu, {}, 0, QDateTime(QDate(year, month, day), jam), 0});
-    }
-    void set_format(ss::row_t row, ss::col_t col, size_t xf_index) override
-    {
-        auto it = sel.find({row, col});
-        if (it != sel.end())
-            it->xf = xf_index;
-        else
-            xfTanpaNilai_.insert({row, col}, xf_index);
-    }
-    void set_format(ss::row_t, ss::col_t, ss::row_t, ss::col_t, size_t) override {}
-    void fill_down_cells(ss::row_t src_row, ss::col_t src_col, ss::row_t range_size) override
-    {
-        auto it = sel.constFind({src_row, src_col});
-        if (it == sel.cend())
-            return;
-        const SelMentah s = *it;
-        for (ss::row_t r = 1; r <= range_size; ++r)
-            sel.insert({src_row + r, src_col}, s);
-    }
-    ss::range_size_t get_sheet_size() const override { return {1048576, 16384}; }
-
-    void taruh(int row, int col, SelMentah s)
-    {
-        if (row < 0 || col < 0)
-            return;
-        auto xf = xfTanpaNilai_.constFind({row, col});
-        if (xf != xfTanpaNilai_.cend())
-            s.xf = *xf;
-        else if (auto lama = sel.constFind({row, col}); lama != sel.cend())
-            s.xf = lama->xf;
-        sel.insert({row, col}, std::move(s));
-    }
-
-private:
-    const StringBersama& string_;
-    Rumus rumus_;
-    QMap<QPair<int, int>, size_t> xfTanpaNilai_;
-};
-
-void Rumus::commit()
+// A cell reference ("B12") as a 0-based row and column; false when it is none.
+bool bacaAlamat(std::string_view a, int& baris, int& kolom)
 {
-    if (ada_)
-        lembar_.taruh(baris_, kolom_, hasil_);
+    size_t i = 0;
+    long k = 0, b = 0;
+    for (; i < a.size() && std::isalpha(static_cast<unsigned char>(a[i])); ++i)
+        k = k * 26 + (std::toupper(static_cast<unsigned char>(a[i])) - 'A' + 1);
+    const size_t awalBaris = i;
+    for (; i < a.size() && std::isdigit(static_cast<unsigned char>(a[i])) && b <= 1048576; ++i)
+        b = b * 10 + (a[i] - '0');
+    if (awalBaris == 0 || i == awalBaris || i != a.size() || k < 1 || k > 16384 || b < 1 || b > 1048576)
+        return false;
+    baris = int(b - 1);
+    kolom = int(k - 1);
+    return true;
 }
 
-// The cells' A1 references ("B12", "$C$3", "Sheet1!A1:C3"); the xlsx filter asks for nothing else.
-class Rujukan : public iface::import_reference_resolver {
+// A worksheet's cells as the file stores them: <v> values of every cell type, the inline strings of
+// <is>, formulas by their last stored result. A row or cell without its reference follows the one
+// before it.
+class BacaLembar : public PembacaXml {
 public:
-    ss::src_address_t resolve_address(std::string_view a) override
+    BacaLembar(const std::vector<QString>& string, QString part) : string_(string), part_(std::move(part)) {}
+    QMap<QPair<int, int>, SelMentah> sel;
+    QMap<int, double> lebar;
+
+protected:
+    void mulai(std::string_view nama, const Atribut& a) override
     {
-        if (const auto seru = a.rfind('!'); seru != std::string_view::npos)
-            a.remove_prefix(seru + 1);
-        size_t i = 0;
-        long kolom = 0, baris = 0;
-        if (i < a.size() && a[i] == '$')
-            ++i;
-        const size_t awalKolom = i;
-        for (; i < a.size() && std::isalpha(static_cast<unsigned char>(a[i])); ++i)
-            kolom = kolom * 26 + (std::toupper(static_cast<unsigned char>(a[i])) - 'A' + 1);
-        if (i < a.size() && a[i] == '$')
-            ++i;
-        const size_t awalBaris = i;
-        for (; i < a.size() && std::isdigit(static_cast<unsigned char>(a[i])); ++i)
-            baris = baris * 10 + (a[i] - '0');
-        if (i == awalKolom || i == awalBaris || i != a.size() || kolom < 1 || kolom > 16384 || baris < 1 ||
-            baris > 1048576)
-            throw std::invalid_argument("alamat sel tidak sah: " + std::string(a));
-        return {0, ss::row_t(baris - 1), ss::col_t(kolom - 1)};
-    }
-    ss::src_range_t resolve_range(std::string_view r) override
-    {
-        const auto titikDua = r.find(':');
-        if (titikDua == std::string_view::npos) {
-            const ss::src_address_t a = resolve_address(r);
-            return {a, a};
+        if (diSel_) {
+            if (nama == "v")
+                diV_ = true;
+            else if (nama == "is")
+                diIs_ = true;
+            else if (diIs_)
+                inline_.mulai(nama);
+            return;
         }
-        return {resolve_address(r.substr(0, titikDua)), resolve_address(r.substr(titikDua + 1))};
+        if (nama == "row") {
+            const std::string_view r = atribut(a, "r");
+            bool ok = true;
+            const int n = r.empty() ? baris_ + 1 : dariUtf8(r).toInt(&ok) - 1;
+            if (!ok || n < 0 || n >= 1048576)
+                throw Rusak(part_ + QStringLiteral(": nomor baris tidak sah"));
+            baris_ = n;
+            kolom_ = -1;
+        } else if (nama == "c") {
+            const std::string_view r = atribut(a, "r");
+            int b = baris_, k = kolom_ + 1;
+            if (!r.empty() && !bacaAlamat(r, b, k))
+                throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + dariUtf8(r));
+            if (b < 0 || k >= 16384)
+                throw Rusak(part_ + QStringLiteral(": sel di luar lembar"));
+            baris_ = b;
+            kolom_ = k;
+            jenis_ = std::string(atribut(a, "t"));
+            xf_ = adaAtribut(a, "s") ? dariUtf8(atribut(a, "s")).toUInt() : 0;
+            nilai_.clear();
+            diSel_ = true;
+        } else if (nama == "col") {
+            const int awal = dariUtf8(atribut(a, "min")).toInt();
+            const int akhir = dariUtf8(atribut(a, "max")).toInt();
+            bool ok = false;
+            const double w = dariUtf8(atribut(a, "width")).toDouble(&ok);
+            // A range over the whole sheet only sets the default width.
+            if (ok && awal >= 1 && akhir >= awal && akhir - awal < 1024)
+                for (int c = awal; c <= akhir; ++c)
+                    lebar.insert(c - 1, w);
+        }
     }
+    void akhir(std::string_view nama) override
+    {
+        if (!diSel_)
+            return;
+        if (nama == "c") {
+            simpanSel();
+            diSel_ = diIs_ = diV_ = false;
+        } else if (nama == "v") {
+            diV_ = false;
+        } else if (nama == "is") {
+            diIs_ = false;
+        } else if (diIs_) {
+            inline_.akhir(nama);
+        }
+    }
+    void teks(std::string_view s) override
+    {
+        if (diV_)
+            nilai_.append(s);
+        else if (diIs_)
+            inline_.teks(s);
+    }
+
+private:
+    void simpanSel()
+    {
+        SelMentah m;
+        m.xf = xf_;
+        const QString v = dariUtf8(nilai_).trimmed();
+        if (jenis_ == "inlineStr") {
+            m.teks = inline_.ambil();
+            if (m.teks.isEmpty())
+                m.teks = bukaEscape(dariUtf8(nilai_));
+        } else if (jenis_ == "s") {
+            if (v.isEmpty())
+                return;
+            bool ok = false;
+            const qulonglong i = v.toULongLong(&ok);
+            if (!ok || i >= string_.size())
+                throw Rusak(part_ + QStringLiteral(": sel ") + alamat() +
+                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") + v + QLatin1Char(')'));
+            m.teks = string_[size_t(i)];
+        } else if (jenis_ == "str" || jenis_ == "e") {
+            m.teks = bukaEscape(dariUtf8(nilai_));
+        } else if (jenis_ == "d") {
+            if (v.isEmpty())
+                return;
+            m.jenis = SelMentah::Waktu;
+            m.waktu = QDateTime::fromString(v, Qt::ISODateWithMs);
+            if (!m.waktu.isValid())
+                m.waktu = QDateTime(QDate::fromString(v, Qt::ISODate), QTime(0, 0));
+            if (!m.waktu.isValid())
+                throw Rusak(part_ + QStringLiteral(": tanggal tidak sah di sel ") + alamat());
+            m.waktu = QDateTime(m.waktu.date(), m.waktu.time()); // a zone suffix is not the shop's
+        } else {
+            // A number, or a boolean as 0/1; a cell with a format but no value holds nothing.
+            if (v.isEmpty())
+                return;
+            bool ok = false;
+            m.jenis = SelMentah::Angka;
+            m.angka = v.toDouble(&ok);
+            if (!ok)
+                throw Rusak(part_ + QStringLiteral(": angka tidak sah di sel ") + alamat());
+        }
+        sel.insert({baris_, kolom_}, std::move(m));
+    }
+    QString alamat() const
+    {
+        QString kolom;
+        for (int k = kolom_ + 1; k > 0; k = (k - 1) / 26)
+            kolom.prepend(QChar(u'A' + (k - 1) % 26));
+        return kolom + QString::number(baris_ + 1);
+    }
+
+    const std::vector<QString>& string_;
+    QString part_;
+    int baris_ = -1, kolom_ = -1;
+    bool diSel_ = false, diV_ = false, diIs_ = false;
+    std::string jenis_, nilai_;
+    size_t xf_ = 0;
+    KumpulTeks inline_;
 };
 
-class Pabrik : public iface::import_factory {
-public:
-    Rujukan rujukan;
-    iface::import_reference_resolver* get_reference_resolver(ss::formula_ref_context_t) override
-    {
-        return &rujukan;
-    }
-    StringBersama string;
-    Gaya gaya;
-    Pengaturan pengaturan;
-    std::vector<std::unique_ptr<LembarImpor>> lembar;
+// The part a relationship of the given type names, from the package's or the workbook's relations.
+QString cariRelasi(const QHash<QString, Relasi>& r, const QString& jenis)
+{
+    for (const Relasi& x : r)
+        if (x.jenis == jenis)
+            return x.target;
+    return QString();
+}
 
-    iface::import_global_settings* get_global_settings() override { return &pengaturan; }
-    iface::import_shared_strings* get_shared_strings() override { return &string; }
-    iface::import_styles* get_styles() override { return &gaya; }
-
-    iface::import_sheet* append_sheet(ss::sheet_t, std::string_view name) override
-    {
-        lembar.push_back(std::make_unique<LembarImpor>(dariUtf8(name), string));
-        return lembar.back().get();
-    }
-    iface::import_sheet* get_sheet(std::string_view name) override
-    {
-        const QString n = dariUtf8(name);
-        for (auto& l : lembar)
-            if (l->nama == n)
-                return l.get();
-        return nullptr;
-    }
-    iface::import_sheet* get_sheet(ss::sheet_t i) override
-    {
-        return i >= 0 && size_t(i) < lembar.size() ? lembar[size_t(i)].get() : nullptr;
-    }
-    void finalize() override {}
-};
-
-Sel jadikanSel(const SelMentah& m, const Gaya& gaya, const QDate& asal)
+Sel jadikanSel(const SelMentah& m, const std::vector<bool>& xfTanggal, const QDate& asal)
 {
     switch (m.jenis) {
     case SelMentah::Teks:
@@ -443,7 +561,8 @@ Sel jadikanSel(const SelMentah& m, const Gaya& gaya, const QDate& asal)
     case SelMentah::Angka:
         break;
     }
-    if (gaya.xfTanggal(m.xf) && std::isfinite(m.angka) && m.angka >= 0 && m.angka < 2958466) {
+    if (m.xf < xfTanggal.size() && xfTanggal[m.xf] && std::isfinite(m.angka) && m.angka >= 0 &&
+        m.angka < 2958466) {
         const double hari = std::floor(m.angka);
         qint64 ms = std::llround((m.angka - hari) * 86400000.0);
         QDate d = asal.addDays(qint64(hari));
@@ -462,48 +581,68 @@ Sel jadikanSel(const SelMentah& m, const Gaya& gaya, const QDate& asal)
     return Sel::dariAngka(m.angka);
 }
 
-}  // namespace
+} // namespace
 
 Workbook bacaXlsx(const QString& path)
 {
     if (!QFile::exists(path))
         throw GalatWorkbook(QStringLiteral("File tidak ditemukan: ") + path);
-    Pabrik pabrik;
-    try {
-        orcus::orcus_xlsx filter(&pabrik);
-        filter.read_file(QFile::encodeName(path).toStdString());
-    } catch (const std::exception& e) {
-        throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path +
-                            QStringLiteral(" (") + QString::fromLocal8Bit(e.what()) + QLatin1Char(')'));
-    } catch (...) {
-        throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path);
-    }
-
-    // Every workbook Excel writes has a sheet; a file that gave none lost its inner parts.
-    if (pabrik.lembar.empty())
-        throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path +
-                            QStringLiteral(" (tidak ada sheet)"));
+    const QString awalan = QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path;
     Workbook wb;
-    for (const auto& l : pabrik.lembar) {
-        Lembar hasil;
-        hasil.nama = l->nama;
-        hasil.lebarKolom = l->sifat.lebar;
-        for (auto it = l->sel.cbegin(); it != l->sel.cend(); ++it) {
-            const int r = it.key().first;
-            const int c = it.key().second;
-            const Sel s = jadikanSel(*it, pabrik.gaya, pabrik.pengaturan.asal);
-            if (s.isKosong() || (s.jenis() == Sel::Jenis::Teks && s.teks().isEmpty()))
-                continue;
-            while (hasil.baris.size() <= r)
-                hasil.baris.append(QList<Sel>());
-            QList<Sel>& baris = hasil.baris[r];
-            while (baris.size() <= c)
-                baris.append(Sel());
-            baris[c] = s;
+    try {
+        const Arsip arsip(path);
+        QString partWorkbook = cariRelasi(relasi(arsip, QString()), QStringLiteral("officeDocument"));
+        if (partWorkbook.isEmpty())
+            partWorkbook = QStringLiteral("xl/workbook.xml");
+        BacaPaket paket;
+        paket.baca(arsip.wajib(partWorkbook), partWorkbook);
+        const QHash<QString, Relasi> rel = relasi(arsip, partWorkbook);
+
+        BacaStringBersama string;
+        if (const QString p = cariRelasi(rel, QStringLiteral("sharedStrings")); !p.isEmpty())
+            string.baca(arsip.wajib(p), p);
+        BacaGaya gaya;
+        if (const QString p = cariRelasi(rel, QStringLiteral("styles")); !p.isEmpty())
+            gaya.baca(arsip.wajib(p), p);
+        const QDate asal = paket.tahun1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+
+        for (const auto& [nama, id] : paket.lembar) {
+            auto r = rel.constFind(id);
+            if (r == rel.cend())
+                throw Rusak(QStringLiteral("sheet ") + nama + QStringLiteral(" tidak ada di dalam file"));
+            BacaLembar l(string.daftar, r->target);
+            l.baca(arsip.wajib(r->target), r->target);
+            Lembar hasil;
+            hasil.nama = nama;
+            hasil.lebarKolom = l.lebar;
+            for (auto it = l.sel.cbegin(); it != l.sel.cend(); ++it) {
+                const int b = it.key().first;
+                const int c = it.key().second;
+                const Sel s = jadikanSel(*it, gaya.xfTanggal, asal);
+                if (s.isKosong() || (s.jenis() == Sel::Jenis::Teks && s.teks().isEmpty()))
+                    continue;
+                while (hasil.baris.size() <= b)
+                    hasil.baris.append(QList<Sel>());
+                QList<Sel>& baris = hasil.baris[b];
+                while (baris.size() <= c)
+                    baris.append(Sel());
+                baris[c] = s;
+            }
+            wb.lembar.append(std::move(hasil));
         }
-        wb.lembar.append(std::move(hasil));
+    } catch (const Rusak& e) {
+        throw GalatWorkbook(awalan + QStringLiteral(" (") + QString::fromStdString(e.what()) +
+                            QLatin1Char(')'));
+    } catch (const std::exception& e) {
+        throw GalatWorkbook(awalan + QStringLiteral(" (") + QString::fromLocal8Bit(e.what()) +
+                            QLatin1Char(')'));
+    } catch (...) {
+        throw GalatWorkbook(awalan);
     }
+    // Every workbook Excel writes has a sheet; a file that gave none lost its inner parts.
+    if (wb.lembar.isEmpty())
+        throw GalatWorkbook(awalan + QStringLiteral(" (tidak ada sheet)"));
     return wb;
 }
 
-}  // namespace wp::workbook
+} // namespace wp::workbook

@@ -77,6 +77,8 @@ private slots:
     void endNowMenjalankanLangkahLaluBerhenti();
     void startDetachedHanyaPathAbsolut();
     void openWithDefaultMemakaiXdgOpen();
+    void openWithDefaultMenungguJawaban_data();
+    void openWithDefaultMenungguJawaban();
     void petaPort_data();
     void petaPort();
     void portSah_data();
@@ -218,7 +220,32 @@ void tst_Sistem::openWithDefaultMemakaiXdgOpen() {
     QTRY_COMPARE_WITH_TIMEOUT(isiFile(hasil), dok.toUtf8(), 5000);
 }
 
-void tst_Sistem::petaPort_data() {
+void tst_Sistem::openWithDefaultMenungguJawaban_data()
+{
+    QTest::addColumn<QByteArray>("akhir");
+    QTest::addColumn<bool>("dibuka");
+    QTest::newRow("dibuka") << QByteArray("exit 0") << true;
+    QTest::newRow("tidak ada program") << QByteArray("exit 3") << false;
+    QTest::newRow("gagal membuka") << QByteArray("exit 4") << false;
+    QTest::newRow("dihentikan") << QByteArray("kill -9 $$") << false;
+}
+
+// The opener's own answer decides, not that it started.
+void tst_Sistem::openWithDefaultMenungguJawaban()
+{
+    QFETCH(QByteArray, akhir);
+    QFETCH(bool, dibuka);
+    QTemporaryDir d;
+    const QString dok = d.filePath(QStringLiteral("eksport.xlsx"));
+    tulisFile(dok, "x");
+    QVERIFY(QDir().mkpath(d.filePath(QStringLiteral("bin"))));
+    tulisFile(d.filePath(QStringLiteral("bin/xdg-open")), "#!/bin/sh\n" + akhir + "\n", true);
+    EnvSementara env("PATH", d.filePath(QStringLiteral("bin")).toUtf8());
+    QCOMPARE(proses().openWithDefault(dok), dibuka);
+}
+
+void tst_Sistem::petaPort_data()
+{
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("path");
     const QString lp0 = QFileInfo::exists(QStringLiteral("/dev/usb/lp0")) ? QStringLiteral("/dev/usb/lp0")

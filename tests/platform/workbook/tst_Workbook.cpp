@@ -1,5 +1,6 @@
 // The .xlsx writer and the workbook reader: what is written comes back with its kind, broken and
-// missing files give a reason instead of a crash, and a legacy .xls is read.
+// missing files give a reason instead of a crash, what other spreadsheet programs write reads alike,
+// and a legacy .xls is read.
 #include "platform/workbook/Workbook.h"
 
 #include <QTemporaryDir>
@@ -70,7 +71,7 @@ QByteArray bof(quint16 jenis)
 
 struct SelXls {
     int baris, kolom;
-    QVariant nilai;  // QString, double or QDate
+    QVariant nilai; // QString, double or QDate
 };
 
 // The workbook stream: globals (BOF, code page, date mode, a font, two cell formats — general and a
@@ -120,11 +121,11 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
         g.rekam(0x00E0, b);
     };
     for (int i = 0; i < 16; ++i)
-        xf(0, i < 15);  // the fifteen style formats and the default cell format (index 15)
-    xf(164, false);     // index 16: the date cells
+        xf(0, i < 15); // the fifteen style formats and the default cell format (index 15)
+    xf(164, false);    // index 16: the date cells
     const qsizetype posBoundsheet = g.data.size() + 4;
     QByteArray bs;
-    Biff::u32(bs, 0);  // the sheet's offset, filled in below
+    Biff::u32(bs, 0); // the sheet's offset, filled in below
     Biff::u16(bs, 0);
     bs.append(char(namaLembar.size())).append(char(1));
     bs += Biff::utf16(namaLembar);
@@ -196,16 +197,16 @@ QByteArray dokumenMajemuk(QByteArray stream)
     Biff::u16(h, 9);
     Biff::u16(h, 6);
     h.append(QByteArray(6, '\0'));
-    Biff::u32(h, 0);  // directory sectors (0 for version 3)
-    Biff::u32(h, 1);  // FAT sectors
-    Biff::u32(h, 1);  // first directory sector
+    Biff::u32(h, 0); // directory sectors (0 for version 3)
+    Biff::u32(h, 1); // FAT sectors
+    Biff::u32(h, 1); // first directory sector
     Biff::u32(h, 0);
-    Biff::u32(h, 4096);        // mini stream cut-off
-    Biff::u32(h, 0xFFFFFFFE);  // no mini FAT
+    Biff::u32(h, 4096);       // mini stream cut-off
+    Biff::u32(h, 0xFFFFFFFE); // no mini FAT
     Biff::u32(h, 0);
-    Biff::u32(h, 0xFFFFFFFE);  // no DIFAT sectors
+    Biff::u32(h, 0xFFFFFFFE); // no DIFAT sectors
     Biff::u32(h, 0);
-    Biff::u32(h, 0);  // DIFAT[0]: the FAT is sector 0
+    Biff::u32(h, 0); // DIFAT[0]: the FAT is sector 0
     for (int i = 1; i < 109; ++i)
         Biff::u32(h, 0xFFFFFFFF);
 
@@ -262,7 +263,7 @@ QString gagalBaca(const QString& path)
     return QString();
 }
 
-}  // namespace
+} // namespace
 
 class tst_Workbook : public QObject {
     Q_OBJECT
@@ -282,6 +283,11 @@ private slots:
     void perkiraanLebar_data();
     void perkiraanLebar();
     void bacaXls();
+    void workbookProgramLain_data();
+    void workbookProgramLain();
+    void stringKosongTetapKosong();
+    void workbookAsingRusak_data();
+    void workbookAsingRusak();
 
 private:
     QTemporaryDir dir_;
@@ -332,7 +338,7 @@ void tst_Workbook::beberapaLembarDanSelKosong()
         p.tulis(a, 0, 3, Sel::dariAngka(10));
         p.tulis(a, 2, 0, Sel::dariTeks("B3"));
         p.tulis(a, 2, 1, Sel::dariTeks("dihapus"));
-        p.tulis(a, 2, 1, Sel::kosong());  // writing an empty cell clears it
+        p.tulis(a, 2, 1, Sel::kosong()); // writing an empty cell clears it
         p.tulis(b, 0, 0, Sel::dariTeks("PLG0001"));
         p.lebarKolom(b, 0, 20);
         p.simpan();
@@ -517,6 +523,90 @@ void tst_Workbook::bacaXls()
     QCOMPARE(l.sel(1, 2).teks(), QStringLiteral("2024-03-15"));
     QVERIFY(l.sel(1, 2) == Sel::dariTanggal(QDate(2024, 3, 15)));
     QVERIFY(l.sel(2, 1) == Sel::dariAngka(-7));
+}
+
+QString asing(const char* nama)
+{
+    return QStringLiteral(FOLDER_ASING "/") + QLatin1String(nama);
+}
+
+QString ringkas(const Lembar& l)
+{
+    QStringList baris;
+    for (const QList<Sel>& b : l.baris) {
+        QStringList sel;
+        for (const Sel& s : b)
+            sel << QStringLiteral("%1:%2").arg(int(s.jenis())).arg(s.teks());
+        baris << sel.join(QLatin1Char('|'));
+    }
+    return baris.join(QLatin1Char('\n'));
+}
+
+void tst_Workbook::workbookProgramLain_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("lembar");
+    QTest::addColumn<QString>("isi"); // kind:text per cell, | between cells, a line a row
+    // Kinds: 0 empty, 1 text, 2 number, 3 date.
+    QTest::newRow("pustaka Python: string inline, nama part absolut")
+        << asing("pustaka-python.xlsx") << "Barang"
+        << "1:Kode|1:Nama|1:Satuan|1:HargaJual\n1:PY001|1:Beras 5 kg|1:KARUNG|2:65000\n"
+           "1:PY002|1:Gula & Teh|1:PCS|2:14500\n1:PY003|1:Minyak 1 L|1:BTL|2:18250.5\n"
+           "1:PY004|1:Kopi|1:PCS|2:2500\n1:PY005|1:Garam|1:PCS|2:3000";
+    // A date format of the file's own and a built-in one, a row left empty, numbers stored as text,
+    // empty shared strings and a rich run.
+    QTest::newRow("suite kantor: string bersama, tanggal sebagai angka")
+        << asing("suite-kantor.xlsx") << "Barang"
+        << "1:Kode|1:Nama|1:Expired|1:HargaJual\n1:B1|1:Beras|3:2024-03-15|2:65000\n\n"
+           "1:B3|1:blank2|3:2024-03-15 12:00:00|1:1500\n0:|1:tanpa kode\n1:0012|1:Gula Pasir|0:|1: Teh ";
+    QTest::newRow("elemen berprefiks, sel tanpa alamat, tahun 1904")
+        << asing("berprefiks.xlsx") << "Data"
+        << "1:kode|1:KODE|2:1|1:#DIV/0!\n3:2024-03-15 08:30:00|3:1904-01-01|0:|2:-2500";
+}
+
+void tst_Workbook::workbookProgramLain()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, lembar);
+    QFETCH(QString, isi);
+    const Workbook wb = wp::workbook::bacaWorkbook(path);
+    QCOMPARE(wb.lembar.value(0).nama, lembar);
+    QCOMPARE(ringkas(wb.lembar[0]), isi);
+}
+
+void tst_Workbook::stringKosongTetapKosong()
+{
+    // Every empty entry of the shared strings is an empty cell, never the entry before it; the
+    // office suite's second sheet is there, empty, and its column widths come back.
+    const Workbook wb = wp::workbook::bacaWorkbook(asing("suite-kantor.xlsx"));
+    QCOMPARE(wb.lembar.size(), 2);
+    const Lembar& l = wb.lembar[0];
+    QVERIFY(l.sel(4, 0).isKosong());
+    QVERIFY(l.sel(4, 3).isKosong());
+    QVERIFY(l.sel(5, 2).isKosong());
+    QCOMPARE(l.sel(5, 1).teks(), QStringLiteral("Gula Pasir"));
+    QCOMPARE(wb.lembar[1].nama, QStringLiteral("Sheet2"));
+    QCOMPARE(wb.lembar[1].jumlahBaris(), 0);
+    QCOMPARE(l.lebarKolom.value(0), 14.5);
+}
+
+void tst_Workbook::workbookAsingRusak_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("sebab");
+    QTest::newRow("sheet terpotong") << asing("terpotong.xlsx") << "terpotong";
+    QTest::newRow("indeks teks bersama di luar daftar") << asing("indeks-luar.xlsx") << "teks bersama";
+    QTest::newRow("part sheet tidak ada") << asing("sheet-hilang.xlsx") << "tidak ada";
+}
+
+void tst_Workbook::workbookAsingRusak()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, sebab);
+    const QString alasan = gagalBaca(path);
+    QVERIFY2(alasan.startsWith(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path),
+             qPrintable(alasan));
+    QVERIFY2(alasan.contains(sebab), qPrintable(alasan));
 }
 
 QTEST_GUILESS_MAIN(tst_Workbook)

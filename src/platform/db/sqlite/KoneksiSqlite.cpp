@@ -924,6 +924,49 @@ bool ganti(const QString& dari, const QString& ke, QString* galat)
     return !ec;
 }
 
+constexpr QFileDevice::Permissions hakPemilik = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The SHA-256 of a file's bytes in hex; empty when it cannot be read.
+QByteArray sidikFile(const QString& path)
+{
+    QFile f(path);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
+        return QByteArray();
+    return h.result().toHex();
+}
+
+// A second handle on the old file, made before the restored copy takes its name: a hard link where
+// the file system has them, else a full copy written to disk.
+bool salinanLama(const QString& path, const QString& lama, QString* galat)
+{
+    std::error_code ec;
+    const std::filesystem::path dari(path.toStdU16String()), ke(lama.toStdU16String());
+    std::filesystem::create_hard_link(dari, ke, ec);
+    if (!ec)
+        return true;
+    std::filesystem::remove(ke, ec);
+    if (!std::filesystem::copy_file(dari, ke, ec)) {
+        *galat = QString::fromStdString(ec.message());
+        return false;
+    }
+    QFile f(lama);
+    if (!f.open(QIODevice::ReadWrite)) {
+        *galat = f.errorString();
+        return false;
+    }
+#ifndef _WIN32
+    ::fsync(f.handle());
+#endif
+    return true;
+}
+
+void titikPulih(int langkah)
+{
+    if (auto t = titikUjiPulih())
+        t(langkah);
+}
+
 }  // namespace
 
 void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
@@ -939,6 +982,8 @@ void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
     hapusFile(sementara);
     try {
         buatFileKosong(sementara);
+        // A backup holds the whole shop: readable by its owner alone (its -wal and -shm follow).
+        QFile::setPermissions(sementara, hakPemilik);
         // The key is the live connection's own: the copy opens as the database does.
         s.execute(QStringLiteral("ATTACH DATABASE ? AS cadangan KEY ?"), {sementara, s.kunci()});
         try {
@@ -954,14 +999,38 @@ void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
         }
         s.execute(QStringLiteral("DETACH DATABASE cadangan"));
         periksaFile(sementara, s.kunci(), {});
+        // The checksum of what was written: a plain file's damaged page passes the engine's check.
+        const QByteArray sidik = sidikFile(sementara);
+        if (sidik.isEmpty())
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("file cadangan tidak bisa dibaca ulang"));
+        // An older checksum beside tujuan goes first, so it never stands beside the new file.
+        const QString catatan = fileSidikCadangan(tujuan);
+        QFile::remove(catatan);
         QString galat;
         if (!ganti(sementara, tujuan, &galat))
             throw DbError(JenisGalat::Lain, 0, QStringLiteral("file tujuan tidak bisa ditulis: ") + galat);
+        // In the form sha256sum writes and checks.
+        QFile f(catatan + QStringLiteral(".menyalin"));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            f.setPermissions(hakPemilik);
+            f.write(sidik + "  " + QFileInfo(tujuan).fileName().toUtf8() + '\n');
+            f.flush();
+#ifndef _WIN32
+            ::fsync(f.handle());
+#endif
+            f.close();
+            ganti(f.fileName(), catatan, nullptr);
+        }
         sinkronkanFolder(tujuan);
     } catch (...) {
         hapusFile(sementara);
         throw;
     }
+}
+
+QString fileSidikCadangan(const QString& cadangan)
+{
+    return cadangan + QStringLiteral(".sha256");
 }
 
 QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib)
@@ -976,8 +1045,28 @@ QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringL
     hapusFile(baru);
     try {
         if (!QFile::copy(sumber, baru))
-            throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN, QStringLiteral("file tidak bisa disalin: ") + sumber);
-        QFile::setPermissions(baru, QFile::permissions(baru) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+            throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
+                          QStringLiteral("file tidak bisa disalin: ") + sumber);
+        QFile::setPermissions(baru,
+                              QFile::permissions(baru) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+        // The copy is checked against the checksum its backup recorded, when there is one.
+        QFile catatan(fileSidikCadangan(sumber));
+        if (catatan.exists()) {
+            if (!catatan.open(QIODevice::ReadOnly))
+                throw DbError(JenisGalat::Lain, 0,
+                              QStringLiteral("catatan checksum file cadangan tidak bisa dibaca: ") +
+                                  catatan.errorString());
+            const QByteArray dicatat = catatan.read(64).toLower();
+            if (dicatat.size() != 64 || QByteArray::fromHex(dicatat).toHex() != dicatat)
+                throw DbError(JenisGalat::Lain, 0,
+                              QStringLiteral("catatan checksum file cadangan rusak: ") + catatan.fileName());
+            if (sidikFile(baru) != dicatat)
+                throw DbError(
+                    JenisGalat::Lain, SQLITE_CORRUPT,
+                    QStringLiteral("file cadangan rusak: isinya tidak sama dengan checksum yang dicatat "
+                                   "saat dibackup (") +
+                        catatan.fileName() + QLatin1Char(')'));
+        }
         periksaFile(baru, s.kunci(), tabelWajib);
     } catch (...) {
         hapusFile(baru);
@@ -996,32 +1085,75 @@ void tukarPulihSqlite(const QString& path)
                           QStringLiteral("file database masih dibuka oleh koneksi lain; tutup program di komputer "
                                          "lain lalu coba lagi"));
         }
+    // The old file gets a second name first, and the restored copy is then renamed over the database's
+    // name in one step: at any moment that name holds the old file or the restored one.
     hapusFile(pathLama(path));
     QString galat;
-    if (!ganti(path, pathLama(path), &galat)) {
-        hapusFile(baru);
-        throw DbError(JenisGalat::Lain, 0, QStringLiteral("file database tidak bisa diganti: ") + galat);
-    }
-    if (!ganti(baru, path, &galat)) {
-        ganti(pathLama(path), path, nullptr);
+    if (!salinanLama(path, pathLama(path), &galat)) {
+        hapusFile(pathLama(path));
         hapusFile(baru);
         throw DbError(JenisGalat::Lain, 0, QStringLiteral("file database tidak bisa diganti: ") + galat);
     }
     sinkronkanFolder(path);
+    titikPulih(1);
+    if (!ganti(baru, path, &galat)) {
+        hapusFile(pathLama(path));
+        hapusFile(baru);
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("file database tidak bisa diganti: ") + galat);
+    }
+    sinkronkanFolder(path);
+    titikPulih(2);
 }
 
 void selesaiPulihSqlite(const QString& path)
 {
     hapusFile(pathLama(path));
+    sinkronkanFolder(path);
 }
 
 void batalPulihSqlite(const QString& path)
 {
     if (!QFileInfo::exists(pathLama(path)))
         return;
-    hapusFile(path);
+    for (const char* akhiran : {"-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(akhiran));
     ganti(pathLama(path), path, nullptr);
     sinkronkanFolder(path);
+}
+
+bool rampungkanPulihSqlite(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const bool ada = QFileInfo::exists(path), adaLama = QFileInfo::exists(pathLama(path)),
+               adaPulih = QFileInfo::exists(pathPulih(path));
+    if (!ada) {
+        // Left by a swap that renamed the database away before the copy took its name: the checked
+        // copy takes it now, else the old file goes back.
+        if (adaPulih && adaLama) {
+            ganti(pathPulih(path), path, nullptr);
+        } else if (adaLama) {
+            ganti(pathLama(path), path, nullptr);
+            sinkronkanFolder(path);
+            return false;
+        }
+        sinkronkanFolder(path);
+        return QFileInfo::exists(path) && QFileInfo::exists(pathLama(path));
+    }
+    if (adaPulih) {
+        // The copy never took the name: the old file is still the database.
+        hapusFile(pathPulih(path));
+        hapusFile(pathLama(path));
+        sinkronkanFolder(path);
+        return false;
+    }
+    return adaLama;
+}
+
+std::function<void(int)>& titikUjiPulih()
+{
+    static std::function<void(int)> titik;
+    return titik;
 }
 
 }  // namespace wp::db

@@ -1015,6 +1015,53 @@ private slots:
         QCOMPARE(stokDi(d, "B1"), QString("50"));
     }
 
+    // A cash text pasted in one piece meets the money rule: the change never shows its leading
+    // number, the save refuses it at the cash box and nothing is written.
+    void tunaiDitempel_data()
+    {
+        QTest::addColumn<QString>("tunai");
+        QTest::addColumn<QString>("pesan");
+        const QString ribuan = QStringLiteral(
+            "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
+        QTest::newRow("titik ribuan") << "150.000" << ribuan;
+        QTest::newRow("koma ribuan") << "1,000" << ribuan;
+        QTest::newRow("Rp") << "Rp 500" << kAngka;
+    }
+    void tunaiDitempel()
+    {
+        QFETCH(QString, tunai);
+        QFETCH(QString, pesan);
+        DuniaJual d;
+        d.barang({{"Kode", "K1"},
+                  {"Nama", "Korek"},
+                  {"Satuan", "PCS"},
+                  {"HargaJual", "120"},
+                  {"HargaJual2", "120"},
+                  {"Qty", "100"},
+                  {"HargaBeli", "100"},
+                  {"Jumlah", "10"}});
+        d.izinkanSemua();
+        CcJual* k = buka(d);
+        QVERIFY(k);
+        tambah(k, QStringLiteral("K1"), QStringLiteral("1"));
+        QCOMPARE(k->TxtGrandTotal->text(), QStringLiteral("120"));
+        DuniaJual::tempel(k->TxtTunai, tunai);
+        QCOMPARE(k->TxtTunai->text(), tunai);
+        QCOMPARE(k->TxtKembali->text(), QString());
+        d.pesan.bersihkan();
+        kirim(k, Qt::Key_F8);
+        QCOMPARE(d.pesan.teks(), QStringList{pesan});
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Input Salah"));
+        QCOMPARE(fokus(k), QString("TxtTunai"));
+        QCOMPARE(k->TxtTunai->text(), tunai);
+        QVERIFY(k->CmdSimpan->isEnabled());
+        for (const char* t : {"PenjualanGlobal", "PenjualanDetail", "Kas"})
+            QVERIFY2(jumlahBaris(d, t) == 0, t);
+        // Typed as the rule wants it, the same sale goes through with its change.
+        DuniaJual::tempel(k->TxtTunai, QStringLiteral("150000"));
+        QCOMPARE(k->TxtKembali->text(), QStringLiteral("149880"));
+    }
+
     // Enter in the invoice discount checks it at once; typed credit days are checked by the save.
     void masukanKetatFaktur()
     {

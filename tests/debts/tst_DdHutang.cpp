@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("nol") << "0";
         QTest::newRow("negatif") << "-5";
         QTest::newRow("huruf") << "abc";
-        QTest::newRow("koma ribuan") << "50,000";
+        QTest::newRow("koma desimal") << "1,5";
     }
     void tolak()
     {

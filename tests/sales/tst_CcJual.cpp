@@ -32,6 +32,8 @@ const QString kTanpaPelanggan =
 const QString kKurang = QStringLiteral("    Jumlah Tunai Belum Cukup     ");
 const QString kAngka = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
 const QString kDiskon = QStringLiteral("Diskon harus antara 0 sampai 100 persen");
+const QString kRibuan =
+    QStringLiteral("Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
 
 QStringList baris(QTreeWidget* lv, int i)
 {
@@ -717,7 +719,13 @@ private slots:
                                         << "" << kAngka << "TxtJumlah";
         QTest::newRow("harga dengan koma") << "2"
                                            << "10"
-                                           << "9,000" << kAngka << "TxtHargaJual";
+                                           << "9,000" << kRibuan << "TxtHargaJual";
+        QTest::newRow("harga dengan titik ribuan") << "2"
+                                                   << "10"
+                                                   << "9.000" << kRibuan << "TxtHargaJual";
+        QTest::newRow("harga koma desimal") << "2"
+                                            << "10"
+                                            << "9,5" << kAngka << "TxtHargaJual";
         QTest::newRow("diskon 150") << "2"
                                     << "150"
                                     << "" << kDiskon << "TxtDiskPersen";
@@ -963,9 +971,10 @@ private slots:
         QTest::newRow("tunai kurang satu") << "TUNAI"
                                            << "" << 1 << ""
                                            << "13499" << kKurang << "PENJUALAN TUNAI" << tidak << "TxtTunai";
+        // Grouped thousands are refused with the form to use, not read as 13 and found short.
         QTest::newRow("tunai dengan koma") << "TUNAI"
                                            << "" << 1 << ""
-                                           << "13,500" << kKurang << "PENJUALAN TUNAI" << tidak << "TxtTunai";
+                                           << "13,500" << kRibuan << "Input Salah" << awas << "TxtTunai";
         QTest::newRow("tunai bukan angka") << "TUNAI"
                                            << "" << 1 << ""
                                            << "13500x" << kAngka << "Input Salah" << awas << "TxtTunai";
@@ -1021,10 +1030,8 @@ private slots:
     {
         QTest::addColumn<QString>("tunai");
         QTest::addColumn<QString>("pesan");
-        const QString ribuan = QStringLiteral(
-            "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
-        QTest::newRow("titik ribuan") << "150.000" << ribuan;
-        QTest::newRow("koma ribuan") << "1,000" << ribuan;
+        QTest::newRow("titik ribuan") << "150.000" << kRibuan;
+        QTest::newRow("koma ribuan") << "1,000" << kRibuan;
         QTest::newRow("Rp") << "Rp 500" << kAngka;
     }
     void tunaiDitempel()

@@ -244,21 +244,29 @@ std::optional<TolakBuku> periksaMasukanBuku(const MasukanBuku& m, EntriBuku& has
         return TolakBuku::Kategori;
     if (m.keterangan.trimmed().isEmpty())
         return TolakBuku::Keterangan;
-    // Typed amounts are read strictly: "12abc" or "1,500" is no amount, an empty box is 0.
-    auto baca = [](const QString& teks) -> std::optional<double> {
-        const QString t = teks.trimmed();
-        return t.isEmpty() ? std::optional<double>(0) : convert::angkaKetat(t);
+    // Typed amounts are read by the money rule: "12abc" is no amount, "150.000" not 150, an empty box
+    // is 0.
+    auto baca = [](const QString& teks) { return convert::bacaAngka(teks, convert::JenisAngka::Uang); };
+    auto bentukSalah = [](const QString& teks, const convert::BacaanAngka& b) {
+        return !teks.trimmed().isEmpty() &&
+               (b.salah == convert::SalahAngka::Ribuan || b.salah == convert::SalahAngka::TerlaluPanjang);
     };
-    const std::optional<double> masuk = baca(m.pemasukan);
-    const std::optional<double> keluar = baca(m.pengeluaran);
-    if (!masuk || !keluar || (*masuk <= 0 && *keluar <= 0))
+    const convert::BacaanAngka masuk = baca(m.pemasukan);
+    const convert::BacaanAngka keluar = baca(m.pengeluaran);
+    if (bentukSalah(m.pemasukan, masuk))
+        return TolakBuku::Pemasukan;
+    if (bentukSalah(m.pengeluaran, keluar))
+        return TolakBuku::Pengeluaran;
+    const double nilaiMasuk = m.pemasukan.trimmed().isEmpty() ? 0 : masuk.nilai.value_or(-1);
+    const double nilaiKeluar = m.pengeluaran.trimmed().isEmpty() ? 0 : keluar.nilai.value_or(-1);
+    if (nilaiMasuk < 0 || nilaiKeluar < 0 || (nilaiMasuk <= 0 && nilaiKeluar <= 0))
         return TolakBuku::Nominal;
     hasil.Faktur = m.faktur.trimmed();
     hasil.PemasukanPengeluaran = arah;
     hasil.Kategori = m.kategori.trimmed();
     hasil.Keterangan = m.keterangan;
-    hasil.Pemasukan = *masuk;
-    hasil.Pengeluaran = *keluar;
+    hasil.Pemasukan = nilaiMasuk;
+    hasil.Pengeluaran = nilaiKeluar;
     return std::nullopt;
 }
 

@@ -94,11 +94,14 @@ struct MasukanBuku {
 };
 
 // Which check refused an entry; its message and the box that takes the focus belong to the dialog.
-enum class TolakBuku { Faktur, Jenis, Kategori, Keterangan, Nominal };
+// Pemasukan/Pengeluaran: that amount has the grouped-thousands shape or too many digits, refused
+// with the shared money rule's message (convert::pesanAngka).
+enum class TolakBuku { Faktur, Jenis, Kategori, Keterangan, Nominal, Pemasukan, Pengeluaran };
 
 // The checks of a save in their order. The number, the category and the description must not be
 // empty once trimmed; the direction must be "PEMASUKAN" or "PENGELUARAN" (any case, blanks around);
-// each amount is empty (0) or a plain number without sign, and one of them above 0. On success the
+// each amount is empty (0) or a plain number without sign by the shared money rule, and one of them
+// above 0. On success the
 // entry's texts are trimmed (the description is kept as typed) and the amounts read.
 std::optional<TolakBuku> periksaMasukanBuku(const MasukanBuku& m, EntriBuku& hasil);
 

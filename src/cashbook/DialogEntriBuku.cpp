@@ -414,12 +414,27 @@ void DialogEntriBuku::simpan(bool edit)
             pesan = QStringLiteral("    Isikan jumlah nominal    ");
             fokus = TxtPemasukan->isEnabled() && !TxtPemasukan->isHidden() ? TxtPemasukan : TxtPengeluaran;
             break;
+        case TolakBuku::Pemasukan:
+        case TolakBuku::Pengeluaran: {
+            QLineEdit* kotak = *tolak == TolakBuku::Pemasukan ? TxtPemasukan : TxtPengeluaran;
+            ui::peringatan(convert::pesanAngka(convert::bacaAngka(kotak->text(), convert::JenisAngka::Uang)),
+                           QStringLiteral("Input Salah"), this);
+            if (kotak->isVisibleTo(this) && kotak->isEnabled()) {
+                kotak->setFocus();
+                kotak->selectAll();
+            }
+            return;
+        }
         }
         ui::tampilkan({pesan, QString(), ui::Ikon::Tidak}, this);
         if (fokus->isVisibleTo(this) && fokus->isEnabled())
             fokus->setFocus();
         return;
     }
+    if (!teksMuat({{e.Faktur, TxtFaktur, QStringLiteral("Faktur")},
+                   {e.Kategori, TxtKategori, QStringLiteral("Kategori")}},
+                  this))
+        return;
     e.Tanggal = TxtTanggal->date();
     e.Keterangan = e.Keterangan.left(batasKeterangan_);
     e.Operator = NamaUserAktif;

@@ -202,8 +202,11 @@ DialogBayar::DialogBayar(const BentukDialogBayar& bentuk, QWidget* parent)
     connect(CmdSimpan, &QPushButton::clicked, this, &DialogBayar::CmdSimpan_Click);
     connect(CmdCetak, &QPushButton::clicked, this, &DialogBayar::CmdCetak_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &DialogBayar::CmdKeluar_Click);
-    connect(TxtTunai, &QLineEdit::textChanged, this,
-            [this](const QString& t) { LblTunai->setText(convert::formatRibuan(Val(t))); });
+    connect(TxtTunai, &QLineEdit::textChanged, this, [this](const QString& t) {
+        // A text the money rule refuses ("150.000") shows no amount here, not its leading number.
+        const std::optional<double> n = convert::uangBerjalan(t);
+        LblTunai->setText(n ? convert::formatRibuan(*n) : QStringLiteral("-"));
+    });
     connect(Timer1, &QTimer::timeout, this, &DialogBayar::Timer1_Timer);
 
     // The "&" captions' letters, and Enter on a focused push button clicks it.
@@ -250,7 +253,8 @@ void DialogBayar::isiDari(const UtangTerbuka& u)
 
 void DialogBayar::Timer1_Timer()
 {
-    const QString baru = teksAngka(Val(TxtSisa->text()) - Val(TxtTunai->text()));
+    const std::optional<double> tunai = convert::uangBerjalan(TxtTunai->text());
+    const QString baru = tunai ? teksAngka(Val(TxtSisa->text()) - *tunai) : QString();
     if (TxtSisaBaru->text() != baru)
         TxtSisaBaru->setText(baru);
 }
@@ -259,6 +263,14 @@ void DialogBayar::CmdSimpan_Click()
 {
     if (!CmdSimpan->isEnabled())
         return;
+    // Grouped thousands and overlong amounts get the shared rule's message, with the form to use.
+    const convert::BacaanAngka bacaan = convert::bacaAngka(TxtTunai->text(), convert::JenisAngka::Uang);
+    if (bacaan.salah == convert::SalahAngka::Ribuan || bacaan.salah == convert::SalahAngka::TerlaluPanjang) {
+        ui::peringatan(convert::pesanAngka(bacaan), QStringLiteral("Input Salah"), this);
+        TxtTunai->setFocus();
+        TxtTunai->selectAll();
+        return;
+    }
     const std::optional<double> tunai = bacaTunaiAngsuran(TxtTunai->text());
     if (!tunai) {
         ui::tampilkan(

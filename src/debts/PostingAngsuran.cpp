@@ -42,7 +42,7 @@ QString NomorAngsuran(JenisUtang j, const QString& faktur, const QDateTime& saat
 
 std::optional<double> bacaTunaiAngsuran(const QString& teks)
 {
-    const std::optional<double> n = convert::angkaKetat(teks);
+    const std::optional<double> n = convert::uangKetat(teks);
     if (!n || !(*n > 0))
         return std::nullopt;
     return n;

@@ -19,8 +19,8 @@ namespace wp {
 // "BH-" / "BP-", the open item's number, "-", ddMMyy, "-", HHmm of the moment the dialog opens.
 QString NomorAngsuran(JenisUtang j, const QString& faktur, const QDateTime& saat);
 
-// The typed amount read strictly (digits, at most one "."; blanks around allowed) and above 0;
-// nullopt otherwise ("", "0", "-5", "abc", "50,000").
+// The typed amount read by the shared money rule and above 0; nullopt otherwise ("", "0", "-5",
+// "abc", "50,000", "150.000", more than 15 digits).
 std::optional<double> bacaTunaiAngsuran(const QString& teks);
 
 // The open item as the payment dialog shows it: its number, party, and the three amounts as number

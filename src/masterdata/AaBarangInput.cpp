@@ -36,7 +36,6 @@
 
 namespace wp {
 
-using convert::angkaKetat;
 using convert::teksAngka;
 using convert::Val;
 using ui::letakkan;
@@ -482,24 +481,31 @@ std::optional<DataBarang> AaBarangInput::periksaIsian()
         return std::nullopt;
     }
     // The four amounts the checks name must be plain positive numbers; each refusal is the field's own.
+    // Grouped thousands in a price and overlong amounts get the shared rule's message instead.
     struct Wajib {
         QLineEdit* kotak;
         double* nilai;
         const char* pesan;
+        convert::JenisAngka jenis;
     };
     const Wajib wajib[] = {
-        {TxtHargaBeli, &b.HargaBeli, "  Isikan harga beli    "},
-        {TxtHargaJual, &b.HargaJual, "  Isikan harga jual    "},
-        {TxtHargaJual2, &b.HargaJual2, "  Isikan harga jual2    "},
-        {TxtQty, &b.Qty, "  Isikan qty minimum grosir    "},
+        {TxtHargaBeli, &b.HargaBeli, "  Isikan harga beli    ", convert::JenisAngka::Uang},
+        {TxtHargaJual, &b.HargaJual, "  Isikan harga jual    ", convert::JenisAngka::Uang},
+        {TxtHargaJual2, &b.HargaJual2, "  Isikan harga jual2    ", convert::JenisAngka::Uang},
+        {TxtQty, &b.Qty, "  Isikan qty minimum grosir    ", convert::JenisAngka::Jumlah},
     };
     for (const Wajib& w : wajib) {
-        const std::optional<double> v = angkaKetat(w.kotak->text());
-        if (!v || *v <= 0) {
+        const convert::BacaanAngka v = convert::bacaAngka(w.kotak->text(), w.jenis);
+        if (v.salah == convert::SalahAngka::Ribuan || v.salah == convert::SalahAngka::TerlaluPanjang) {
+            ui::peringatan(convert::pesanAngka(v), QStringLiteral("Input Salah"), this);
+            w.kotak->setFocus();
+            return std::nullopt;
+        }
+        if (!v || *v.nilai <= 0) {
             pesanPeriksa(QString::fromLatin1(w.pesan), w.kotak, this);
             return std::nullopt;
         }
-        *w.nilai = *v;
+        *w.nilai = *v.nilai;
     }
     // The optional amounts: empty reads 0; the stock may stand below zero after an oversold day.
     struct Pilihan {
@@ -514,14 +520,13 @@ std::optional<DataBarang> AaBarangInput::periksaIsian()
     };
     for (const Pilihan& p : pilihan) {
         const QString teks = p.kotak->text().trimmed();
-        const std::optional<double> v = teks.isEmpty() ? std::optional<double>(0) : angkaKetat(teks, p.bolehNegatif);
-        if (!v) {
-            ui::peringatan(QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5"),
-                           QStringLiteral("Input Salah"), this);
+        const convert::BacaanAngka v = convert::bacaAngka(teks, convert::JenisAngka::Jumlah, p.bolehNegatif);
+        if (!teks.isEmpty() && !v) {
+            ui::peringatan(convert::pesanAngka(v), QStringLiteral("Input Salah"), this);
             p.kotak->setFocus();
             return std::nullopt;
         }
-        *p.nilai = *v;
+        *p.nilai = v.nilai.value_or(0);
     }
     if (b.DiskonPersen < 0 || b.DiskonPersen > 100) {
         ui::peringatan(QStringLiteral("Diskon harus antara 0 sampai 100 persen"), QStringLiteral("Input Salah"), this);

@@ -79,6 +79,7 @@ using entri::salahInput;
 using entri::tolak;
 using entri::tombolEnter;
 using entri::tulis;
+using entri::uangSah;
 
 QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w = 0, int h = 0)
 {
@@ -751,7 +752,7 @@ void BbBeli::tambahBaris()
         salahInput(this, kBarangTidakAda, TxtKode);
         return;
     }
-    if (!jumlahPositif(this, TxtJumlah) || !angkaSah(this, TxtHargaBeli) ||
+    if (!jumlahPositif(this, TxtJumlah) || !uangSah(this, TxtHargaBeli) ||
         !persenSah(this, TxtDiskPersen, true))
         return;
     IsiKolomBelanja();
@@ -855,8 +856,14 @@ bool BbBeli::periksaIsian(bool untukCetak)
     }
     if (untukCetak)
         return true;
+    // The typed texts the header stores: a limit of the schema is named here, not by the engine.
+    if (!teksMuat({{TxtFaktur->text(), TxtFaktur, QStringLiteral("Nomor Faktur")},
+                   {TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
+                   {TxtSuplierKode->text(), TxtSuplierKode, QStringLiteral("Kode Suplier")}},
+                  this))
+        return false;
     // Typed amounts that feed the posting are read strictly.
-    if (tunai && !angkaSah(this, TxtTunai))
+    if (tunai && !uangSah(this, TxtTunai))
         return false;
     if (!tunai && !angkaSah(this, TxtHari))
         return false;

@@ -78,9 +78,12 @@ bool AdaKodeLebihPanjang(const QStringList& kodeFaktur, const QString& kode)
     return false;
 }
 
-QString SisaBagian(const QString& nilai, const QString& lain)
+std::optional<QString> SisaBagian(const QString& nilai, const QString& lain)
 {
-    return teksAngka(Val(nilai) - Val(lain));
+    const std::optional<double> n = convert::uangBerjalan(lain, true);
+    if (!n)
+        return std::nullopt;
+    return teksAngka(Val(nilai) - *n);
 }
 
 QString TeksAngkaSalah()
@@ -111,10 +114,10 @@ std::optional<SalahBagian> PeriksaBagian(double nilai, const QString& tunai, con
     const QString judul = QStringLiteral("Input Salah");
     hasil = {};
     if (!tunai.trimmed().isEmpty()) {
-        const std::optional<double> t = convert::angkaKetat(tunai, true);
+        const convert::BacaanAngka t = convert::bacaAngka(tunai, convert::JenisAngka::Uang, true);
         if (!t)
-            return SalahBagian{SalahBagian::Kotak::Tunai, TeksAngkaSalah(), judul};
-        hasil.tunai = *t;
+            return SalahBagian{SalahBagian::Kotak::Tunai, convert::pesanAngka(t), judul};
+        hasil.tunai = *t.nilai;
     }
     if (hasil.tunai < 0 || Val(teksAngka(nilai - hasil.tunai)) < 0)
         return SalahBagian{SalahBagian::Kotak::Tunai, TeksTunaiDiLuarNilai(), judul};
@@ -123,8 +126,10 @@ std::optional<SalahBagian> PeriksaBagian(double nilai, const QString& tunai, con
     hasil.mengurangi = Val(teksAngka(nilai - hasil.tunai));
     // The reduction box follows the cash box; typed over, it must still be a number that completes it.
     if (!mengurangi.trimmed().isEmpty()) {
-        const std::optional<double> m = convert::angkaKetat(mengurangi, true);
-        if (!m || teksAngka(*m) != teksAngka(hasil.mengurangi))
+        const convert::BacaanAngka m = convert::bacaAngka(mengurangi, convert::JenisAngka::Uang, true);
+        if (!m)
+            return SalahBagian{SalahBagian::Kotak::Mengurangi, convert::pesanAngka(m), judul};
+        if (teksAngka(*m.nilai) != teksAngka(hasil.mengurangi))
             return SalahBagian{SalahBagian::Kotak::Mengurangi, TeksAngkaSalah(), judul};
     } else if (hasil.mengurangi != 0) {
         return SalahBagian{SalahBagian::Kotak::Mengurangi, TeksAngkaSalah(), judul};

@@ -45,8 +45,10 @@ QString TeksJumlahMelebihi(std::optional<double> terbuka, const QString& satuan)
 // (without regard to case), so a scanner may still be sending.
 bool AdaKodeLebihPanjang(const QStringList& kodeFaktur, const QString& kode);
 
-// One side of the split: the value less the other box, as number text.
-QString SisaBagian(const QString& nilai, const QString& lain);
+// One side of the split: the value less the other box, as number text; nullopt while the other box
+// holds a text the money rule refuses (the side is then left as it is, so a pasted "1,000" is never
+// written back as 1). An empty other box is 0.
+std::optional<QString> SisaBagian(const QString& nilai, const QString& lain);
 
 // The split as the save takes it from the two boxes.
 struct BagianRetur {
@@ -59,8 +61,9 @@ struct SalahBagian {
     QString teks;
     QString judul;
 };
-// Reads the boxes strictly: an empty cash box is 0; cash is a number from 0 up to the value; on a
-// credit invoice the reduction is a number and, with the cash, makes up the value.
+// Reads the boxes by the money rule: an empty cash box is 0; cash is a number from 0 up to the value;
+// on a credit invoice the reduction is a number and, with the cash, makes up the value. A text the
+// rule refuses gets the rule's message (convert::pesanAngka).
 std::optional<SalahBagian> PeriksaBagian(double nilai, const QString& tunai, const QString& mengurangi,
                                          bool fakturTunai, BagianRetur& hasil);
 

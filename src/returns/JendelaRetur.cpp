@@ -830,7 +830,8 @@ void JendelaRetur::bagiDariTunai()
     if (bagiAktif_ > 4)
         return;
     ++bagiAktif_;
-    tulis(TxtTagihan, SisaBagian(TxtSubTotal->text(), TxtTunai->text()));
+    if (const std::optional<QString> sisa = SisaBagian(TxtSubTotal->text(), TxtTunai->text()))
+        tulis(TxtTagihan, *sisa);
     --bagiAktif_;
 }
 
@@ -839,7 +840,8 @@ void JendelaRetur::bagiDariPiutang()
     if (bagiAktif_ > 4)
         return;
     ++bagiAktif_;
-    tulis(TxtTunai, SisaBagian(TxtSubTotal->text(), TxtTagihan->text()));
+    if (const std::optional<QString> sisa = SisaBagian(TxtSubTotal->text(), TxtTagihan->text()))
+        tulis(TxtTunai, *sisa);
     --bagiAktif_;
 }
 
@@ -856,6 +858,8 @@ bool JendelaRetur::periksaIsian()
         tolak(this, kPesanNomor, TxtNoRetur);
         return false;
     }
+    if (!teksMuat({{TxtNoRetur->text(), TxtNoRetur, QStringLiteral("Nomor Retur")}}, this))
+        return false;
     if (TxtFaktur->text().trimmed().isEmpty()) {
         tolak(this, kPesanFaktur, TxtFaktur);
         return false;

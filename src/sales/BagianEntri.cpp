@@ -65,34 +65,50 @@ void salahInput(QWidget* induk, const QString& teks, QLineEdit* fokus)
         fokus->selectAll();
 }
 
+namespace {
+// A typed number by the shared rule; false once its refusal is shown.
+bool angkaBoleh(QWidget* induk, QLineEdit* e, convert::JenisAngka jenis, bool bolehNegatif)
+{
+    if (e->text().trimmed().isEmpty())
+        return true;
+    const convert::BacaanAngka n = convert::bacaAngka(e->text(), jenis, bolehNegatif);
+    if (n)
+        return true;
+    salahInput(induk, convert::pesanAngka(n), e);
+    return false;
+}
+} // namespace
+
 bool angkaSah(QWidget* induk, QLineEdit* e, bool bolehNegatif)
 {
-    if (e->text().trimmed().isEmpty() || convert::angkaKetat(e->text(), bolehNegatif))
-        return true;
-    salahInput(induk, kAngkaSalah, e);
-    return false;
+    return angkaBoleh(induk, e, convert::JenisAngka::Jumlah, bolehNegatif);
+}
+
+bool uangSah(QWidget* induk, QLineEdit* e, bool bolehNegatif)
+{
+    return angkaBoleh(induk, e, convert::JenisAngka::Uang, bolehNegatif);
 }
 
 bool jumlahPositif(QWidget* induk, QLineEdit* e)
 {
-    const std::optional<double> q = convert::angkaKetat(e->text());
+    const convert::BacaanAngka q = convert::bacaAngka(e->text(), convert::JenisAngka::Jumlah);
     if (!q) {
-        salahInput(induk, kAngkaSalah, e);
+        salahInput(induk, convert::pesanAngka(q), e);
         return false;
     }
-    return *q > 0;
+    return *q.nilai > 0;
 }
 
 bool persenSah(QWidget* induk, QLineEdit* e, bool atas100)
 {
     if (e->text().trimmed().isEmpty())
         return true;
-    const std::optional<double> p = convert::angkaKetat(e->text(), true);
+    const convert::BacaanAngka p = convert::bacaAngka(e->text(), convert::JenisAngka::Jumlah, true);
     if (!p) {
-        salahInput(induk, kAngkaSalah, e);
+        salahInput(induk, convert::pesanAngka(p), e);
         return false;
     }
-    if (*p < 0 || (atas100 && *p > 100)) {
+    if (*p.nilai < 0 || (atas100 && *p.nilai > 100)) {
         salahInput(induk, kDiskonSalah, e);
         return false;
     }

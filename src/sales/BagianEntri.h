@@ -53,8 +53,12 @@ void tolak(QWidget* induk, const QString& teks, const QString& judul, QWidget* f
 // A typed value refused with a warning [Input Salah]; the field gets the focus with its text selected.
 void salahInput(QWidget* induk, const QString& teks, QLineEdit* fokus);
 
-// A typed number of a field that allows it empty; false once the refusal is shown.
+// A typed number of a field that allows it empty (a quantity or a count); false once the refusal is
+// shown.
 bool angkaSah(QWidget* induk, QLineEdit* e, bool bolehNegatif = false);
+// The same for an amount of money (a price, the cash): the shared money rule refuses grouped
+// thousands ("150.000") as well, with the form to use.
+bool uangSah(QWidget* induk, QLineEdit* e, bool bolehNegatif = false);
 
 // The quantity of the entry line: true for a number above 0; a text that is no number is refused,
 // 0 or less passes silently as false.

@@ -78,6 +78,7 @@ using entri::salahInput;
 using entri::tolak;
 using entri::tombolEnter;
 using entri::tulis;
+using entri::uangSah;
 
 QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w, int h,
                    double ukuran = 8.25)
@@ -494,7 +495,7 @@ bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
             fokuskan(TxtHargaJual);
     } else if (o == TxtHargaJual) {
         if (Val(TxtJumlah->text()) > 0) {
-            if (!angkaSah(this, TxtHargaJual))
+            if (!uangSah(this, TxtHargaJual))
                 return true;
             CekBarangCukup();
         }
@@ -873,7 +874,7 @@ void CcJual::CekBarangCukup()
         salahInput(this, kBarangTidakAda, TxtKode);
         return;
     }
-    if (!jumlahPositif(this, TxtJumlah) || !angkaSah(this, TxtHargaJual) ||
+    if (!jumlahPositif(this, TxtJumlah) || !uangSah(this, TxtHargaJual) ||
         !persenSah(this, TxtDiskPersen, true))
         return;
 
@@ -1017,12 +1018,16 @@ void CcJual::simpan()
               TxtTunai);
         return;
     }
-    if (tunai && !angkaSah(this, TxtTunai))
+    if (tunai && !uangSah(this, TxtTunai))
         return;
     // Typed days feed the stored due date, so they must be a number too.
     if (!tunai && !angkaSah(this, TxtHari))
         return;
     if (!persenSah(this, TxtDiskonPersen, false))
+        return;
+    if (!teksMuat({{TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
+                   {TxtPelangganKode->text(), TxtPelangganKode, QStringLiteral("Kode Pelanggan")}},
+                  this))
         return;
     CmdSimpan->setEnabled(false);
 

@@ -97,7 +97,9 @@ HasilKeranjang HitungKeranjang(const QList<SelJumlah>& baris, const QString& dis
     }
     h.diskonRp = teksAngka(Val(persen) / 100 * Val(*h.subTotal));
     h.grandTotal = teksAngka(Val(*h.subTotal) - Val(*h.diskonRp));
-    h.kembali = teksAngka(Val(tunai) - Val(*h.grandTotal));
+    // The change never shows what a refused cash text ("150.000") would read as; it stays empty.
+    const std::optional<double> bayar = convert::uangBerjalan(tunai);
+    h.kembali = bayar ? teksAngka(*bayar - Val(*h.grandTotal)) : QString();
     return h;
 }
 
@@ -105,7 +107,7 @@ TampilanBesar PilihTampilanBesar(int jumlahBaris, const QString& grandTotal, con
                                  const QString& kembali, const QString& hari, bool terbuka)
 {
     const double due = Val(grandTotal);
-    const double cash = Val(tunai);
+    const double cash = convert::uangBerjalan(tunai).value_or(0);
     const double change = Val(kembali);
     const bool ada = jumlahBaris >= 1 && due > 0;
 

@@ -46,7 +46,8 @@ struct SelJumlah {
     QString laba;  // column 10, the line profit
 };
 
-// The basket's results. A field that a pass leaves as it was is nullopt.
+// The basket's results. A field that a pass leaves as it was is nullopt. The change is empty while the
+// cash text is one the money rule refuses.
 struct HasilKeranjang {
     std::optional<QString> totalHargaBeli;
     std::optional<QString> totalLaba;

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace wp::service {
 
@@ -94,14 +93,11 @@ std::optional<double> bacaJumlah(QLineEdit* kotak, QWidget* induk)
     const QString teks = kotak->text();
     if (teks.trimmed().isEmpty())
         return 0.0;
-    // "Rp 5000" would otherwise store 0 and "-5000" book a negative income; a point before groups of
-    // three digits ("150.000") is the thousands separator of a typed rupiah amount, not 150.
-    static const QRegularExpression ribuan(QStringLiteral("^\\s*\\d{1,3}(\\.\\d{3})+\\s*$"));
-    if (!ribuan.match(teks).hasMatch())
-        if (const auto n = convert::angkaKetat(teks))
-            return n;
-    ui::peringatan(QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5"),
-                   QStringLiteral("Input Salah"), induk);
+    // "Rp 5000" would otherwise store 0, "-5000" book a negative income and "150.000" store 150.
+    const convert::BacaanAngka n = convert::bacaAngka(teks, convert::JenisAngka::Uang);
+    if (n)
+        return n.nilai;
+    ui::peringatan(convert::pesanAngka(n), QStringLiteral("Input Salah"), induk);
     kotak->setFocus();
     kotak->selectAll();
     return std::nullopt;

@@ -65,9 +65,9 @@ bool adaPelangganDanDeskripsi(QLineEdit* kode, QLabel* nama, QPlainTextEdit* des
 bool bolehCetak(QLineEdit* kode, QLabel* nama, QPlainTextEdit* deskripsi, const QString& isikanDeskripsi,
                 QPushButton* cmdSimpan, QWidget* induk);
 
-// An amount typed for a posting: empty reads 0; otherwise digits with at most one "." and no sign,
-// and not in the shape of grouped thousands ("150.000").
-// nullopt after it said "Isikan angka yang benar, ..." [Input Salah] and put the focus in the box.
+// An amount typed for a posting: empty reads 0; otherwise the shared money rule, no sign (no grouped
+// thousands, at most 15 digits). nullopt after it showed the rule's refusal [Input Salah] and put the
+// focus in the box.
 std::optional<double> bacaJumlah(QLineEdit* kotak, QWidget* induk);
 
 // Opens a picker or the quick customer entry owned by the main window and disables the main window;

@@ -283,15 +283,14 @@ bool DjStokOpnameInput::periksa(double& stokNyata)
         return false;
     }
     // The count feeds the stock: a typed number of 0 or more, nothing else.
-    const std::optional<double> n = convert::angkaKetat(TxtStokNyata->text());
+    const convert::BacaanAngka n = convert::bacaAngka(TxtStokNyata->text(), convert::JenisAngka::Jumlah);
     if (!n) {
-        ui::peringatan(QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5"),
-                       QStringLiteral("Input Salah"), this);
+        ui::peringatan(convert::pesanAngka(n), QStringLiteral("Input Salah"), this);
         TxtStokNyata->setFocus();
         TxtStokNyata->selectAll();
         return false;
     }
-    stokNyata = *n;
+    stokNyata = *n.nilai;
     return true;
 }
 
@@ -398,10 +397,10 @@ bool DjStokOpnameInput::eventFilter(QObject* o, QEvent* e)
         if (o == TxtStokNyata) {
             if (TxtStokNyata->text().trimmed().isEmpty())
                 return true;
-            const std::optional<double> n = convert::angkaKetat(TxtStokNyata->text());
+            const convert::BacaanAngka n =
+                convert::bacaAngka(TxtStokNyata->text(), convert::JenisAngka::Jumlah);
             if (!n) {
-                ui::peringatan(QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5"),
-                               QStringLiteral("Input Salah"), this);
+                ui::peringatan(convert::pesanAngka(n), QStringLiteral("Input Salah"), this);
                 TxtStokNyata->selectAll();
             } else {
                 // Any count the save takes moves on, 0 (nothing found on the shelf) included.

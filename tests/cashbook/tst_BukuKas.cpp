@@ -188,7 +188,16 @@ private slots:
         QTest::newRow("nominal huruf")
             << QStringList{"F", "PEMASUKAN", "A", "B", "12abc", ""} << int(TolakBuku::Nominal);
         QTest::newRow("nominal koma")
-            << QStringList{"F", "PENGELUARAN", "A", "B", "", "1,500"} << int(TolakBuku::Nominal);
+            << QStringList{"F", "PENGELUARAN", "A", "B", "", "1,5"} << int(TolakBuku::Nominal);
+        // Grouped thousands and overlong amounts are refused at their own box with the money rule.
+        QTest::newRow("koma ribuan") << QStringList{"F", "PENGELUARAN", "A", "B", "", "1,500"}
+                                     << int(TolakBuku::Pengeluaran);
+        QTest::newRow("titik ribuan")
+            << QStringList{"F", "PEMASUKAN", "A", "B", "150.000", ""} << int(TolakBuku::Pemasukan);
+        QTest::newRow("titik ribuan di kotak lain")
+            << QStringList{"F", "PEMASUKAN", "A", "B", "5", "2.500"} << int(TolakBuku::Pengeluaran);
+        QTest::newRow("20 digit") << QStringList{"F", "PEMASUKAN", "A", "B", "12345678901234567890", ""}
+                                  << int(TolakBuku::Pemasukan);
         QTest::newRow("nol") << QStringList{"F", "PENGELUARAN", "A", "B", "0", "0"}
                              << int(TolakBuku::Nominal);
     }

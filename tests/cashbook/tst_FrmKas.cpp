@@ -7,6 +7,7 @@
 
 #include "masterdata/DialogHapusMaster.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QtTest>
@@ -263,6 +264,54 @@ private slots:
         QCOMPARE(d.jumlah(QStringLiteral("Kas")), 0);
         QVERIFY(f->CmdSimpan->isEnabled() && f->TxtFaktur->isEnabled());
         QVERIFY(d.laci.bacaSemua(300).isEmpty());
+    }
+
+    // Pasted in one piece, grouped thousands and an overlong number are refused at their box with
+    // the shared messages; nothing is written and the entry stays.
+    void tempelDitolak_data()
+    {
+        QTest::addColumn<QString>("faktur");
+        QTest::addColumn<QString>("jumlah");
+        QTest::addColumn<QString>("pesan");
+        QTest::addColumn<QString>("fokus");
+        const QString ribuan = QStringLiteral(
+            "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
+        QTest::newRow("titik ribuan") << "F1"
+                                      << "150.000" << ribuan << "TxtPemasukan";
+        QTest::newRow("koma ribuan") << "F1"
+                                     << "1,500,000" << ribuan << "TxtPemasukan";
+        QTest::newRow("faktur 251") << QString(251, QLatin1Char('F')) << "1500"
+                                    << "Faktur terlalu panjang, paling banyak 250 karakter (sekarang 251)"
+                                    << "TxtFaktur";
+    }
+    void tempelDitolak()
+    {
+        QFETCH(QString, faktur);
+        QFETCH(QString, jumlah);
+        QFETCH(QString, pesan);
+        QFETCH(QString, fokus);
+        DuniaKas d;
+        d.masuk();
+        FrmKas* w = d.bukaKas();
+        QVERIFY(w);
+        w->findChild<QPushButton*>("CmdTambah")->click();
+        auto* f = d.dialog("FrmKasInput");
+        QVERIFY(f);
+        DuniaKas::tempel(f->TxtFaktur, faktur);
+        DuniaKas::ketikKombo(f->TxtPemasukanPengeluaran, QStringLiteral("PEMASUKAN"));
+        DuniaKas::ketikKombo(f->TxtKategori, QStringLiteral("Modal"));
+        f->TxtKeterangan->setPlainText(QStringLiteral("Setoran"));
+        DuniaKas::tempel(f->TxtPemasukan, jumlah);
+        QCOMPARE(f->TxtPemasukan->text(), jumlah);
+        d.pesan.bersihkan();
+        f->CmdSimpan->click();
+        QCOMPARE(d.pesan.teks(), QStringList{pesan});
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Input Salah"));
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), fokus);
+        QCOMPARE(f->TxtPemasukan->text(), jumlah);
+        QCOMPARE(f->TxtFaktur->text(), faktur);
+        QCOMPARE(d.jumlah(QStringLiteral("Kas")), 0);
+        QVERIFY(f->CmdSimpan->isEnabled());
     }
 
     // Two rows of one number: the edit and the delete act on the row selected, not the first found.

@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("nol") << "0";
         QTest::newRow("negatif") << "-5";
         QTest::newRow("huruf") << "abc";
-        QTest::newRow("koma ribuan") << "50,000";
+        QTest::newRow("koma desimal") << "1,5";
     }
     void tolak()
     {
@@ -202,6 +202,48 @@ private slots:
         QCOMPARE(d.jumlah(QStringLiteral("BayarHutang")), 0);
         QCOMPARE(d.nilai(QStringLiteral("SELECT Hutang FROM Hutang")), QStringLiteral("11000"));
         QVERIFY(d.laci.bacaSemua(300).isEmpty());
+    }
+
+    // A pasted amount the money rule refuses shows no amount and no new remainder, is refused with
+    // the rule's message before the question over the remainder, and writes nothing.
+    void tempelDitolak_data()
+    {
+        QTest::addColumn<QString>("tunai");
+        QTest::addColumn<QString>("pesan");
+        QTest::newRow("titik ribuan")
+            << "150.000"
+            << "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)";
+        QTest::newRow("koma ribuan")
+            << "5,000"
+            << "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)";
+        QTest::newRow("20 digit") << "12345678901234567890"
+                                  << "Angka terlalu panjang, paling banyak 15 digit, contoh: 1500 atau 2.5";
+    }
+    void tempelDitolak()
+    {
+        QFETCH(QString, tunai);
+        QFETCH(QString, pesan);
+        DuniaUtang d;
+        d.suplier({{"Kode", "SUP001"}, {"Nama", "TOKO MAJU"}, {"SaldoHutang", "11000"}});
+        d.hutang(kFaktur, -14, QStringLiteral("SUP001"), QStringLiteral("11000"));
+        d.masuk();
+        DialogBayar* f = d.bayar(d.bukaHutang());
+        QVERIFY(f);
+        DuniaUtang::tempel(f->TxtTunai, tunai);
+        f->Timer1_Timer();
+        QCOMPARE(f->TxtTunai->text(), tunai);
+        QCOMPARE(f->LblTunai->text(), QStringLiteral("-"));
+        QCOMPARE(isian(f, "TxtHutangBaru"), QString());
+        d.pesan.bersihkan();
+        f->CmdSimpan->click();
+        QCOMPARE(d.pesan.teks(), QStringList{pesan});
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Input Salah"));
+        QCOMPARE(f->TxtTunai->text(), tunai);
+        QVERIFY(f->CmdSimpan->isEnabled());
+        QCOMPARE(d.jumlah(QStringLiteral("Kas")), 0);
+        QCOMPARE(d.jumlah(QStringLiteral("BayarHutang")), 0);
+        QCOMPARE(d.nilai(QStringLiteral("SELECT Hutang FROM Hutang")), QStringLiteral("11000"));
+        QCOMPARE(d.nilai(QStringLiteral("SELECT SaldoHutang FROM MASTERSUPLIER")), QStringLiteral("11000"));
     }
 
     // More than the remainder asks first: No writes nothing, Yes pays it off below zero.

@@ -155,6 +155,8 @@ private slots:
         QTest::newRow("negatif") << "-5" << 0.0;
         QTest::newRow("huruf") << "abc" << 0.0;
         QTest::newRow("koma ribuan") << "50,000" << 0.0;
+        QTest::newRow("titik ribuan") << "150.000" << 0.0;
+        QTest::newRow("20 digit") << "12345678901234567890" << 0.0;
         QTest::newRow("angka lalu huruf") << "4000x" << 0.0;
         QTest::newRow("bulat") << "4000" << 4000.0;
         QTest::newRow("berblank") << " 4000 " << 4000.0;

@@ -25,8 +25,10 @@
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +150,15 @@ struct DuniaMaster {
         c->setFocus();
         c->clearEditText();
         QTest::keyClicks(c->lineEdit(), teks);
+        proses(2);
+    }
+    // A text pasted over a box's whole text with Ctrl+V: it arrives as one change, not key by key.
+    static void tempel(QLineEdit* e, const QString& teks)
+    {
+        e->setFocus();
+        e->selectAll();
+        QGuiApplication::clipboard()->setText(teks);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
         proses(2);
     }
     // Column c of every row of a list.

@@ -151,11 +151,20 @@ private slots:
         QTest::newRow("nama hanya spasi") << "TxtNama" << "  " << "    Isikan nama barang    " << QString() << tanpa;
         QTest::newRow("harga beli kosong") << "TxtHargaBeli" << "" << beli << QString() << tanpa;
         QTest::newRow("harga beli nol") << "TxtHargaBeli" << "0" << beli << QString() << tanpa;
-        QTest::newRow("harga beli dengan koma") << "TxtHargaBeli" << "15,000" << beli << QString() << tanpa;
+        // Grouped thousands in a price get the shared money rule's message with the form to use.
+        const QString ribuan = QStringLiteral(
+            "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
+        QTest::newRow("harga beli dengan koma") << "TxtHargaBeli"
+                                                << "15,000" << ribuan << salah << awas;
+        QTest::newRow("harga beli koma desimal") << "TxtHargaBeli"
+                                                 << "15,5" << beli << QString() << tanpa;
         QTest::newRow("harga beli dengan Rp") << "TxtHargaBeli" << "Rp1500" << beli << QString() << tanpa;
         QTest::newRow("harga beli negatif") << "TxtHargaBeli" << "-5" << beli << QString() << tanpa;
-        QTest::newRow("harga jual") << "TxtHargaJual" << "2.000.000" << "  Isikan harga jual    " << QString()
-                                    << tanpa;
+        QTest::newRow("harga jual") << "TxtHargaJual"
+                                    << "2.000.000" << ribuan << salah << awas;
+        QTest::newRow("harga jual huruf") << "TxtHargaJual"
+                                          << "2000a"
+                                          << "  Isikan harga jual    " << QString() << tanpa;
         QTest::newRow("harga grosir") << "TxtHargaJual2" << "0.0" << "  Isikan harga jual2    " << QString()
                                       << tanpa;
         QTest::newRow("qty") << "TxtQty" << "1 2" << "  Isikan qty minimum grosir    " << QString() << tanpa;

@@ -224,6 +224,16 @@ private slots:
         QTest::newRow("diskon faktur negatif") << 5 << "Diskon harus antara 0 sampai 100 persen"
                                                << "Input Salah"
                                                << "TxtDiskonPersen";
+        // Pasted in one piece, grouped thousands are refused, not taken as the leading number.
+        QTest::newRow("tunai ribuan ditempel")
+            << 6 << "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)"
+            << "Input Salah"
+            << "TxtTunai";
+        // A limit of the schema is named with the field, never the engine's text.
+        QTest::newRow("nomor terlalu panjang")
+            << 7 << "Nomor Faktur terlalu panjang, paling banyak 250 karakter (sekarang 251)"
+            << "Input Salah"
+            << "TxtFaktur";
     }
     void periksaSimpan()
     {
@@ -248,6 +258,15 @@ private slots:
             b->TxtTunai->setText("5000");
             b->TxtDiskonPersen->setText("-5");
         }
+        if (kasus == 6) {
+            DuniaBeli::tempel(b->TxtTunai, "1000.000");
+            QCOMPARE(b->TxtTunai->text(), QStringLiteral("1000.000"));
+            QCOMPARE(b->TxtKembali->text(), QString());
+        }
+        if (kasus == 7) {
+            DuniaBeli::tempel(b->TxtFaktur, QString(251, QLatin1Char('F')));
+            b->TxtTunai->setText("5000");
+        }
         QTest::keyClick(b, Qt::Key_F8);
         d->proses();
         QCOMPARE(d->pesan.jumlah(), 1);
@@ -256,6 +275,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), fokus);
         QVERIFY(b->CmdSimpan->isEnabled());
         QCOMPARE(baris("PembelianGlobal"), 0);
+        QCOMPARE(baris("Kas"), 0);
+        QCOMPARE(baris("PembelianDetail"), 0);
     }
 
     void simpanTunai_data() { DatabaseUji::tambahKolomJenis(); }

@@ -196,6 +196,39 @@ private slots:
             QString());
     }
 
+    // A text pasted in one piece stays as pasted, the other box keeps its value, the save refuses it
+    // at its box and writes nothing.
+    void tempelDitolak_data()
+    {
+        QTest::addColumn<bool>("diTunai");
+        QTest::newRow("tunai") << true;
+        QTest::newRow("hutang") << false;
+    }
+    void tempelDitolak()
+    {
+        QFETCH(bool, diTunai);
+        QVERIFY(buka(QStringLiteral("sqlite")));
+        DuniaJual::ketik(w->TxtFaktur, kFaktur);
+        masukkan(QStringLiteral("Sabun"), QStringLiteral("2"));
+        QCOMPARE(w->TxtSubTotal->text(), QStringLiteral("5000"));
+        QLineEdit* kotak = diTunai ? w->TxtTunai : w->TxtHutang;
+        QLineEdit* lain = diTunai ? w->TxtHutang : w->TxtTunai;
+        const QString sebelum = lain->text();
+        DuniaJual::tempel(kotak, QStringLiteral("1,000"));
+        QCOMPARE(kotak->text(), QStringLiteral("1,000"));
+        QCOMPARE(lain->text(), sebelum);
+        DuniaJual::ketik(w->TxtFakturReturBeli, QStringLiteral("RB-09"));
+        d->pesan.bersihkan();
+        w->CmdSimpan_Click();
+        QCOMPARE(d->pesan.teks(),
+                 QStringList{QStringLiteral(
+                     "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)")});
+        QCOMPARE(w->focusWidget(), kotak);
+        QVERIFY(w->CmdSimpan->isEnabled());
+        QCOMPARE(satu(QStringLiteral("SELECT COUNT(*) FROM ReturBeliGlobal")), QStringLiteral("0"));
+        QCOMPARE(satu(QStringLiteral("SELECT COUNT(*) FROM Kas")), QStringLiteral("0"));
+    }
+
     // The line value rounds a half to the even neighbour; TotalIsi is the quantity.
     void setengahGenap()
     {

@@ -203,7 +203,11 @@ private slots:
         QTest::addColumn<QString>("pesan");
         QTest::newRow("di atas nilai") << "60000" << TeksTunaiDiLuarNilai();
         QTest::newRow("negatif") << "-5" << TeksTunaiDiLuarNilai();
-        QTest::newRow("koma") << "1,000" << TeksAngkaSalah();
+        QTest::newRow("koma ribuan") << "1,000"
+                                     << QStringLiteral(
+                                            "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: "
+                                            "150000 (bukan 150.000)");
+        QTest::newRow("koma desimal") << "1,5" << TeksAngkaSalah();
     }
     void bagianDitolak()
     {
@@ -224,6 +228,55 @@ private slots:
         QVERIFY(w->CmdSimpan->isEnabled());
         QCOMPARE(w->LV1->topLevelItemCount(), 2);
         QCOMPARE(satu(QStringLiteral("SELECT COUNT(*) FROM ReturJualGlobal")), QStringLiteral("0"));
+    }
+
+    // A text pasted in one piece stays as pasted: the split takes nothing from it, so it is never
+    // written back as its leading number; the save refuses it at its box and writes nothing.
+    void tempelDitolak_data()
+    {
+        QTest::addColumn<bool>("diTunai");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("pesan");
+        const QString ribuan = QStringLiteral(
+            "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
+        QTest::newRow("tunai 1,000") << true << "1,000" << ribuan;
+        QTest::newRow("tunai 50,000") << true << "50,000" << ribuan;
+        QTest::newRow("tunai 1.000") << true << "1.000" << ribuan;
+        QTest::newRow("tunai 20 digit")
+            << true << "12345678901234567890"
+            << QStringLiteral("Angka terlalu panjang, paling banyak 15 digit, contoh: 1500 atau 2.5");
+        QTest::newRow("tunai Rp") << true << "Rp 500" << TeksAngkaSalah();
+        QTest::newRow("piutang 1,000") << false << "1,000" << ribuan;
+    }
+    void tempelDitolak()
+    {
+        QFETCH(bool, diTunai);
+        QFETCH(QString, teks);
+        QFETCH(QString, pesan);
+        QVERIFY(buka(QStringLiteral("sqlite")));
+        DuniaJual::ketik(w->TxtFaktur, kFaktur);
+        masukkan(QStringLiteral("BRG0001"), QStringLiteral("3"));
+        masukkan(QStringLiteral("BRG0002"), QStringLiteral("2"));
+        QCOMPARE(w->TxtSubTotal->text(), QStringLiteral("1500"));
+        QLineEdit* kotak = diTunai ? w->TxtTunai : w->TxtPiutang;
+        QLineEdit* lain = diTunai ? w->TxtPiutang : w->TxtTunai;
+        const QString sebelum = lain->text();
+        DuniaJual::tempel(kotak, teks);
+        QCOMPARE(kotak->text(), teks);
+        QCOMPARE(lain->text(), sebelum);
+        DuniaJual::ketik(w->TxtFakturReturJual, QStringLiteral("R-09"));
+        d->pesan.bersihkan();
+        w->CmdSimpan_Click();
+        QCOMPARE(d->pesan.teks(), QStringList{pesan});
+        QCOMPARE(d->pesan.terakhir().judul, QStringLiteral("Input Salah"));
+        QCOMPARE(w->focusWidget(), kotak);
+        QCOMPARE(kotak->text(), teks);
+        QVERIFY(w->CmdSimpan->isEnabled());
+        QCOMPARE(satu(QStringLiteral("SELECT COUNT(*) FROM ReturJualGlobal")), QStringLiteral("0"));
+        QCOMPARE(satu(QStringLiteral("SELECT COUNT(*) FROM Kas")), QStringLiteral("0"));
+        // Pasted as the rule wants it, the split follows again.
+        DuniaJual::tempel(w->TxtTunai, QStringLiteral("1000"));
+        QCOMPARE(w->TxtPiutang->text(), QStringLiteral("500"));
     }
 
     // The receivable left open is the bound of the reduction; the posting says so and keeps the entry.

@@ -86,36 +86,46 @@ private slots:
         QCOMPARE(NilaiRetur({QStringLiteral("900"), QStringLiteral("2.5")}), QStringLiteral("902.5"));
     }
 
-    // The two boxes follow each other; the save then reads them strictly.
+    // The two boxes follow each other while the text is one the money rule reads; the save then
+    // reads them strictly.
     void bagian_data()
     {
         QTest::addColumn<double>("nilai");
         QTest::addColumn<QString>("tunai");
         QTest::addColumn<bool>("fakturTunai");
+        QTest::addColumn<bool>("diikuti"); // the other box takes the value less this one
         QTest::addColumn<bool>("boleh");
         QTest::addColumn<double>("hasilTunai");
         QTest::addColumn<double>("hasilKurang");
-        QTest::newRow("tunai kosong") << 50000.0 << "" << false << true << 0.0 << 50000.0;
-        QTest::newRow("tunai 20000") << 50000.0 << "20000" << false << true << 20000.0 << 30000.0;
-        QTest::newRow("tunai semua") << 50000.0 << "50000" << false << true << 50000.0 << 0.0;
-        QTest::newRow("di atas nilai") << 50000.0 << "60000" << false << false << 0.0 << 0.0;
-        QTest::newRow("negatif") << 50000.0 << "-5" << false << false << 0.0 << 0.0;
-        QTest::newRow("koma") << 50000.0 << "1,000" << false << false << 0.0 << 0.0;
-        QTest::newRow("faktur tunai kosong") << 900.0 << "" << true << true << 0.0 << 0.0;
-        QTest::newRow("faktur tunai di atas") << 900.0 << "901" << true << false << 0.0 << 0.0;
+        QTest::newRow("tunai kosong") << 50000.0 << "" << false << true << true << 0.0 << 50000.0;
+        QTest::newRow("tunai 20000") << 50000.0 << "20000" << false << true << true << 20000.0 << 30000.0;
+        QTest::newRow("tunai semua") << 50000.0 << "50000" << false << true << true << 50000.0 << 0.0;
+        QTest::newRow("di atas nilai") << 50000.0 << "60000" << false << true << false << 0.0 << 0.0;
+        QTest::newRow("negatif") << 50000.0 << "-5" << false << true << false << 0.0 << 0.0;
+        QTest::newRow("koma ribuan") << 50000.0 << "1,000" << false << false << false << 0.0 << 0.0;
+        QTest::newRow("titik ribuan") << 50000.0 << "1.000" << false << false << false << 0.0 << 0.0;
+        QTest::newRow("20 digit") << 50000.0 << "12345678901234567890" << false << false << false << 0.0
+                                  << 0.0;
+        QTest::newRow("Rp") << 50000.0 << "Rp 500" << false << false << false << 0.0 << 0.0;
+        QTest::newRow("faktur tunai kosong") << 900.0 << "" << true << true << true << 0.0 << 0.0;
+        QTest::newRow("faktur tunai di atas") << 900.0 << "901" << true << true << false << 0.0 << 0.0;
     }
     void bagian()
     {
         QFETCH(double, nilai);
         QFETCH(QString, tunai);
         QFETCH(bool, fakturTunai);
+        QFETCH(bool, diikuti);
         QFETCH(bool, boleh);
         QFETCH(double, hasilTunai);
         QFETCH(double, hasilKurang);
-        // What the boxes show at rest: the reduction box follows the cash box.
-        const QString kurang = SisaBagian(QString::number(nilai), tunai);
+        // What the boxes show at rest: the reduction box follows the cash box, or keeps the whole
+        // value it showed while the cash box was empty.
+        const std::optional<QString> sisa = SisaBagian(QString::number(nilai), tunai);
+        QCOMPARE(sisa.has_value(), diikuti);
+        const QString kurang = sisa.value_or(QString::number(nilai));
         if (tunai.isEmpty())
-            QCOMPARE(SisaBagian(QString::number(nilai), kurang), QStringLiteral("0"));
+            QCOMPARE(SisaBagian(QString::number(nilai), kurang), std::optional<QString>(QStringLiteral("0")));
         BagianRetur b;
         const std::optional<SalahBagian> salah = PeriksaBagian(nilai, tunai, kurang, fakturTunai, b);
         QCOMPARE(!salah.has_value(), boleh);

@@ -32,6 +32,8 @@ const QString kTanpaPelanggan =
 const QString kKurang = QStringLiteral("    Jumlah Tunai Belum Cukup     ");
 const QString kAngka = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
 const QString kDiskon = QStringLiteral("Diskon harus antara 0 sampai 100 persen");
+const QString kRibuan =
+    QStringLiteral("Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
 
 QStringList baris(QTreeWidget* lv, int i)
 {
@@ -717,7 +719,13 @@ private slots:
                                         << "" << kAngka << "TxtJumlah";
         QTest::newRow("harga dengan koma") << "2"
                                            << "10"
-                                           << "9,000" << kAngka << "TxtHargaJual";
+                                           << "9,000" << kRibuan << "TxtHargaJual";
+        QTest::newRow("harga dengan titik ribuan") << "2"
+                                                   << "10"
+                                                   << "9.000" << kRibuan << "TxtHargaJual";
+        QTest::newRow("harga koma desimal") << "2"
+                                            << "10"
+                                            << "9,5" << kAngka << "TxtHargaJual";
         QTest::newRow("diskon 150") << "2"
                                     << "150"
                                     << "" << kDiskon << "TxtDiskPersen";
@@ -963,9 +971,10 @@ private slots:
         QTest::newRow("tunai kurang satu") << "TUNAI"
                                            << "" << 1 << ""
                                            << "13499" << kKurang << "PENJUALAN TUNAI" << tidak << "TxtTunai";
+        // Grouped thousands are refused with the form to use, not read as 13 and found short.
         QTest::newRow("tunai dengan koma") << "TUNAI"
                                            << "" << 1 << ""
-                                           << "13,500" << kKurang << "PENJUALAN TUNAI" << tidak << "TxtTunai";
+                                           << "13,500" << kRibuan << "Input Salah" << awas << "TxtTunai";
         QTest::newRow("tunai bukan angka") << "TUNAI"
                                            << "" << 1 << ""
                                            << "13500x" << kAngka << "Input Salah" << awas << "TxtTunai";
@@ -1013,6 +1022,51 @@ private slots:
                               "Piutang", "RatingBarang"})
             QVERIFY2(jumlahBaris(d, t) == 0, t);
         QCOMPARE(stokDi(d, "B1"), QString("50"));
+    }
+
+    // A cash text pasted in one piece meets the money rule: the change never shows its leading
+    // number, the save refuses it at the cash box and nothing is written.
+    void tunaiDitempel_data()
+    {
+        QTest::addColumn<QString>("tunai");
+        QTest::addColumn<QString>("pesan");
+        QTest::newRow("titik ribuan") << "150.000" << kRibuan;
+        QTest::newRow("koma ribuan") << "1,000" << kRibuan;
+        QTest::newRow("Rp") << "Rp 500" << kAngka;
+    }
+    void tunaiDitempel()
+    {
+        QFETCH(QString, tunai);
+        QFETCH(QString, pesan);
+        DuniaJual d;
+        d.barang({{"Kode", "K1"},
+                  {"Nama", "Korek"},
+                  {"Satuan", "PCS"},
+                  {"HargaJual", "120"},
+                  {"HargaJual2", "120"},
+                  {"Qty", "100"},
+                  {"HargaBeli", "100"},
+                  {"Jumlah", "10"}});
+        d.izinkanSemua();
+        CcJual* k = buka(d);
+        QVERIFY(k);
+        tambah(k, QStringLiteral("K1"), QStringLiteral("1"));
+        QCOMPARE(k->TxtGrandTotal->text(), QStringLiteral("120"));
+        DuniaJual::tempel(k->TxtTunai, tunai);
+        QCOMPARE(k->TxtTunai->text(), tunai);
+        QCOMPARE(k->TxtKembali->text(), QString());
+        d.pesan.bersihkan();
+        kirim(k, Qt::Key_F8);
+        QCOMPARE(d.pesan.teks(), QStringList{pesan});
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Input Salah"));
+        QCOMPARE(fokus(k), QString("TxtTunai"));
+        QCOMPARE(k->TxtTunai->text(), tunai);
+        QVERIFY(k->CmdSimpan->isEnabled());
+        for (const char* t : {"PenjualanGlobal", "PenjualanDetail", "Kas"})
+            QVERIFY2(jumlahBaris(d, t) == 0, t);
+        // Typed as the rule wants it, the same sale goes through with its change.
+        DuniaJual::tempel(k->TxtTunai, QStringLiteral("150000"));
+        QCOMPARE(k->TxtKembali->text(), QStringLiteral("149880"));
     }
 
     // Enter in the invoice discount checks it at once; typed credit days are checked by the save.

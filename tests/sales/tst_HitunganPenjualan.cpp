@@ -374,20 +374,35 @@ private slots:
                                      << "2500"
                                      << "97500"
                                      << "2500";
-        QTest::newRow("tunai titik ribuan dibaca 100") << QStringList{"1000"} << ""
-                                                       << "100.000"
-                                                       << "1000"
-                                                       << "-"
-                                                       << "0"
-                                                       << "1000"
-                                                       << "-900";
-        QTest::newRow("tunai koma ribuan dibaca 100") << QStringList{"1000"} << ""
-                                                      << "100,000"
+        // A cash text the money rule refuses gives no change, never the change of its leading number.
+        QTest::newRow("tunai titik ribuan tanpa kembali") << QStringList{"120"} << ""
+                                                          << "150.000"
+                                                          << "120"
+                                                          << "-"
+                                                          << "0"
+                                                          << "120"
+                                                          << "";
+        QTest::newRow("tunai koma ribuan tanpa kembali") << QStringList{"1000"} << ""
+                                                         << "100,000"
+                                                         << "1000"
+                                                         << "-"
+                                                         << "0"
+                                                         << "1000"
+                                                         << "";
+        QTest::newRow("tunai 20 digit tanpa kembali") << QStringList{"1000"} << ""
+                                                      << "12345678901234567890"
                                                       << "1000"
                                                       << "-"
                                                       << "0"
                                                       << "1000"
-                                                      << "-900";
+                                                      << "";
+        QTest::newRow("tunai huruf tanpa kembali") << QStringList{"1000"} << ""
+                                                   << "Rp 5000"
+                                                   << "1000"
+                                                   << "-"
+                                                   << "0"
+                                                   << "1000"
+                                                   << "";
         QTest::newRow("persen 150") << QStringList{"1000"} << "150"
                                     << ""
                                     << "1000"
@@ -523,6 +538,10 @@ private slots:
                                       << "50000"
                                       << "-47500"
                                       << "0" << true << Isi::Tunai << 50000.0 << P::Tidak;
+        QTest::newRow("tunai titik ribuan") << 1 << "120"
+                                            << "150.000"
+                                            << ""
+                                            << "0" << true << Isi::Total << 120.0 << P::Tidak;
         QTest::newRow("tunai cukup") << 1 << "97500"
                                      << "100000"
                                      << "2500"

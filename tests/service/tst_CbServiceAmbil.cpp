@@ -112,9 +112,10 @@ private slots:
         QTest::newRow("tanpa order") << "SVS9"
                                      << "1000"
                                      << "    Isikan data pelanggan     ";
-        QTest::newRow("titik ribuan") << "SVS0000001"
-                                      << "100.000"
-                                      << "Isikan angka yang benar, contoh: 1500 atau 2.5";
+        QTest::newRow("titik ribuan")
+            << "SVS0000001"
+            << "100.000"
+            << "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)";
         QTest::newRow("negatif") << "SVS0000001"
                                  << "-5000"
                                  << "Isikan angka yang benar, contoh: 1500 atau 2.5";

@@ -19,6 +19,10 @@ namespace {
 const QString kIsikanPelanggan = QStringLiteral("    Isikan data pelanggan     ");
 const QString kIsikanDeskripsi = QStringLiteral("    Isikan deskripsi barang yang akan diservice     ");
 const QString kAngkaSalah = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
+const QString kRibuan =
+    QStringLiteral("Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
+const QString kPanjang =
+    QStringLiteral("Angka terlalu panjang, paling banyak 15 digit, contoh: 1500 atau 2.5");
 const QString kBerhasil = QStringLiteral("Transaksi Penerimaan Service Berhasil Disimpan   ");
 const QString kGanda = QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   ");
 
@@ -118,7 +122,15 @@ private slots:
         QTest::newRow("titik ribuan") << "P1"
                                       << "Laptop"
                                       << "150.000"
-                                      << "0" << kAngkaSalah << "TxtBiaya";
+                                      << "0" << kRibuan << "TxtBiaya";
+        QTest::newRow("koma ribuan") << "P1"
+                                     << "Laptop"
+                                     << "150000"
+                                     << "50,000" << kRibuan << "TxtUangMuka";
+        QTest::newRow("20 digit") << "P1"
+                                  << "Laptop"
+                                  << "12345678901234567890"
+                                  << "0" << kPanjang << "TxtBiaya";
         QTest::newRow("awalan Rp") << "P1"
                                    << "Laptop"
                                    << "150000"

@@ -458,37 +458,97 @@ std::optional<QDate> bacaTanggal(const QString &teks) {
     return std::nullopt;
 }
 
-std::optional<double> angkaKetat(const QString &teks, bool bolehNegatif) {
+BacaanAngka bacaAngka(const QString &teks, JenisAngka jenis, bool bolehNegatif) {
+    BacaanAngka hasil;
+    hasil.salah = SalahAngka::BukanAngka;
     const QString s = teks.trimmed();
     int i = 0;
     std::string ascii;
     if (i < s.size() && s[i] == QLatin1Char('-')) {
         if (!bolehNegatif)
-            return std::nullopt;
+            return hasil;
         ascii += '-';
         ++i;
     }
-    int digitSebelum = 0, digitSesudah = 0;
+    const int awal = i;
+    if (jenis == JenisAngka::Uang) {
+        // Operators write 150.000 for a hundred and fifty thousand: refused with the form to use,
+        // never read as 150.
+        static const QRegularExpression ribuan(QStringLiteral("^[0-9]+([.,][0-9]{3})+$"));
+        const QString angka = s.mid(awal);
+        if (ribuan.match(angka).hasMatch()) {
+            hasil.salah = SalahAngka::Ribuan;
+            return hasil;
+        }
+    }
+    std::string bulat, pecahan;
     bool adaTitik = false;
     for (; i < s.size(); ++i) {
         const QChar c = s[i];
         if (digitAscii(c)) {
-            (adaTitik ? digitSesudah : digitSebelum)++;
-            ascii += char(c.unicode());
+            (adaTitik ? pecahan : bulat) += char(c.unicode());
         } else if (c == QLatin1Char('.') && !adaTitik) {
             adaTitik = true;
-            ascii += '.';
         } else {
-            return std::nullopt;
+            return hasil;
         }
     }
-    if (digitSebelum + digitSesudah == 0)
-        return std::nullopt;
+    if (bulat.empty() && pecahan.empty())
+        return hasil;
+    const std::size_t nolDepan = std::min(bulat.find_first_not_of('0'), bulat.size());
+    const std::size_t akhirPecahan = pecahan.find_last_not_of('0');
+    const std::size_t digit =
+        (bulat.size() - nolDepan) + (akhirPecahan == std::string::npos ? 0 : akhirPecahan + 1);
+    if (digit > std::size_t(kDigitAngkaMaks)) {
+        hasil.salah = SalahAngka::TerlaluPanjang;
+        return hasil;
+    }
+    ascii += bulat.empty() ? std::string("0") : bulat;
+    if (!pecahan.empty())
+        ascii += '.' + pecahan;
     double nilai = 0;
     auto [ujung, galat] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), nilai);
     if (galat != std::errc() || ujung != ascii.data() + ascii.size() || !std::isfinite(nilai))
-        return std::nullopt;
-    return nilai + 0.0;
+        return hasil;
+    hasil.nilai = nilai + 0.0;
+    hasil.salah = SalahAngka::Tidak;
+    return hasil;
+}
+
+QString pesanAngka(const BacaanAngka &bacaan) {
+    switch (bacaan.salah) {
+    case SalahAngka::Ribuan:
+        return QStringLiteral(
+            "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
+    case SalahAngka::TerlaluPanjang:
+        return QStringLiteral("Angka terlalu panjang, paling banyak %1 digit, contoh: 1500 atau 2.5")
+            .arg(kDigitAngkaMaks);
+    case SalahAngka::Tidak:
+    case SalahAngka::BukanAngka:
+        break;
+    }
+    return QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
+}
+
+std::optional<double> angkaKetat(const QString &teks, bool bolehNegatif) {
+    return bacaAngka(teks, JenisAngka::Jumlah, bolehNegatif).nilai;
+}
+
+std::optional<double> uangKetat(const QString &teks, bool bolehNegatif) {
+    return bacaAngka(teks, JenisAngka::Uang, bolehNegatif).nilai;
+}
+
+std::optional<double> uangBerjalan(const QString &teks, bool bolehNegatif) {
+    if (teks.trimmed().isEmpty())
+        return 0.0;
+    return uangKetat(teks, bolehNegatif);
+}
+
+QString pesanTeksPanjang(const QString &namaIsian, qsizetype panjang, int batas) {
+    return QStringLiteral("%1 terlalu panjang, paling banyak %2 karakter (sekarang %3)")
+        .arg(namaIsian)
+        .arg(batas)
+        .arg(panjang);
 }
 
 } // namespace wp::convert

@@ -53,9 +53,54 @@ QString namaHari(int hariQt);
 // when separated by "-") or "15 Jan 2010"; nullopt when it is not a date.
 std::optional<QDate> bacaTanggal(const QString& teks);
 
-// Strict reading of a typed number that feeds a posting or a stored amount: blanks around are
-// allowed, an optional "-" only when bolehNegatif, digits, at most one "." with digits around or
-// after it; anything else (letters, ",", "1.2.3", "", "-") gives nullopt.
+// What a typed number stands for: a quantity, count or percentage, or an amount of money, which
+// refuses the grouped-thousands shape as well.
+enum class JenisAngka { Jumlah, Uang };
+
+// Why a typed number is refused.
+enum class SalahAngka {
+    Tidak,          // read
+    BukanAngka,     // empty, letters, "Rp", ",", a second ".", a sign the box does not allow
+    Ribuan,         // "150.000", "1,500,000": digits in groups of three after "." or ","
+    TerlaluPanjang, // more digits than a double holds exactly (and a column stores)
+};
+
+// Digits a typed number may have: those of the whole part without its leading zeros plus those of
+// the decimals without their trailing zeros. 15 digits are held exactly and fit every column.
+constexpr int kDigitAngkaMaks = 15;
+
+struct BacaanAngka {
+    std::optional<double> nilai;
+    SalahAngka salah = SalahAngka::Tidak;
+    explicit operator bool() const { return nilai.has_value(); }
+};
+
+// The one strict rule for a typed number that feeds a posting or a stored amount, whether typed key
+// by key or pasted: blanks around are allowed, an optional "-" only when bolehNegatif, digits, at
+// most one "." with digits around or after it, at most kDigitAngkaMaks digits; an amount of money
+// (JenisAngka::Uang) must not have the grouped-thousands shape. Anything else is refused with its
+// reason; an empty text is refused too (boxes that take empty as 0 say so before reading).
+BacaanAngka bacaAngka(const QString& teks, JenisAngka jenis, bool bolehNegatif = false);
+
+// The refusal every box shows for a refused reading, with the form to use:
+//   BukanAngka      "Isikan angka yang benar, contoh: 1500 atau 2.5"
+//   Ribuan          "Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)"
+//   TerlaluPanjang  "Angka terlalu panjang, paling banyak 15 digit, contoh: 1500 atau 2.5"
+QString pesanAngka(const BacaanAngka& bacaan);
+
+// bacaAngka's value for a quantity, count or percentage; nullopt when refused.
 std::optional<double> angkaKetat(const QString& teks, bool bolehNegatif = false);
+// bacaAngka's value for an amount of money; nullopt when refused.
+std::optional<double> uangKetat(const QString& teks, bool bolehNegatif = false);
+// What a box computed from a money box (a change, a split, a new remainder) takes from it while it
+// is typed: an empty box is 0, a refused text is nullopt, so no computed box shows its leading number.
+std::optional<double> uangBerjalan(const QString& teks, bool bolehNegatif = false);
+
+// Characters a text(250) column of the schema stores.
+constexpr int kPanjangTeksMaks = 250;
+
+// The refusal of a typed text longer than its column: "<nama> terlalu panjang, paling banyak 250
+// karakter (sekarang 300)".
+QString pesanTeksPanjang(const QString& namaIsian, qsizetype panjang, int batas = kPanjangTeksMaks);
 
 }  // namespace wp::convert

@@ -7,6 +7,8 @@
 
 using namespace wp::convert;
 
+Q_DECLARE_METATYPE(wp::convert::SalahAngka)
+
 class tst_Konversi : public QObject {
     Q_OBJECT
 
@@ -30,8 +32,8 @@ private slots:
     void namaBulanHari();
     void bacaTanggal_data();
     void bacaTanggal();
-    void angkaKetat_data();
-    void angkaKetat();
+    void bacaAngka_data();
+    void bacaAngka();
 };
 
 void tst_Konversi::val_data() {
@@ -334,46 +336,122 @@ void tst_Konversi::bacaTanggal() {
         QCOMPARE(*hasil, tanggal);
 }
 
-void tst_Konversi::angkaKetat_data() {
+// One table for every typed number: the value a quantity box and a money box read, or why each
+// refuses it, and the message shown.
+void tst_Konversi::bacaAngka_data() {
+    using S = wp::convert::SalahAngka;
     QTest::addColumn<QString>("teks");
     QTest::addColumn<bool>("bolehNegatif");
-    QTest::addColumn<bool>("sah");
+    QTest::addColumn<S>("salahJumlah");
+    QTest::addColumn<S>("salahUang");
     QTest::addColumn<double>("nilai");
-    QTest::newRow("bulat") << "1500" << false << true << 1500.0;
-    QTest::newRow("desimal") << "2.5" << false << true << 2.5;
-    QTest::newRow("blank di sekitar") << " 7 " << false << true << 7.0;
-    QTest::newRow("titik di depan") << ".5" << false << true << 0.5;
-    QTest::newRow("titik di belakang") << "5." << false << true << 5.0;
-    QTest::newRow("nol di depan") << "007" << false << true << 7.0;
-    QTest::newRow("negatif boleh") << "-3" << true << true << -3.0;
-    QTest::newRow("negatif desimal boleh") << "-0.25" << true << true << -0.25;
-    QTest::newRow("negatif tidak boleh") << "-3" << false << false << 0.0;
-    QTest::newRow("kosong") << "" << false << false << 0.0;
-    QTest::newRow("blank saja") << "   " << false << false << 0.0;
-    QTest::newRow("minus saja") << "-" << true << false << 0.0;
-    QTest::newRow("minus titik") << "-." << true << false << 0.0;
-    QTest::newRow("titik saja") << "." << false << false << 0.0;
-    QTest::newRow("koma") << "1,5" << false << false << 0.0;
-    QTest::newRow("dua titik") << "1.2.3" << false << false << 0.0;
-    QTest::newRow("huruf") << "abc" << false << false << 0.0;
-    QTest::newRow("huruf di belakang") << "12a" << false << false << 0.0;
-    QTest::newRow("eksponen") << "1e3" << false << false << 0.0;
-    QTest::newRow("plus") << "+5" << true << false << 0.0;
-    QTest::newRow("plus saja") << "+" << false << false << 0.0;
-    QTest::newRow("blank di tengah") << "1 000" << false << false << 0.0;
-    QTest::newRow("dua minus") << "--1" << true << false << 0.0;
-    QTest::newRow("angka arab") << QString(QChar(0x0663)) << false << false << 0.0;
+    QTest::addColumn<QString>("pesanUang");
+    const QString salah = QStringLiteral("Isikan angka yang benar, contoh: 1500 atau 2.5");
+    const QString panjang =
+        QStringLiteral("Angka terlalu panjang, paling banyak 15 digit, contoh: 1500 atau 2.5");
+    const QString ribuan =
+        QStringLiteral("Isikan angka tanpa titik atau koma pemisah ribuan, contoh: 150000 (bukan 150.000)");
+    const S ok = S::Tidak, bukan = S::BukanAngka;
+    // typed
+    QTest::newRow("bulat") << "1500" << false << ok << ok << 1500.0 << QString();
+    QTest::newRow("desimal") << "2.5" << false << ok << ok << 2.5 << QString();
+    QTest::newRow("dua desimal") << "2.50" << false << ok << ok << 2.5 << QString();
+    QTest::newRow("empat desimal") << "1.2500" << false << ok << ok << 1.25 << QString();
+    QTest::newRow("titik di depan") << ".5" << false << ok << ok << 0.5 << QString();
+    QTest::newRow("titik di belakang") << "5." << false << ok << ok << 5.0 << QString();
+    QTest::newRow("nol di depan") << "007" << false << ok << ok << 7.0 << QString();
+    QTest::newRow("empat digit lalu tiga") << "1500.000" << false << ok << S::Ribuan << 1500.0 << ribuan;
+    QTest::newRow("dua titik") << "1.2.3" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("huruf") << "abc" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("huruf di belakang") << "12a" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("eksponen") << "1e3" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("koma desimal") << "1,5" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("angka arab") << QString(QChar(0x0663)) << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("Rp") << "Rp 5000" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("Rp titik") << "Rp.150.000" << false << bukan << bukan << 0.0 << salah;
+    // pasted: the whole text arrives at once, with what the clipboard brings around it
+    QTest::newRow("tempel koma ribuan") << "1,000" << false << bukan << S::Ribuan << 0.0 << ribuan;
+    QTest::newRow("tempel 50,000") << "50,000" << false << bukan << S::Ribuan << 0.0 << ribuan;
+    QTest::newRow("tempel baris baru") << "150000\n" << false << ok << ok << 150000.0 << QString();
+    QTest::newRow("tempel tab") << "\t2.5\t" << false << ok << ok << 2.5 << QString();
+    // grouped thousands: an amount refuses them, a quantity of kilograms reads a decimal
+    QTest::newRow("titik ribuan") << "150.000" << false << ok << S::Ribuan << 150.0 << ribuan;
+    QTest::newRow("titik jutaan") << "1.500.000" << false << bukan << S::Ribuan << 0.0 << ribuan;
+    QTest::newRow("koma jutaan") << "1,500,000" << false << bukan << S::Ribuan << 0.0 << ribuan;
+    QTest::newRow("campuran") << "1.500,000" << false << bukan << S::Ribuan << 0.0 << ribuan;
+    QTest::newRow("kelompok dua digit") << "1.50" << false << ok << ok << 1.5 << QString();
+    QTest::newRow("kelompok empat digit") << "1.5000" << false << ok << ok << 1.5 << QString();
+    QTest::newRow("ribuan lalu desimal") << "1,500.50" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("ribuan negatif") << "-2.500" << true << ok << S::Ribuan << -2.5 << ribuan;
+    // long: more digits than are held exactly
+    QTest::newRow("15 digit") << "123456789012345" << false << ok << ok << 123456789012345.0 << QString();
+    QTest::newRow("15 digit desimal") << "1234567890123.45" << false << ok << ok << 1234567890123.45
+                                      << QString();
+    QTest::newRow("16 digit") << "1234567890123456" << false << S::TerlaluPanjang << S::TerlaluPanjang << 0.0
+                              << panjang;
+    QTest::newRow("20 digit") << "12345678901234567890" << false << S::TerlaluPanjang << S::TerlaluPanjang
+                              << 0.0 << panjang;
+    QTest::newRow("nol di belakang bulat dihitung") << "1000000000000000" << false << S::TerlaluPanjang
+                                                    << S::TerlaluPanjang << 0.0 << panjang;
+    QTest::newRow("nol di depan tidak dihitung") << "000000123456789012345" << false << ok << ok
+                                                 << 123456789012345.0 << QString();
+    QTest::newRow("nol di belakang desimal tidak dihitung") << "1.50000000000000000000" << false << ok << ok
+                                                            << 1.5 << QString();
+    QTest::newRow("nol di depan desimal dihitung") << "0.0000000000000001" << false << S::TerlaluPanjang
+                                                   << S::TerlaluPanjang << 0.0 << panjang;
+    QTest::newRow("309 digit") << QString(309, QLatin1Char('9')) << false << S::TerlaluPanjang
+                               << S::TerlaluPanjang << 0.0 << panjang;
+    // signed
+    QTest::newRow("negatif boleh") << "-3" << true << ok << ok << -3.0 << QString();
+    QTest::newRow("negatif desimal boleh") << "-0.25" << true << ok << ok << -0.25 << QString();
+    QTest::newRow("negatif tidak boleh") << "-3" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("ribuan negatif tidak boleh") << "-150.000" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("minus saja") << "-" << true << bukan << bukan << 0.0 << salah;
+    QTest::newRow("minus titik") << "-." << true << bukan << bukan << 0.0 << salah;
+    QTest::newRow("minus nol") << "-0" << true << ok << ok << 0.0 << QString();
+    QTest::newRow("plus") << "+5" << true << bukan << bukan << 0.0 << salah;
+    QTest::newRow("plus saja") << "+" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("dua minus") << "--1" << true << bukan << bukan << 0.0 << salah;
+    // blanks
+    QTest::newRow("blank di sekitar") << " 7 " << false << ok << ok << 7.0 << QString();
+    QTest::newRow("kosong") << "" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("blank saja") << "   " << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("titik saja") << "." << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("blank di tengah") << "1 000" << false << bukan << bukan << 0.0 << salah;
+    QTest::newRow("blank ribuan") << " 150.000 " << false << ok << S::Ribuan << 150.0 << ribuan;
 }
 
-void tst_Konversi::angkaKetat() {
+void tst_Konversi::bacaAngka() {
+    using namespace wp::convert;
     QFETCH(QString, teks);
     QFETCH(bool, bolehNegatif);
-    QFETCH(bool, sah);
+    QFETCH(SalahAngka, salahJumlah);
+    QFETCH(SalahAngka, salahUang);
     QFETCH(double, nilai);
-    const std::optional<double> hasil = wp::convert::angkaKetat(teks, bolehNegatif);
-    QCOMPARE(hasil.has_value(), sah);
-    if (hasil)
-        QCOMPARE(*hasil, nilai);
+    QFETCH(QString, pesanUang);
+    const BacaanAngka jumlah = wp::convert::bacaAngka(teks, JenisAngka::Jumlah, bolehNegatif);
+    const BacaanAngka uang = wp::convert::bacaAngka(teks, JenisAngka::Uang, bolehNegatif);
+    QCOMPARE(jumlah.salah, salahJumlah);
+    QCOMPARE(uang.salah, salahUang);
+    QCOMPARE(jumlah.nilai.has_value(), salahJumlah == SalahAngka::Tidak);
+    QCOMPARE(uang.nilai.has_value(), salahUang == SalahAngka::Tidak);
+    QCOMPARE(wp::convert::angkaKetat(teks, bolehNegatif).has_value(), bool(jumlah));
+    QCOMPARE(uangKetat(teks, bolehNegatif).has_value(), bool(uang));
+    if (jumlah)
+        QCOMPARE(*jumlah.nilai, nilai);
+    if (uang)
+        QCOMPARE(*uang.nilai, nilai);
+    else
+        QCOMPARE(pesanAngka(uang), pesanUang);
+    // A computed box takes an empty box as 0 and nothing from a refused text.
+    const std::optional<double> berjalan = uangBerjalan(teks, bolehNegatif);
+    if (teks.trimmed().isEmpty())
+        QCOMPARE(berjalan, std::optional<double>(0.0));
+    else
+        QCOMPARE(berjalan, uang.nilai);
+    // What is read is stored as it was typed, digit for digit.
+    if (uang && nilai != 0)
+        QCOMPARE(wp::convert::Val(wp::convert::teksAngka(*uang.nilai)), *uang.nilai);
 }
 
 QTEST_GUILESS_MAIN(tst_Konversi)

@@ -267,8 +267,8 @@ namespace {
 // A new entry saved again after a lost answer is the same entry when every typed value is the same.
 QString sidikEntriBuku(const QString& buku, const EntriBuku& e)
 {
-    return db::sidikEntri({buku, e.Faktur, e.Tanggal.toString(Qt::ISODate), e.PemasukanPengeluaran, e.Kategori,
-                           e.Keterangan, QString::number(e.Pemasukan, 'g', 17),
+    return db::sidikEntri({buku, e.Faktur, e.Tanggal.toString(Qt::ISODate), e.PemasukanPengeluaran,
+                           e.Kategori, e.Keterangan, QString::number(e.Pemasukan, 'g', 17),
                            QString::number(e.Pengeluaran, 'g', 17), e.Operator});
 }
 

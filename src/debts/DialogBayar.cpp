@@ -292,10 +292,10 @@ void DialogBayar::CmdSimpan_Click()
         // remainder), but only when the operator says so, asked on the remainder as stored now.
         const double sisa = h->sisaSebelum;
         TxtSisa->setText(teksAngka(sisa));
-        if (!ui::tanya(
-                QStringLiteral("Pembayaran melebihi sisa %1 (%2), sisa %1 menjadi %3. Tetap disimpan?")
-                    .arg(L(bentuk_.kataSisa), convert::formatRibuan(sisa), convert::formatRibuan(sisa - *tunai)),
-                QStringLiteral("Konfirmasi"), true, this)) {
+        if (!ui::tanya(QStringLiteral("Pembayaran melebihi sisa %1 (%2), sisa %1 menjadi %3. Tetap disimpan?")
+                           .arg(L(bentuk_.kataSisa), convert::formatRibuan(sisa),
+                                convert::formatRibuan(sisa - *tunai)),
+                       QStringLiteral("Konfirmasi"), true, this)) {
             TxtTunai->setFocus();
             return;
         }

@@ -66,8 +66,8 @@ struct HasilAngsuran {
 // and its remainder lowered from the stored values (so an older dialog or another workstation adds
 // to an instalment already posted), "Lunas" at a remainder of 0 or less; the party's balance lowered
 // (nothing when the party has no row); one Kas row and one history row. An amount above the stored
-// remainder is paid only when d.sisaDisetujui names that remainder; otherwise perluTanya. nullopt, with nothing
-// written, when the open item is gone or already "Lunas". Throws db::DbError on a failure: nothing of
+// remainder is paid only when d.sisaDisetujui names that remainder; otherwise perluTanya. nullopt, with
+// nothing written, when the open item is gone or already "Lunas". Throws db::DbError on a failure: nothing of
 // the instalment stays.
 std::optional<HasilAngsuran> SimpanAngsuran(db::Koneksi& k, JenisUtang j, const DataAngsuran& d);
 

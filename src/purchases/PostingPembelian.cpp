@@ -121,9 +121,10 @@ void posting(db::Koneksi& k, const DataPembelian& d)
 
 void SimpanPembelian(db::Koneksi& k, const DataPembelian& data)
 {
-    QStringList sidik{QStringLiteral("Pembelian"), data.Faktur.trimmed(), data.Tanggal.toString(Qt::ISODate),
-                      data.SuplierKode.trimmed(), data.TunaiKredit.trimmed(), data.nHari.trimmed(),
-                      teksAngka(data.GrandTotal), teksAngka(data.Tunai), data.Operator};
+    QStringList sidik{
+        QStringLiteral("Pembelian"), data.Faktur.trimmed(),      data.Tanggal.toString(Qt::ISODate),
+        data.SuplierKode.trimmed(),  data.TunaiKredit.trimmed(), data.nHari.trimmed(),
+        teksAngka(data.GrandTotal),  teksAngka(data.Tunai),      data.Operator};
     for (const BarisPembelian& b : data.baris)
         sidik << b.Kode << b.Jumlah << b.HargaBersih;
     db::postingSekali(k, db::sidikEntri(sidik), [&] {

@@ -957,9 +957,10 @@ void JendelaRetur::simpan()
     strukTersimpan_->faktur = data.Faktur.trimmed();
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        const db::Rows r = k->query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE NoRetur = ?")
-                                        .arg(jenis().kolomPihakKode, jenis().kolomPihakNama, jenis().tabelRetur),
-                                    {nomor});
+        const db::Rows r =
+            k->query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE NoRetur = ?")
+                         .arg(jenis().kolomPihakKode, jenis().kolomPihakNama, jenis().tabelRetur),
+                     {nomor});
         if (!r.empty()) {
             strukTersimpan_->pihakKode = r.at(0).teks(jenis().kolomPihakKode);
             strukTersimpan_->pihakNama = r.at(0).teks(jenis().kolomPihakNama);

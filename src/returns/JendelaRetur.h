@@ -38,7 +38,6 @@ namespace ui {
 class KeyPreview;
 }
 
-
 struct BentukJendelaRetur {
     const JenisRetur* jenis;
     QString nama;          // registry name and objectName

@@ -280,8 +280,9 @@ QString SimpanRetur(db::Koneksi& k, const JenisRetur& jenis, const DataRetur& da
 {
     // Without the number: a return whose first save is in doubt is looked for, not posted again under
     // a number drawn since (Auto).
-    QStringList sidik{QStringLiteral("Retur"), jenis.tabelRetur, data.Faktur.trimmed(),
-                      data.Tanggal.toString(Qt::ISODate), teksAngka(data.Tunai), data.Operator};
+    QStringList sidik{QStringLiteral("Retur"), jenis.tabelRetur,
+                      data.Faktur.trimmed(),   data.Tanggal.toString(Qt::ISODate),
+                      teksAngka(data.Tunai),   data.Operator};
     for (const BarisRetur& b : data.baris)
         sidik << b.Kode.trimmed() << b.Jumlah << b.JumlahStok << b.Total << b.IdBaris.toString();
     return db::postingSekali(k, db::sidikEntri(sidik), [&] { return posting(k, jenis, data); });

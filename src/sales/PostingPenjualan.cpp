@@ -187,9 +187,14 @@ QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
 // What tells the basket apart when it is saved again: everything but the number, which each save draws.
 QString sidikPenjualan(const DataPenjualan& d)
 {
-    QStringList b{QStringLiteral("Penjualan"), d.Tanggal.toString(Qt::ISODate), d.Operator,
-                  d.PelangganKode.trimmed(), teksAngka(d.GrandTotal), TermsTersimpan(d.TunaiKredit),
-                  d.nHari.trimmed(), teksAngka(d.Tunai)};
+    QStringList b{QStringLiteral("Penjualan"),
+                  d.Tanggal.toString(Qt::ISODate),
+                  d.Operator,
+                  d.PelangganKode.trimmed(),
+                  teksAngka(d.GrandTotal),
+                  TermsTersimpan(d.TunaiKredit),
+                  d.nHari.trimmed(),
+                  teksAngka(d.Tunai)};
     for (const BarisPenjualan& r : d.baris)
         b << r.Kode << r.Jumlah << r.Total;
     return db::sidikEntri(b);

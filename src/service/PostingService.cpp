@@ -35,9 +35,10 @@ QString KeteranganKasService(const QString& awalan, const QString& faktur, const
 
 QString SimpanTerimaService(db::Koneksi& k, const DataTerimaService& d, const QDate& hariIni)
 {
-    const QString sidik = db::sidikEntri(
-        {QStringLiteral("TerimaService"), hariIni.toString(Qt::ISODate), d.PelangganKode, d.PelangganNama,
-         d.PelangganAlamat, d.PelangganTelpon, d.Deskripsi, teksAngka(d.Biaya), teksAngka(d.UangMuka), d.Operator});
+    const QString sidik =
+        db::sidikEntri({QStringLiteral("TerimaService"), hariIni.toString(Qt::ISODate), d.PelangganKode,
+                        d.PelangganNama, d.PelangganAlamat, d.PelangganTelpon, d.Deskripsi,
+                        teksAngka(d.Biaya), teksAngka(d.UangMuka), d.Operator});
     return db::postingSekali(k, sidik, [&] {
         QString faktur;
         // The counter joins this transaction: a save that fails uses up no number.
@@ -65,9 +66,8 @@ QString SimpanTerimaService(db::Koneksi& k, const DataTerimaService& d, const QD
 HasilAmbilService SimpanAmbilService(db::Koneksi& k, const DataAmbilService& d, const QDate& hariIni)
 {
     const QString faktur = d.Faktur.trimmed();
-    const QString sidik =
-        db::sidikEntri({QStringLiteral("AmbilService"), faktur, hariIni.toString(Qt::ISODate),
-                        teksAngka(d.Pelunasan), d.Operator});
+    const QString sidik = db::sidikEntri({QStringLiteral("AmbilService"), faktur,
+                                          hariIni.toString(Qt::ISODate), teksAngka(d.Pelunasan), d.Operator});
     const QString tersimpan = db::postingSekali(k, sidik, [&] {
         HasilAmbilService hasil = HasilAmbilService::TidakDitemukan;
         const auto jawab = [&] { return QString::number(static_cast<int>(hasil)); };

@@ -167,8 +167,9 @@ HasilPostingStokOpname SimpanEditStokOpname(db::Koneksi& k, const QString& id, c
             QStringList kode{kodeBaru};
             if (!kodeSama)
                 kode << kodeLama;
-            std::sort(kode.begin(), kode.end(),
-                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+            std::sort(kode.begin(), kode.end(), [](const QString& a, const QString& b) {
+                return a.compare(b, Qt::CaseInsensitive) < 0;
+            });
             std::optional<double> stokBaru, stokLama;
             for (const QString& c : kode) {
                 const std::optional<double> s = stokTerkunci(k, c);

@@ -79,8 +79,8 @@ DataRetur retur(const QString& awalan, const QString& faktur, int ke, const QStr
     d.Faktur = faktur;
     d.Tunai = convert::Val(total);
     d.Operator = QStringLiteral("admin");
-    d.baris << BarisRetur{QStringLiteral("B1"), QStringLiteral("Barang B1"), QStringLiteral("1"), QString(),
-                          total, QVariant()};
+    d.baris << BarisRetur{
+        QStringLiteral("B1"), QStringLiteral("Barang B1"), QStringLiteral("1"), QString(), total, QVariant()};
     return d;
 }
 
@@ -147,14 +147,17 @@ QVariant idPertama(db::Koneksi& k, const QString& tabel)
 const QList<JenisPosting>& semuaJenis()
 {
     static const QList<JenisPosting> j{
-        {"penjualan", nullptr, [](db::Koneksi& k, int) { return SimpanPenjualan(k, penjualan(), kSekarang); }},
+        {"penjualan", nullptr,
+         [](db::Koneksi& k, int) { return SimpanPenjualan(k, penjualan(), kSekarang); }},
         {"pembelian", nullptr,
          [](db::Koneksi& k, int) {
              SimpanPembelian(k, pembelian(QStringLiteral("FB-7"), QStringLiteral("1 Bulan"), 0));
              return QString();
          }},
         {"angsuran hutang",
-         [](db::Koneksi& k) { SimpanPembelian(k, pembelian(QStringLiteral("FB-1"), QStringLiteral("1 Bulan"), 0)); },
+         [](db::Koneksi& k) {
+             SimpanPembelian(k, pembelian(QStringLiteral("FB-1"), QStringLiteral("1 Bulan"), 0));
+         },
          [](db::Koneksi& k, int) {
              DataAngsuran d;
              d.idBaris = idPertama(k, QStringLiteral("Hutang"));
@@ -166,7 +169,8 @@ const QList<JenisPosting>& semuaJenis()
              d.tunai = 120;
              d.operatorNama = QStringLiteral("admin");
              const std::optional<HasilAngsuran> h = SimpanAngsuran(k, JenisUtang::Hutang, d);
-             return h ? convert::teksAngka(h->sisa) + QLatin1Char('/') + QString::number(h->lunas) : QString();
+             return h ? convert::teksAngka(h->sisa) + QLatin1Char('/') + QString::number(h->lunas)
+                      : QString();
          }},
         {"retur jual", [](db::Koneksi& k) { SimpanPenjualan(k, penjualan(), kSekarang); },
          [](db::Koneksi& k, int ke) {
@@ -174,10 +178,13 @@ const QList<JenisPosting>& semuaJenis()
                                              QStringLiteral("150")));
          }},
         {"retur beli",
-         [](db::Koneksi& k) { SimpanPembelian(k, pembelian(QStringLiteral("FB-2"), QStringLiteral("TUNAI"), 300)); },
+         [](db::Koneksi& k) {
+             SimpanPembelian(k, pembelian(QStringLiteral("FB-2"), QStringLiteral("TUNAI"), 300));
+         },
          [](db::Koneksi& k, int ke) {
-             return SimpanRetur(k, ReturBeli(),
-                                retur(QStringLiteral("RB-"), QStringLiteral("FB-2"), ke, QStringLiteral("100")));
+             return SimpanRetur(
+                 k, ReturBeli(),
+                 retur(QStringLiteral("RB-"), QStringLiteral("FB-2"), ke, QStringLiteral("100")));
          }},
         {"kas", nullptr,
          [](db::Koneksi& k, int) {
@@ -189,11 +196,13 @@ const QList<JenisPosting>& semuaJenis()
              simpanBiayaBaru(k, entri(QStringLiteral("BY-1")));
              return QString();
          }},
-        {"terima service", nullptr, [](db::Koneksi& k, int) { return SimpanTerimaService(k, terimaService(), kHari); }},
+        {"terima service", nullptr,
+         [](db::Koneksi& k, int) { return SimpanTerimaService(k, terimaService(), kHari); }},
         {"ambil service", [](db::Koneksi& k) { SimpanTerimaService(k, terimaService(), kHari); },
          [](db::Koneksi& k, int) {
              DataAmbilService d;
-             d.Faktur = k.query(QStringLiteral("SELECT Faktur FROM Service")).at(0).teks(QStringLiteral("Faktur"));
+             d.Faktur =
+                 k.query(QStringLiteral("SELECT Faktur FROM Service")).at(0).teks(QStringLiteral("Faktur"));
              d.PelangganKode = QStringLiteral("P1");
              d.PelangganNama = QStringLiteral("Pelanggan Satu");
              d.Deskripsi = QStringLiteral("Ganti layar");
@@ -205,7 +214,8 @@ const QList<JenisPosting>& semuaJenis()
          [](db::Koneksi& k, int) { return teksStokOpname(SimpanStokOpname(k, hitungan(8), kHari)); }},
         {"edit stok opname", [](db::Koneksi& k) { SimpanStokOpname(k, hitungan(8), kHari); },
          [](db::Koneksi& k, int) {
-             return teksStokOpname(SimpanEditStokOpname(k, IdStokOpname(kHari, QStringLiteral("B1")), hitungan(6)));
+             return teksStokOpname(
+                 SimpanEditStokOpname(k, IdStokOpname(kHari, QStringLiteral("B1")), hitungan(6)));
          }},
         {"hapus stok opname", [](db::Koneksi& k) { SimpanStokOpname(k, hitungan(8), kHari); },
          [](db::Koneksi& k, int) {
@@ -236,7 +246,7 @@ QStringList keadaan(db::Koneksi& k)
 
 enum class Cara { Tersimpan, TersimpanTanpaServer, Dibatalkan };
 
-}  // namespace
+} // namespace
 
 class TstCommitTanpaJawaban : public QObject {
     Q_OBJECT
@@ -257,7 +267,8 @@ private slots:
                 QTest::addRow("%s: %s, tersimpan", qPrintable(e), n) << e << p << int(Cara::Tersimpan);
                 QTest::addRow("%s: %s, tersimpan, server belum bisa dicapai", qPrintable(e), n)
                     << e << p << int(Cara::TersimpanTanpaServer);
-                QTest::addRow("%s: %s, dibatalkan server", qPrintable(e), n) << e << p << int(Cara::Dibatalkan);
+                QTest::addRow("%s: %s, dibatalkan server", qPrintable(e), n)
+                    << e << p << int(Cara::Dibatalkan);
             }
         }
     }

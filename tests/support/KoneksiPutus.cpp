@@ -39,7 +39,8 @@ void KoneksiPutusSaatCommit::simpan()
     else
         dalam_->batal();
     putus_ = true;
-    throw db::DbError(db::JenisGalat::KoneksiPutus, 2013, QStringLiteral("Lost connection to server during query"));
+    throw db::DbError(db::JenisGalat::KoneksiPutus, 2013,
+                      QStringLiteral("Lost connection to server during query"));
 }
 
 void KoneksiPutusSaatCommit::batal()

@@ -196,7 +196,10 @@ private:
 
 // The layer's own table of posting marks (see postingSekali); not one of the shop's tables, so
 // daftarTabel leaves it out.
-inline QString tabelTandaPosting() { return QStringLiteral("TandaPosting"); }
+inline QString tabelTandaPosting()
+{
+    return QStringLiteral("TandaPosting");
+}
 
 using KoneksiPtr = std::shared_ptr<Koneksi>;
 
@@ -296,8 +299,7 @@ void dalamTransaksi(Koneksi& k, F&& body, int percobaan = 4);
 // When the lost commit cannot be decided (the database cannot be reached), the failure is thrown
 // and the next postingSekali of the same sidik in this program looks for that mark first: found, it
 // returns the stored result without running body; not found, it posts.
-template <class F>
-QString postingSekali(Koneksi& k, const QString& sidik, F&& body, int percobaan = 4);
+template <class F> QString postingSekali(Koneksi& k, const QString& sidik, F&& body, int percobaan = 4);
 
 // The sidik of an entry from its parts (kind first).
 QString sidikEntri(const QStringList& bagian);

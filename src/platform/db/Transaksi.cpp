@@ -139,7 +139,7 @@ bool sambungUlangDiam(Koneksi& k)
     }
 }
 
-}  // namespace
+} // namespace
 
 // Outside any transaction: a table made on the server ends the open transaction. Marks of past
 // days are dropped here, once per connection, by a range of their key.
@@ -173,10 +173,11 @@ QString Transaksi::jalankan(Koneksi& k, const QString& sidik, const std::functio
         t.commit();
         return hasil;
     }
+    // A link lost before (a failed reconnect) is tried again first; failing, the save fails.
+    if (!k.isOpen())
+        k.sambungUlang();
     if (!sidik.isEmpty()) {
         if (const std::optional<QString> lalu = ambilBelumPasti(sidik)) {
-            if (!k.isOpen())
-                k.sambungUlang();
             // A failed look leaves the question open and reaches the caller.
             const std::optional<QString> hasil = cariTanda(k, *lalu);
             aturBelumPasti(sidik, std::nullopt);
@@ -202,7 +203,7 @@ QString Transaksi::jalankan(Koneksi& k, const QString& sidik, const std::functio
                 // Reconnect, so that the next try reaches the database.
                 const bool tersambung = sambungUlangDiam(k);
                 if (!commitDikirim)
-                    throw;  // the commit was never sent: the server rolls the posting back
+                    throw; // the commit was never sent: the server rolls the posting back
                 std::optional<QString> hasil;
                 if (tersambung) {
                     try {

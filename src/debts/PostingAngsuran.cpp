@@ -102,68 +102,66 @@ std::optional<HasilAngsuran> SimpanAngsuran(db::Koneksi& k, JenisUtang j, const 
     const QString sidik =
         db::sidikEntri({QStringLiteral("Angsuran"), s.tabel, d.idBaris.toString(), d.nomor,
                         d.tanggal.toString(Qt::ISODate), teksAngka(d.tunai), d.operatorNama});
+    const auto posting = [&] {
+        std::optional<HasilAngsuran> hasil;
+        // The party first, then its open item: the order the returns' postings lock them in.
+        const db::Rows pihak =
+            k.query(QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(s.kolomSaldo, s.tabelPihak) +
+                        k.kunciBaris(),
+                    {kodePihak});
+        const db::Rows item = bacaItem(k, s, d.idBaris, true);
+        if (item.empty() || item[0].isNull(QStringLiteral("Status")) ||
+            lunas(item[0].teks(QStringLiteral("Status"))))
+            return QString(); // gone, or paid off meanwhile: nothing is written
+        const db::Baris b = item[0];
+        // Beyond the remainder as stored now, whatever the dialog read when it opened.
+        const double sisaTersimpan = Val(b.teks(s.kolomSisa));
+        if (Val(teksAngka(sisaTersimpan - d.tunai)) < 0 &&
+            !(d.sisaDisetujui && teksAngka(*d.sisaDisetujui) == teksAngka(sisaTersimpan)))
+            throw PerluTanya{sisaTersimpan};
+
+        HasilAngsuran h;
+        h.dibayar = Val(b.teks(s.kolomDibayar)) + d.tunai;
+        // The remainder as it is stored decides "Lunas" (no leftover of binary fractions).
+        h.sisa = Val(teksAngka(Val(b.teks(s.kolomSisa)) - d.tunai));
+        h.sisaSebelum = Val(b.teks(s.kolomSisa));
+        h.lunas = h.sisa <= 0;
+        if (h.lunas)
+            k.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, Status = ? WHERE %4 = ?")
+                          .arg(s.tabel, s.kolomDibayar, s.kolomSisa, k.kolomIdBaris()),
+                      {teksAngka(h.dibayar), teksAngka(h.sisa), teksLunas(), d.idBaris});
+        else
+            k.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                          .arg(s.tabel, s.kolomDibayar, s.kolomSisa, k.kolomIdBaris()),
+                      {teksAngka(h.dibayar), teksAngka(h.sisa), d.idBaris});
+
+        if (!pihak.empty())
+            k.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Kode = ?").arg(s.tabelPihak, s.kolomSaldo),
+                      {teksAngka(Val(pihak[0].teks(s.kolomSaldo)) - d.tunai), kodePihak});
+
+        EntriBuku kas;
+        kas.Faktur = d.nomor;
+        kas.Tanggal = d.tanggal;
+        kas.Kategori = s.kategoriKas;
+        kas.Pemasukan = s.kasKeluar ? 0 : d.tunai;
+        kas.Pengeluaran = s.kasKeluar ? d.tunai : 0;
+        kas.Keterangan =
+            s.keteranganKas + d.nomor + QStringLiteral(" - ") + d.pihakKode + QLatin1Char('-') + d.pihakNama;
+        kas.Operator = d.operatorNama;
+        kas.PemasukanPengeluaran = s.kasKeluar ? QStringLiteral("pengeluaran") : QStringLiteral("pemasukan");
+        sisipKasPosting(k, kas, s.kasKeluar ? QStringLiteral("Pengeluaran") : QStringLiteral("Pemasukan"));
+
+        k.execute(
+            QStringLiteral("INSERT INTO %1 (Faktur, Tanggal, %2, %3, %4, Tunai, Operator) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)")
+                .arg(s.tabelBayar, s.kolomFakturBayar, s.kolomKode, s.kolomNama),
+            {d.nomor, d.tanggal, d.faktur, d.pihakKode, d.pihakNama, teksAngka(d.tunai), d.operatorNama});
+        hasil = h;
+        return teksHasil(hasil);
+    };
     QString tersimpan;
     try {
-        tersimpan = db::postingSekali(k, sidik, [&] {
-            std::optional<HasilAngsuran> hasil;
-            // The party first, then its open item: the order the returns' postings lock them in.
-            const db::Rows pihak =
-                k.query(QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(s.kolomSaldo, s.tabelPihak) +
-                            k.kunciBaris(),
-                        {kodePihak});
-            const db::Rows item = bacaItem(k, s, d.idBaris, true);
-            if (item.empty() || item[0].isNull(QStringLiteral("Status")) ||
-                lunas(item[0].teks(QStringLiteral("Status"))))
-                return QString(); // gone, or paid off meanwhile: nothing is written
-            const db::Baris b = item[0];
-            // Beyond the remainder as stored now, whatever the dialog read when it opened.
-            const double sisaTersimpan = Val(b.teks(s.kolomSisa));
-            if (Val(teksAngka(sisaTersimpan - d.tunai)) < 0 &&
-                !(d.sisaDisetujui && teksAngka(*d.sisaDisetujui) == teksAngka(sisaTersimpan)))
-                throw PerluTanya{sisaTersimpan};
-
-            HasilAngsuran h;
-            h.dibayar = Val(b.teks(s.kolomDibayar)) + d.tunai;
-            // The remainder as it is stored decides "Lunas" (no leftover of binary fractions).
-            h.sisa = Val(teksAngka(Val(b.teks(s.kolomSisa)) - d.tunai));
-            h.sisaSebelum = Val(b.teks(s.kolomSisa));
-            h.lunas = h.sisa <= 0;
-            if (h.lunas)
-                k.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, Status = ? WHERE %4 = ?")
-                              .arg(s.tabel, s.kolomDibayar, s.kolomSisa, k.kolomIdBaris()),
-                          {teksAngka(h.dibayar), teksAngka(h.sisa), teksLunas(), d.idBaris});
-            else
-                k.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
-                              .arg(s.tabel, s.kolomDibayar, s.kolomSisa, k.kolomIdBaris()),
-                          {teksAngka(h.dibayar), teksAngka(h.sisa), d.idBaris});
-
-            if (!pihak.empty())
-                k.execute(
-                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE Kode = ?").arg(s.tabelPihak, s.kolomSaldo),
-                    {teksAngka(Val(pihak[0].teks(s.kolomSaldo)) - d.tunai), kodePihak});
-
-            EntriBuku kas;
-            kas.Faktur = d.nomor;
-            kas.Tanggal = d.tanggal;
-            kas.Kategori = s.kategoriKas;
-            kas.Pemasukan = s.kasKeluar ? 0 : d.tunai;
-            kas.Pengeluaran = s.kasKeluar ? d.tunai : 0;
-            kas.Keterangan = s.keteranganKas + d.nomor + QStringLiteral(" - ") + d.pihakKode +
-                             QLatin1Char('-') + d.pihakNama;
-            kas.Operator = d.operatorNama;
-            kas.PemasukanPengeluaran =
-                s.kasKeluar ? QStringLiteral("pengeluaran") : QStringLiteral("pemasukan");
-            sisipKasPosting(k, kas,
-                            s.kasKeluar ? QStringLiteral("Pengeluaran") : QStringLiteral("Pemasukan"));
-
-            k.execute(
-                QStringLiteral("INSERT INTO %1 (Faktur, Tanggal, %2, %3, %4, Tunai, Operator) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)")
-                    .arg(s.tabelBayar, s.kolomFakturBayar, s.kolomKode, s.kolomNama),
-                {d.nomor, d.tanggal, d.faktur, d.pihakKode, d.pihakNama, teksAngka(d.tunai), d.operatorNama});
-            hasil = h;
-            return teksHasil(hasil);
-        });
+        tersimpan = db::postingSekali(k, sidik, posting);
     } catch (const PerluTanya& p) {
         HasilAngsuran h;
         h.sisaSebelum = p.sisa;

@@ -194,9 +194,10 @@ private slots:
         DuniaJual::tekan(w->TxtKode, Qt::Key_F8);
         QCOMPARE(d->pesan.teks(), QStringList{QStringLiteral("Transaksi retur berhasil disimpan  ")});
 
-        // Another invoice looked up after the save.
-        w->TxtFaktur->clear();
-        DuniaJual::ketik(w->TxtFaktur, fakturLain);
+        // Another invoice picked through "Cari" after the save (the picker writes the number box).
+        w->TxtFaktur->setText(QString());
+        w->TxtFaktur->setText(fakturLain);
+        DuniaJual::proses();
         QCOMPARE(w->TxtPelangganKode->text(), pelangganLain);
         DuniaJual::tekan(w->CmdCetak, Qt::Key_F9);
         QCOMPARE(rekam->dokumen.size(), 1);

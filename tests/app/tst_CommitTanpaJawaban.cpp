@@ -131,12 +131,12 @@ QString teksStokOpname(const HasilPostingStokOpname& h)
     return QString::number(static_cast<int>(h.hasil)) + QLatin1Char('/') + convert::teksAngka(h.stok);
 }
 
-// One posting kind: what it needs in the database first, and one save of its entry (the ke-th) that
-// gives what the window reports.
+// One posting kind: what it needs in the database first (and what its window read on opening), and
+// one save of its entry (the ke-th) that gives what the window reports.
 struct JenisPosting {
     const char* nama;
-    std::function<void(db::Koneksi&)> siapkan;
-    std::function<QString(db::Koneksi&, int ke)> simpan;
+    std::function<QVariant(db::Koneksi&)> siapkan;
+    std::function<QString(db::Koneksi&, int ke, const QVariant& dibuka)> simpan;
 };
 
 QVariant idPertama(db::Koneksi& k, const QString& tabel)
@@ -148,19 +148,20 @@ const QList<JenisPosting>& semuaJenis()
 {
     static const QList<JenisPosting> j{
         {"penjualan", nullptr,
-         [](db::Koneksi& k, int) { return SimpanPenjualan(k, penjualan(), kSekarang); }},
+         [](db::Koneksi& k, int, const QVariant&) { return SimpanPenjualan(k, penjualan(), kSekarang); }},
         {"pembelian", nullptr,
-         [](db::Koneksi& k, int) {
+         [](db::Koneksi& k, int, const QVariant&) {
              SimpanPembelian(k, pembelian(QStringLiteral("FB-7"), QStringLiteral("1 Bulan"), 0));
              return QString();
          }},
         {"angsuran hutang",
          [](db::Koneksi& k) {
              SimpanPembelian(k, pembelian(QStringLiteral("FB-1"), QStringLiteral("1 Bulan"), 0));
+             return idPertama(k, QStringLiteral("Hutang"));
          },
-         [](db::Koneksi& k, int) {
+         [](db::Koneksi& k, int, const QVariant& id) {
              DataAngsuran d;
-             d.idBaris = idPertama(k, QStringLiteral("Hutang"));
+             d.idBaris = id;
              d.nomor = QStringLiteral("BH-FB-1-090326-1000");
              d.tanggal = kHari;
              d.faktur = QStringLiteral("FB-1");
@@ -172,37 +173,38 @@ const QList<JenisPosting>& semuaJenis()
              return h ? convert::teksAngka(h->sisa) + QLatin1Char('/') + QString::number(h->lunas)
                       : QString();
          }},
-        {"retur jual", [](db::Koneksi& k) { SimpanPenjualan(k, penjualan(), kSekarang); },
-         [](db::Koneksi& k, int ke) {
+        {"retur jual", [](db::Koneksi& k) { return QVariant(SimpanPenjualan(k, penjualan(), kSekarang)); },
+         [](db::Koneksi& k, int ke, const QVariant&) {
              return SimpanReturJual(k, retur(QStringLiteral("RJ-"), QStringLiteral("PJL20260309-0001"), ke,
                                              QStringLiteral("150")));
          }},
         {"retur beli",
          [](db::Koneksi& k) {
              SimpanPembelian(k, pembelian(QStringLiteral("FB-2"), QStringLiteral("TUNAI"), 300));
+             return QVariant();
          },
-         [](db::Koneksi& k, int ke) {
+         [](db::Koneksi& k, int ke, const QVariant&) {
              return SimpanRetur(
                  k, ReturBeli(),
                  retur(QStringLiteral("RB-"), QStringLiteral("FB-2"), ke, QStringLiteral("100")));
          }},
         {"kas", nullptr,
-         [](db::Koneksi& k, int) {
+         [](db::Koneksi& k, int, const QVariant&) {
              simpanKasBaru(k, entri(QStringLiteral("KAS-1")));
              return QString();
          }},
         {"biaya", nullptr,
-         [](db::Koneksi& k, int) {
+         [](db::Koneksi& k, int, const QVariant&) {
              simpanBiayaBaru(k, entri(QStringLiteral("BY-1")));
              return QString();
          }},
         {"terima service", nullptr,
-         [](db::Koneksi& k, int) { return SimpanTerimaService(k, terimaService(), kHari); }},
-        {"ambil service", [](db::Koneksi& k) { SimpanTerimaService(k, terimaService(), kHari); },
-         [](db::Koneksi& k, int) {
+         [](db::Koneksi& k, int, const QVariant&) { return SimpanTerimaService(k, terimaService(), kHari); }},
+        {"ambil service",
+         [](db::Koneksi& k) { return QVariant(SimpanTerimaService(k, terimaService(), kHari)); },
+         [](db::Koneksi& k, int, const QVariant& faktur) {
              DataAmbilService d;
-             d.Faktur =
-                 k.query(QStringLiteral("SELECT Faktur FROM Service")).at(0).teks(QStringLiteral("Faktur"));
+             d.Faktur = faktur.toString();
              d.PelangganKode = QStringLiteral("P1");
              d.PelangganNama = QStringLiteral("Pelanggan Satu");
              d.Deskripsi = QStringLiteral("Ganti layar");
@@ -211,14 +213,18 @@ const QList<JenisPosting>& semuaJenis()
              return QString::number(static_cast<int>(SimpanAmbilService(k, d, kHari)));
          }},
         {"stok opname", nullptr,
-         [](db::Koneksi& k, int) { return teksStokOpname(SimpanStokOpname(k, hitungan(8), kHari)); }},
-        {"edit stok opname", [](db::Koneksi& k) { SimpanStokOpname(k, hitungan(8), kHari); },
-         [](db::Koneksi& k, int) {
+         [](db::Koneksi& k, int, const QVariant&) {
+             return teksStokOpname(SimpanStokOpname(k, hitungan(8), kHari));
+         }},
+        {"edit stok opname",
+         [](db::Koneksi& k) { return QVariant(teksStokOpname(SimpanStokOpname(k, hitungan(8), kHari))); },
+         [](db::Koneksi& k, int, const QVariant&) {
              return teksStokOpname(
                  SimpanEditStokOpname(k, IdStokOpname(kHari, QStringLiteral("B1")), hitungan(6)));
          }},
-        {"hapus stok opname", [](db::Koneksi& k) { SimpanStokOpname(k, hitungan(8), kHari); },
-         [](db::Koneksi& k, int) {
+        {"hapus stok opname",
+         [](db::Koneksi& k) { return QVariant(teksStokOpname(SimpanStokOpname(k, hitungan(8), kHari))); },
+         [](db::Koneksi& k, int, const QVariant&) {
              return teksStokOpname(HapusStokOpname(k, IdStokOpname(kHari, QStringLiteral("B1"))));
          }},
     };
@@ -284,8 +290,7 @@ private slots:
         barang(k, QStringLiteral("B1"), QStringLiteral("10"));
         k.execute(QStringLiteral("INSERT INTO MASTERSUPLIER (Kode, Nama, SaldoHutang) VALUES (?, ?, ?)"),
                   {QStringLiteral("S1"), QStringLiteral("Suplier Satu"), QStringLiteral("0")});
-        if (j.siapkan)
-            j.siapkan(k);
+        const QVariant dibuka = j.siapkan ? j.siapkan(k) : QVariant();
 
         // What one normal save stores and reports, taken inside a transaction that is rolled back.
         const int keTersimpan = Cara(cara) == Cara::Dibatalkan ? 2 : 1;
@@ -293,7 +298,7 @@ private slots:
         QStringList harap;
         {
             db::Transaksi t(k);
-            harapHasil = j.simpan(k, keTersimpan);
+            harapHasil = j.simpan(k, keTersimpan, dibuka);
             harap = keadaan(k);
         }
         const QStringList awal = keadaan(k);
@@ -301,15 +306,15 @@ private slots:
 
         KoneksiPutusSaatCommit putus(*db_.untuk(jenis), Cara(cara) != Cara::Dibatalkan);
         if (Cara(cara) == Cara::Tersimpan) {
-            QCOMPARE(j.simpan(putus, 1), harapHasil);
+            QCOMPARE(j.simpan(putus, 1, dibuka), harapHasil);
         } else {
             if (Cara(cara) == Cara::TersimpanTanpaServer)
                 putus.gagalSambung_ = 1;
-            WP_HARUS_GAGAL(db::JenisGalat::KoneksiPutus, j.simpan(putus, 1));
+            WP_HARUS_GAGAL(db::JenisGalat::KoneksiPutus, j.simpan(putus, 1, dibuka));
             if (Cara(cara) == Cara::Dibatalkan)
                 QCOMPARE(keadaan(k), awal);
             // The operator saves the entry kept on screen again.
-            QCOMPARE(j.simpan(putus, 2), harapHasil);
+            QCOMPARE(j.simpan(putus, 2, dibuka), harapHasil);
         }
         QCOMPARE(keadaan(k), harap);
     }

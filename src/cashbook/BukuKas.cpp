@@ -270,9 +270,24 @@ std::optional<TolakBuku> periksaMasukanBuku(const MasukanBuku& m, EntriBuku& has
     return std::nullopt;
 }
 
+namespace {
+
+// A new entry saved again after a lost answer is the same entry when every typed value is the same.
+QString sidikEntriBuku(const QString& buku, const EntriBuku& e)
+{
+    return db::sidikEntri({buku, e.Faktur, e.Tanggal.toString(Qt::ISODate), e.PemasukanPengeluaran,
+                           e.Kategori, e.Keterangan, QString::number(e.Pemasukan, 'g', 17),
+                           QString::number(e.Pengeluaran, 'g', 17), e.Operator});
+}
+
+} // namespace
+
 void simpanKasBaru(db::Koneksi& k, const EntriBuku& e)
 {
-    db::dalamTransaksi(k, [&] { sisipBaris(k, kKas.tabel, e); });
+    db::postingSekali(k, sidikEntriBuku(QStringLiteral("Kas"), e), [&] {
+        sisipBaris(k, kKas.tabel, e);
+        return QString();
+    });
 }
 
 void sisipKasPosting(db::Koneksi& k, const EntriBuku& e, const QString& status)
@@ -293,9 +308,10 @@ bool ubahKas(db::Koneksi& k, const QVariant& idBaris, const EntriBuku& e)
 
 void simpanBiayaBaru(db::Koneksi& k, const EntriBuku& e)
 {
-    db::dalamTransaksi(k, [&] {
+    db::postingSekali(k, sidikEntriBuku(QStringLiteral("Biaya"), e), [&] {
         sisipBaris(k, kBiaya.tabel, e);
         sisipBaris(k, kKas.tabel, e);
+        return QString();
     });
 }
 

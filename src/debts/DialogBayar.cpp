@@ -279,18 +279,6 @@ void DialogBayar::CmdSimpan_Click()
         TxtTunai->setFocus();
         return;
     }
-    // More than the remainder shown stays possible (the item is then paid off with a negative
-    // remainder), but only when the operator says so.
-    const double sisa = Val(TxtSisa->text());
-    if (*tunai > sisa &&
-        !ui::tanya(
-            QStringLiteral("Pembayaran melebihi sisa %1 (%2), sisa %1 menjadi %3. Tetap disimpan?")
-                .arg(L(bentuk_.kataSisa), convert::formatRibuan(sisa), convert::formatRibuan(sisa - *tunai)),
-            QStringLiteral("Konfirmasi"), true, this)) {
-        TxtTunai->setFocus();
-        return;
-    }
-
     DataAngsuran d;
     d.idBaris = idBaris_;
     d.nomor = TxtFakturCicilan->text();
@@ -301,13 +289,29 @@ void DialogBayar::CmdSimpan_Click()
     d.tunai = *tunai;
     d.operatorNama = NamaUserAktif;
     std::optional<HasilAngsuran> h;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        h = SimpanAngsuran(*k, bentuk_.jenis, d);
-    } catch (const std::exception& e) {
-        pesanGagalSimpan(e, this); // rolled back: the entry stays to be saved again
-        TxtTunai->setFocus();
-        return;
+    for (;;) {
+        try {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            h = SimpanAngsuran(*k, bentuk_.jenis, d);
+        } catch (const std::exception& e) {
+            pesanGagalSimpan(e, this); // rolled back: the entry stays to be saved again
+            TxtTunai->setFocus();
+            return;
+        }
+        if (!h || !h->perluTanya)
+            break;
+        // More than the remainder stays possible (the item is then paid off with a negative
+        // remainder), but only when the operator says so, asked on the remainder as stored now.
+        const double sisa = h->sisaSebelum;
+        TxtSisa->setText(teksAngka(sisa));
+        if (!ui::tanya(QStringLiteral("Pembayaran melebihi sisa %1 (%2), sisa %1 menjadi %3. Tetap disimpan?")
+                           .arg(L(bentuk_.kataSisa), convert::formatRibuan(sisa),
+                                convert::formatRibuan(sisa - *tunai)),
+                       QStringLiteral("Konfirmasi"), true, this)) {
+            TxtTunai->setFocus();
+            return;
+        }
+        d.sisaDisetujui = sisa;
     }
     if (!h) {
         pesanTidakDitemukan(this); // paid off or deleted on another workstation

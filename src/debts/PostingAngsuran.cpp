@@ -32,6 +32,35 @@ db::Rows bacaItem(db::Koneksi& k, const SifatUtang& s, const QVariant& idBaris, 
                    {idBaris});
 }
 
+// Thrown out of the posting's transaction, so that nothing stays of it, when the operator must be asked.
+struct PerluTanya {
+    double sisa;
+};
+
+// The result as the posting's mark keeps it; "" for an open item gone or paid off.
+QString teksHasil(const std::optional<HasilAngsuran>& h)
+{
+    if (!h)
+        return QString();
+    return QStringList{QString::number(h->dibayar, 'g', 17), QString::number(h->sisa, 'g', 17),
+                       QString::number(h->sisaSebelum, 'g', 17),
+                       h->lunas ? QStringLiteral("1") : QStringLiteral("0")}
+        .join(QLatin1Char(';'));
+}
+
+std::optional<HasilAngsuran> bacaHasil(const QString& t)
+{
+    const QStringList b = t.split(QLatin1Char(';'));
+    if (b.size() != 4)
+        return std::nullopt;
+    HasilAngsuran h;
+    h.dibayar = b[0].toDouble();
+    h.sisa = b[1].toDouble();
+    h.sisaSebelum = b[2].toDouble();
+    h.lunas = b[3] == QLatin1String("1");
+    return h;
+}
+
 } // namespace
 
 QString NomorAngsuran(JenisUtang j, const QString& faktur, const QDateTime& saat)
@@ -70,9 +99,11 @@ std::optional<HasilAngsuran> SimpanAngsuran(db::Koneksi& k, JenisUtang j, const 
 {
     const SifatUtang& s = sifatUtang(j);
     const QString kodePihak = d.pihakKode.trimmed();
-    std::optional<HasilAngsuran> hasil;
-    db::dalamTransaksi(k, [&] {
-        hasil.reset();
+    const QString sidik =
+        db::sidikEntri({QStringLiteral("Angsuran"), s.tabel, d.idBaris.toString(), d.nomor,
+                        d.tanggal.toString(Qt::ISODate), teksAngka(d.tunai), d.operatorNama});
+    const auto posting = [&] {
+        std::optional<HasilAngsuran> hasil;
         // The party first, then its open item: the order the returns' postings lock them in.
         const db::Rows pihak =
             k.query(QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(s.kolomSaldo, s.tabelPihak) +
@@ -81,8 +112,13 @@ std::optional<HasilAngsuran> SimpanAngsuran(db::Koneksi& k, JenisUtang j, const 
         const db::Rows item = bacaItem(k, s, d.idBaris, true);
         if (item.empty() || item[0].isNull(QStringLiteral("Status")) ||
             lunas(item[0].teks(QStringLiteral("Status"))))
-            return; // gone, or paid off meanwhile: nothing is written
+            return QString(); // gone, or paid off meanwhile: nothing is written
         const db::Baris b = item[0];
+        // Beyond the remainder as stored now, whatever the dialog read when it opened.
+        const double sisaTersimpan = Val(b.teks(s.kolomSisa));
+        if (Val(teksAngka(sisaTersimpan - d.tunai)) < 0 &&
+            !(d.sisaDisetujui && teksAngka(*d.sisaDisetujui) == teksAngka(sisaTersimpan)))
+            throw PerluTanya{sisaTersimpan};
 
         HasilAngsuran h;
         h.dibayar = Val(b.teks(s.kolomDibayar)) + d.tunai;
@@ -121,8 +157,18 @@ std::optional<HasilAngsuran> SimpanAngsuran(db::Koneksi& k, JenisUtang j, const 
                 .arg(s.tabelBayar, s.kolomFakturBayar, s.kolomKode, s.kolomNama),
             {d.nomor, d.tanggal, d.faktur, d.pihakKode, d.pihakNama, teksAngka(d.tunai), d.operatorNama});
         hasil = h;
-    });
-    return hasil;
+        return teksHasil(hasil);
+    };
+    QString tersimpan;
+    try {
+        tersimpan = db::postingSekali(k, sidik, posting);
+    } catch (const PerluTanya& p) {
+        HasilAngsuran h;
+        h.sisaSebelum = p.sisa;
+        h.perluTanya = true;
+        return h;
+    }
+    return bacaHasil(tersimpan);
 }
 
 } // namespace wp

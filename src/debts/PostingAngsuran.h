@@ -46,6 +46,9 @@ struct DataAngsuran {
     QString pihakNama;
     double tunai = 0; // the amount, read strictly
     QString operatorNama;
+    // The stored remainder the operator agreed to pay beyond (asked after a posting gave perluTanya);
+    // nullopt: no more than the stored remainder may be paid.
+    std::optional<double> sisaDisetujui;
 };
 
 // What the posting left on the open item.
@@ -54,13 +57,17 @@ struct HasilAngsuran {
     double sisa = 0;
     double sisaSebelum = 0; // the stored remainder the instalment was taken from
     bool lunas = false;
+    // Nothing was written: the amount is above the stored remainder (sisaSebelum) and the operator
+    // has not agreed to that remainder; ask, then save again with sisaDisetujui.
+    bool perluTanya = false;
 };
 
 // Posts the instalment in one transaction: the open item re-read under lock, its paid amount raised
 // and its remainder lowered from the stored values (so an older dialog or another workstation adds
 // to an instalment already posted), "Lunas" at a remainder of 0 or less; the party's balance lowered
-// (nothing when the party has no row); one Kas row and one history row. nullopt, with nothing
-// written, when the open item is gone or already "Lunas". Throws db::DbError on a failure: nothing of
+// (nothing when the party has no row); one Kas row and one history row. An amount above the stored
+// remainder is paid only when d.sisaDisetujui names that remainder; otherwise perluTanya. nullopt, with
+// nothing written, when the open item is gone or already "Lunas". Throws db::DbError on a failure: nothing of
 // the instalment stays.
 std::optional<HasilAngsuran> SimpanAngsuran(db::Koneksi& k, JenisUtang j, const DataAngsuran& d);
 

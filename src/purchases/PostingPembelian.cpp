@@ -121,7 +121,16 @@ void posting(db::Koneksi& k, const DataPembelian& d)
 
 void SimpanPembelian(db::Koneksi& k, const DataPembelian& data)
 {
-    db::dalamTransaksi(k, [&] { posting(k, data); });
+    QStringList sidik{
+        QStringLiteral("Pembelian"), data.Faktur.trimmed(),      data.Tanggal.toString(Qt::ISODate),
+        data.SuplierKode.trimmed(),  data.TunaiKredit.trimmed(), data.nHari.trimmed(),
+        teksAngka(data.GrandTotal),  teksAngka(data.Tunai),      data.Operator};
+    for (const BarisPembelian& b : data.baris)
+        sidik << b.Kode << b.Jumlah << b.HargaBersih;
+    db::postingSekali(k, db::sidikEntri(sidik), [&] {
+        posting(k, data);
+        return QString();
+    });
 }
 
 } // namespace wp

@@ -469,6 +469,7 @@ void JendelaRetur::AturTransaksiBaru()
     BersihkanIsianBaru();
     CmdSimpan->setEnabled(true);
     tersimpan_ = false;
+    strukTersimpan_.reset();
 }
 
 void JendelaRetur::BersihkanIsianBaru()
@@ -960,6 +961,23 @@ void JendelaRetur::simpan()
         return;
     }
     TxtNoRetur->setText(nomor);
+    // The receipt keeps the return as posted: the basket, the split and the invoice of this save,
+    // with the party its invoice has.
+    strukTersimpan_ = strukDariJendela();
+    strukTersimpan_->faktur = data.Faktur.trimmed();
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        const db::Rows r =
+            k->query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE NoRetur = ?")
+                         .arg(jenis().kolomPihakKode, jenis().kolomPihakNama, jenis().tabelRetur),
+                     {nomor});
+        if (!r.empty()) {
+            strukTersimpan_->pihakKode = r.at(0).teks(jenis().kolomPihakKode);
+            strukTersimpan_->pihakNama = r.at(0).teks(jenis().kolomPihakNama);
+        }
+    } catch (const std::exception&) {
+        // The labels of the saved invoice stand in for the stored party.
+    }
     DisableIsian();
     CmdSimpan->setEnabled(false);
     tersimpan_ = true;
@@ -981,9 +999,10 @@ void JendelaRetur::TxtStruk_Click()
 
 void JendelaRetur::CmdCetak_Click()
 {
-    if (!periksaIsian())
+    // A saved return prints as it was saved, whatever the window shows now.
+    if (!strukTersimpan_ && !periksaIsian())
         return;
-    if (!tersimpan_) {
+    if (!tersimpan_ || !strukTersimpan_) {
         tolak(this, kPesanSimpanDulu, CmdSimpan);
         return;
     }
@@ -1003,8 +1022,9 @@ void JendelaRetur::CmdCetak_Click()
     }
 }
 
-void JendelaRetur::isiStruk(DataStrukRetur& d) const
+DataStrukRetur JendelaRetur::strukDariJendela() const
 {
+    DataStrukRetur d;
     d.pihakKode = TxtPihakKode->text();
     d.pihakNama = TxtPihakNama->text();
     d.pihakAlamat = TxtPihakAlamat->text();
@@ -1017,6 +1037,12 @@ void JendelaRetur::isiStruk(DataStrukRetur& d) const
     d.tunai = TxtTunai->text();
     d.faktur = TxtFaktur->text();
     d.operatorNama = NamaUserAktif;
+    return d;
+}
+
+void JendelaRetur::isiStruk(DataStrukRetur& d) const
+{
+    d = strukTersimpan_ ? *strukTersimpan_ : strukDariJendela();
     BacaHeaderStruk(d);
 }
 

@@ -11,10 +11,13 @@
 
 #include "platform/ui/LabelBerubah.h"
 #include "returns/JenisRetur.h"
+#include "returns/StrukRetur.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -34,8 +37,6 @@ namespace wp {
 namespace ui {
 class KeyPreview;
 }
-
-struct DataStrukRetur;
 
 struct BentukJendelaRetur {
     const JenisRetur* jenis;
@@ -161,6 +162,7 @@ private:
     void simpan();
     bool periksaIsian();
     void isiStruk(DataStrukRetur& d) const;
+    DataStrukRetur strukDariJendela() const;
     bool simpanTerbuka() const;
     // The quantities the basket already takes from an invoice line.
     QList<QString> diKeranjang(const QVariant& idBaris) const;
@@ -176,6 +178,8 @@ private:
     int bagiAktif_ = 0; // depth of the split's back-and-forth
     bool menyimpan_ = false;
     bool tersimpan_ = false;
+    // The saved return's receipt as it was saved: what F9 prints, whatever the window loads since.
+    std::optional<DataStrukRetur> strukTersimpan_;
     bool ditutup_ = false;
 };
 

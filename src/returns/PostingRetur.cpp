@@ -278,9 +278,14 @@ QString posting(db::Koneksi& k, const JenisRetur& j, const DataRetur& d)
 
 QString SimpanRetur(db::Koneksi& k, const JenisRetur& jenis, const DataRetur& data)
 {
-    QString nomor;
-    db::dalamTransaksi(k, [&] { nomor = posting(k, jenis, data); });
-    return nomor;
+    // Without the number: a return whose first save is in doubt is looked for, not posted again under
+    // a number drawn since (Auto).
+    QStringList sidik{QStringLiteral("Retur"), jenis.tabelRetur,
+                      data.Faktur.trimmed(),   data.Tanggal.toString(Qt::ISODate),
+                      teksAngka(data.Tunai),   data.Operator};
+    for (const BarisRetur& b : data.baris)
+        sidik << b.Kode.trimmed() << b.Jumlah << b.JumlahStok << b.Total << b.IdBaris.toString();
+    return db::postingSekali(k, db::sidikEntri(sidik), [&] { return posting(k, jenis, data); });
 }
 
 QString SimpanReturJual(db::Koneksi& k, const DataRetur& data)

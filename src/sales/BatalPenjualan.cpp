@@ -47,7 +47,7 @@ bool PenjualanAda(db::Koneksi& k, const QString& faktur)
 HasilBatalPenjualan BatalkanPenjualan(db::Koneksi& k, const QString& faktur)
 {
     HasilBatalPenjualan hasil = HasilBatalPenjualan::Dibatalkan;
-    db::dalamTransaksi(k, [&] {
+    const auto batal = [&] {
         hasil = HasilBatalPenjualan::Dibatalkan;
         const db::Rows baris = k.query(
             QStringLiteral("SELECT Kode, Jumlah FROM PenjualanDetail WHERE Faktur = ?") + k.kunciBaris(),
@@ -56,7 +56,7 @@ HasilBatalPenjualan BatalkanPenjualan(db::Koneksi& k, const QString& faktur)
             barisPertama(k, QStringLiteral("PenjualanGlobal"), QStringLiteral("PelangganKode"), faktur);
         if (baris.empty() && header.empty()) {
             hasil = HasilBatalPenjualan::TidakDitemukan;
-            return;
+            return QString::number(static_cast<int>(hasil));
         }
         const db::Rows kas = barisPertama(k, QStringLiteral("Kas"), QString(), faktur);
         const db::Rows piutang =
@@ -96,8 +96,12 @@ HasilBatalPenjualan BatalkanPenjualan(db::Koneksi& k, const QString& faktur)
         k.execute(
             QStringLiteral("DELETE FROM KeluarMasuk WHERE Faktur = ? AND Status = ? AND Keterangan = ?"),
             {faktur, QStringLiteral("Keluar"), QStringLiteral("Penjualan")});
-    });
-    return hasil;
+        return QString::number(static_cast<int>(hasil));
+    };
+    // A void whose commit was lost and is pressed again reports the void, not a sale gone.
+    const QString tersimpan =
+        db::postingSekali(k, db::sidikEntri({QStringLiteral("BatalPenjualan"), faktur}), batal);
+    return static_cast<HasilBatalPenjualan>(tersimpan.toInt());
 }
 
 }  // namespace wp

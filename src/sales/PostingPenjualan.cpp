@@ -184,109 +184,27 @@ QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
     return faktur;
 }
 
-// Whether the sale numbered faktur is stored whole as d describes it: its header (by the same
-// operator, customer and total, since another workstation may have drawn the number since), each of its
-// lines, its stock movements and its cash book or receivable row.
-bool penjualanTersimpan(db::Koneksi& k, const QString& faktur, const DataPenjualan& d)
+// What tells the basket apart when it is saved again: everything but the number, which each save draws.
+QString sidikPenjualan(const DataPenjualan& d)
 {
-    const db::Rows h = k.query(QStringLiteral("SELECT Operator, PelangganKode, GrandTotal FROM PenjualanGlobal "
-                                              "WHERE Faktur = ?"),
-                               {faktur});
-    if (h.size() != 1 || h[0].teks(QStringLiteral("Operator")) != d.Operator ||
-        h[0].teks(QStringLiteral("PelangganKode")) != d.PelangganKode.trimmed() ||
-        h[0].teks(QStringLiteral("GrandTotal")) != teksAngka(d.GrandTotal))
-        return false;
-    QStringList ada, harap;
-    for (const db::Baris b :
-         k.query(QStringLiteral("SELECT Kode, Jumlah FROM PenjualanDetail WHERE Faktur = ?"), {faktur}))
-        ada << b.teks(QStringLiteral("Kode")) + QLatin1Char('\n') + b.teks(QStringLiteral("Jumlah"));
-    for (const BarisPenjualan& b : d.baris)
-        harap << b.Kode + QLatin1Char('\n') + b.Jumlah;
-    ada.sort();
-    harap.sort();
-    if (ada != harap)
-        return false;
-    const auto jumlah = [&](const char* sql) {
-        return k.query(QString::fromLatin1(sql), {faktur}).at(0).nilai(0).toLongLong();
-    };
-    if (jumlah("SELECT COUNT(*) FROM KeluarMasuk WHERE Faktur = ?") != d.baris.size())
-        return false;
-    return jumlah(PenjualanTunai(d.TunaiKredit) ? "SELECT COUNT(*) FROM Kas WHERE Faktur = ?"
-                                                : "SELECT COUNT(*) FROM Piutang WHERE Faktur = ?") == 1;
-}
-
-// A sale whose commit lost its answer while the database could not be reached to look for it: the
-// next save of the same basket looks for it first instead of posting it a second time.
-struct PenjualanBelumPasti {
-    QString faktur;
-    DataPenjualan data;
-};
-std::optional<PenjualanBelumPasti>& belumPasti()
-{
-    static std::optional<PenjualanBelumPasti> p;
-    return p;
-}
-
-bool samaPenjualan(const DataPenjualan& a, const DataPenjualan& b)
-{
-    if (a.Tanggal != b.Tanggal || a.Operator != b.Operator ||
-        a.PelangganKode.trimmed() != b.PelangganKode.trimmed() ||
-        teksAngka(a.GrandTotal) != teksAngka(b.GrandTotal) ||
-        TermsTersimpan(a.TunaiKredit) != TermsTersimpan(b.TunaiKredit) || a.baris.size() != b.baris.size())
-        return false;
-    for (int i = 0; i < a.baris.size(); ++i)
-        if (a.baris[i].Kode != b.baris[i].Kode || a.baris[i].Jumlah != b.baris[i].Jumlah)
-            return false;
-    return true;
+    QStringList b{QStringLiteral("Penjualan"),
+                  d.Tanggal.toString(Qt::ISODate),
+                  d.Operator,
+                  d.PelangganKode.trimmed(),
+                  teksAngka(d.GrandTotal),
+                  TermsTersimpan(d.TunaiKredit),
+                  d.nHari.trimmed(),
+                  teksAngka(d.Tunai)};
+    for (const BarisPenjualan& r : d.baris)
+        b << r.Kode << r.Jumlah << r.Total;
+    return db::sidikEntri(b);
 }
 
 }  // namespace
 
 QString SimpanPenjualan(db::Koneksi& k, const DataPenjualan& data, const QDateTime& sekarang)
 {
-    if (belumPasti() && samaPenjualan(belumPasti()->data, data)) {
-        if (!k.isOpen())
-            k.sambungUlang();
-        const PenjualanBelumPasti lalu = *belumPasti();
-        // A failed look leaves the question open and reaches the caller.
-        const bool tersimpan = penjualanTersimpan(k, lalu.faktur, lalu.data);
-        belumPasti().reset();
-        if (tersimpan)
-            return lalu.faktur;
-    }
-    QString faktur;
-    try {
-        db::dalamTransaksi(k, [&] {
-            faktur.clear();
-            faktur = posting(k, data, sekarang.date());
-        });
-        return faktur;
-    } catch (const db::DbError& e) {
-        if (e.jenis() != db::JenisGalat::KoneksiPutus || k.kedalamanTransaksi() > 0)
-            throw;
-        // The connection dropped: reconnect, so that the next try reaches the database. When it dropped
-        // during the commit, the server may have stored the sale all the same; reporting a failure
-        // then would make a second F8 post it twice. The sale is looked for before anything is said.
-        bool tersambung = false;
-        try {
-            tersambung = k.sambungUlang();
-        } catch (const db::DbError&) {
-        }
-        if (faktur.isEmpty())
-            throw; // the commit was never sent: the server rolls the sale back
-        bool tersimpan = false;
-        try {
-            tersimpan = tersambung && penjualanTersimpan(k, faktur, data);
-        } catch (const db::DbError&) {
-        }
-        // Not found yet is no proof: a commit the server is still finishing lands later. The next save
-        // of this basket looks again first.
-        if (!tersimpan) {
-            belumPasti() = PenjualanBelumPasti{faktur, data};
-            throw;
-        }
-        return faktur;
-    }
+    return db::postingSekali(k, sidikPenjualan(data), [&] { return posting(k, data, sekarang.date()); });
 }
 
 }  // namespace wp

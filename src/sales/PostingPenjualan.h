@@ -68,9 +68,9 @@ QDate JatuhTempoPenjualan(const QDate& tanggal, const QString& nHari);
 // customer's balance (credit) and ratings, and adds the header, lines, movements, Kas or Piutang row
 // and the item ratings. A deadlock or lock time-out retries the whole posting. Returns the invoice
 // number. On any failure nothing of the sale stays and db::DbError (or std::exception) is thrown.
-// When the connection is lost, k reconnects; a sale that then proves stored whole (the commit went
-// through, only its answer was lost) counts as saved and its number is returned. When the database
-// cannot be reached to look, the next save of the same basket looks for that sale before posting.
+// A commit whose answer was lost is decided by the posting's mark (db::postingSekali): a sale found
+// stored counts as saved and its number is returned; when the database cannot be reached to look,
+// the next save of the same basket looks for that sale before posting.
 QString SimpanPenjualan(db::Koneksi& k, const DataPenjualan& data, const QDateTime& sekarang);
 
 }  // namespace wp

@@ -18,9 +18,10 @@ db::Rows bacaServiceTerbukaPelanggan(db::Koneksi& k, const QString& kode, Urutan
 {
     const QString arah =
         urutan == UrutanService::TerbaruDulu ? QStringLiteral("DESC") : QStringLiteral("ASC");
-    return k.query(QStringLiteral("SELECT * FROM Service WHERE StatusAmbil = ? AND TRIM(PelangganKode) = ? "
-                                  "ORDER BY Tanggal %1, Faktur %1")
-                       .arg(arah),
+    // The code compared trimmed and, as the column compares, without regard to case on both engines.
+    return k.query(QStringLiteral("SELECT * FROM Service WHERE StatusAmbil = ? AND ") +
+                       k.denganKolasi(QStringLiteral("TRIM(PelangganKode)")) +
+                       QStringLiteral(" = ? ORDER BY Tanggal %1, Faktur %1").arg(arah),
                    {kBelum, kode.trimmed()});
 }
 

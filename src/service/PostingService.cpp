@@ -35,8 +35,12 @@ QString KeteranganKasService(const QString& awalan, const QString& faktur, const
 
 QString SimpanTerimaService(db::Koneksi& k, const DataTerimaService& d, const QDate& hariIni)
 {
-    QString faktur;
-    db::dalamTransaksi(k, [&] {
+    const QString sidik =
+        db::sidikEntri({QStringLiteral("TerimaService"), hariIni.toString(Qt::ISODate), d.PelangganKode,
+                        d.PelangganNama, d.PelangganAlamat, d.PelangganTelpon, d.Deskripsi,
+                        teksAngka(d.Biaya), teksAngka(d.UangMuka), d.Operator});
+    return db::postingSekali(k, sidik, [&] {
+        QString faktur;
         // The counter joins this transaction: a save that fails uses up no number.
         const auto nomor = ambilKodeAutoPada(k, QString::fromLatin1(kJenisKodeService),
                                              QString::fromLatin1(kPrefixService), kLebarKodeService);
@@ -55,23 +59,25 @@ QString SimpanTerimaService(db::Koneksi& k, const DataTerimaService& d, const QD
                       KeteranganKasService(QStringLiteral("Uang Muka Service "), faktur, d.PelangganKode,
                                            d.PelangganNama, d.Deskripsi),
                       d.Operator);
+        return faktur;
     });
-    return faktur;
 }
 
 HasilAmbilService SimpanAmbilService(db::Koneksi& k, const DataAmbilService& d, const QDate& hariIni)
 {
     const QString faktur = d.Faktur.trimmed();
-    HasilAmbilService hasil = HasilAmbilService::TidakDitemukan;
-    db::dalamTransaksi(k, [&] {
-        hasil = HasilAmbilService::TidakDitemukan;
+    const QString sidik = db::sidikEntri({QStringLiteral("AmbilService"), faktur,
+                                          hariIni.toString(Qt::ISODate), teksAngka(d.Pelunasan), d.Operator});
+    const QString tersimpan = db::postingSekali(k, sidik, [&] {
+        HasilAmbilService hasil = HasilAmbilService::TidakDitemukan;
+        const auto jawab = [&] { return QString::number(static_cast<int>(hasil)); };
         const db::Rows rows = k.query(
             QStringLiteral("SELECT StatusAmbil FROM Service WHERE Faktur = ?") + k.kunciBaris(), {faktur});
         if (rows.empty())
-            return;
+            return jawab();
         if (rows[0].teks(QStringLiteral("StatusAmbil")).trimmed().compare(kSudah, Qt::CaseInsensitive) == 0) {
             hasil = HasilAmbilService::SudahDiambil;
-            return;
+            return jawab();
         }
         const qint64 berubah =
             k.execute(QStringLiteral("UPDATE Service SET Pelunasan = ?, StatusAmbil = ? WHERE Faktur = ?"),
@@ -85,8 +91,9 @@ HasilAmbilService SimpanAmbilService(db::Koneksi& k, const DataAmbilService& d, 
                                            d.PelangganNama, d.Deskripsi),
                       d.Operator);
         hasil = HasilAmbilService::Tersimpan;
+        return jawab();
     });
-    return hasil;
+    return static_cast<HasilAmbilService>(tersimpan.toInt());
 }
 
 } // namespace wp

@@ -327,7 +327,8 @@ void DjStokOpnameInput::simpan(bool edit)
     HasilPostingStokOpname h;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        h = edit ? SimpanEditStokOpname(*k, idEdit_, data) : SimpanStokOpname(*k, data, sys::HariIni());
+        h = edit ? SimpanEditStokOpname(*k, idEdit_, data, sys::HariIni())
+                 : SimpanStokOpname(*k, data, sys::HariIni());
     } catch (const std::exception& e) {
         pesanGagalSimpan(e, this);
         menyimpan_ = false;

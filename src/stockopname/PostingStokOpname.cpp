@@ -54,6 +54,40 @@ QVariantList nilaiKolom(const DataStokOpname& d)
             d.Operator};
 }
 
+// The record as the posting stores it: the stock it found under lock and the correction it made, so
+// that a delete or an edit takes back exactly that correction.
+DataStokOpname koreksiTersimpan(const DataStokOpname& d, double stokKomputer, double selisih)
+{
+    DataStokOpname r = d;
+    r.StokKomputer = stokKomputer;
+    r.Selisih = Val(teksAngka(selisih));
+    r.TotalSelisih = r.Selisih * d.HargaBeli;
+    return r;
+}
+
+QString sidikStokOpname(const QString& jenis, const QString& id, const DataStokOpname& d)
+{
+    return db::sidikEntri({jenis, id, d.Kode.trimmed(), teksAngka(d.StokNyata), d.Alasan.trimmed(),
+                           d.Tanggal.toString(Qt::ISODate), d.Operator});
+}
+
+// The result as the posting's mark keeps it.
+QString teksHasil(const HasilPostingStokOpname& h)
+{
+    return QString::number(static_cast<int>(h.hasil)) + QLatin1Char(';') + QString::number(h.stok, 'g', 17);
+}
+
+HasilPostingStokOpname bacaHasil(const QString& t)
+{
+    const QStringList b = t.split(QLatin1Char(';'));
+    HasilPostingStokOpname h;
+    if (b.size() == 2) {
+        h.hasil = static_cast<HasilStokOpname>(b[0].toInt());
+        h.stok = b[1].toDouble();
+    }
+    return h;
+}
+
 bool filterAktif(const QString& teks)
 {
     return teks.trimmed().compare(kSemua, Qt::CaseInsensitive) != 0;
@@ -72,25 +106,27 @@ HasilPostingStokOpname SimpanStokOpname(db::Koneksi& k, const DataStokOpname& da
     const QString id = IdStokOpname(hariSimpan, kode);
     HasilPostingStokOpname h;
     try {
-        db::dalamTransaksi(k, [&] {
+        h = bacaHasil(db::postingSekali(k, sidikStokOpname(QStringLiteral("StokOpname"), id, data), [&] {
             h = {};
             // The key first: a second count of the day must not move the stock either.
             if (!recordTerkunci(k, id).empty()) {
                 h.hasil = HasilStokOpname::SudahAda;
-                return;
+                return teksHasil(h);
             }
-            if (!stokTerkunci(k, kode))
-                return;
+            const std::optional<double> stok = stokTerkunci(k, kode);
+            if (!stok)
+                return teksHasil(h);
             h.stok = tulisStok(k, kode, data.StokNyata);
             QVariantList nilai{id};
-            nilai << nilaiKolom(data);
+            nilai << nilaiKolom(koreksiTersimpan(data, *stok, h.stok - *stok));
             k.execute(
                 QStringLiteral("INSERT INTO StokOpname (Id, Kode, Nama, Satuan, HargaBeli, StokKomputer, "
                                "StokNyata, Selisih, TotalSelisih, Alasan, Tanggal, Operator) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 nilai);
             h.hasil = HasilStokOpname::Tersimpan;
-        });
+            return teksHasil(h);
+        }));
     } catch (const db::DbError& e) {
         // Another workstation saved the item's record of the day in between: rolled back, stock included.
         if (e.jenis() != db::JenisGalat::KunciGanda)
@@ -100,67 +136,98 @@ HasilPostingStokOpname SimpanStokOpname(db::Koneksi& k, const DataStokOpname& da
     return h;
 }
 
-HasilPostingStokOpname SimpanEditStokOpname(db::Koneksi& k, const QString& id, const DataStokOpname& data)
+HasilPostingStokOpname SimpanEditStokOpname(db::Koneksi& k, const QString& id, const DataStokOpname& data,
+                                            const QDate& hariSimpan)
 {
     const QString kodeBaru = data.Kode.trimmed();
     HasilPostingStokOpname h;
-    db::dalamTransaksi(k, [&] {
-        h = {};
-        const db::Rows rec = recordTerkunci(k, id);
-        if (rec.empty())
-            return;
-        const db::Baris lama = rec.at(0);
-        const QString kodeLama = lama.teks(QStringLiteral("Kode")).trimmed();
-        const bool kodeSama = kodeLama.compare(kodeBaru, Qt::CaseInsensitive) == 0;
-        // Items locked in code order, as every posting takes them.
-        QStringList kode{kodeBaru};
-        if (!kodeSama)
-            kode << kodeLama;
-        std::sort(kode.begin(), kode.end(),
-                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        std::optional<double> stokBaru, stokLama;
-        for (const QString& c : kode) {
-            const std::optional<double> s = stokTerkunci(k, c);
-            (c == kodeBaru ? stokBaru : stokLama) = s;
-        }
-        if (!stokBaru)
-            return;
-        if (kodeSama) {
-            const double geser = data.StokNyata - Val(lama.teks(QStringLiteral("StokNyata")));
-            h.stok = tulisStok(k, kodeBaru, *stokBaru + geser);
-        } else {
-            if (stokLama)
-                tulisStok(k, kodeLama, *stokLama - Val(lama.teks(QStringLiteral("Selisih"))));
-            h.stok = tulisStok(k, kodeBaru, data.StokNyata);
-        }
-        QVariantList nilai = nilaiKolom(data);
-        nilai << id;
-        k.execute(
-            QStringLiteral("UPDATE StokOpname SET Kode = ?, Nama = ?, Satuan = ?, HargaBeli = ?, "
-                           "StokKomputer = ?, StokNyata = ?, Selisih = ?, TotalSelisih = ?, Alasan = ?, "
-                           "Tanggal = ?, Operator = ? WHERE Id = ?"),
-            nilai);
-        h.hasil = HasilStokOpname::Tersimpan;
-    });
+    try {
+        h = bacaHasil(db::postingSekali(k, sidikStokOpname(QStringLiteral("EditStokOpname"), id, data), [&] {
+            h = {};
+            const db::Rows rec = recordTerkunci(k, id);
+            if (rec.empty())
+                return teksHasil(h);
+            const db::Baris lama = rec.at(0);
+            const QString kodeLama = lama.teks(QStringLiteral("Kode")).trimmed();
+            const bool kodeSama = kodeLama.compare(kodeBaru, Qt::CaseInsensitive) == 0;
+            // Another item's record moves to that item's key of the day, refused like a new count when
+            // the item has one already.
+            QString idBaru = id;
+            if (!kodeSama) {
+                QDate hari = hariSimpan;
+                if (!hari.isValid())
+                    hari = QDate::fromString(id.left(8), QStringLiteral("ddMMyyyy"));
+                idBaru = IdStokOpname(hari, kodeBaru);
+                if (idBaru.compare(id, Qt::CaseInsensitive) != 0 && !recordTerkunci(k, idBaru).empty()) {
+                    h.hasil = HasilStokOpname::SudahAda;
+                    return teksHasil(h);
+                }
+            }
+            // Items locked in code order, as every posting takes them.
+            QStringList kode{kodeBaru};
+            if (!kodeSama)
+                kode << kodeLama;
+            std::sort(kode.begin(), kode.end(), [](const QString& a, const QString& b) {
+                return a.compare(b, Qt::CaseInsensitive) < 0;
+            });
+            std::optional<double> stokBaru, stokLama;
+            for (const QString& c : kode) {
+                const std::optional<double> s = stokTerkunci(k, c);
+                (c == kodeBaru ? stokBaru : stokLama) = s;
+            }
+            if (!stokBaru)
+                return teksHasil(h);
+            const double selisihLama = Val(lama.teks(QStringLiteral("Selisih")));
+            DataStokOpname simpan;
+            if (kodeSama) {
+                // The correction grows by the change of the count; the record keeps its system stock.
+                const double geser = data.StokNyata - Val(lama.teks(QStringLiteral("StokNyata")));
+                h.stok = tulisStok(k, kodeBaru, *stokBaru + geser);
+                simpan = koreksiTersimpan(data, Val(lama.teks(QStringLiteral("StokKomputer"))),
+                                          selisihLama + (h.stok - *stokBaru));
+            } else {
+                if (stokLama)
+                    tulisStok(k, kodeLama, *stokLama - selisihLama);
+                h.stok = tulisStok(k, kodeBaru, data.StokNyata);
+                simpan = koreksiTersimpan(data, *stokBaru, h.stok - *stokBaru);
+            }
+            QVariantList nilai{idBaru};
+            nilai << nilaiKolom(simpan);
+            nilai << id;
+            k.execute(
+                QStringLiteral("UPDATE StokOpname SET Id = ?, Kode = ?, Nama = ?, Satuan = ?, HargaBeli = ?, "
+                               "StokKomputer = ?, StokNyata = ?, Selisih = ?, TotalSelisih = ?, Alasan = ?, "
+                               "Tanggal = ?, Operator = ? WHERE Id = ?"),
+                nilai);
+            h.hasil = HasilStokOpname::Tersimpan;
+            return teksHasil(h);
+        }));
+    } catch (const db::DbError& e) {
+        // Another workstation saved the new item's record of the day in between: rolled back.
+        if (e.jenis() != db::JenisGalat::KunciGanda)
+            throw;
+        h = {HasilStokOpname::SudahAda, 0};
+    }
     return h;
 }
 
 HasilPostingStokOpname HapusStokOpname(db::Koneksi& k, const QString& id)
 {
     HasilPostingStokOpname h;
-    db::dalamTransaksi(k, [&] {
+    h = bacaHasil(db::postingSekali(k, db::sidikEntri({QStringLiteral("HapusStokOpname"), id}), [&] {
         h = {};
         const db::Rows rec = recordTerkunci(k, id);
         if (rec.empty())
-            return;
+            return teksHasil(h);
         const QString kode = rec.at(0).teks(QStringLiteral("Kode")).trimmed();
         const std::optional<double> stok = stokTerkunci(k, kode);
         if (!stok)
-            return;
+            return teksHasil(h);
         h.stok = tulisStok(k, kode, *stok - Val(rec.at(0).teks(QStringLiteral("Selisih"))));
         k.execute(QStringLiteral("DELETE FROM StokOpname WHERE Id = ?"), {id});
         h.hasil = HasilStokOpname::Tersimpan;
-    });
+        return teksHasil(h);
+    }));
     return h;
 }
 

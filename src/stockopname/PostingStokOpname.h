@@ -42,17 +42,21 @@ struct HasilPostingStokOpname {
 };
 
 // A new count, saved on hariSimpan: the record's key is checked first (under lock), then the item is
-// re-read under lock, its stock set to the counted stock (set, not adjusted) and the record added.
+// re-read under lock, its stock set to the counted stock (set, not adjusted) and the record added with
+// the stock found under lock as StokKomputer and the correction made as Selisih (and TotalSelisih), so a
+// sale committed while the dialog was open stays when the count is deleted.
 // No KeluarMasuk row. On failure nothing of it stays and db::DbError is thrown.
 HasilPostingStokOpname SimpanStokOpname(db::Koneksi& k, const DataStokOpname& data, const QDate& hariSimpan);
 
-// The edit of the record opened (by its Id, which stays): every column rewritten from data. The stock
-// follows the change of the count: when the code is the record's own the item's stock moves by the new
-// minus the stored counted stock; a record moved to another code gives its old item back its
-// correction (stock - stored Selisih) and sets the new item's stock to the count. All in one
-// transaction, the record and the items re-read under lock.
-HasilPostingStokOpname SimpanEditStokOpname(db::Koneksi& k, const QString& id, const DataStokOpname& data);
-
+// The edit of the record opened (by its Id): every column rewritten from data. The stock follows the
+// change of the count: when the code is the record's own the item's stock moves by the new minus the
+// stored counted stock (the Id stays); a record moved to another code gives its old item back its
+// correction (stock - stored Selisih), sets the new item's stock to the count and takes the new
+// item's key of hariSimpan (invalid: the record's own day), refused as SudahAda when that item has a
+// record of the day. The record stores the system stock and correction the posting made. All in one
+// transaction, the records and the items re-read under lock.
+HasilPostingStokOpname SimpanEditStokOpname(db::Koneksi& k, const QString& id, const DataStokOpname& data,
+                                            const QDate& hariSimpan = QDate());
 // The delete of a record: the item's stock loses the record's correction (stock - Selisih, the stock
 // re-read under lock, so sales and purchases since the count stay) and the record goes, together.
 // A record or item gone changes nothing.

@@ -5,6 +5,8 @@
 // keeps the entry, an item gone since the list was filled, and the printed list.
 #include "DuniaUtang.h"
 
+#include "debts/PostingAngsuran.h"
+
 #include "platform/ui/Mdi.h"
 
 #include <QDateEdit>
@@ -269,6 +271,41 @@ private slots:
         QCOMPARE(d.nilai(QStringLiteral("SELECT Hutang FROM Hutang")), QStringLiteral("-4000"));
         QCOMPARE(d.nilai(QStringLiteral("SELECT Status FROM Hutang")), QStringLiteral("Lunas"));
         QCOMPARE(d.nilai(QStringLiteral("SELECT SaldoHutang FROM MASTERSUPLIER")), QStringLiteral("-4000"));
+    }
+
+    // Another workstation paid while the dialog was open: the question is asked on the remainder
+    // stored at the save, before anything is written.
+    void lebihDariSisaTersimpan()
+    {
+        DuniaUtang d;
+        d.suplier({{"Kode", "SUP001"}, {"Nama", "TOKO MAJU"}, {"SaldoHutang", "1000"}});
+        d.hutang(kFaktur, -14, QStringLiteral("SUP001"), QStringLiteral("1000"));
+        d.masuk();
+        DialogBayar* f = d.bayar(d.bukaHutang());
+        DuniaUtang::ketik(f->TxtTunai, QStringLiteral("600"));
+        db::Koneksi& k = *d.db.koneksi();
+        DataAngsuran lain;
+        lain.idBaris = k.query(QStringLiteral("SELECT %1 FROM Hutang").arg(k.kolomIdBaris())).at(0).nilai(0);
+        lain.nomor = QStringLiteral("BH-LAIN");
+        lain.tanggal = DuniaUtang::hari();
+        lain.faktur = kFaktur;
+        lain.pihakKode = QStringLiteral("SUP001");
+        lain.tunai = 600;
+        QVERIFY(SimpanAngsuran(k, JenisUtang::Hutang, lain));
+
+        d.pesan.bersihkan();
+        f->CmdSimpan->click(); // the question's default is No
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QCOMPARE(d.pesan.terakhir().tombol, ui::Tombol::YaTidak);
+        QVERIFY2(d.pesan.terakhir().teks.contains(QStringLiteral("(400)")),
+                 qPrintable(d.pesan.terakhir().teks));
+        QCOMPARE(d.jumlah(QStringLiteral("Kas")), 1);
+        QCOMPARE(d.nilai(QStringLiteral("SELECT Hutang FROM Hutang")), QStringLiteral("400"));
+        QVERIFY(f->CmdSimpan->isEnabled());
+        d.pesan.jawab(ui::Jawaban::Ya);
+        f->CmdSimpan->click();
+        QCOMPARE(d.nilai(QStringLiteral("SELECT Hutang FROM Hutang")), QStringLiteral("-200"));
+        QCOMPARE(d.jumlah(QStringLiteral("Kas")), 2);
     }
 
     // A failed posting: one message, nothing stays, no drawer kick, the entry kept to save again.

@@ -245,9 +245,15 @@ private slots:
         const std::optional<UtangTerbuka> u =
             bacaUtangTerbuka(k, JenisUtang::Piutang, idPertama(k, sifatUtang(JenisUtang::Piutang)));
         QVERIFY(u);
-        const std::optional<HasilAngsuran> h =
-            SimpanAngsuran(k, JenisUtang::Piutang, data(JenisUtang::Piutang, *u, 200000));
-        QVERIFY(h && h->lunas);
+        // Beyond the stored remainder only once the operator agreed to that remainder.
+        DataAngsuran d = data(JenisUtang::Piutang, *u, 200000);
+        std::optional<HasilAngsuran> h = SimpanAngsuran(k, JenisUtang::Piutang, d);
+        QVERIFY(h && h->perluTanya);
+        QCOMPARE(h->sisaSebelum, 150000.0);
+        QCOMPARE(hitung(k, QStringLiteral("Kas")), 0);
+        d.sisaDisetujui = 150000;
+        h = SimpanAngsuran(k, JenisUtang::Piutang, d);
+        QVERIFY(h && h->lunas && !h->perluTanya);
         QCOMPARE(satu(k, "SELECT PiutangDibayar, Piutang, Status FROM Piutang"),
                  QStringLiteral("200000|-50000|Lunas"));
         // An empty balance counts 0.
@@ -283,6 +289,39 @@ private slots:
         QVERIFY(!SimpanAngsuran(k, JenisUtang::Hutang, data(JenisUtang::Hutang, u, 1000)));
         QCOMPARE(hitung(k, QStringLiteral("Kas")), 3);
         QCOMPARE(hitung(k, QStringLiteral("BayarHutang")), 3);
+    }
+
+    // Two dialogs opened on a remainder of 11000 pay 6000 each: the second is asked on the 5000 stored
+    // at its save (agreeing to the 11000 its dialog showed is not enough), and nothing is written
+    // until the operator agrees to it.
+    void duaDialogMelebihiSisa_data() { DatabaseUji::tambahKolomJenis(); }
+    void duaDialogMelebihiSisa()
+    {
+        QFETCH(QString, jenis);
+        db::Koneksi& k = denganHutang(jenis);
+        const UtangTerbuka u =
+            *bacaUtangTerbuka(k, JenisUtang::Hutang, idPertama(k, sifatUtang(JenisUtang::Hutang)));
+        std::optional<HasilAngsuran> h =
+            SimpanAngsuran(k, JenisUtang::Hutang, data(JenisUtang::Hutang, u, 6000));
+        QVERIFY(h && !h->perluTanya && !h->lunas);
+
+        DataAngsuran kedua = data(JenisUtang::Hutang, u, 6000);
+        for (const std::optional<double> setuju : {std::optional<double>(), std::optional<double>(11000)}) {
+            kedua.sisaDisetujui = setuju;
+            h = SimpanAngsuran(k, JenisUtang::Hutang, kedua);
+            QVERIFY(h && h->perluTanya);
+            QCOMPARE(h->sisaSebelum, 5000.0);
+            QCOMPARE(satu(k, "SELECT HutangDibayar, Hutang, Status FROM Hutang"),
+                     QStringLiteral("6000|5000|Belum lunas"));
+            QCOMPARE(hitung(k, QStringLiteral("Kas")), 1);
+            QCOMPARE(hitung(k, QStringLiteral("BayarHutang")), 1);
+        }
+        kedua.sisaDisetujui = 5000;
+        h = SimpanAngsuran(k, JenisUtang::Hutang, kedua);
+        QVERIFY(h && h->lunas && !h->perluTanya);
+        QCOMPARE(satu(k, "SELECT HutangDibayar, Hutang, Status FROM Hutang"),
+                 QStringLiteral("12000|-1000|Lunas"));
+        QCOMPARE(hitung(k, QStringLiteral("Kas")), 2);
     }
 
     // Purchase numbers repeat between suppliers: the row the list showed is the one paid.

@@ -176,6 +176,38 @@ private slots:
         QCOMPARE(w->TxtJumlah->text(), QString());
     }
 
+    // The saved return's receipt is the return as saved: another invoice looked up since changes
+    // neither its party, its invoice number nor its lines.
+    void strukYangTersimpan()
+    {
+        QVERIFY(buka(QStringLiteral("sqlite")));
+        const QString fakturLain = QStringLiteral("PJL050320260003");
+        const QString pelangganLain = QStringLiteral("PLG0000002");
+        simpanFaktur(
+            *d->db.koneksi(),
+            {fakturLain, QStringLiteral("TUNAI"), pelangganLain, {{QStringLiteral("BRG0002"), 1, 700}}});
+        pelangganUji(*d->db.koneksi(), pelangganLain, QStringLiteral("0"));
+        DuniaJual::ketik(w->TxtFaktur, kFaktur);
+        masukkan(QStringLiteral("BRG0001"), QStringLiteral("2"));
+        w->CmdNoReturAuto_Click();
+        d->pesan.bersihkan();
+        DuniaJual::tekan(w->TxtKode, Qt::Key_F8);
+        QCOMPARE(d->pesan.teks(), QStringList{QStringLiteral("Transaksi retur berhasil disimpan  ")});
+
+        // Another invoice picked through "Cari" after the save (the picker writes the number box).
+        w->TxtFaktur->setText(QString());
+        w->TxtFaktur->setText(fakturLain);
+        DuniaJual::proses();
+        QCOMPARE(w->TxtPelangganKode->text(), pelangganLain);
+        DuniaJual::tekan(w->CmdCetak, Qt::Key_F9);
+        QCOMPARE(rekam->dokumen.size(), 1);
+        const QString struk = rekam->terakhir().baris(0).join(QLatin1Char('\n'));
+        QVERIFY2(struk.contains(kFaktur) && !struk.contains(fakturLain), qPrintable(struk));
+        QVERIFY2(struk.contains(kPelanggan) && !struk.contains(pelangganLain), qPrintable(struk));
+        QVERIFY2(struk.contains(QStringLiteral("1:Barang BRG0001|30:2|33:x|38:300|48:600")),
+                 qPrintable(struk));
+    }
+
     // A basket built on invoice A stays when the number changes to B, but is not posted against B.
     void keranjangFakturLain()
     {

@@ -5,6 +5,7 @@
 #include "startup/Skema.h"
 #include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
+#include "support/KoneksiPutus.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -67,68 +68,6 @@ DataPenjualan penjualan(const QString& terms, const QString& hari, const QList<B
     d.Tunai = tunai;
     return d;
 }
-
-// A connection whose link drops at the commit, as "Lost connection to server during query" does: with
-// stored = true the server had committed the sale before the answer was lost, otherwise it rolled back.
-// Until it reconnects, every statement fails as the dropped link does.
-class KoneksiPutusSaatCommit final : public db::Koneksi {
-public:
-    KoneksiPutusSaatCommit(const DatabaseUji& db, bool tersimpan) : db_(db), dalam_(db.bukaLagi()), tersimpan_(tersimpan) {}
-    bool isOpen() const override { return !putus_; }
-    void close() override { dalam_->close(); }
-    db::Dialek dialek() const override { return dalam_->dialek(); }
-    db::Rows query(const QString& sql, const QVariantList& p) override { cek(); return dalam_->query(sql, p); }
-    qint64 execute(const QString& sql, const QVariantList& p) override { cek(); return dalam_->execute(sql, p); }
-    QString lastError() const override { return dalam_->lastError(); }
-    void mulai() override { cek(); dalam_->mulai(); }
-    void simpan() override
-    {
-        cek();
-        if (commitTerputus_ == 0) {
-            dalam_->simpan();
-            return;
-        }
-        --commitTerputus_;
-        if (tersimpan_)
-            dalam_->simpan();
-        else
-            dalam_->batal();
-        putus_ = true;
-        throw db::DbError(db::JenisGalat::KoneksiPutus, 2013, QStringLiteral("Lost connection to server during query"));
-    }
-    void batal() override { cek(); dalam_->batal(); }
-    QStringList daftarTabel() override { cek(); return dalam_->daftarTabel(); }
-    QStringList daftarKolom(const QString& t) override { cek(); return dalam_->daftarKolom(t); }
-    bool sambungUlang() override
-    {
-        ++sambungUlang_;
-        if (gagalSambung_ > 0) {
-            --gagalSambung_;
-            throw db::DbError(db::JenisGalat::KoneksiPutus, 2002, QStringLiteral("Can't connect to server"));
-        }
-        dalam_ = db_.bukaLagi();
-        putus_ = false;
-        if (setelahSambung_)
-            setelahSambung_();
-        return true;
-    }
-
-    int commitTerputus_ = 1;
-    int sambungUlang_ = 0;
-    int gagalSambung_ = 0; // reconnects that fail first (the server still down)
-    std::function<void()> setelahSambung_;
-
-private:
-    void cek() const
-    {
-        if (putus_)
-            throw db::DbError(db::JenisGalat::KoneksiPutus, 2006, QStringLiteral("MySQL server has gone away"));
-    }
-    const DatabaseUji& db_;
-    db::KoneksiPtr dalam_;
-    bool tersimpan_;
-    bool putus_ = false;
-};
 
 const char* const kTabelPenjualan[] = {
     "FakturPenjualan", "PenjualanGlobal", "PenjualanDetail", "KeluarMasuk", "Kas", "Piutang", "RatingBarang"};

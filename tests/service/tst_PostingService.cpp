@@ -280,6 +280,22 @@ private slots:
         QVERIFY(t.isNull("Pelunasan"));
     }
 
+    // The customer code compares as its column does, without regard to case, blanks trimmed.
+    void orderTerbukaTanpaBedaHuruf_data() { DatabaseUji::tambahKolomJenis(); }
+    void orderTerbukaTanpaBedaHuruf()
+    {
+        QFETCH(QString, jenis);
+        db::Koneksi& k = siapkan(jenis);
+        order(k, QStringLiteral("SVS0000001"), QDate(2024, 3, 3), QStringLiteral("plg0000007"), kBelum);
+        order(k, QStringLiteral("SVS0000002"), QDate(2024, 3, 4), QStringLiteral(" Plg0000007 "), kBelum);
+        order(k, QStringLiteral("SVS0000003"), QDate(2024, 3, 5), QStringLiteral("PLG0000008"), kBelum);
+        QStringList f;
+        for (const db::Baris b :
+             bacaServiceTerbukaPelanggan(k, QStringLiteral("PLG0000007"), UrutanService::TerlamaDulu))
+            f << b.teks("Faktur");
+        QCOMPARE(f, QStringList({"SVS0000001", "SVS0000002"}));
+    }
+
     void orderTerbuka_data() { DatabaseUji::tambahKolomJenis(); }
     void orderTerbuka()
     {

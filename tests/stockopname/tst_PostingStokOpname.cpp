@@ -186,20 +186,53 @@ private slots:
         QFETCH(QString, jenis);
         db::Koneksi& k = siapkan(jenis);
         SimpanStokOpname(k, hitungan(QStringLiteral("BRG0001"), 10, 7), kHari);
-        // The record moved to the other item: BRG0001 gets its -3 back, BRG0002 takes the count.
-        const HasilPostingStokOpname h = SimpanEditStokOpname(k, QStringLiteral("05032026BRG0001"),
-                                                              hitungan(QStringLiteral("BRG0002"), 10, 4));
+        // The record moved to the other item: BRG0001 gets its -3 back, BRG0002 takes the count, and
+        // the record takes BRG0002's key of the day.
+        const HasilPostingStokOpname h = SimpanEditStokOpname(
+            k, QStringLiteral("05032026BRG0001"), hitungan(QStringLiteral(" BRG0002 "), 10, 4), kHari);
         QCOMPARE(h.hasil, HasilStokOpname::Tersimpan);
         QCOMPARE(stok(k, "BRG0001"), QStringLiteral("10"));
         QCOMPARE(stok(k, "BRG0002"), QStringLiteral("4"));
-        QCOMPARE(record(k, "05032026BRG0001").at(1), QStringLiteral("BRG0002"));
-        // The new item gone: nothing moves.
-        QCOMPARE(
-            SimpanEditStokOpname(k, QStringLiteral("05032026BRG0001"), hitungan(QStringLiteral("BRG9"), 1, 2))
-                .hasil,
-            HasilStokOpname::TidakDitemukan);
+        QVERIFY(record(k, "05032026BRG0001").isEmpty());
+        QCOMPARE(record(k, "05032026BRG0002").mid(0, 2), (QStringList{"05032026BRG0002", "BRG0002"}));
+        QCOMPARE(jumlahRecord(k), 1);
+        // BRG0001 may be counted that day again; BRG0002 may not.
+        QCOMPARE(SimpanStokOpname(k, hitungan(QStringLiteral("BRG0001"), 10, 9), kHari).hasil,
+                 HasilStokOpname::Tersimpan);
+        QCOMPARE(SimpanStokOpname(k, hitungan(QStringLiteral("BRG0002"), 4, 5), kHari).hasil,
+                 HasilStokOpname::SudahAda);
+        // Moving BRG0001's record onto BRG0002, which has its record of the day: refused, nothing moves.
+        QCOMPARE(SimpanEditStokOpname(k, QStringLiteral("05032026BRG0001"),
+                                      hitungan(QStringLiteral("BRG0002"), 9, 1), kHari)
+                     .hasil,
+                 HasilStokOpname::SudahAda);
+        QCOMPARE(stok(k, "BRG0001"), QStringLiteral("9"));
         QCOMPARE(stok(k, "BRG0002"), QStringLiteral("4"));
-        QCOMPARE(record(k, "05032026BRG0001").at(1), QStringLiteral("BRG0002"));
+        QCOMPARE(record(k, "05032026BRG0001").at(1), QStringLiteral("BRG0001"));
+        // The new item gone: nothing moves.
+        QCOMPARE(SimpanEditStokOpname(k, QStringLiteral("05032026BRG0002"),
+                                      hitungan(QStringLiteral("BRG9"), 1, 2), kHari)
+                     .hasil,
+                 HasilStokOpname::TidakDitemukan);
+        QCOMPARE(stok(k, "BRG0002"), QStringLiteral("4"));
+        QCOMPARE(record(k, "05032026BRG0002").at(1), QStringLiteral("BRG0002"));
+    }
+
+    // A sale committed while the count's dialog was open: the count stores the correction it made on
+    // the stock it found, and its delete takes back exactly that, so the sale stays.
+    void hapusSetelahPenjualanSaatDialogTerbuka_data() { DatabaseUji::tambahKolomJenis(); }
+    void hapusSetelahPenjualanSaatDialogTerbuka()
+    {
+        QFETCH(QString, jenis);
+        db::Koneksi& k = siapkan(jenis);
+        k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = '99995' WHERE Kode = 'BRG0001'"));
+        // The dialog read 100000 before the sale of 5.
+        QCOMPARE(SimpanStokOpname(k, hitungan(QStringLiteral("BRG0001"), 100000, 100000), kHari).stok,
+                 100000.0);
+        const QStringList r = record(k, "05032026BRG0001");
+        QCOMPARE(r.mid(5, 4), (QStringList{"99995", "100000", "5", "62500"}));
+        QCOMPARE(HapusStokOpname(k, QStringLiteral("05032026BRG0001")).stok, 99995.0);
+        QCOMPARE(stok(k, "BRG0001"), QStringLiteral("99995"));
     }
 
     void hapusMembalikKoreksi_data() { DatabaseUji::tambahKolomJenis(); }

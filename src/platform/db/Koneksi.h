@@ -178,13 +178,28 @@ public:
         return dialek() == Dialek::MariaDb ? QStringLiteral("`_rid`") : QStringLiteral("rowid");
     }
 
+    // A comparison on a function of a text column (TRIM(Kode) = ?) with the column's case-insensitive
+    // collation: SQLite drops a column's collation once a function wraps it, the server keeps it.
+    QString denganKolasi(const QString& ekspresi) const
+    {
+        return dialek() == Dialek::Sqlite ? ekspresi + QStringLiteral(" COLLATE NOCASE") : ekspresi;
+    }
+
     int kedalamanTransaksi() const { return kedalaman_; }
 
 private:
     friend class Transaksi;
     int kedalaman_ = 0;
     bool hanyaBatal_ = false;  // an inner guard rolled back: the outer one may not commit
+    bool tandaSiap_ = false;   // the posting marks' table is known to exist
 };
+
+// The layer's own table of posting marks (see postingSekali); not one of the shop's tables, so
+// daftarTabel leaves it out.
+inline QString tabelTandaPosting()
+{
+    return QStringLiteral("TandaPosting");
+}
 
 using KoneksiPtr = std::shared_ptr<Koneksi>;
 
@@ -268,15 +283,36 @@ public:
     Transaksi& operator=(const Transaksi&) = delete;
     void commit();
 
+    // The body of dalamTransaksi and postingSekali (which see).
+    static QString jalankan(Koneksi& k, const QString& sidik, const std::function<QString()>& body,
+                            int percobaan);
+
 private:
+    static void siapkanTanda(Koneksi& k);
     Koneksi& k_;
     bool selesai_ = false;
 };
 
 // Runs a whole posting in one transaction and retries it a few times when the engine reports a
 // deadlock or a lock time-out. Any other failure, or the last retry's, is thrown to the caller.
+// A mark written inside the transaction tells, when the answer to COMMIT is lost, whether the server
+// stored it: the connection reconnects and looks for the mark, and a posting found stored returns
+// as a normal save does. A connection lost before the commit reconnects too, and the failure is
+// thrown (the server rolled it back).
 template <class F>
 void dalamTransaksi(Koneksi& k, F&& body, int percobaan = 4);
+
+// dalamTransaksi for a document the operator saves again after a failure: body runs inside the
+// transaction and returns the posting's result as text (its number, or what the caller needs to
+// report it), which is stored with the mark and returned. sidik names the entry (the same entry
+// saved again gives the same sidik; leave out what a second save may draw anew, such as a number).
+// When the lost commit cannot be decided (the database cannot be reached), the failure is thrown
+// and the next postingSekali of the same sidik in this program looks for that mark first: found, it
+// returns the stored result without running body; not found, it posts.
+template <class F> QString postingSekali(Koneksi& k, const QString& sidik, F&& body, int percobaan = 4);
+
+// The sidik of an entry from its parts (kind first).
+QString sidikEntri(const QStringList& bagian);
 
 }  // namespace wp::db
 

@@ -1,27 +1,26 @@
-// Retry loop of dalamTransaksi; included by Koneksi.h.
+// The templates over Transaksi::jalankan; included by Koneksi.h.
 #pragma once
 
-#include <chrono>
-#include <thread>
+#include <functional>
 
 namespace wp::db {
 
 template <class F>
 void dalamTransaksi(Koneksi& k, F&& body, int percobaan)
 {
-    for (int ke = 1;; ++ke) {
-        try {
-            Transaksi t(k);
+    Transaksi::jalankan(
+        k, QString(),
+        [&]() -> QString {
             body();
-            t.commit();
-            return;
-        } catch (const DbError& e) {
-            // Only the outermost posting may retry: an inner one has no transaction of its own.
-            if (e.jenis() != JenisGalat::Sibuk || ke >= percobaan || k.kedalamanTransaksi() > 0)
-                throw;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20 * ke * ke));
-        }
-    }
+            return QString();
+        },
+        percobaan);
+}
+
+template <class F>
+QString postingSekali(Koneksi& k, const QString& sidik, F&& body, int percobaan)
+{
+    return Transaksi::jalankan(k, sidik, [&]() -> QString { return body(); }, percobaan);
 }
 
 }  // namespace wp::db

@@ -1,6 +1,7 @@
 // The transaction guard and the retrying posting, on both engines.
 #include "platform/db/Koneksi.h"
 #include "support/DatabaseUji.h"
+#include "support/KoneksiPutus.h"
 
 #include <QTest>
 
@@ -219,6 +220,76 @@ private slots:
         QCOMPARE(luar, 2);
         QCOMPARE(dalam, 2);
         QCOMPARE(isi(*lain_), QList<qint64>{102});
+    }
+
+    // The answer to COMMIT is lost: the posting's mark tells whether the server stored it. Stored, the
+    // save returns as a normal one; rolled back, it fails and the next save posts it once.
+    void commitTanpaJawaban_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<bool>("tersimpan");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s: tersimpan di server", qPrintable(j)) << j << true;
+            QTest::addRow("%s: dibatalkan server", qPrintable(j)) << j << false;
+        }
+    }
+    void commitTanpaJawaban()
+    {
+        QFETCH(bool, tersimpan);
+        KoneksiPutusSaatCommit putus(*db_, tersimpan);
+        int jalan = 0;
+        const auto simpan = [&] {
+            return postingSekali(putus, QStringLiteral("uji\x1f1"), [&] {
+                ++jalan;
+                tulis(putus, 1);
+                return QStringLiteral("NO-1");
+            });
+        };
+        if (tersimpan) {
+            QCOMPARE(simpan(), QStringLiteral("NO-1"));
+        } else {
+            WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, simpan());
+            QCOMPARE(isi(*lain_), QList<qint64>());
+            QCOMPARE(simpan(), QStringLiteral("NO-1"));
+        }
+        QCOMPARE(isi(*lain_), QList<qint64>{1});
+        QCOMPARE(jalan, tersimpan ? 1 : 2);
+        QCOMPARE(putus.sambungUlang_, 1);
+        QCOMPARE(putus.kedalamanTransaksi(), 0);
+
+        // Without an entry to look for again (dalamTransaksi) the stored posting returns all the same.
+        KoneksiPutusSaatCommit lagi(*db_, true);
+        dalamTransaksi(lagi, [&] { tulis(lagi, 2); });
+        QCOMPARE(isi(*lain_), (QList<qint64>{1, 2}));
+        // The marks are none of the shop's tables.
+        QVERIFY(!db_->koneksi()->daftarTabel().contains(tabelTandaPosting(), Qt::CaseInsensitive));
+    }
+
+    // The database cannot be reached to decide the lost commit: the next save of the same entry
+    // looks first and reports the stored posting without posting it again; another entry posts.
+    void commitTanpaJawabanTanpaServer_data() { DatabaseUji::tambahKolomJenis(); }
+    void commitTanpaJawabanTanpaServer()
+    {
+        KoneksiPutusSaatCommit putus(*db_, true);
+        putus.gagalSambung_ = 1;
+        int jalan = 0;
+        const auto simpan = [&](const QString& sidik, int no) {
+            return postingSekali(putus, sidik, [&] {
+                ++jalan;
+                tulis(putus, no);
+                return QStringLiteral("NO-%1").arg(no);
+            });
+        };
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, simpan(QStringLiteral("uji-a"), 1));
+        QCOMPARE(isi(*lain_), QList<qint64>{1});
+        QCOMPARE(simpan(QStringLiteral("uji-b"), 2), QStringLiteral("NO-2"));
+        // Saved again (its number drawn anew): the stored one is reported, nothing is posted.
+        QCOMPARE(simpan(QStringLiteral("uji-a"), 3), QStringLiteral("NO-1"));
+        QCOMPARE(isi(*lain_), (QList<qint64>{1, 2}));
+        QCOMPARE(jalan, 2);
+        // Once answered, the same entry saved again is a new posting.
+        QCOMPARE(simpan(QStringLiteral("uji-a"), 4), QStringLiteral("NO-4"));
+        QCOMPARE(isi(*lain_), (QList<qint64>{1, 2, 4}));
     }
 
 private:

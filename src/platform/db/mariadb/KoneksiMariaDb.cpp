@@ -659,6 +659,8 @@ QStringList KoneksiMariaDb::daftarTabel()
     QStringList hasil;
     for (const Baris b : r)
         hasil << b.nilai(0).toString();
+    // The layer's own posting marks are none of the shop's tables.
+    hasil.removeIf([](const QString& t) { return t.compare(tabelTandaPosting(), Qt::CaseInsensitive) == 0; });
     hasil.sort(Qt::CaseInsensitive);
     return hasil;
 }

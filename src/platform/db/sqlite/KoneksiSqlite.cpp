@@ -721,6 +721,8 @@ QStringList KoneksiSqlite::daftarTabel()
     QStringList hasil;
     for (const Baris b : r)
         hasil << b.teks(QStringLiteral("name"));
+    // The layer's own posting marks are none of the shop's tables.
+    hasil.removeIf([](const QString& t) { return t.compare(tabelTandaPosting(), Qt::CaseInsensitive) == 0; });
     hasil.sort(Qt::CaseInsensitive);
     return hasil;
 }

@@ -73,7 +73,7 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
         // last day runs to its last second instead.
         q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ?")
                     .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
-        q.param << mulai << QDateTime(akhir, QTime(23, 59, 59));
+        q.param << mulai << convert::akhirHari(akhir);
     } else {
         // The end day is taken whole: a stored time of day, should one slip in, stays inside it.
         q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 < ?")

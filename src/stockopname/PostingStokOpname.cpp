@@ -239,9 +239,9 @@ db::Rows BacaStokOpname(db::Koneksi& k, const QString& id)
 db::Rows DaftarStokOpname(db::Koneksi& k, const QDate& d1, const QDate& d2, const QString& alasan,
                           const QString& operatorFilter)
 {
-    // Whole days: a stored time of day still falls within its date.
-    QString sql = QStringLiteral("SELECT * FROM StokOpname WHERE Tanggal >= ? AND Tanggal < ?");
-    QVariantList params{d1, d2.addDays(1)};
+    // Whole days: a stored time of day still falls within its date, 31-12-9999 included.
+    QString sql = QStringLiteral("SELECT * FROM StokOpname WHERE Tanggal >= ? AND Tanggal <= ?");
+    QVariantList params{d1, convert::akhirHari(d2)};
     if (filterAktif(alasan)) {
         sql += QStringLiteral(" AND Alasan = ?");
         params << alasan.trimmed();

@@ -314,6 +314,8 @@ private slots:
                                           << "budi" << QStringList{"A1"};
             *baris("mulai sesudah akhir") << j << kHari << kHari.addDays(-1) << "SEMUA"
                                           << "SEMUA" << QStringList{};
+            *baris("sampai 31-12-9999") << j << kHari << QDate(9999, 12, 31) << "SEMUA"
+                                        << "SEMUA" << QStringList{"A2", "A3", "A4"};
         }
     }
     void daftarMenurutFilter()

@@ -373,6 +373,8 @@ QString teksTanggalPendek(const QDateTime &waktu) {
     return QString::fromLatin1(b, n);
 }
 
+QDateTime akhirHari(const QDate &hari) { return QDateTime(hari, QTime(23, 59, 59)); }
+
 QString formatTanggal(const QDate &tanggal, const QString &pola) {
     // Only the fields are formatted: a zone-free value needs no zone lookup.
     return formatTanggal(QDateTime(tanggal, QTime(0, 0), Qt::UTC), pola);

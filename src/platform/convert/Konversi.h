@@ -45,6 +45,10 @@ QString formatTanggal(const QDate& tanggal, const QString& pola);
 // year of rows (formatTanggal reads its pattern anew at every call).
 QString teksTanggalPendek(const QDateTime& waktu);
 
+// The last stored moment of a day, for a period's end taken whole ("<= akhirHari(d)"): the day
+// after 31-12-9999 has no stored form (year 10000 sorts before 9999 as text).
+QDateTime akhirHari(const QDate& hari);
+
 // English month and day names (January..December, Sunday..Saturday); 1-based month, Qt day of week.
 QString namaBulan(int bulan);
 QString namaHari(int hariQt);

@@ -155,7 +155,8 @@ void Transaksi::siapkanTanda(Koneksi& k)
         const bool server = k.dialek() == Dialek::MariaDb;
         k.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + tabelTandaPosting() +
                   (server ? QStringLiteral(" (Token VARCHAR(64) NOT NULL PRIMARY KEY, Hasil LONGTEXT) "
-                                           "ENGINE=InnoDB")
+                                           "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=") +
+                                kolasiTeks(k)
                           : QStringLiteral(" (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT)")));
     }
     k.execute(QStringLiteral("DELETE FROM ") + tabelTandaPosting() + QStringLiteral(" WHERE Token < ?"),

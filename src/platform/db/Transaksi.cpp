@@ -153,10 +153,12 @@ void Transaksi::siapkanTanda(Koneksi& k)
         if (e.jenis() != JenisGalat::TidakAdaTabelKolom)
             throw;
         const bool server = k.dialek() == Dialek::MariaDb;
+        // On the server with the texts' collation, like every other table of the database.
+        const QString kolasi = server ? kolasiTeks(k) : QString();
         k.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + tabelTandaPosting() +
                   (server ? QStringLiteral(" (Token VARCHAR(64) NOT NULL PRIMARY KEY, Hasil LONGTEXT) "
-                                           "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=") +
-                                kolasiTeks(k)
+                                           "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") +
+                                (kolasi.isEmpty() ? QString() : QStringLiteral(" COLLATE=") + kolasi)
                           : QStringLiteral(" (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT)")));
     }
     k.execute(QStringLiteral("DELETE FROM ") + tabelTandaPosting() + QStringLiteral(" WHERE Token < ?"),

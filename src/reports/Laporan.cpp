@@ -173,11 +173,12 @@ QString selKolom(const KolomLaporan& k, const QVariant& v, const QVariant& v2)
 }
 
 // The cells of the row at index i, the columns' positions in the result resolved once per read: the
-// first b.kolom.size() for the columns' sources, then those of their second factors (-1 for none).
-QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<int>& posisi, int i)
+// first kolom.size() for the columns' sources, then those of their second factors (-1 for none).
+// nilai(p) gives the row's value at result position p, from a whole result or a compact table.
+template <class Nilai>
+QStringList selBaris(const QList<KolomLaporan>& kolom, const QList<int>& posisi, int i, Nilai nilai)
 {
-    const db::SelBaris mentah = rows.mentah(i);
-    const qsizetype n = b.kolom.size();
+    const qsizetype n = kolom.size();
     static const QVariant kosong;
     QStringList sel;
     sel.reserve(n + 1);
@@ -187,10 +188,15 @@ QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<in
             sel << QString();
             continue;
         }
-        sel << selKolom(b.kolom[c], mentah.at(posisi[c]),
-                        posisi[n + c] < 0 ? kosong : mentah.at(posisi[n + c]));
+        sel << selKolom(kolom[c], nilai(posisi[c]), posisi[n + c] < 0 ? kosong : nilai(posisi[n + c]));
     }
     return sel;
+}
+
+QStringList selDari(const BentukLaporan& b, const db::Rows& rows, const QList<int>& posisi, int i)
+{
+    const db::SelBaris mentah = rows.mentah(i);
+    return selBaris(b.kolom, posisi, i, [&mentah](int p) -> decltype(auto) { return mentah.at(p); });
 }
 
 QList<int> posisiKolom(const BentukLaporan& b, const db::Rows& rows)
@@ -465,19 +471,7 @@ public:
     QStringList baris(int i) const override
     {
         const int r = tersaring ? tampil[size_t(i)] : i;
-        const qsizetype n = kolom_.size();
-        QStringList sel;
-        sel.reserve(n + 1);
-        sel << QString::number(r + 1);
-        for (qsizetype c = 0; c < n; ++c) {
-            if (posisi[c] < 0) {
-                sel << QString();
-                continue;
-            }
-            sel << selKolom(kolom_[c], tabel.nilai(r, posisi[c]),
-                            posisi[n + c] < 0 ? QVariant() : tabel.nilai(r, posisi[n + c]));
-        }
-        return sel;
+        return selBaris(kolom_, posisi, r, [this, r](int p) { return tabel.nilai(r, p); });
     }
 
 private:

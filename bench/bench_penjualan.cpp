@@ -21,7 +21,7 @@
 #include "reports/Laporan.h"
 #include "returns/PemilihFakturRetur.h"
 #include "sales/CcJualTabel.h"
-#include "sales/HitunganPenjualan.h"
+#include "documents/HitunganPenjualan.h"
 #include "sales/PostingPenjualan.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/PemilihFile.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
-#include "sales/EksportKeExcel.h"
+#include "documents/EksportKeExcel.h"
 #include "shell/FrmMuka.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/ModKoneksi.h"

@@ -2,7 +2,7 @@
 // search text; the picked code goes back into the purchase window's code box.
 #pragma once
 
-#include "sales/PemilihJual.h"
+#include "documents/PemilihJual.h"
 
 namespace wp {
 

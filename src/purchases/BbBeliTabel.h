@@ -3,7 +3,7 @@
 // purchase in the purchase window, locked, over its backdrop.
 #pragma once
 
-#include "sales/TabelTransaksi.h"
+#include "documents/TabelTransaksi.h"
 
 class QComboBox;
 class QLabel;

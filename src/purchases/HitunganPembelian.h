@@ -4,7 +4,7 @@
 // those the boxes show.
 #pragma once
 
-#include "sales/HitunganPenjualan.h"
+#include "documents/HitunganPenjualan.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "platform/db/SisipBanyak.h"
 #include "purchases/HitunganPembelian.h"
 #include "sales/PostingPenjualan.h"
-#include "sales/UbahBarang.h"
+#include "documents/UbahBarang.h"
 
 namespace wp {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
-#include "sales/KontrolTabel.h"
+#include "documents/KontrolTabel.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 

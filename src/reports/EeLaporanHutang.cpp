@@ -3,7 +3,7 @@
 
 #include "masterdata/TataForm.h"
 #include "platform/ui/Twips.h"
-#include "sales/KontrolTabel.h"
+#include "documents/KontrolTabel.h"
 #include "startup/Global.h"
 
 #include <QComboBox>

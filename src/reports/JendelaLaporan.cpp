@@ -12,7 +12,7 @@
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
-#include "sales/KontrolTabel.h"
+#include "documents/KontrolTabel.h"
 #include "shell/PengaturanToko.h"
 #include "startup/Global.h"
 #include "startup/ModFungsi.h"

@@ -7,7 +7,7 @@
 
 #include "platform/db/Koneksi.h"
 #include "reports/SumberBaris.h"
-#include "sales/KondisiFilter.h"
+#include "documents/KondisiFilter.h"
 
 #include <QDate>
 #include <QList>

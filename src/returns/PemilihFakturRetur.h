@@ -4,7 +4,7 @@
 #pragma once
 
 #include "returns/JenisRetur.h"
-#include "sales/PemilihJual.h"
+#include "documents/PemilihJual.h"
 
 namespace wp {
 

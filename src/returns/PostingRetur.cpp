@@ -5,7 +5,7 @@
 #include "platform/db/SisipBanyak.h"
 #include "returns/HitunganRetur.h"
 #include "sales/PostingPenjualan.h"
-#include "sales/UbahBarang.h"
+#include "documents/UbahBarang.h"
 
 #include <QMap>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "returns/JenisRetur.h"
-#include "sales/TabelTransaksi.h"
+#include "documents/TabelTransaksi.h"
 
 class QLabel;
 

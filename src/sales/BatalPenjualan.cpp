@@ -2,7 +2,7 @@
 #include "sales/BatalPenjualan.h"
 
 #include "platform/convert/Konversi.h"
-#include "sales/UbahBarang.h"
+#include "documents/UbahBarang.h"
 
 
 namespace wp {

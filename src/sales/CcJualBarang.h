@@ -2,7 +2,7 @@
 // picked code goes back into the cashier's item code field.
 #pragma once
 
-#include "sales/PemilihJual.h"
+#include "documents/PemilihJual.h"
 
 namespace wp {
 

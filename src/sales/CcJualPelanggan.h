@@ -3,7 +3,7 @@
 // it (the cashier, or the owner a subclass names), whose change shows the customer.
 #pragma once
 
-#include "sales/PemilihJual.h"
+#include "documents/PemilihJual.h"
 
 namespace wp {
 

@@ -4,7 +4,7 @@
 #include "masterdata/TataForm.h"
 #include "platform/ui/Jendela.h"
 #include "sales/CcJual.h"
-#include "sales/PelangganCepat.h"
+#include "documents/PelangganCepat.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

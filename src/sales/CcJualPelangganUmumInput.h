@@ -2,7 +2,7 @@
 // on the sale in progress.
 #pragma once
 
-#include "sales/PelangganCepat.h"
+#include "documents/PelangganCepat.h"
 
 #include <QWidget>
 

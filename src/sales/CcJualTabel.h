@@ -3,7 +3,7 @@
 // Kasir" reopens in the cashier, "Lihat Detail" lists and "Hapus" voids.
 #pragma once
 
-#include "sales/TabelTransaksi.h"
+#include "documents/TabelTransaksi.h"
 
 class QComboBox;
 class QLabel;

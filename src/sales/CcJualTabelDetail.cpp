@@ -9,7 +9,7 @@
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 #include "sales/CcJualTabel.h"
-#include "sales/EksportKeExcel.h"
+#include "documents/EksportKeExcel.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 

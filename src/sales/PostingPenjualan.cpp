@@ -3,7 +3,7 @@
 
 #include "platform/convert/Konversi.h"
 #include "platform/db/SisipBanyak.h"
-#include "sales/UbahBarang.h"
+#include "documents/UbahBarang.h"
 
 #include <QMap>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "masterdata/TataForm.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Modal.h"
-#include "sales/PelangganCepat.h"
+#include "documents/PelangganCepat.h"
 #include "service/CbServiceTerima.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // followed by the intake window at every change and the stored customer shown there.
 #pragma once
 
-#include "sales/PelangganCepat.h"
+#include "documents/PelangganCepat.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // text; the pick goes into the entry dialog's code field, which then shows the item.
 #pragma once
 
-#include "sales/PemilihJual.h"
+#include "documents/PemilihJual.h"
 
 namespace wp {
 

@@ -4,7 +4,7 @@
 #include "masterdata/TataForm.h"
 #include "platform/ui/Twips.h"
 #include "reports/Laporan.h"
-#include "sales/KontrolTabel.h"
+#include "documents/KontrolTabel.h"
 #include "startup/Global.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "platform/ui/Pesan.h"
 #include "reports/analysis/LaporanAnalisis.h"
 #include "reports/profit/BangunRating.h"
-#include "sales/EksportKeExcel.h"
-#include "sales/KontrolTabel.h"
+#include "documents/EksportKeExcel.h"
+#include "documents/KontrolTabel.h"
 #include "startup/Global.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "platform/ui/Twips.h"
 #include "reports/analysis/BlokNilai.h"
 #include "reports/analysis/LaporanAnalisis.h"
-#include "sales/EksportKeExcel.h"
+#include "documents/EksportKeExcel.h"
 #include "startup/Global.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "reports/commission/LaporanJualPerPelanggan.h"
 
 #include "reports/commission/SelPenjualan.h"
-#include "sales/KondisiFilter.h"
+#include "documents/KondisiFilter.h"
 
 namespace wp {
 

@@ -3,7 +3,7 @@
 
 #include "platform/convert/Konversi.h"
 #include "platform/db/SisipBanyak.h"
-#include "sales/KondisiFilter.h"
+#include "documents/KondisiFilter.h"
 
 #include <QHash>
 

@@ -7,7 +7,7 @@
 #include "platform/ui/Twips.h"
 #include "reports/profit/CetakProfit.h"
 #include "reports/profit/LaporanProfit.h"
-#include "sales/KontrolTabel.h"
+#include "documents/KontrolTabel.h"
 #include "startup/Global.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "reports/profit/BangunRating.h"
 #include "reports/profit/CetakProfit.h"
 #include "reports/profit/LaporanProfit.h"
-#include "sales/EksportKeExcel.h"
+#include "documents/EksportKeExcel.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 

@@ -2,7 +2,7 @@
 #include "reports/profit/LaporanProfit.h"
 
 #include "platform/convert/Konversi.h"
-#include "sales/KondisiFilter.h"
+#include "documents/KondisiFilter.h"
 
 namespace wp {
 

@@ -1,7 +1,7 @@
 // The spreadsheet export on both engines: the query's rows land in "Sheet1" from A1 without a header,
 // each value with its kind, the file opens with the default program, and the failures say so.
 #include "platform/workbook/Workbook.h"
-#include "sales/EksportKeExcel.h"
+#include "documents/EksportKeExcel.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"

@@ -1,5 +1,5 @@
 // The pickers' shared window.
-#include "sales/PemilihJual.h"
+#include "documents/PemilihJual.h"
 
 #include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"

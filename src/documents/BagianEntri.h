@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
-#include "sales/HitunganPenjualan.h"
+#include "documents/HitunganPenjualan.h"
 
 #include <QPointer>
 #include <QString>

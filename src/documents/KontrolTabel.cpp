@@ -1,5 +1,5 @@
 // Controls shared by the registers and the report windows.
-#include "sales/KontrolTabel.h"
+#include "documents/KontrolTabel.h"
 
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"

@@ -1,5 +1,5 @@
 // The entry windows' shared parts.
-#include "sales/BagianEntri.h"
+#include "documents/BagianEntri.h"
 
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"

@@ -1,5 +1,5 @@
 // Filter conditions of the registers and the reports.
-#include "sales/KondisiFilter.h"
+#include "documents/KondisiFilter.h"
 
 namespace wp {
 

@@ -1,5 +1,5 @@
 // The cashier's arithmetic on the texts of its fields.
-#include "sales/HitunganPenjualan.h"
+#include "documents/HitunganPenjualan.h"
 
 #include "platform/convert/Konversi.h"
 

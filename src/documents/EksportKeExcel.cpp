@@ -1,5 +1,5 @@
 // The spreadsheet export.
-#include "sales/EksportKeExcel.h"
+#include "documents/EksportKeExcel.h"
 
 #include "platform/system/Sistem.h"
 #include "platform/ui/JamPasir.h"

@@ -1,6 +1,6 @@
 // The cashier's arithmetic from tables of cases: the price level, the line results, the basket row,
 // the basket sums with the invoice discount, and the choice of the large display.
-#include "sales/HitunganPenjualan.h"
+#include "documents/HitunganPenjualan.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The document registers' shared shape.
-#include "sales/TabelTransaksi.h"
+#include "documents/TabelTransaksi.h"
 
-#include "sales/KontrolTabel.h"
+#include "documents/KontrolTabel.h"
 
 #include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"

@@ -8,7 +8,7 @@
 
 #include "platform/db/Koneksi.h"
 #include "platform/ui/JendelaDaftar.h"
-#include "sales/KondisiFilter.h"
+#include "documents/KondisiFilter.h"
 
 #include <QList>
 #include <QString>

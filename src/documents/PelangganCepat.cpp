@@ -1,5 +1,5 @@
 // The quick customer entry's shared layout, load and save.
-#include "sales/PelangganCepat.h"
+#include "documents/PelangganCepat.h"
 
 #include "masterdata/KodeOtomatis.h"
 #include "masterdata/MasterPelanggan.h"

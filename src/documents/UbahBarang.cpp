@@ -1,4 +1,4 @@
-#include "sales/UbahBarang.h"
+#include "documents/UbahBarang.h"
 
 #include "platform/convert/Konversi.h"
 

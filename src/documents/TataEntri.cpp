@@ -1,5 +1,5 @@
 // The entry windows' screen rule.
-#include "sales/TataEntri.h"
+#include "documents/TataEntri.h"
 
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"

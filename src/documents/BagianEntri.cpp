@@ -5,7 +5,7 @@
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Twips.h"
-#include "sales/PostingPenjualan.h"
+#include "documents/Termin.h"
 #include "startup/Global.h"
 
 #include <QAction>

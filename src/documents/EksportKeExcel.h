@@ -1,5 +1,6 @@
-// The one spreadsheet export of the program: the rows of a query go into sheet "Sheet1" of a new
-// workbook from A1, without a header row, and the workbook opens in the desktop's spreadsheet program.
+// The one spreadsheet export of the program (the registers, the reports and the back office): the
+// rows of a query go into sheet "Sheet1" of a new workbook from A1, without a header row, and the
+// workbook opens in the desktop's spreadsheet program.
 #pragma once
 
 #include "platform/db/Koneksi.h"

@@ -1,7 +1,8 @@
-// The cashier's arithmetic without widgets: the price level of the entry line, the line results,
-// the basket row, the basket sums and the choice of the large display. Every step works on the
-// texts the window holds: it writes its result as plain number text and the next step reads that
-// text back, so the rounding points are exactly those of the window.
+// The line arithmetic of the entry windows without widgets (the cashier's, which the purchase entry's
+// and the entry parts build on): the price level of the entry line, the line results, the basket row,
+// the basket sums and the choice of the large display. Every step works on the texts the window holds:
+// it writes its result as plain number text and the next step reads that text back, so the rounding
+// points are exactly those of the window.
 #pragma once
 
 #include <QColor>

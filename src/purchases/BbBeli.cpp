@@ -19,7 +19,7 @@
 #include "purchases/HitunganPembelian.h"
 #include "purchases/PostingPembelian.h"
 #include "documents/BagianEntri.h"
-#include "sales/PostingPenjualan.h"
+#include "documents/Termin.h"
 #include "documents/TataEntri.h"
 #include "shell/PengaturanToko.h"
 #include "startup/FrmLokasiDatabase.h"

@@ -1,7 +1,8 @@
 // The purchase posting without widgets: each item's stock, weighted-average cost and rescaled
 // selling prices, the supplier's payable balance (credit), the header, lines, stock movements and
 // the cash book or payable row, all in one transaction. The purchase window collects its controls
-// into a DataPembelian and calls SimpanPembelian; readers of the terms use PenjualanTunai, the one
+// into a DataPembelian and calls SimpanPembelian; readers of the terms use PenjualanTunai
+// (documents/Termin), the one
 // rule for cash (the trimmed terms equal "TUNAI" without regard to case).
 #pragma once
 

@@ -18,7 +18,7 @@
 #include "returns/PostingRetur.h"
 #include "returns/StrukRetur.h"
 #include "documents/BagianEntri.h"
-#include "sales/PostingPenjualan.h"
+#include "documents/Termin.h"
 #include "documents/TataEntri.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"

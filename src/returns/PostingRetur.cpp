@@ -4,7 +4,7 @@
 #include "platform/convert/Konversi.h"
 #include "platform/db/SisipBanyak.h"
 #include "returns/HitunganRetur.h"
-#include "sales/PostingPenjualan.h"
+#include "documents/Termin.h"
 #include "documents/UbahBarang.h"
 
 #include <QMap>

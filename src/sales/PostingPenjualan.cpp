@@ -17,40 +17,10 @@ namespace wp {
 using convert::teksAngka;
 using convert::Val;
 
-bool PenjualanTunai(const QString& tunaiKredit)
-{
-    return TermsTersimpan(tunaiKredit).compare(QLatin1String("TUNAI"), Qt::CaseInsensitive) == 0;
-}
-
-QString TermsTersimpan(const QString& tunaiKredit)
-{
-    return tunaiKredit.trimmed();
-}
-
-std::optional<int> HariTermin(const QString& tunaiKredit)
-{
-    static const struct {
-        const char* teks;
-        int hari;
-    } termin[] = {{"1 Minggu", 7}, {"2 Minggu", 14}, {"3 Minggu", 21}, {"4 Minggu", 28}, {"1 Bulan", 30}};
-    const QString terms = TermsTersimpan(tunaiKredit);
-    for (const auto& t : termin)
-        if (terms.compare(QLatin1String(t.teks), Qt::CaseInsensitive) == 0)
-            return t.hari;
-    return std::nullopt;
-}
-
 QString NomorFakturPenjualan(const QDate& hari, qint64 urutan)
 {
     return QStringLiteral("PJL") + hari.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
            QString::number(urutan).rightJustified(4, QLatin1Char('0'));
-}
-
-QDate JatuhTempoPenjualan(const QDate& tanggal, const QString& nHari)
-{
-    // Bounded so that an absurd typed number cannot overflow the day count.
-    const double hari = std::clamp(Val(nHari), -3.0e6, 3.0e6);
-    return tanggal.addDays(static_cast<qint64>(std::trunc(hari)));
 }
 
 namespace {

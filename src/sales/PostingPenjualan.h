@@ -1,9 +1,10 @@
 // The sale posting without widgets: the invoice number of the day, the stock, the customer's balance
 // and ratings, the header, lines, stock movements, cash book or receivable and item ratings, all in
 // one transaction. The cashier window collects its controls into a DataPenjualan and calls
-// SimpanPenjualan; readers of the terms text use PenjualanTunai.
+// SimpanPenjualan; the terms rules are in documents/Termin.
 #pragma once
 
+#include "documents/Termin.h"
 #include "platform/db/Koneksi.h"
 
 #include <QDate>
@@ -14,16 +15,6 @@
 #include <optional>
 
 namespace wp {
-
-// Cash or credit, decided once for every reader of the terms (the save, the print checks, the
-// reopened sale): the terms trimmed equal "TUNAI" without regard to case.
-bool PenjualanTunai(const QString& tunaiKredit);
-// The terms as they are stored and decided on: trimmed.
-QString TermsTersimpan(const QString& tunaiKredit);
-// The days a listed terms text sets ("1 Minggu" 7, "2 Minggu" 14, "3 Minggu" 21, "4 Minggu" 28,
-// "1 Bulan" 30), looked up on the stored terms without regard to case, so " 1 Minggu" sets 7 too;
-// nullopt for any other text (its days are typed). Every entry window's terms box reads it.
-std::optional<int> HariTermin(const QString& tunaiKredit);
 
 // The invoice number of a count on a day: "PJL" yyyyMMdd "-" and the count with at least four digits
 // (past 9999 it grows to five, never repeating a number of the day).
@@ -59,9 +50,6 @@ struct DataPenjualan {
     QString Operator;           // NamaUserAktif
     QList<BarisPenjualan> baris;
 };
-
-// What the stored days give: the sale date plus the leading number of the days text (0 when none).
-QDate JatuhTempoPenjualan(const QDate& tanggal, const QString& nHari);
 
 // Posts the sale in one transaction on k: draws the next number of the day of `sekarang` (the
 // counter row re-read under lock), lowers each item's stock (rows locked in code order), raises the

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "reports/CetakLaporan.h"
-#include "reports/DaftarLaporan.h"
+#include "documents/DaftarLaporan.h"
 #include "reports/Laporan.h"
 #include "reports/PesanGagalBaca.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
-#include "reports/SumberBaris.h"
+#include "documents/SumberBaris.h"
 #include "documents/KondisiFilter.h"
 
 #include <QDate>

@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include "reports/DaftarLaporan.h"
+#include "documents/DaftarLaporan.h"
 
 struct DuniaLaporan : DuniaMaster {
     static inline const QDate kHariIni{2024, 3, 10};

@@ -3,7 +3,7 @@
 // so a reload costs the query and the cells, not one widget item per row.
 #pragma once
 
-#include "reports/SumberBaris.h"
+#include "documents/SumberBaris.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,5 +1,5 @@
 // The report list as a view over its cells.
-#include "reports/DaftarLaporan.h"
+#include "documents/DaftarLaporan.h"
 
 #include "platform/ui/Twips.h"
 

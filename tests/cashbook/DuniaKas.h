@@ -8,7 +8,7 @@
 //   FrmKas* w = d.bukaKas();
 #pragma once
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "cashbook/DaftarJendelaKas.h"
 #include "cashbook/DialogEntriBuku.h"

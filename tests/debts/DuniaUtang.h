@@ -8,7 +8,7 @@
 //   DdHutang* w = d.bukaHutang();
 #pragma once
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "debts/DaftarJendelaDebts.h"
 #include "debts/DdUtang.h"

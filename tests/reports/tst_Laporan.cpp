@@ -5,7 +5,7 @@
 
 #include "BacaSama.h"
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include <QtTest>
 

@@ -11,7 +11,7 @@
 #include "support/DatabaseUji.h"
 #include "support/DuaProses.h"
 
-#include "DuniaRetur.h"
+#include "support/DuniaRetur.h"
 
 #include <QCoreApplication>
 #include <QSet>

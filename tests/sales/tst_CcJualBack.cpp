@@ -2,7 +2,7 @@
 // cashier, the cashier already loaded by the sales register, and the close 200 ms after Keluar.
 #include "sales/CcJualBack.h"
 
-#include "DuniaJual.h"
+#include "support/DuniaJual.h"
 #include "platform/ui/Modal.h"
 
 #include <QApplication>

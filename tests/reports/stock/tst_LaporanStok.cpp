@@ -5,7 +5,7 @@
 // low-stock test on the read texts with NULL listed and the numbers with gaps, and the expiry range.
 #include "reports/stock/LaporanStok.h"
 
-#include "../../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 #include "../BacaSama.h"
 
 #include <QtTest>

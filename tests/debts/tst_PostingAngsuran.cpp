@@ -14,8 +14,8 @@
 #include <QHash>
 #include <QtTest>
 
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 using namespace wp;
 
@@ -373,7 +373,8 @@ private slots:
                     QStringLiteral("11000"));
         const QVariant id = idPertama(k, sifatUtang(JenisUtang::Hutang));
         constexpr int kPerPekerja = 25;
-        DuaPekerja().jalankan(*db, kPerPekerja, [&id](int) { return id.toString(); }, 120000);
+        DuaPekerja().jalankan(
+            *db, kPerPekerja, [&id](int) { return id.toString(); }, 120000);
         if (QTest::currentTestFailed())
             return;
         const QString n = QString::number(2 * kPerPekerja);

@@ -91,7 +91,8 @@ private slots:
             pelangganUji(k, kPelanggan, QStringLiteral("2000"));
         }
 
-        const auto keluaran = DuaPekerja().jalankan(*db, kCobaPerPekerja, [&sisi](int) { return sisi; }, 240000);
+        const auto keluaran = DuaPekerja().jalankan(
+            *db, kCobaPerPekerja, [&sisi](int) { return sisi; }, 240000);
         if (QTest::currentTestFailed())
             return;
 

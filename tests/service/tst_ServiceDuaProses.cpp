@@ -58,8 +58,8 @@ private slots:
             return;
         db::Koneksi& k = *db->koneksi();
 
-        const auto keluaran =
-            DuaPekerja().jalankan(*db, kOrderPerPekerja, [](int w) { return QString::number(w + 1); }, 240000);
+        const auto keluaran = DuaPekerja().jalankan(
+            *db, kOrderPerPekerja, [](int w) { return QString::number(w + 1); }, 240000);
         if (QTest::currentTestFailed())
             return;
 

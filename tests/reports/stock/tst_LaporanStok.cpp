@@ -5,8 +5,8 @@
 // low-stock test on the read texts with NULL listed and the numbers with gaps, and the expiry range.
 #include "reports/stock/LaporanStok.h"
 
-#include "support/DuniaMaster.h"
 #include "../BacaSama.h"
+#include "support/DuniaMaster.h"
 
 #include <QtTest>
 

@@ -183,13 +183,7 @@ QString teksTanggalSel(const QVariant& v)
 {
     if (db::adalahNull(v))
         return QString();
-    QDate d;
-    if (v.typeId() == QMetaType::QDateTime)
-        d = v.toDateTime().date();
-    else if (v.typeId() == QMetaType::QDate)
-        d = v.toDate();
-    else if (const std::optional<QDate> b = convert::bacaTanggal(v.toString()))
-        d = *b;
+    const QDate d = tanggalSel(v);
     return d.isValid() ? QStringLiteral("%1-%2-%3")
                              .arg(d.day(), 2, 10, QLatin1Char('0'))
                              .arg(d.month(), 2, 10, QLatin1Char('0'))
@@ -378,6 +372,17 @@ bool hapusKategoriBuku(db::Koneksi& k, const QString& tabel, const QString& nama
 {
     periksaTabelKategori(tabel);
     return k.execute(QStringLiteral("DELETE FROM %1 WHERE Nilai = ?").arg(tabel), {nama}) > 0;
+}
+
+QDate tanggalSel(const QVariant& v)
+{
+    if (db::adalahNull(v))
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    return convert::bacaTanggal(v.toString()).value_or(QDate());
 }
 
 } // namespace wp

@@ -61,6 +61,9 @@ db::Rows bacaBarisBuku(db::Koneksi& k, Buku b, const QVariant& idBaris);
 // Kategori, the amounts read as numbers in plain digits, Keterangan, Operator. A NULL gives an empty
 // cell.
 QList<QStringList> selDaftarBuku(const db::Rows& rows, bool dariCari);
+// The date a stored cell holds (a date-time, a date or a date text); invalid for NULL or an unreadable
+// text. The open-items lists read their dates the same way.
+QDate tanggalSel(const QVariant& v);
 
 // The list's totals as the labels show them: whole numbers grouped with ","; all three empty for an
 // empty list.

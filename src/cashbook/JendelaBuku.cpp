@@ -118,18 +118,6 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
-QLabel* labelBiru(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas,
-                  bool tebal = false, double ukuran = 9.75)
-{
-    auto* l = new QLabel(teks, induk);
-    l->setObjectName(L(nama));
-    l->setFont(tata::sans(ukuran, tebal));
-    l->setStyleSheet(QStringLiteral("color: rgb(0,0,255); background: transparent;"));
-    l->adjustSize();
-    l->move(ui::twip(kiri), ui::twip(atas));
-    return l;
-}
-
 QComboBox* kotakFilter(QWidget* induk, const char* nama, int kiri)
 {
     auto* c = new QComboBox(induk);
@@ -144,21 +132,17 @@ QComboBox* kotakFilter(QWidget* induk, const char* nama, int kiri)
     return c;
 }
 
-QDateEdit* pemilihTanggal(QWidget* induk, const char* nama, int atas)
+// A blue caption: 9.75 points unless given.
+QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas,
+                   bool tebal = false, double ukuran = 9.75)
 {
-    auto* d = new QDateEdit(induk);
-    d->setObjectName(L(nama));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setFont(tata::sans(9.75));
-    ui::letakkan(d, 1200, atas, 2055, 375);
-    return d;
+    return DaftarPeriode::labelBiru(induk, L(nama), teks, kiri, atas, ukuran, tebal);
 }
 
 } // namespace
 
 JendelaBuku::JendelaBuku(const BentukJendelaBuku& bentuk, QWidget* parent)
-    : JendelaDaftar(L(bentuk.nama), L(bentuk.judul), parent), bentuk_(bentuk)
+    : DaftarPeriode(L(bentuk.nama), L(bentuk.judul), 9.75, 1695, parent), bentuk_(bentuk)
 {
     // No keys of their own here: Ctrl/Alt with T, E, H and K do nothing.
     keyPreview->hapusKombinasi();
@@ -172,34 +156,21 @@ JendelaBuku::JendelaBuku(const BentukJendelaBuku& bentuk, QWidget* parent)
     TxtHeader->adjustSize();
     TxtHeader->move(ui::twip(3600), 0);
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    ui::letakkan(Frame1, 120, 120, 3375, 1095);
-    labelBiru(Frame1, "Label1", QStringLiteral("MULAI TGL"), 120, 120);
-    labelBiru(Frame1, "Label2", QStringLiteral("S/D TGL"), 120, 600);
-    // The two text fields lie under the pickers, which cover them; they hold the dates for the print.
-    TxtTgl1 = tata::kotak(Frame1, "TxtTgl1", 1200, 120, 1695, 375);
-    TxtTgl2 = tata::kotak(Frame1, "TxtTgl2", 1200, 600, 1695, 375);
     TxtTgl1->setText(QStringLiteral("Text1"));
     TxtTgl2->setText(QStringLiteral("Text1"));
-    TxtTanggal1 = pemilihTanggal(Frame1, "TxtTanggal1", 120);
-    TxtTanggal2 = pemilihTanggal(Frame1, "TxtTanggal2", 600);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
 
-    labelBiru(this, "LblTunaiKredit", L(bentuk.labelPilihan), 3600, 480);
+    keterangan(this, "LblTunaiKredit", L(bentuk.labelPilihan), 3600, 480);
     TxtPilihan = kotakFilter(this, bentuk.namaPilihan, 3600);
     TxtPilihan->addItems(bentuk.pilihanTetap);
     TxtPilihan->setEditText(teksSemua());
-    labelBiru(this, "LblOperator", QStringLiteral("OPERATOR"), 5760, 480);
+    keterangan(this, "LblOperator", QStringLiteral("OPERATOR"), 5760, 480);
     TxtOperator = kotakFilter(this, "TxtOperator", 5760);
     TxtOperator->setEditText(teksSemua());
 
     for (const TotalJendela& t : bentuk.total) {
-        labelBiru(this, t.namaLabel, L(t.teksLabel), 8280, t.atas);
+        keterangan(this, t.namaLabel, L(t.teksLabel), 8280, t.atas);
         QLabel* nilai =
-            labelBiru(this, t.namaNilai, QStringLiteral("TOTAL LABA"), bentuk.kiriNilai, t.atas, true, 8.25);
+            keterangan(this, t.namaNilai, QStringLiteral("TOTAL LABA"), bentuk.kiriNilai, t.atas, true, 8.25);
         nilai->setFixedSize(ui::twip(1995), ui::twip(195) + 4);
         if (bentuk.garisSaldo)
             nilai->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -209,7 +180,7 @@ JendelaBuku::JendelaBuku(const BentukJendelaBuku& bentuk, QWidget* parent)
                                             : TxtPengeluaran) = nilai;
     }
     if (bentuk.garisSaldo) {
-        labelBiru(this, "Label10", QStringLiteral("-"), 12675, 480, true, 13.5);
+        keterangan(this, "Label10", QStringLiteral("-"), 12675, 480, true, 13.5);
         tata::garisMerah(this, "Line1", 8280, 12480, 720);
     }
 
@@ -225,17 +196,10 @@ JendelaBuku::JendelaBuku(const BentukJendelaBuku& bentuk, QWidget* parent)
     for (int i = 1; i < tombolCetak.size(); ++i)
         tombolCetak[i]->hide();
 
-    auto ubah = [this] {
-        if (!menunda_)
-            IsiLV1();
-    };
-    connect(TxtTanggal1, &QDateEdit::dateChanged, this, ubah);
-    connect(TxtTanggal2, &QDateEdit::dateChanged, this, ubah);
     for (QComboBox* c : {TxtPilihan, TxtOperator}) {
-        connect(c, &QComboBox::editTextChanged, this, ubah);
-        connect(c, &QComboBox::activated, this, ubah);
+        connect(c, &QComboBox::editTextChanged, this, &JendelaBuku::filterBerubah);
+        connect(c, &QComboBox::activated, this, &JendelaBuku::filterBerubah);
     }
-    connect(Timer1, &QTimer::timeout, this, &JendelaBuku::Timer1_Timer);
 }
 
 Buku JendelaBuku::buku() const
@@ -245,30 +209,21 @@ Buku JendelaBuku::buku() const
 
 void JendelaBuku::BukaKoneksiSaatMuat()
 {
-    ui::aturLatar(Frame1, palette().color(QPalette::Window));
-    try {
-        BukaKoneksi();
-    } catch (const std::exception&) {
-        // The window opens all the same; its queries then fail and leave the list empty.
-    }
     // The dates without their Change: the activation that follows fills the list.
-    menunda_ = true;
-    TxtTanggal1->setDate(sys::HariIni().addDays(-30));
-    TxtTanggal2->setDate(sys::HariIni());
-    isiPilihan();
-    TampilkanUserName();
-    menunda_ = false;
-    Timer1->start();
+    muatPeriode(30, [this] {
+        isiPilihan();
+        TampilkanUserName();
+    });
 }
 
 void JendelaBuku::Form_Activate()
 {
     AturKetersediaanTombol();
     // The several reloads of one activation (the category list restored, the operator reset) are one.
-    menunda_ = true;
-    isiPilihan();
-    TampilkanUserName();
-    menunda_ = false;
+    tanpaMuatUlang([this] {
+        isiPilihan();
+        TampilkanUserName();
+    });
     IsiLV1();
 }
 
@@ -382,12 +337,6 @@ void JendelaBuku::isiPilihan()
         TxtPilihan->setEditText(QString());
     }
     TxtPilihan->setEditText(teks);
-}
-
-void JendelaBuku::Timer1_Timer()
-{
-    TxtTgl1->setText(convert::formatTanggal(TxtTanggal1->date(), QStringLiteral("dd mmmm yyyy")));
-    TxtTgl2->setText(convert::formatTanggal(TxtTanggal2->date(), QStringLiteral("dd mmmm yyyy")));
 }
 
 std::optional<QVariant> JendelaBuku::idTerpilih() const

@@ -7,22 +7,19 @@
 
 #include "cashbook/BukuKas.h"
 #include "cashbook/CetakBuku.h"
+#include "documents/DaftarPeriode.h"
 #include "masterdata/DialogHapusMaster.h"
-#include "platform/ui/JendelaDaftar.h"
 
 #include <QList>
 #include <QString>
 
 class QComboBox;
-class QDateEdit;
-class QFrame;
-class QTimer;
 
 namespace wp {
 
 struct BentukJendelaBuku;
 
-class JendelaBuku : public ui::JendelaDaftar {
+class JendelaBuku : public DaftarPeriode {
     Q_OBJECT
 public:
     void Header() override;
@@ -36,7 +33,6 @@ public:
     void CmdHapus_Click() override;
     void Form_Activate() override;
     void aturTata(int tinggiTwip, int lebarTwip) override;
-    void Timer1_Timer();
 
     // A print button's Click: the question where the member asks it, then the printout.
     void cetak(CetakanBuku c);
@@ -46,12 +42,6 @@ public:
 
     Buku buku() const;
 
-    QFrame* Frame1;
-    QDateEdit* TxtTanggal1;
-    QDateEdit* TxtTanggal2;
-    QLineEdit* TxtTgl1;
-    QLineEdit* TxtTgl2;
-    QTimer* Timer1;
     QLabel* TxtHeader;     // the base's title label
     QComboBox* TxtPilihan; // TxtPemasukanPengeluaran (FrmKas) or TxtKategori (CdBiaya)
     QComboBox* TxtOperator;
@@ -78,7 +68,6 @@ private:
     IsiCetakanBuku isiCetakan() const;
 
     const BentukJendelaBuku& bentuk_;
-    bool menunda_ = false; // while an activation sets its filters, their changes do not reload
 };
 
 class FrmKas : public JendelaBuku {

@@ -1,6 +1,7 @@
 // The open payables and receivables lists.
 #include "debts/DaftarUtang.h"
 
+#include "cashbook/BukuKas.h"
 #include "masterdata/CariMaster.h"
 #include "platform/convert/Konversi.h"
 
@@ -27,25 +28,8 @@ QString teksTanggal(const QVariant& v)
 {
     if (db::adalahNull(v))
         return QString();
-    QDate d;
-    if (v.typeId() == QMetaType::QDateTime)
-        d = v.toDateTime().date();
-    else if (v.typeId() == QMetaType::QDate)
-        d = v.toDate();
-    else if (const std::optional<QDate> b = convert::bacaTanggal(v.toString()))
-        d = *b;
+    const QDate d = tanggalSel(v);
     return d.isValid() ? convert::formatTanggal(d, QStringLiteral("dd-mm-yyyy")) : v.toString();
-}
-
-QDate tanggalDari(const QVariant& v)
-{
-    if (db::adalahNull(v))
-        return {};
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    return convert::bacaTanggal(v.toString()).value_or(QDate());
 }
 
 QString teksNilai(const QVariant& v)
@@ -119,7 +103,7 @@ QList<BarisUtang> barisDaftarUtang(const db::Rows& rows, JenisUtang j, const QDa
                 b.sel << teksNilai(ambil(c));
         }
         b.idBaris = id >= 0 ? r.at(id) : QVariant();
-        const QDate jatuh = tanggalDari(ambil(3));
+        const QDate jatuh = tanggalSel(ambil(3));
         b.merah = jatuh.isValid() && hariIni.daysTo(jatuh) <= 0;
         hasil << b;
     }

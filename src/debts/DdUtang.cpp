@@ -101,17 +101,6 @@ QLabel* label(QWidget* induk, const QString& nama, const QString& teks, int kiri
     return l;
 }
 
-QDateEdit* pemilihTanggal(QWidget* induk, const char* nama, int atas)
-{
-    auto* d = new QDateEdit(induk);
-    d->setObjectName(L(nama));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setFont(tata::sans(9.75));
-    ui::letakkan(d, 1200, atas, 2055, 375);
-    return d;
-}
-
 QFrame* kotakWarna(QWidget* induk, const QColor& warna, int atas)
 {
     auto* f = new QFrame(induk);
@@ -123,7 +112,7 @@ QFrame* kotakWarna(QWidget* induk, const QColor& warna, int atas)
 } // namespace
 
 DdUtang::DdUtang(const BentukDdUtang& bentuk, QWidget* parent)
-    : JendelaDaftar(L(bentuk.nama), L(bentuk.judul), parent), bentuk_(bentuk)
+    : DaftarPeriode(L(bentuk.nama), L(bentuk.judul), 8.25, 2055, parent), bentuk_(bentuk)
 {
     keyPreview->hapusKombinasi(); // no keys of its own
 
@@ -132,20 +121,6 @@ DdUtang::DdUtang(const BentukDdUtang& bentuk, QWidget* parent)
     fJudul.setBold(true);
     Label7->setFont(fJudul);
     ui::letakkan(Label7, 3600, 0, bentuk.lebarJudul, 450);
-
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    ui::letakkan(Frame1, 120, 120, 3375, 1095);
-    label(Frame1, QStringLiteral("Label1"), QStringLiteral("MULAI TGL"), 120, 120);
-    label(Frame1, QStringLiteral("Label2"), QStringLiteral("S/D TGL"), 120, 600);
-    // The two text fields lie under the pickers, which cover them; the printout takes them.
-    TxtTgl1 = tata::kotak(Frame1, "TxtTgl1", 1200, 120, 2055, 375);
-    TxtTgl2 = tata::kotak(Frame1, "TxtTgl2", 1200, 600, 2055, 375);
-    TxtTanggal1 = pemilihTanggal(Frame1, "TxtTanggal1", 120);
-    TxtTanggal2 = pemilihTanggal(Frame1, "TxtTanggal2", 600);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
 
     label(this, QStringLiteral("LblPihak"), L(bentuk.labelPihak), 3600, 480);
     TxtPihakKode = new QComboBox(this);
@@ -193,12 +168,6 @@ DdUtang::DdUtang(const BentukDdUtang& bentuk, QWidget* parent)
     CmdHapus->hide();
     CmdKeluar->setFont(tata::sans(9));
 
-    auto ubah = [this] {
-        if (!menunda_)
-            IsiLV1();
-    };
-    connect(TxtTanggal1, &QDateEdit::dateChanged, this, ubah);
-    connect(TxtTanggal2, &QDateEdit::dateChanged, this, ubah);
     auto pihakBerubah = [this] {
         TampilkanPihakName();
         IsiLV1();
@@ -207,7 +176,6 @@ DdUtang::DdUtang(const BentukDdUtang& bentuk, QWidget* parent)
     connect(TxtPihakKode, &QComboBox::activated, this, pihakBerubah);
     TxtPihakKode->lineEdit()->installEventFilter(this);
     connect(CmdCetak, &QPushButton::clicked, this, &DdUtang::CetakLAPORAN);
-    connect(Timer1, &QTimer::timeout, this, &DdUtang::Timer1_Timer);
 }
 
 JenisUtang DdUtang::jenis() const
@@ -217,18 +185,8 @@ JenisUtang DdUtang::jenis() const
 
 void DdUtang::BukaKoneksiSaatMuat()
 {
-    ui::aturLatar(Frame1, palette().color(QPalette::Window));
-    try {
-        BukaKoneksi();
-    } catch (const std::exception&) {
-        // The window opens all the same; its queries then fail and leave the list empty.
-    }
-    menunda_ = true;
-    TxtTanggal1->setDate(sys::HariIni().addDays(-360));
-    TxtTanggal2->setDate(sys::HariIni());
-    menunda_ = false;
+    muatPeriode(360);
     TampilkanPihak();
-    Timer1->start();
 }
 
 void DdUtang::Form_Activate()
@@ -333,16 +291,6 @@ void DdUtang::TampilkanPihakName()
     TxtPihakNama->setText(p ? p->nama : QString());
     TxtPihakAlamat->setText(p ? p->alamat : QString());
     TxtPihakTelpon->setText(p ? p->telpon : QString());
-}
-
-void DdUtang::Timer1_Timer()
-{
-    const QString t1 = convert::formatTanggal(TxtTanggal1->date(), QStringLiteral("dd mmmm yyyy"));
-    const QString t2 = convert::formatTanggal(TxtTanggal2->date(), QStringLiteral("dd mmmm yyyy"));
-    if (TxtTgl1->text() != t1)
-        TxtTgl1->setText(t1);
-    if (TxtTgl2->text() != t2)
-        TxtTgl2->setText(t2);
 }
 
 void DdUtang::CmdBayar_Click()

@@ -6,20 +6,17 @@
 #pragma once
 
 #include "debts/JenisUtang.h"
-#include "platform/ui/JendelaDaftar.h"
+#include "documents/DaftarPeriode.h"
 
 #include <QString>
 
 class QComboBox;
-class QDateEdit;
-class QFrame;
-class QTimer;
 
 namespace wp {
 
 struct BentukDdUtang;
 
-class DdUtang : public ui::JendelaDaftar {
+class DdUtang : public DaftarPeriode {
     Q_OBJECT
 public:
     void Header() override;
@@ -40,16 +37,9 @@ public:
     void CmdDaftarBayar_Click();
     void Form_Activate() override;
     void aturTata(int tinggiTwip, int lebarTwip) override;
-    void Timer1_Timer();
 
     JenisUtang jenis() const;
 
-    QFrame* Frame1;
-    QDateEdit* TxtTanggal1;
-    QDateEdit* TxtTanggal2;
-    QLineEdit* TxtTgl1;
-    QLineEdit* TxtTgl2;
-    QTimer* Timer1;
     QComboBox* TxtPihakKode; // TxtSuplierKode / TxtPelangganKode
     QLabel* TxtPihakNama;
     QLabel* TxtPihakAlamat;
@@ -71,7 +61,6 @@ protected:
 
 private:
     const BentukDdUtang& bentuk_;
-    bool menunda_ = false; // while the load sets its fields, their changes do not reload
 };
 
 class DdHutang : public DdUtang {

@@ -42,17 +42,9 @@ void polos(QWidget* w)
 } // namespace
 
 CbServiceAmbil::CbServiceAmbil(QWidget* parent)
-    : JendelaService(QStringLiteral("CbServiceAmbil"), QStringLiteral("AMBIL SERVICE"), TabService::Ambil,
-                     parent)
+    : JendelaOrderService(QStringLiteral("CbServiceAmbil"), QStringLiteral("AMBIL SERVICE"),
+                          TabService::Ambil, false, kIsikanDeskripsiCetak, parent)
 {
-    const service::GrupPelanggan p = service::grupPelanggan(this, false);
-    Frame1 = p.frame;
-    TxtPelangganKode = p.kode;
-    CmdPelanggan = p.cari;
-    TxtPelangganNama = p.nama;
-    TxtPelangganAlamat = p.alamat;
-    TxtPelangganTelpon = p.telpon;
-
     Frame2 = service::frame(this, "Frame2", QString(), 240, 2280, 9495, 3615);
     service::keterangan(Frame2, QStringLiteral("REF/FAKTUR"), 240, 300);
     TxtFaktur = service::kotakBiru(Frame2, "TxtFaktur", 1800, 240, 2400);
@@ -74,63 +66,19 @@ CbServiceAmbil::CbServiceAmbil(QWidget* parent)
     service::keterangan(Frame2, QStringLiteral("PELUNASAN"), 240, 3180);
     TxtPelunasan = service::kotakAngka(Frame2, "TxtPelunasan", 1800, 3120, 2415);
 
-    CmdSimpan = service::tombolBaris(this, "CmdSimpan", QStringLiteral("1. SIMPAN"), 1440, 6120);
-    CmdCetak = service::tombolBaris(this, "CmdCetak", QStringLiteral("2. CETAK"), 2760, 6120);
-    CmdBaru = service::tombolBaris(this, "CmdBaru", QStringLiteral("3. BARU"), 4080, 6120);
-
-    setTabOrder(TxtPelangganKode, TxtFaktur);
-    setTabOrder(TxtFaktur, TxtDeskripsi);
-    setTabOrder(TxtDeskripsi, TxtBiaya);
-    setTabOrder(TxtBiaya, TxtPelunasan);
-    setTabOrder(TxtPelunasan, CmdSimpan);
-    setTabOrder(CmdSimpan, CmdCetak);
-    setTabOrder(CmdCetak, CmdBaru);
-
+    buatTombolBaris(6120);
     connect(TxtFaktur, &QLineEdit::textChanged, this, [this] { TampilkanService(); });
-    connect(TxtPelangganKode, &QLineEdit::textChanged, this, [this] { TampilkanPelanggan(); });
-    connect(CmdPelanggan, &QPushButton::clicked, this, &CbServiceAmbil::CmdPelanggan_Click);
     connect(CmdFaktur, &QPushButton::clicked, this, &CbServiceAmbil::CmdFaktur_Click);
-    connect(CmdSimpan, &QPushButton::clicked, this, &CbServiceAmbil::CmdSimpan_Click);
-    connect(CmdCetak, &QPushButton::clicked, this, &CbServiceAmbil::CmdCetak_Click);
-    connect(CmdBaru, &QPushButton::clicked, this, &CbServiceAmbil::CmdBaru_Click);
-
-    aturLatarMuat({Frame1, Frame2});
-    BersihkanIsian();
-    EnableIsian();
-    try {
-        BukaKoneksi();
-    } catch (const std::exception&) {
-    }
+    muat({TxtPelangganKode, CmdPelanggan, TxtFaktur, CmdFaktur, TxtDeskripsi, TxtBiaya, TxtUangMuka,
+          TxtPelunasan, CmdSimpan},
+         {TxtPelangganKode, TxtFaktur, TxtDeskripsi, TxtBiaya, TxtPelunasan, CmdSimpan, CmdCetak, CmdBaru});
 }
 
 void CbServiceAmbil::BersihkanIsian()
 {
-    TxtPelangganKode->clear();
-    TxtPelangganNama->clear();
-    TxtPelangganAlamat->clear();
-    TxtPelangganTelpon->clear();
-    TxtDeskripsi->clear();
-    TxtUangMuka->clear();
+    JendelaOrderService::BersihkanIsian();
     TxtPelunasan->clear();
-    TxtBiaya->clear();
     TxtFaktur->clear();
-}
-
-void CbServiceAmbil::aturIsian(bool aktif)
-{
-    service::aturAktif({TxtPelangganKode, CmdPelanggan, TxtFaktur, CmdFaktur, TxtDeskripsi, TxtBiaya,
-                        TxtUangMuka, TxtPelunasan, CmdSimpan},
-                       aktif);
-}
-
-void CbServiceAmbil::EnableIsian()
-{
-    aturIsian(true);
-}
-
-void CbServiceAmbil::DisableIsian()
-{
-    aturIsian(false);
 }
 
 void CbServiceAmbil::fokusSetelahOrder()
@@ -183,16 +131,8 @@ void CbServiceAmbil::TampilkanService()
 
 void CbServiceAmbil::TampilkanPelanggan()
 {
-    QString nama, alamat, telpon;
-    if (!service::bacaPelangganService(TxtPelangganKode->text(), nama, alamat, telpon)) {
-        TxtPelangganNama->clear();
-        TxtPelangganAlamat->clear();
-        TxtPelangganTelpon->clear();
+    if (!isiPelanggan())
         return;
-    }
-    TxtPelangganNama->setText(nama);
-    TxtPelangganAlamat->setText(alamat);
-    TxtPelangganTelpon->setText(telpon);
     TxtFaktur->setFocus();
     TampilkanServiceAuto();
 }
@@ -240,17 +180,9 @@ void CbServiceAmbil::CmdSimpan_Click()
     d.Pelunasan = *pelunasan;
     d.Operator = NamaUserAktif;
 
-    DisableIsian();
     HasilAmbilService hasil = HasilAmbilService::TidakDitemukan;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        hasil = SimpanAmbilService(*k, d, sys::HariIni());
-    } catch (const std::exception& e) {
-        EnableIsian();
-        pesanGagalSimpan(e, this);
-        CmdSimpan->setFocus();
+    if (!simpan([&](db::Koneksi& k) { hasil = SimpanAmbilService(k, d, sys::HariIni()); }))
         return;
-    }
     switch (hasil) {
     case HasilAmbilService::Tersimpan:
         ui::info(service::kBerhasil, QString(), this);
@@ -270,40 +202,14 @@ void CbServiceAmbil::CmdSimpan_Click()
     TxtFaktur->setFocus();
 }
 
-void CbServiceAmbil::CmdCetak_Click()
-{
-    if (!service::bolehCetak(TxtPelangganKode, TxtPelangganNama, TxtDeskripsi, kIsikanDeskripsiCetak,
-                             CmdSimpan, this))
-        return;
-    CetakStrukKECIL();
-    CmdBaru->setFocus();
-}
-
 void CbServiceAmbil::CetakStrukKECIL()
 {
-    StrukService s;
-    s.judul = QStringLiteral("-----------------NOTA AMBIL SERVICE----------------");
-    s.kode = TxtPelangganKode->text();
-    s.nama = TxtPelangganNama->text();
-    s.alamat = TxtPelangganAlamat->text();
-    s.deskripsi = TxtDeskripsi->toPlainText();
+    StrukService s = struk(QStringLiteral("-----------------NOTA AMBIL SERVICE----------------"));
     s.jumlah = {{QStringLiteral("Total Biaya"), TxtBiaya->text()},
                 {QStringLiteral("Uang Muka"), TxtUangMuka->text()},
                 {QStringLiteral("Pelunasan"), TxtPelunasan->text()}};
     s.referensi = TxtFaktur->text() + QStringLiteral("-PLS");
     cetakStrukService(s, this);
-}
-
-void CbServiceAmbil::CmdBaru_Click()
-{
-    BersihkanIsian();
-    EnableIsian();
-    TxtPelangganKode->setFocus();
-}
-
-void CbServiceAmbil::CmdPelanggan_Click()
-{
-    service::bukaPemilih(QStringLiteral("CbServiceAmbilPelanggan"));
 }
 
 void CbServiceAmbil::CmdFaktur_Click()

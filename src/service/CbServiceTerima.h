@@ -3,50 +3,23 @@
 // the intake receipt prints the saved order.
 #pragma once
 
-#include "service/JendelaService.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+#include "service/JendelaOrderService.h"
 
 namespace wp {
 
-class CbServiceTerima : public JendelaService {
+class CbServiceTerima : public JendelaOrderService {
     Q_OBJECT
 public:
     explicit CbServiceTerima(QWidget* parent = nullptr);
 
-    Q_INVOKABLE void BersihkanIsian();
-    Q_INVOKABLE void EnableIsian();
-    Q_INVOKABLE void DisableIsian();
-    Q_INVOKABLE void TampilkanPelanggan();
-    Q_INVOKABLE void CetakStrukKECIL();
+    Q_INVOKABLE void TampilkanPelanggan() override;
+    Q_INVOKABLE void CetakStrukKECIL() override;
 
-    void CmdSimpan_Click();
-    void CmdCetak_Click();
-    void CmdBaru_Click();
-    void CmdPelanggan_Click();
+    void CmdSimpan_Click() override;
     void CmdPelangganInput_Click();
 
-    QGroupBox* Frame1;
-    QLineEdit* TxtPelangganKode;
-    QPushButton* CmdPelanggan;
     QPushButton* CmdPelangganInput;
-    QLabel* TxtPelangganNama;
-    QLabel* TxtPelangganAlamat;
-    QLabel* TxtPelangganTelpon;
-    QGroupBox* Frame2;
-    QPlainTextEdit* TxtDeskripsi;
-    QLineEdit* TxtBiaya;
-    QLineEdit* TxtUangMuka;
-    QLineEdit* TxtFaktur; // hidden: the number of the order saved last
-    QPushButton* CmdSimpan;
-    QPushButton* CmdCetak;
-    QPushButton* CmdBaru;
-
-private:
-    void aturIsian(bool aktif);
+    // TxtFaktur is hidden here: the number of the order saved last.
 };
 
 } // namespace wp

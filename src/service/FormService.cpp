@@ -144,12 +144,6 @@ GrupPelanggan grupPelanggan(QWidget* induk, bool denganInput)
     return g;
 }
 
-void aturAktif(std::initializer_list<QWidget*> kontrol, bool aktif)
-{
-    for (QWidget* w : kontrol)
-        w->setEnabled(aktif);
-}
-
 bool adaPelangganDanDeskripsi(QLineEdit* kode, QLabel* nama, QPlainTextEdit* deskripsi,
                               const QString& isikanDeskripsi, QWidget* induk)
 {

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <initializer_list>
 #include <optional>
 
 class QGroupBox;
@@ -45,9 +44,6 @@ struct GrupPelanggan {
     QLabel* telpon = nullptr;
 };
 GrupPelanggan grupPelanggan(QWidget* induk, bool denganInput);
-
-// Enables or disables the entry's controls.
-void aturAktif(std::initializer_list<QWidget*> kontrol, bool aktif);
 
 // A refusal: the text with an OK button, no icon, an empty title; then the focus to fokus.
 void tolak(const QString& teks, QWidget* fokus, QWidget* induk);

@@ -11,6 +11,7 @@
 #include "platform/ui/Tombol.h"
 #include "platform/ui/Twips.h"
 #include "startup/Global.h"
+#include "stockopname/DjStokOpnameInput.h"
 #include "stockopname/PostingStokOpname.h"
 
 #include <QCloseEvent>
@@ -21,7 +22,6 @@
 namespace wp {
 
 using convert::teksAngka;
-using convert::Val;
 
 namespace {
 
@@ -89,15 +89,9 @@ DjStokOpnameHapus::DjStokOpnameHapus(QWidget* parent)
 
 void DjStokOpnameHapus::isiDari(const db::Baris& b)
 {
-    auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
-    auto angka = [&b](const char* kolom) { return teksAngka(Val(b.teks(QString::fromLatin1(kolom)))); };
-    TxtId->setText(teks("Id"));
-    TxtKode->setText(teks("Kode"));
-    TxtNama->setText(teks("Nama"));
-    TxtSatuan->setText(teks("Satuan"));
-    TxtHargaBeli->setText(angka("HargaBeli"));
-    TxtStokKomputer->setText(angka("StokKomputer"));
-    TxtStokNyata->setText(angka("StokNyata"));
+    isiKotakRecord(
+        b, {{TxtId, "Id"}, {TxtKode, "Kode"}, {TxtNama, "Nama"}, {TxtSatuan, "Satuan"}},
+        {{TxtHargaBeli, "HargaBeli"}, {TxtStokKomputer, "StokKomputer"}, {TxtStokNyata, "StokNyata"}});
 }
 
 void DjStokOpnameHapus::SimpanEditSTOKOPNAME()

@@ -203,19 +203,24 @@ void DjStokOpnameInput::aturModeEdit(const QString& id)
     CmdSimpanEdit->setVisible(true);
 }
 
+void isiKotakRecord(const db::Baris& b, std::initializer_list<std::pair<QLineEdit*, const char*>> teks,
+                    std::initializer_list<std::pair<QLineEdit*, const char*>> angka)
+{
+    for (const auto& [kotak, kolom] : teks)
+        kotak->setText(b.teks(QString::fromLatin1(kolom)).trimmed());
+    for (const auto& [kotak, kolom] : angka)
+        kotak->setText(teksAngka(Val(b.teks(QString::fromLatin1(kolom)))));
+}
+
 void DjStokOpnameInput::isiDari(const db::Baris& b)
 {
-    auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
-    auto angka = [&b](const char* kolom) { return teksAngka(Val(b.teks(QString::fromLatin1(kolom)))); };
-    TxtKode->setText(teks("Kode"));
-    TxtNama->setText(teks("Nama"));
-    TxtSatuan->setText(teks("Satuan"));
-    TxtHargaBeli->setText(angka("HargaBeli"));
-    TxtStokKomputer->setText(angka("StokKomputer"));
-    TxtStokNyata->setText(angka("StokNyata"));
-    TxtSelisih->setText(angka("Selisih"));
-    TxtTotalSelisih->setText(angka("TotalSelisih"));
-    TxtAlasan->setEditText(teks("Alasan"));
+    isiKotakRecord(b, {{TxtKode, "Kode"}, {TxtNama, "Nama"}, {TxtSatuan, "Satuan"}},
+                   {{TxtHargaBeli, "HargaBeli"},
+                    {TxtStokKomputer, "StokKomputer"},
+                    {TxtStokNyata, "StokNyata"},
+                    {TxtSelisih, "Selisih"},
+                    {TxtTotalSelisih, "TotalSelisih"}});
+    TxtAlasan->setEditText(b.teks(QStringLiteral("Alasan")).trimmed());
     const QDateTime tanggal = b.waktu(QStringLiteral("Tanggal"));
     if (tanggal.isValid())
         TxtTanggal->setDate(tanggal.date());

@@ -8,6 +8,9 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -74,5 +77,10 @@ private:
     bool menyimpan_ = false;
     ui::UtamaKembali utama_; // the main window enabled again however the window goes
 };
+
+// A stored count's columns into the boxes of the entry or the delete window, in the order given:
+// texts trimmed, amounts as their plain number.
+void isiKotakRecord(const db::Baris& b, std::initializer_list<std::pair<QLineEdit*, const char*>> teks,
+                    std::initializer_list<std::pair<QLineEdit*, const char*>> angka);
 
 } // namespace wp

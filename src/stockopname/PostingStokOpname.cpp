@@ -5,6 +5,7 @@
 #include "platform/convert/Konversi.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace wp {
@@ -88,6 +89,27 @@ HasilPostingStokOpname bacaHasil(const QString& t)
     return h;
 }
 
+// Runs a posting once under its mark, `isi` filling the result inside the transaction. With
+// gandaSudahAda a duplicate key (another workstation saved the item's record of the day in between)
+// has rolled everything back, stock included, and reads as SudahAda.
+HasilPostingStokOpname posting(db::Koneksi& k, const QString& sidik,
+                               const std::function<void(HasilPostingStokOpname&)>& isi, bool gandaSudahAda)
+{
+    HasilPostingStokOpname h;
+    try {
+        h = bacaHasil(db::postingSekali(k, sidik, [&] {
+            h = {};
+            isi(h);
+            return teksHasil(h);
+        }));
+    } catch (const db::DbError& e) {
+        if (!gandaSudahAda || e.jenis() != db::JenisGalat::KunciGanda)
+            throw;
+        h = {HasilStokOpname::SudahAda, 0};
+    }
+    return h;
+}
+
 bool filterAktif(const QString& teks)
 {
     return teks.trimmed().compare(kSemua, Qt::CaseInsensitive) != 0;
@@ -104,18 +126,17 @@ HasilPostingStokOpname SimpanStokOpname(db::Koneksi& k, const DataStokOpname& da
 {
     const QString kode = data.Kode.trimmed();
     const QString id = IdStokOpname(hariSimpan, kode);
-    HasilPostingStokOpname h;
-    try {
-        h = bacaHasil(db::postingSekali(k, sidikStokOpname(QStringLiteral("StokOpname"), id, data), [&] {
-            h = {};
+    return posting(
+        k, sidikStokOpname(QStringLiteral("StokOpname"), id, data),
+        [&](HasilPostingStokOpname& h) {
             // The key first: a second count of the day must not move the stock either.
             if (!recordTerkunci(k, id).empty()) {
                 h.hasil = HasilStokOpname::SudahAda;
-                return teksHasil(h);
+                return;
             }
             const std::optional<double> stok = stokTerkunci(k, kode);
             if (!stok)
-                return teksHasil(h);
+                return;
             h.stok = tulisStok(k, kode, data.StokNyata);
             QVariantList nilai{id};
             nilai << nilaiKolom(koreksiTersimpan(data, *stok, h.stok - *stok));
@@ -125,28 +146,20 @@ HasilPostingStokOpname SimpanStokOpname(db::Koneksi& k, const DataStokOpname& da
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 nilai);
             h.hasil = HasilStokOpname::Tersimpan;
-            return teksHasil(h);
-        }));
-    } catch (const db::DbError& e) {
-        // Another workstation saved the item's record of the day in between: rolled back, stock included.
-        if (e.jenis() != db::JenisGalat::KunciGanda)
-            throw;
-        h = {HasilStokOpname::SudahAda, 0};
-    }
-    return h;
+        },
+        true);
 }
 
 HasilPostingStokOpname SimpanEditStokOpname(db::Koneksi& k, const QString& id, const DataStokOpname& data,
                                             const QDate& hariSimpan)
 {
     const QString kodeBaru = data.Kode.trimmed();
-    HasilPostingStokOpname h;
-    try {
-        h = bacaHasil(db::postingSekali(k, sidikStokOpname(QStringLiteral("EditStokOpname"), id, data), [&] {
-            h = {};
+    return posting(
+        k, sidikStokOpname(QStringLiteral("EditStokOpname"), id, data),
+        [&](HasilPostingStokOpname& h) {
             const db::Rows rec = recordTerkunci(k, id);
             if (rec.empty())
-                return teksHasil(h);
+                return;
             const db::Baris lama = rec.at(0);
             const QString kodeLama = lama.teks(QStringLiteral("Kode")).trimmed();
             const bool kodeSama = kodeLama.compare(kodeBaru, Qt::CaseInsensitive) == 0;
@@ -160,7 +173,7 @@ HasilPostingStokOpname SimpanEditStokOpname(db::Koneksi& k, const QString& id, c
                 idBaru = IdStokOpname(hari, kodeBaru);
                 if (idBaru.compare(id, Qt::CaseInsensitive) != 0 && !recordTerkunci(k, idBaru).empty()) {
                     h.hasil = HasilStokOpname::SudahAda;
-                    return teksHasil(h);
+                    return;
                 }
             }
             // Items locked in code order, as every posting takes them.
@@ -176,7 +189,7 @@ HasilPostingStokOpname SimpanEditStokOpname(db::Koneksi& k, const QString& id, c
                 (c == kodeBaru ? stokBaru : stokLama) = s;
             }
             if (!stokBaru)
-                return teksHasil(h);
+                return;
             const double selisihLama = Val(lama.teks(QStringLiteral("Selisih")));
             DataStokOpname simpan;
             if (kodeSama) {
@@ -200,35 +213,27 @@ HasilPostingStokOpname SimpanEditStokOpname(db::Koneksi& k, const QString& id, c
                                "Tanggal = ?, Operator = ? WHERE Id = ?"),
                 nilai);
             h.hasil = HasilStokOpname::Tersimpan;
-            return teksHasil(h);
-        }));
-    } catch (const db::DbError& e) {
-        // Another workstation saved the new item's record of the day in between: rolled back.
-        if (e.jenis() != db::JenisGalat::KunciGanda)
-            throw;
-        h = {HasilStokOpname::SudahAda, 0};
-    }
-    return h;
+        },
+        true);
 }
 
 HasilPostingStokOpname HapusStokOpname(db::Koneksi& k, const QString& id)
 {
-    HasilPostingStokOpname h;
-    h = bacaHasil(db::postingSekali(k, db::sidikEntri({QStringLiteral("HapusStokOpname"), id}), [&] {
-        h = {};
-        const db::Rows rec = recordTerkunci(k, id);
-        if (rec.empty())
-            return teksHasil(h);
-        const QString kode = rec.at(0).teks(QStringLiteral("Kode")).trimmed();
-        const std::optional<double> stok = stokTerkunci(k, kode);
-        if (!stok)
-            return teksHasil(h);
-        h.stok = tulisStok(k, kode, *stok - Val(rec.at(0).teks(QStringLiteral("Selisih"))));
-        k.execute(QStringLiteral("DELETE FROM StokOpname WHERE Id = ?"), {id});
-        h.hasil = HasilStokOpname::Tersimpan;
-        return teksHasil(h);
-    }));
-    return h;
+    return posting(
+        k, db::sidikEntri({QStringLiteral("HapusStokOpname"), id}),
+        [&](HasilPostingStokOpname& h) {
+            const db::Rows rec = recordTerkunci(k, id);
+            if (rec.empty())
+                return;
+            const QString kode = rec.at(0).teks(QStringLiteral("Kode")).trimmed();
+            const std::optional<double> stok = stokTerkunci(k, kode);
+            if (!stok)
+                return;
+            h.stok = tulisStok(k, kode, *stok - Val(rec.at(0).teks(QStringLiteral("Selisih"))));
+            k.execute(QStringLiteral("DELETE FROM StokOpname WHERE Id = ?"), {id});
+            h.hasil = HasilStokOpname::Tersimpan;
+        },
+        false);
 }
 
 db::Rows BacaStokOpname(db::Koneksi& k, const QString& id)

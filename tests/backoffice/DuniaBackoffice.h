@@ -3,7 +3,7 @@
 // recorded printer and a scripted file chooser.
 #pragma once
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "backoffice/DaftarJendelaBackoffice.h"
 #include "platform/print/Tujuan.h"

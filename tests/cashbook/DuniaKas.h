@@ -1,6 +1,6 @@
-// The world of a cash book window test: the master-data world with the cash book windows registered,
-// a fixed clock (5 March 2026, 14:15:03), the printouts recorded and the cash drawer on a
-// pseudo-terminal. Windows open through the ribbon ids "kas" and "biaya".
+// The world of a cash book window test: the drawer world (a fixed clock, 5 March 2026, 14:15:03, the
+// printouts recorded, the cash drawer on a pseudo-terminal) with the cash book windows registered.
+// Windows open through the ribbon ids "kas" and "biaya".
 //
 //   DuniaKas d(jenis);
 //   d.kas("K1", d.hari(), "PEMASUKAN", "1500", "0", "Budi");
@@ -8,15 +8,11 @@
 //   FrmKas* w = d.bukaKas();
 #pragma once
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaLaci.h"
 
 #include "cashbook/DaftarJendelaKas.h"
 #include "cashbook/DialogEntriBuku.h"
 #include "cashbook/JendelaBuku.h"
-#include "platform/print/Tujuan.h"
-#include "platform/settings/PengaturanPengguna.h"
-#include "platform/system/Sistem.h"
-#include "support/PtyUji.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,24 +21,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
-struct DuniaKas : DuniaMaster {
-    explicit DuniaKas(const QString& jenis = QStringLiteral("sqlite")) : DuniaMaster(jenis)
+struct DuniaKas : DuniaLaci {
+    explicit DuniaKas(const QString& jenis = QStringLiteral("sqlite"))
+        : DuniaLaci(jenis, QDateTime(hari(), QTime(14, 15, 3)))
     {
         wp::DaftarJendelaKas();
-        wp::sys::aturJam(QDateTime(hari(), QTime(14, 15, 3)));
-        rekam = wp::print::aturTujuanUji();
-        if (laci.ok()) {
-            wp::settings::SaveSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                      QStringLiteral("Port"), laci.pathSlave());
-            wp::settings::SaveSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                      QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250"));
-        }
-    }
-    ~DuniaKas()
-    {
-        wp::ui::tutupSemuaJendela();
-        wp::print::aturTujuan(nullptr);
-        wp::sys::aturJam(std::nullopt);
     }
 
     static QDate hari() { return QDate(2026, 3, 5); }
@@ -74,15 +57,4 @@ struct DuniaKas : DuniaMaster {
         proses();
         return wp::ui::jendela<T>(QString::fromLatin1(nama));
     }
-
-    static void ketik(QLineEdit* w, const QString& teks)
-    {
-        w->setFocus();
-        w->clear();
-        QTest::keyClicks(w, teks);
-        proses(2);
-    }
-
-    PtyUji laci;
-    std::shared_ptr<wp::print::TujuanRekam> rekam;
 };

@@ -166,6 +166,28 @@ private slots:
         QCOMPARE(cariBuku(k, Buku::Kas, QStringLiteral("lain")).size(), 6);
     }
 
+    // A stored cell's date as both the book lists and the open-items lists read it.
+    void tanggalSel_data()
+    {
+        QTest::addColumn<QVariant>("sel");
+        QTest::addColumn<QDate>("harap");
+        QTest::newRow("NULL") << QVariant() << QDate();
+        QTest::newRow("nullptr") << QVariant::fromValue(nullptr) << QDate();
+        QTest::newRow("date-time") << QVariant(QDateTime(QDate(2026, 3, 5), QTime(14, 15, 3)))
+                                   << QDate(2026, 3, 5);
+        QTest::newRow("date") << QVariant(QDate(9999, 12, 31)) << QDate(9999, 12, 31);
+        QTest::newRow("stored text") << QVariant(QStringLiteral("2026-03-05 00:00:00")) << QDate(2026, 3, 5);
+        QTest::newRow("shop's day first") << QVariant(QStringLiteral("05-03-2026")) << QDate(2026, 3, 5);
+        QTest::newRow("no date") << QVariant(QStringLiteral("kemarin")) << QDate();
+        QTest::newRow("empty") << QVariant(QString()) << QDate();
+    }
+    void tanggalSel()
+    {
+        QFETCH(QVariant, sel);
+        QFETCH(QDate, harap);
+        QCOMPARE(wp::tanggalSel(sel), harap);
+    }
+
     void periksa_data()
     {
         QTest::addColumn<QStringList>("masukan"); // faktur, arah, kategori, keterangan, masuk, keluar

@@ -3,6 +3,7 @@
 // breaks (50 and 60 rows) with the whole head and the totals of the whole list on every page, and no
 // job for an empty list.
 #include "cashbook/CetakBuku.h"
+#include "support/CetakUji.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -37,21 +38,13 @@ IsiCetakanBuku isi(int baris, const QString& ket = QStringLiteral("Sewa bulan Ma
 
 print::Dokumen cetak(CetakanBuku c, const IsiCetakanBuku& i)
 {
-    auto rekam = std::make_shared<print::TujuanRekam>();
-    print::Printer p(rekam);
-    cetakBuku(p, c, i);
-    return rekam->dokumen.isEmpty() ? print::Dokumen() : rekam->dokumen.last();
+    return rekamCetak([&](print::Printer& p) { cetakBuku(p, c, i); }).dok;
 }
 
 // The row lines of a page: those that begin with the running number.
 QStringList barisData(const print::Dokumen& d, int halaman)
 {
-    static const QRegularExpression nomor(QStringLiteral("^3: \\d+ \\|"));
-    QStringList hasil;
-    for (const QString& b : d.baris(halaman))
-        if (nomor.match(b).hasMatch())
-            hasil << b;
-    return hasil;
+    return barisBernomor(d, halaman, 3);
 }
 
 } // namespace

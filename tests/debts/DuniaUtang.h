@@ -1,6 +1,6 @@
-// The world of a payables and receivables window test: the master-data world with the open-items
-// windows registered, a fixed clock (15 May 2025, 09:05:41), the printouts recorded and the cash
-// drawer on a pseudo-terminal. The lists open through the ribbon ids "hutang" and "piutang".
+// The world of a payables and receivables window test: the drawer world (a fixed clock, 15 May 2025,
+// 09:05:41, the printouts recorded, the cash drawer on a pseudo-terminal) with the open-items windows
+// registered. The lists open through the ribbon ids "hutang" and "piutang".
 //
 //   DuniaUtang d(jenis);
 //   d.hutang("F1", -3, "SUP001", "11000");
@@ -8,15 +8,11 @@
 //   DdHutang* w = d.bukaHutang();
 #pragma once
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaLaci.h"
 
 #include "debts/DaftarJendelaDebts.h"
 #include "debts/DdUtang.h"
 #include "debts/DialogBayar.h"
-#include "platform/print/Tujuan.h"
-#include "platform/settings/PengaturanPengguna.h"
-#include "platform/system/Sistem.h"
-#include "support/PtyUji.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,24 +20,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-struct DuniaUtang : DuniaMaster {
-    explicit DuniaUtang(const QString& jenis = QStringLiteral("sqlite")) : DuniaMaster(jenis)
+struct DuniaUtang : DuniaLaci {
+    explicit DuniaUtang(const QString& jenis = QStringLiteral("sqlite")) : DuniaLaci(jenis, sekarang())
     {
         wp::DaftarJendelaDebts();
-        wp::sys::aturJam(sekarang());
-        rekam = wp::print::aturTujuanUji();
-        if (laci.ok()) {
-            wp::settings::SaveSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                      QStringLiteral("Port"), laci.pathSlave());
-            wp::settings::SaveSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"),
-                                      QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250"));
-        }
-    }
-    ~DuniaUtang()
-    {
-        wp::ui::tutupSemuaJendela();
-        wp::print::aturTujuan(nullptr);
-        wp::sys::aturJam(std::nullopt);
     }
 
     static QDate hari() { return QDate(2025, 5, 15); }
@@ -97,19 +79,9 @@ struct DuniaUtang : DuniaMaster {
                                                     : QStringLiteral("DdPiutangBayar"));
     }
 
-    static void ketik(QLineEdit* w, const QString& teks)
-    {
-        w->setFocus();
-        w->clear();
-        QTest::keyClicks(w, teks);
-        proses(2);
-    }
     QString nilai(const QString& sql)
     {
         const wp::db::Rows r = baca(sql);
         return r.empty() ? QStringLiteral("<tidak ada>") : r.at(0).teks(r.kolom().value(0));
     }
-
-    PtyUji laci;
-    std::shared_ptr<wp::print::TujuanRekam> rekam;
 };

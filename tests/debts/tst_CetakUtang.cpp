@@ -2,6 +2,7 @@
 // every page and no empty page after a last page of 50 or more, nothing for an empty list; the
 // receipt's 27 lines, the amount on the "Tunai" line, the date form and the receivables' texts.
 #include "debts/CetakUtang.h"
+#include "support/CetakUji.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -50,12 +51,7 @@ std::shared_ptr<print::TujuanRekam> cetakDaftar(JenisUtang j, const IsiCetakDaft
 
 QStringList barisData(const print::Dokumen& d, int halaman)
 {
-    static const QRegularExpression nomor(QStringLiteral("^2: \\d+ \\|"));
-    QStringList hasil;
-    for (const QString& b : d.baris(halaman))
-        if (nomor.match(b).hasMatch())
-            hasil << b;
-    return hasil;
+    return barisBernomor(d, halaman, 2);
 }
 
 IsiNotaAngsuran nota(bool kepala = true)

@@ -12,11 +12,10 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QThread>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 using namespace wp;
 
@@ -90,26 +89,20 @@ QVariant idPertama(db::Koneksi& k, const SifatUtang& s, const QString& kode = QS
 
 int jalankanPekerja(const QStringList& arg)
 {
-    if (arg.size() < 4)
-        return 2;
-    try {
-        const db::KoneksiPtr k = bukaDatabasePekerja(arg[0], arg[1]);
-        const std::optional<UtangTerbuka> u = bacaUtangTerbuka(*k, JenisUtang::Hutang, arg[3].toLongLong());
-        if (!u)
-            return 4;
-        if (!tungguMulai())
-            return 3;
-        // Every instalment from the state read once at the opening, like a dialog left open.
-        for (int i = 0; i < arg[2].toInt(); ++i) {
-            if (!SimpanAngsuran(*k, JenisUtang::Hutang, data(JenisUtang::Hutang, *u, 1)))
-                return 5;
-            QThread::msleep(2);
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "galat pekerja: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    // Every instalment from the state read once at the opening, like a dialog left open.
+    std::optional<UtangTerbuka> u;
+    return jalankanPekerjaan(
+        arg, 2,
+        [&u](db::Koneksi& k, const QString&, int) {
+            if (!SimpanAngsuran(k, JenisUtang::Hutang, data(JenisUtang::Hutang, *u, 1)))
+                throw std::runtime_error("angsuran tidak tersimpan");
+            return QString();
+        },
+        [&u](db::Koneksi& k, const QString& id) {
+            u = bacaUtangTerbuka(k, JenisUtang::Hutang, id.toLongLong());
+            if (!u)
+                throw std::runtime_error("hutang tidak terbaca");
+        });
 }
 
 } // namespace
@@ -366,31 +359,22 @@ private slots:
     }
 
     // Two workstations pay one payable from dialogs opened on the same state, at once.
-    void duaProses_data()
-    {
-        QTest::addColumn<QString>("jenis");
-        QTest::newRow("sqlite") << QStringLiteral("sqlite");
-        QTest::newRow("mariadb") << QStringLiteral("mariadb");
-    }
+    void duaProses_data() { tambahKolomJenisDuaProses(); }
     void duaProses()
     {
         QFETCH(QString, jenis);
-        if (jenis == QLatin1String("mariadb") && !DatabaseUji::adaMariaDb())
-            QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
-        DatabaseUji db(jenis);
-        db::Koneksi& k = *db.koneksi();
-        siapkan(k);
+        const std::unique_ptr<DatabaseUji> db = databaseDuaProses(jenis);
+        if (!db)
+            return;
+        db::Koneksi& k = *db->koneksi();
         k.execute(QStringLiteral(
             "INSERT INTO MASTERSUPLIER (Kode, Nama, SaldoHutang) VALUES ('SUP001', 'TOKO MAJU', '11000')"));
         sisipHutang(k, kFaktur, QStringLiteral("SUP001"), QStringLiteral("TOKO MAJU"),
                     QStringLiteral("11000"));
         const QVariant id = idPertama(k, sifatUtang(JenisUtang::Hutang));
         constexpr int kPerPekerja = 25;
-        DuaPekerja pekerja;
-        pekerja.mulai(db, kPerPekerja, [&id](int) { return id.toString(); });
-        if (QTest::currentTestFailed())
-            return;
-        pekerja.selesai(120000);
+        DuaPekerja().jalankan(
+            *db, kPerPekerja, [&id](int) { return id.toString(); }, 120000);
         if (QTest::currentTestFailed())
             return;
         const QString n = QString::number(2 * kPerPekerja);

@@ -1,6 +1,6 @@
 // The item list window: filling and formats, search, order, rights and keys, Tambah and Edit handing
 // over to the entry form, and the delete dialog.
-#include "DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "masterdata/AaBarang.h"
 

@@ -1,6 +1,6 @@
 // The item entry form: its checks and messages, the two saves, the margins, the expiry display, the
 // supplier lookup, its keys and its unloading.
-#include "DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "masterdata/AaBarang.h"
 #include "masterdata/AaBarangInput.h"

@@ -3,7 +3,7 @@
 #include "masterdata/AaPelanggan.h"
 #include "masterdata/DialogHapusMaster.h"
 
-#include "DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include <QLabel>
 #include <QLineEdit>

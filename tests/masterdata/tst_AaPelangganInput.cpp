@@ -4,7 +4,7 @@
 #include "masterdata/AaPelangganInput.h"
 #include "masterdata/MasterPelanggan.h"
 
-#include "DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "masterdata/AaSuplierInput.h"
 #include "masterdata/DialogHapusMaster.h"
 
-#include "DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "masterdata/AaSuplierInput.h"
 #include "masterdata/MasterSuplier.h"
 
-#include "DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 // The category and unit dialogs of the item entry form: list, add, delete, and the hand-back to the form.
-#include "DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "masterdata/AaBarang.h"
 #include "masterdata/AaBarangInput.h"

@@ -1,5 +1,5 @@
 // Automatic codes: the next code from the counter's stored value, the refusals, and what is stored.
-#include "DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "masterdata/KodeOtomatis.h"
 

@@ -1,7 +1,7 @@
 // The purchase entry window: lines typed through the keys with their arithmetic, the terms and
 // supplier, the save's checks, the saves of a cash and a credit purchase, strict input, a failed
 // save that keeps the entry, scanner safety and the item picker.
-#include "DuniaBeli.h"
+#include "support/DuniaBeli.h"
 
 #include "platform/print/Tujuan.h"
 #include "purchases/BbBeliBarang.h"

@@ -1,7 +1,7 @@
 // The purchase menu: its buttons by the operator's rights (fail closed; every button only at the
 // start without operators), read again at activation; the return buttons open nothing yet and
 // leave the main window usable; "PEMBELIAN (KASIR)" twice gives one purchase window; Keluar.
-#include "DuniaBeli.h"
+#include "support/DuniaBeli.h"
 
 #include "platform/ui/Modal.h"
 #include "purchases/BbBeli0.h"

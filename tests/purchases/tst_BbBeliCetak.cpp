@@ -1,7 +1,7 @@
 // The purchase invoice: the print checks, the A4 set-up, 40 rows on a page with the totals alone on
 // the second page, 41 rows with the titles again, the totals lines that depend on the amounts, and
 // a failed print reported with the purchase kept.
-#include "DuniaBeli.h"
+#include "support/DuniaBeli.h"
 
 #include "platform/print/Printer.h"
 

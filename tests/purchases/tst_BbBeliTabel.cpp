@@ -1,7 +1,7 @@
 // The purchase register: inclusive dates, the operator filter with "Semua" in any case, the search
 // across the joints of the searched columns, the total, and the reopening of a cash purchase, a
 // "Custom" credit purchase of 45 days and one number stored twice.
-#include "DuniaBeli.h"
+#include "support/DuniaBeli.h"
 
 #include "purchases/BbBeliTabel.h"
 

@@ -3,7 +3,7 @@
 // clock, and the report windows opened through the registry as the menu opens them.
 #pragma once
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "platform/system/Sistem.h"
 #include "reports/DaftarJendelaLaporan.h"

@@ -3,8 +3,8 @@
 // new-page threshold, a missing 'Header' row apart from empty values on the sales and purchase page
 // tops, the purchase supplier cell, and the instalment history's head block, cut names and bare foot.
 #include "reports/CetakLaporan.h"
+#include "support/CetakUji.h"
 
-#include <QRegularExpression>
 #include <QtTest>
 
 using namespace wp;
@@ -38,33 +38,22 @@ IsiCetakLaporan isiJual(int n, std::optional<std::array<QString, 3>> kepala = st
 
 print::Dokumen cetak(const TataCetakLaporan& t, const IsiCetakLaporan& i, int* jumlahJob = nullptr)
 {
-    auto rekam = std::make_shared<print::TujuanRekam>();
-    print::Printer p(rekam);
-    CetakLaporan(p, t, i);
+    const Cetakan c = rekamCetak([&](print::Printer& p) { CetakLaporan(p, t, i); });
     if (jumlahJob)
-        *jumlahJob = rekam->dokumen.size();
-    return rekam->dokumen.isEmpty() ? print::Dokumen() : rekam->dokumen.last();
+        *jumlahJob = c.job;
+    return c.dok;
 }
 
 // Lines of a page that begin with the running number.
 QStringList barisData(const print::Dokumen& d, int h)
 {
-    static const QRegularExpression nomor(QStringLiteral("^5: \\d+ \\|"));
-    QStringList hasil;
-    for (const QString& b : d.baris(h))
-        if (nomor.match(b).hasMatch())
-            hasil << b;
-    return hasil;
+    return barisBernomor(d, h, 5);
 }
 
 // The line number (0 for the first line of the page) at which a text item stands.
 int nomorBaris(const TataCetakLaporan& t, const print::Dokumen& d, const QString& teks)
 {
-    auto rekam = std::make_shared<print::TujuanRekam>();
-    print::Printer p(rekam);
-    p.FontName(t.font);
-    p.FontSize(t.ukuran);
-    const double tinggi = p.TextHeight();
+    const double tinggi = tinggiBaris(t.font, t.ukuran);
     for (const print::Item& it : d.teks(0))
         if (it.teks == teks)
             return qRound(it.y / tinggi);

@@ -5,7 +5,7 @@
 
 #include "BacaSama.h"
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include <QtTest>
 
@@ -18,20 +18,6 @@ namespace {
 const QDate kHari1(2024, 3, 9);
 const QDate kHari2(2024, 3, 10);
 const QDate kHari3(2024, 3, 11);
-
-void sisip(db::Koneksi& k, const QString& tabel, const QVariantMap& kolom)
-{
-    QStringList nama, tanda;
-    QVariantList nilai;
-    for (auto it = kolom.begin(); it != kolom.end(); ++it) {
-        nama << it.key();
-        tanda << QStringLiteral("?");
-        nilai << it.value();
-    }
-    k.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(tabel, nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-              nilai);
-}
 
 QStringList faktur(const HasilLaporan& h)
 {
@@ -55,14 +41,14 @@ class TstLaporan : public QObject {
         k.execute(QStringLiteral("DELETE FROM PenjualanGlobal"));
         auto jual = [&](const char* f, QDate t, const QVariant& terms, const QVariant& gt,
                         const QVariant& laba, const QVariant& op) {
-            sisip(k, QStringLiteral("PenjualanGlobal"),
-                  {{"Faktur", QString::fromLatin1(f)},
-                   {"Tanggal", t},
-                   {"TunaiKredit", terms},
-                   {"JatuhTempo", t},
-                   {"GrandTotal", gt},
-                   {"Laba", laba},
-                   {"Operator", op}});
+            sisipBaris(k, QStringLiteral("PenjualanGlobal"),
+                       {{"Faktur", QString::fromLatin1(f)},
+                        {"Tanggal", t},
+                        {"TunaiKredit", terms},
+                        {"JatuhTempo", t},
+                        {"GrandTotal", gt},
+                        {"Laba", laba},
+                        {"Operator", op}});
         };
         jual("F1", kHari1, QStringLiteral("TUNAI"), QStringLiteral("10000.5"), QStringLiteral("2000"),
              QStringLiteral("ani"));
@@ -167,16 +153,16 @@ private slots:
             db::Koneksi& k = *d->koneksi();
             k.execute(QStringLiteral("DELETE FROM MASTERBARANG"));
             k.execute(QStringLiteral("DELETE FROM KeluarMasuk"));
-            sisip(
+            sisipBaris(
                 k, QStringLiteral("MASTERBARANG"),
                 {{"Kode", " B1 "}, {"HargaBeli", "1250.5"}, {"Jumlah", "3"}, {"Expired", QDate(2013, 3, 2)}});
-            sisip(k, QStringLiteral("MASTERBARANG"),
-                  {{"Kode", "B2"},
-                   {"HargaBeli", "12.500"},
-                   {"Jumlah", db::Null()},
-                   {"Expired", QDate(9999, 12, 31)}});
-            sisip(k, QStringLiteral("MASTERBARANG"),
-                  {{"Kode", "B3"}, {"HargaBeli", "abc"}, {"Jumlah", "05"}});
+            sisipBaris(k, QStringLiteral("MASTERBARANG"),
+                       {{"Kode", "B2"},
+                        {"HargaBeli", "12.500"},
+                        {"Jumlah", db::Null()},
+                        {"Expired", QDate(9999, 12, 31)}});
+            sisipBaris(k, QStringLiteral("MASTERBARANG"),
+                       {{"Kode", "B3"}, {"HargaBeli", "abc"}, {"Jumlah", "05"}});
             BentukLaporan b;
             b.tabel = QStringLiteral("MASTERBARANG");
             b.kolomTanggal.clear();
@@ -211,10 +197,10 @@ private slots:
                 nomor << s.value(0);
             QCOMPARE(nomor, (QStringList{"1", "2", "3"}));
 
-            sisip(k, QStringLiteral("KeluarMasuk"),
-                  {{"Faktur", "F1"}, {"Tanggal", QDateTime(kHari2, QTime(0, 0))}});
-            sisip(k, QStringLiteral("KeluarMasuk"),
-                  {{"Faktur", "F2"}, {"Tanggal", QDateTime(kHari2, QTime(10, 30))}});
+            sisipBaris(k, QStringLiteral("KeluarMasuk"),
+                       {{"Faktur", "F1"}, {"Tanggal", QDateTime(kHari2, QTime(0, 0))}});
+            sisipBaris(k, QStringLiteral("KeluarMasuk"),
+                       {{"Faktur", "F2"}, {"Tanggal", QDateTime(kHari2, QTime(10, 30))}});
             BentukLaporan m;
             m.tabel = QStringLiteral("KeluarMasuk");
             m.kolom = {{"Faktur", 1500, "Faktur"}};
@@ -237,11 +223,11 @@ private slots:
             std::shared_ptr<DatabaseUji> d = bersama.untuk(j);
             db::Koneksi& k = *d->koneksi();
             k.execute(QStringLiteral("DELETE FROM PembelianGlobal"));
-            sisip(k, QStringLiteral("PembelianGlobal"),
-                  {{"Faktur", "B9"},
-                   {"Tanggal", kHari1.addYears(-3)},
-                   {"TunaiKredit", " tunai "},
-                   {"GrandTotal", "7"}});
+            sisipBaris(k, QStringLiteral("PembelianGlobal"),
+                       {{"Faktur", "B9"},
+                        {"Tanggal", kHari1.addYears(-3)},
+                        {"TunaiKredit", " tunai "},
+                        {"GrandTotal", "7"}});
             QCOMPARE(faktur(bacaSama(k, b, kHari1, kHari1, {"TUNAI", "SEMUA"})), QStringList{"B9"});
         }
     }
@@ -252,20 +238,20 @@ private slots:
             std::shared_ptr<DatabaseUji> d = bersama.untuk(j);
             db::Koneksi& k = *d->koneksi();
             k.execute(QStringLiteral("DELETE FROM PembelianGlobal"));
-            sisip(k, QStringLiteral("PembelianGlobal"),
-                  {{"Faktur", "B1"},
-                   {"Tanggal", kHari1},
-                   {"TunaiKredit", "TUNAI"},
-                   {"GrandTotal", "1500000"},
-                   {"SuplierKode", "S01"},
-                   {"SuplierNama", "Sinar Jaya"},
-                   {"Operator", "ani"}});
-            sisip(k, QStringLiteral("PembelianGlobal"),
-                  {{"Faktur", "B2"},
-                   {"Tanggal", kHari1},
-                   {"TunaiKredit", "2 Minggu"},
-                   {"GrandTotal", "250000.25"},
-                   {"Operator", "ani"}});
+            sisipBaris(k, QStringLiteral("PembelianGlobal"),
+                       {{"Faktur", "B1"},
+                        {"Tanggal", kHari1},
+                        {"TunaiKredit", "TUNAI"},
+                        {"GrandTotal", "1500000"},
+                        {"SuplierKode", "S01"},
+                        {"SuplierNama", "Sinar Jaya"},
+                        {"Operator", "ani"}});
+            sisipBaris(k, QStringLiteral("PembelianGlobal"),
+                       {{"Faktur", "B2"},
+                        {"Tanggal", kHari1},
+                        {"TunaiKredit", "2 Minggu"},
+                        {"GrandTotal", "250000.25"},
+                        {"Operator", "ani"}});
             HasilLaporan h = bacaSama(k, LaporanBeli(), kHari1, kHari1, {"SEMUA", "SEMUA"});
             QCOMPARE(h.baris.size(), 2);
             QStringList total;
@@ -300,16 +286,16 @@ private slots:
         k.execute(QStringLiteral("DELETE FROM ") + H);
         auto baris = [&](const char* f, const char* awal, const QVariant& dibayar, const char* sisa,
                          const char* st) {
-            sisip(k, H,
-                  {{"Faktur", f},
-                   {"Tanggal", kHari1},
-                   {"Tempo", "1 Minggu"},
-                   {"JatuhTempo", kHari2},
-                   {H + "Awal", awal},
-                   {H + "Dibayar", dibayar},
-                   {H, sisa},
-                   {"Status", st},
-                   {"Keterangan", f}});
+            sisipBaris(k, H,
+                       {{"Faktur", f},
+                        {"Tanggal", kHari1},
+                        {"Tempo", "1 Minggu"},
+                        {"JatuhTempo", kHari2},
+                        {H + "Awal", awal},
+                        {H + "Dibayar", dibayar},
+                        {H, sisa},
+                        {"Status", st},
+                        {"Keterangan", f}});
         };
         baris("H1", "1250.5", db::Null(), "1250.5", "Belum lunas");
         baris("H2", "1251.5", "1251.5", "0", "Lunas");
@@ -349,17 +335,18 @@ private slots:
             db::Koneksi& k = *d->koneksi();
             k.execute(QStringLiteral("DELETE FROM BayarHutang"));
             k.execute(QStringLiteral("DELETE FROM MASTERSUPLIER"));
-            sisip(k, QStringLiteral("MASTERSUPLIER"),
-                  {{"Kode", "S01"}, {"Nama", " Sinar Jaya "}, {"Alamat", "Jl. Pasar"}, {"Telpon", "0812"}});
+            sisipBaris(
+                k, QStringLiteral("MASTERSUPLIER"),
+                {{"Kode", "S01"}, {"Nama", " Sinar Jaya "}, {"Alamat", "Jl. Pasar"}, {"Telpon", "0812"}});
             for (const char* t : {"150000", "2500.5", "2501.5"})
-                sisip(k, QStringLiteral("BayarHutang"),
-                      {{"Faktur", "BH-1"},
-                       {"Tanggal", kHari1},
-                       {"FakturHutang", "B1"},
-                       {"SuplierKode", "S01"},
-                       {"SuplierNama", "Sinar Jaya"},
-                       {"Tunai", t},
-                       {"Operator", "ani"}});
+                sisipBaris(k, QStringLiteral("BayarHutang"),
+                           {{"Faktur", "BH-1"},
+                            {"Tanggal", kHari1},
+                            {"FakturHutang", "B1"},
+                            {"SuplierKode", "S01"},
+                            {"SuplierNama", "Sinar Jaya"},
+                            {"Tunai", t},
+                            {"Operator", "ani"}});
             const BentukLaporan b = LaporanBayar(false);
             HasilLaporan h = bacaSama(k, b, kHari1, kHari1, {" s01 "});
             QCOMPARE(h.baris.size(), 3);

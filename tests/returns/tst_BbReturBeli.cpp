@@ -2,7 +2,7 @@
 // invoice typed, its nine-column lines, the units per pack fixed at 1, the quantity still open after
 // an earlier return, the split against the payable, the number, the save, the print by F9 alone and
 // the stored receipt size; on both engines for the credit return.
-#include "../purchases/DuniaBeli.h"
+#include "support/DuniaBeli.h"
 
 #include "platform/print/Tujuan.h"
 #include "platform/settings/PengaturanPengguna.h"
@@ -12,8 +12,8 @@
 #include "returns/DaftarJendelaRetur.h"
 #include "returns/HitunganRetur.h"
 
-#include "DuniaRetur.h"
-#include "JendelaReturUji.h"
+#include "support/DuniaRetur.h"
+#include "support/JendelaReturUji.h"
 
 #include <QComboBox>
 #include <QLabel>

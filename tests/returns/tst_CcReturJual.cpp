@@ -1,6 +1,6 @@
 // The sales return window driven as an operator drives it: the invoice typed, its lines, codes and
 // quantities typed, the split, the number, the save and the print, on both engines.
-#include "../sales/DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include "platform/print/Tujuan.h"
 #include "platform/system/Sistem.h"
@@ -9,8 +9,8 @@
 #include "returns/DaftarJendelaRetur.h"
 #include "returns/HitunganRetur.h"
 
-#include "DuniaRetur.h"
-#include "JendelaReturUji.h"
+#include "support/DuniaRetur.h"
+#include "support/JendelaReturUji.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // the picker's search over the joined columns, its pick into the return window and its closing; the
 // register's inclusive date range, its totals (the cash invoice's word adds nothing), its search over
 // all dates and an empty range. Each window is opened from its menu.
-#include "../purchases/DuniaBeli.h"
+#include "support/DuniaBeli.h"
 
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
@@ -11,7 +11,7 @@
 #include "returns/PemilihFakturRetur.h"
 #include "returns/RegisterRetur.h"
 
-#include "DuniaRetur.h"
+#include "support/DuniaRetur.h"
 
 #include <QDateEdit>
 #include <QLabel>

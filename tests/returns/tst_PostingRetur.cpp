@@ -6,7 +6,7 @@
 #include "support/DatabaseBersama.h"
 #include "support/DatabaseUji.h"
 
-#include "DuniaRetur.h"
+#include "support/DuniaRetur.h"
 
 #include <QHash>
 #include <QtTest>

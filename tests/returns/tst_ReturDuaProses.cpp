@@ -7,18 +7,15 @@
 // unit per attempt, printing "ok <number>" or "tolak <number>".
 #include "platform/convert/Konversi.h"
 #include "returns/PostingRetur.h"
-#include "startup/Skema.h"
 #include "support/DatabaseUji.h"
 #include "support/DuaProses.h"
 
-#include "DuniaRetur.h"
+#include "support/DuniaRetur.h"
 
 #include <QCoreApplication>
 #include <QSet>
-#include <QThread>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 using namespace wp;
@@ -37,37 +34,24 @@ const JenisRetur& jenisDari(const QString& sisi)
 
 int jalankanPekerja(const QStringList& arg)
 {
-    if (arg.size() < 4)
-        return 2;
-    const JenisRetur& j = jenisDari(arg[3]);
-    try {
-        const db::KoneksiPtr k = bukaDatabasePekerja(arg[0], arg[1]);
-        if (!tungguMulai())
-            return 3;
-        for (int i = 0; i < arg[2].toInt(); ++i) {
-            const QString nomor = AmbilNomorRetur(*k, j);
-            DataRetur d;
-            d.Tanggal = QDate(2026, 3, 2);
-            d.NoRetur = nomor;
-            d.Faktur = kFaktur;
-            d.Operator = QStringLiteral("pekerja");
-            d.baris = {barisRetur(QStringLiteral("B1"), 1, 100)};
-            try {
-                SimpanRetur(*k, j, d);
-                std::fprintf(stdout, "ok %s\n", qPrintable(nomor));
-            } catch (const TolakRetur& e) {
-                if (e.sebab() != TolakRetur::Sebab::JumlahMelebihi)
-                    throw;
-                std::fprintf(stdout, "tolak %s\n", qPrintable(nomor));
-            }
-            std::fflush(stdout);
-            QThread::msleep(2);
+    return jalankanPekerjaan(arg, 2, [](db::Koneksi& k, const QString& sisi, int) {
+        const JenisRetur& j = jenisDari(sisi);
+        const QString nomor = AmbilNomorRetur(k, j);
+        DataRetur d;
+        d.Tanggal = QDate(2026, 3, 2);
+        d.NoRetur = nomor;
+        d.Faktur = kFaktur;
+        d.Operator = QStringLiteral("pekerja");
+        d.baris = {barisRetur(QStringLiteral("B1"), 1, 100)};
+        try {
+            SimpanRetur(k, j, d);
+            return QStringLiteral("ok ") + nomor;
+        } catch (const TolakRetur& e) {
+            if (e.sebab() != TolakRetur::Sebab::JumlahMelebihi)
+                throw;
+            return QStringLiteral("tolak ") + nomor;
         }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "galat pekerja: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }
 
 } // namespace
@@ -91,12 +75,10 @@ private slots:
         QFETCH(QString, sisi);
         const JenisRetur& j = jenisDari(sisi);
         const bool beli = &j == &ReturBeli();
-        if (jenis == QLatin1String("mariadb") && !DatabaseUji::adaMariaDb())
-            QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
-        DatabaseUji db(jenis);
-        db::Koneksi& k = *db.koneksi();
-        buatTabelPada(k);
-        tambahKolomPada(k);
+        const std::unique_ptr<DatabaseUji> db = databaseDuaProses(jenis);
+        if (!db)
+            return;
+        db::Koneksi& k = *db->koneksi();
         const FakturUji f{
             kFaktur, QStringLiteral("1 Minggu"), kPelanggan, {{QStringLiteral("B1"), kTerjual, 100}}};
         if (beli) {
@@ -109,11 +91,8 @@ private slots:
             pelangganUji(k, kPelanggan, QStringLiteral("2000"));
         }
 
-        DuaPekerja pekerja;
-        pekerja.mulai(db, kCobaPerPekerja, [&sisi](int) { return sisi; });
-        if (QTest::currentTestFailed())
-            return;
-        const auto keluaran = pekerja.selesai(240000);
+        const auto keluaran = DuaPekerja().jalankan(
+            *db, kCobaPerPekerja, [&sisi](int) { return sisi; }, 240000);
         if (QTest::currentTestFailed())
             return;
 

@@ -1,12 +1,12 @@
 // The cashier window driven as a cashier drives it: code, quantity, Enter, cash, F8. The basket, the
 // totals, the large display and its frames, what a sale writes, the refusals, the daily counter, the
 // terms and the due date, the lifecycle with the main window and the backdrop, and the drawer kick.
-#include "DuniaJual.h"
 #include "platform/print/Tujuan.h"
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tema.h"
+#include "support/DuniaJual.h"
 #include "support/PtyUji.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // the colours of the load, the cashier road that hides the main window, the other buttons, Keluar.
 #include "sales/CcJual0.h"
 
-#include "DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tema.h"

@@ -2,8 +2,8 @@
 // cashier, the cashier already loaded by the sales register, and the close 200 ms after Keluar.
 #include "sales/CcJualBack.h"
 
-#include "DuniaJual.h"
 #include "platform/ui/Modal.h"
+#include "support/DuniaJual.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

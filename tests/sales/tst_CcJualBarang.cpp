@@ -3,7 +3,7 @@
 // enabled again however the picker closes.
 #include "sales/CcJualBarang.h"
 
-#include "DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include <QLineEdit>
 #include <QPointer>

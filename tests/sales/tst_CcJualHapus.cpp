@@ -3,7 +3,7 @@
 // An unknown invoice is refused before the question; a failure changes nothing and says so.
 #include "sales/CcJualHapus.h"
 
-#include "DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include "platform/convert/Konversi.h"
 #include "platform/system/Sistem.h"

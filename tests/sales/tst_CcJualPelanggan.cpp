@@ -3,7 +3,7 @@
 // the focus in the cashier's item code however the picker closes.
 #include "sales/CcJualPelanggan.h"
 
-#include "DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include <QLabel>
 #include <QLineEdit>

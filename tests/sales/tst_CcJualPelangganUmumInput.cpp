@@ -3,7 +3,7 @@
 // the automatic code and the keys (Esc does not close).
 #include "sales/CcJualPelangganUmumInput.h"
 
-#include "DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // reopening of a cash and a credit sale in the cashier, locked, with nothing written by F8.
 #include "sales/CcJualTabel.h"
 
-#include "DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include "platform/convert/Konversi.h"
 #include "platform/system/Sistem.h"

@@ -3,7 +3,7 @@
 // the main window's enabled state alone.
 #include "sales/CcJualTabelDetail.h"
 
-#include "DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include "platform/print/Tujuan.h"
 #include "platform/system/Sistem.h"

@@ -5,7 +5,6 @@
 // "<invoice number> <sale number>" line per sale.
 #include "platform/convert/Konversi.h"
 #include "sales/PostingPenjualan.h"
-#include "startup/Skema.h"
 #include "support/DatabaseUji.h"
 #include "support/DuaProses.h"
 
@@ -14,10 +13,8 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
-#include <QThread>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 using namespace wp;
@@ -78,30 +75,11 @@ DataPenjualan resep(int pekerja, int i)
 
 int jalankanPekerja(const QStringList& arg)
 {
-    if (arg.size() < 4) {
-        std::fputs("argumen pekerja kurang\n", stderr);
-        return 2;
-    }
-    const int jumlah = arg[2].toInt();
-    const int pekerja = arg[3].toInt();
-    try {
-        const db::KoneksiPtr k = bukaDatabasePekerja(arg[0], arg[1]);
-        if (!tungguMulai())
-            return 3;
-        for (int i = 0; i < jumlah; ++i) {
-            const QString faktur =
-                SimpanPenjualan(*k, resep(pekerja, i), QDateTime(kHari, QTime::currentTime()));
-            std::fprintf(stdout, "%s %d\n", qPrintable(faktur), i);
-            std::fflush(stdout);
-            // The moment a cashier takes for the next customer; without it one process can hold the
-            // file's write lock for all its sales while the other only waits.
-            QThread::msleep(3);
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "galat pekerja %d: %s\n", pekerja, e.what());
-        return 1;
-    }
-    return 0;
+    return jalankanPekerjaan(arg, 3, [](db::Koneksi& k, const QString& milik, int i) {
+        const QString faktur =
+            SimpanPenjualan(k, resep(milik.toInt(), i), QDateTime(kHari, QTime::currentTime()));
+        return QStringLiteral("%1 %2").arg(faktur).arg(i);
+    });
 }
 
 // A sale's lines as sorted "code=quantity" texts.
@@ -120,21 +98,14 @@ class TstPenjualanDuaProses : public QObject {
     Q_OBJECT
 
 private slots:
-    void duaPekerja_data()
-    {
-        QTest::addColumn<QString>("jenis");
-        QTest::newRow("sqlite") << QStringLiteral("sqlite");
-        QTest::newRow("mariadb") << QStringLiteral("mariadb");
-    }
+    void duaPekerja_data() { tambahKolomJenisDuaProses(); }
     void duaPekerja()
     {
         QFETCH(QString, jenis);
-        if (jenis == QLatin1String("mariadb") && !DatabaseUji::adaMariaDb())
-            QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
-        DatabaseUji db(jenis);
-        db::Koneksi& k = *db.koneksi();
-        buatTabelPada(k);
-        tambahKolomPada(k);
+        const std::unique_ptr<DatabaseUji> db = databaseDuaProses(jenis);
+        if (!db)
+            return;
+        db::Koneksi& k = *db->koneksi();
         for (const QString& kode : kBarang)
             k.execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah) VALUES (?, ?, ?)"),
                       {kode, QStringLiteral("Barang ") + kode, teksAngka(kStokAwal)});
@@ -143,11 +114,8 @@ private slots:
                   {kPelanggan, QStringLiteral("Pelanggan Satu"), QStringLiteral("0"), QStringLiteral("0"),
                    QStringLiteral("0")});
 
-        DuaPekerja pekerja;
-        pekerja.mulai(db, kPenjualanPerPekerja, [](int w) { return QString::number(w + 1); });
-        if (QTest::currentTestFailed())
-            return;
-        const auto keluaran = pekerja.selesai(240000);
+        const auto keluaran = DuaPekerja().jalankan(
+            *db, kPenjualanPerPekerja, [](int w) { return QString::number(w + 1); }, 240000);
         if (QTest::currentTestFailed())
             return;
 

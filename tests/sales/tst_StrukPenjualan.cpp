@@ -2,7 +2,7 @@
 // through the print command in the small, discount-column, large and delivery-note styles; pages,
 // lines, columns, cut names, amounts and the conditional totals lines; the cut command on a raw
 // receipt printer and not in a PDF; a failed print reported once with the sale kept.
-#include "DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include "platform/print/Printer.h"
 #include "platform/settings/PengaturanPengguna.h"

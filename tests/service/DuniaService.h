@@ -8,7 +8,7 @@
 //   d.ketik(t->TxtPelangganKode, " PLG0000007");
 #pragma once
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "platform/print/Tujuan.h"
 #include "platform/system/Sistem.h"

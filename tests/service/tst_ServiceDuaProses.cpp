@@ -5,16 +5,13 @@
 // "<service number> <worker> <order number>" line per intake.
 #include "platform/convert/Konversi.h"
 #include "service/PostingService.h"
-#include "startup/Skema.h"
 #include "support/DatabaseUji.h"
 #include "support/DuaProses.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QThread>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 using namespace wp;
@@ -32,34 +29,18 @@ double uangMuka(int pekerja, int i)
 
 int jalankanPekerja(const QStringList& arg)
 {
-    if (arg.size() < 4) {
-        std::fputs("argumen pekerja kurang\n", stderr);
-        return 2;
-    }
-    const int jumlah = arg[2].toInt();
-    const int pekerja = arg[3].toInt();
-    try {
-        const db::KoneksiPtr k = bukaDatabasePekerja(arg[0], arg[1]);
-        if (!tungguMulai())
-            return 3;
-        for (int i = 0; i < jumlah; ++i) {
-            DataTerimaService d;
-            d.PelangganKode = QStringLiteral("P%1").arg(pekerja);
-            d.PelangganNama = QStringLiteral("Pelanggan %1").arg(pekerja);
-            d.Deskripsi = QStringLiteral("Order %1").arg(i);
-            d.Biaya = 100000;
-            d.UangMuka = uangMuka(pekerja, i);
-            d.Operator = QStringLiteral("pekerja%1").arg(pekerja);
-            const QString faktur = SimpanTerimaService(*k, d, kHari);
-            std::fprintf(stdout, "%s %d %d\n", qPrintable(faktur), pekerja, i);
-            std::fflush(stdout);
-            QThread::msleep(3); // the moment the operator takes for the next customer
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "galat pekerja %d: %s\n", pekerja, e.what());
-        return 1;
-    }
-    return 0;
+    return jalankanPekerjaan(arg, 3, [](db::Koneksi& k, const QString& milik, int i) {
+        const int pekerja = milik.toInt();
+        DataTerimaService d;
+        d.PelangganKode = QStringLiteral("P%1").arg(pekerja);
+        d.PelangganNama = QStringLiteral("Pelanggan %1").arg(pekerja);
+        d.Deskripsi = QStringLiteral("Order %1").arg(i);
+        d.Biaya = 100000;
+        d.UangMuka = uangMuka(pekerja, i);
+        d.Operator = QStringLiteral("pekerja%1").arg(pekerja);
+        const QString faktur = SimpanTerimaService(k, d, kHari);
+        return QStringLiteral("%1 %2 %3").arg(faktur).arg(pekerja).arg(i);
+    });
 }
 
 } // namespace
@@ -68,27 +49,17 @@ class TstServiceDuaProses : public QObject {
     Q_OBJECT
 
 private slots:
-    void duaPekerja_data()
-    {
-        QTest::addColumn<QString>("jenis");
-        QTest::newRow("sqlite") << QStringLiteral("sqlite");
-        QTest::newRow("mariadb") << QStringLiteral("mariadb");
-    }
+    void duaPekerja_data() { tambahKolomJenisDuaProses(); }
     void duaPekerja()
     {
         QFETCH(QString, jenis);
-        if (jenis == QLatin1String("mariadb") && !DatabaseUji::adaMariaDb())
-            QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
-        DatabaseUji db(jenis);
-        db::Koneksi& k = *db.koneksi();
-        buatTabelPada(k);
-        tambahKolomPada(k);
-
-        DuaPekerja pekerja;
-        pekerja.mulai(db, kOrderPerPekerja, [](int w) { return QString::number(w + 1); });
-        if (QTest::currentTestFailed())
+        const std::unique_ptr<DatabaseUji> db = databaseDuaProses(jenis);
+        if (!db)
             return;
-        const auto keluaran = pekerja.selesai(240000);
+        db::Koneksi& k = *db->koneksi();
+
+        const auto keluaran = DuaPekerja().jalankan(
+            *db, kOrderPerPekerja, [](int w) { return QString::number(w + 1); }, 240000);
         if (QTest::currentTestFailed())
             return;
 

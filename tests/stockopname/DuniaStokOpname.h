@@ -3,7 +3,7 @@
 // stock opname window given the focus as the back office gives it.
 #pragma once
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "platform/system/Sistem.h"
 #include "stockopname/DaftarJendelaStokOpname.h"

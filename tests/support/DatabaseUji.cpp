@@ -88,3 +88,16 @@ KoneksiPtr DatabaseUji::bukaLagi() const
 {
     return sqlite() ? bukaSqlite(path_, kunci_) : bukaMariaDb(parameter_);
 }
+
+void sisipBaris(wp::db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QVariantList& nilai)
+{
+    const QStringList tanda(kolom.size(), QStringLiteral("?"));
+    k.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+              nilai);
+}
+
+void sisipBaris(wp::db::Koneksi& k, const QString& tabel, const QVariantMap& kolom)
+{
+    sisipBaris(k, tabel, kolom.keys(), kolom.values());
+}

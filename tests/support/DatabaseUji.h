@@ -5,7 +5,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -47,6 +50,11 @@ private:
     wp::db::ParameterMariaDb parameter_;
     wp::db::KoneksiPtr koneksi_;
 };
+
+// A row of the given columns, values bound: sisipBaris(k, "Kas", {{"Faktur", "K1"}, {"Tanggal", hari}}).
+void sisipBaris(wp::db::Koneksi& k, const QString& tabel, const QStringList& kolom,
+                const QVariantList& nilai);
+void sisipBaris(wp::db::Koneksi& k, const QString& tabel, const QVariantMap& kolom);
 
 // Fails the test unless the statement throws wp::db::DbError of the given kind.
 #define WP_HARUS_GAGAL(jenisGalat, pernyataan)                                                               \

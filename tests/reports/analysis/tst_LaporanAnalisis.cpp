@@ -12,16 +12,6 @@ using namespace wp;
 
 namespace {
 
-void sisip(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QVariantList& nilai)
-{
-    QStringList tanda;
-    for (int i = 0; i < kolom.size(); ++i)
-        tanda << QStringLiteral("?");
-    k.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-              nilai);
-}
-
 struct Db {
     explicit Db(const QString& jenis) : db(jenis)
     {
@@ -52,11 +42,11 @@ private slots:
         QFETCH(QString, jenis);
         Db d(jenis);
         const QStringList k{"Kode", "Nama", "SuplierKode", "Jumlah", "Satuan"};
-        sisip(d.k(), "MASTERBARANG", k, {"B1", "Beras", "SUP01", "10", " kg "});
-        sisip(d.k(), "MASTERBARANG", k, {"B2", "Gula", "SUP01", "2.5", "kg"});
-        sisip(d.k(), "MASTERBARANG", k, {"B3", "Kopi", "SUP01", "-3", "kg"});
-        sisip(d.k(), "MASTERBARANG", k, {"B4", "Teh", "SUP02", "0.4", QVariant()});
-        sisip(d.k(), "MASTERBARANG", k, {"B5", "Garam", "", "abc", "kg"});
+        sisipBaris(d.k(), "MASTERBARANG", k, {"B1", "Beras", "SUP01", "10", " kg "});
+        sisipBaris(d.k(), "MASTERBARANG", k, {"B2", "Gula", "SUP01", "2.5", "kg"});
+        sisipBaris(d.k(), "MASTERBARANG", k, {"B3", "Kopi", "SUP01", "-3", "kg"});
+        sisipBaris(d.k(), "MASTERBARANG", k, {"B4", "Teh", "SUP02", "0.4", QVariant()});
+        sisipBaris(d.k(), "MASTERBARANG", k, {"B5", "Garam", "", "abc", "kg"});
         const BentukLaporan b = LaporanStokPerSuplier();
         HasilLaporan h = BacaLaporan(d.k(), b, QDate(), QDate(), {QStringLiteral(" sup01 ")});
         QCOMPARE(h.baris.size(), 3);
@@ -83,9 +73,9 @@ private slots:
                                                  {"B01", "80"}, {"B06", "12"}, {"B04", "80"},
                                                  {"B03", "0"},  {"B08", "1"},  {"B09", "2.5"}};
         for (const auto& [kode, r2] : isi)
-            sisip(d.k(), "RatingBarang_Temp", k,
-                  {kode, "N" + kode, kode == "B05" ? "OBAT" : "LAIN", kode < "B05" ? "S1" : "S2", "1", r2,
-                   "3.5"});
+            sisipBaris(d.k(), "RatingBarang_Temp", k,
+                       {kode, "N" + kode, kode == "B05" ? "OBAT" : "LAIN", kode < "B05" ? "S1" : "S2", "1",
+                        r2, "3.5"});
         HasilLaporan h = BacaJumlah(d.k(), false, {QStringLiteral("SEMUA"), QStringLiteral(" semua ")});
         QCOMPARE(kolom(h.baris, 1),
                  (QStringList{"B05", "B01", "B04", "B06", "B07", "B02", "B09", "B08", "B03"}));
@@ -108,7 +98,8 @@ private slots:
     {
         QFETCH(QString, jenis);
         Db d(jenis);
-        sisip(d.k(), "MASTERBARANG", {"Kode", "Nama", "Kategori"}, {"BRG0001", " Paracetamol ", " OBAT "});
+        sisipBaris(d.k(), "MASTERBARANG", {"Kode", "Nama", "Kategori"},
+                   {"BRG0001", " Paracetamol ", " OBAT "});
         const std::optional<DataBarangBlok> b = BacaBarangBlok(d.k(), QStringLiteral(" brg0001 "));
         QVERIFY(b);
         QCOMPARE(b->kode, QStringLiteral("BRG0001"));
@@ -118,10 +109,10 @@ private slots:
 
         const QDate hari(2024, 3, 10);
         const QStringList k{"Faktur", "Tanggal", "Kode", "Jumlah", "Operator"};
-        sisip(d.k(), "PenjualanDetail", k, {"J1", hari.addDays(-1), "BRG0001", "1", "ani"});
-        sisip(d.k(), "PenjualanDetail", k, {"J2", hari, "brg0001", "2", "ani"});
-        sisip(d.k(), "PenjualanDetail", k, {"J3", hari.addDays(1), "BRG0001", "3", "ani"});
-        sisip(d.k(), "PenjualanDetail", k, {"J4", hari, "", "3", "ani"});
+        sisipBaris(d.k(), "PenjualanDetail", k, {"J1", hari.addDays(-1), "BRG0001", "1", "ani"});
+        sisipBaris(d.k(), "PenjualanDetail", k, {"J2", hari, "brg0001", "2", "ani"});
+        sisipBaris(d.k(), "PenjualanDetail", k, {"J3", hari.addDays(1), "BRG0001", "3", "ani"});
+        sisipBaris(d.k(), "PenjualanDetail", k, {"J4", hari, "", "3", "ani"});
         auto baca = [&](const QDate& a, const QDate& b, const QString& kode) {
             const KondisiQuery q = QueryEksportPerBarang(false, a, b, kode);
             return d.k().query(q.sql, q.param);

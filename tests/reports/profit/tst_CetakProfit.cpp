@@ -3,6 +3,7 @@
 // the print, lines that begin only because their column lies left of the position (an empty title
 // takes none), the statement's 25 lines with "Rp" at 80 and the amount at 90.
 #include "reports/profit/CetakProfit.h"
+#include "support/CetakUji.h"
 
 #include <QtTest>
 
@@ -35,31 +36,10 @@ IsiCetakLaporan isiKas(int n, const QString& ket = QStringLiteral("bayar"))
     return i;
 }
 
-struct Cetakan {
-    print::Dokumen dok;
-    int job = 0;
-};
-
-template <class F> Cetakan cetak(F&& f)
-{
-    auto rekam = std::make_shared<print::TujuanRekam>();
-    print::Printer p(rekam);
-    f(p);
-    Cetakan c;
-    c.job = rekam->dokumen.size();
-    if (!rekam->dokumen.isEmpty())
-        c.dok = rekam->dokumen.last();
-    return c;
-}
-
 // The page's lines by their height: the text runs of each line ("" for a line without text).
 QStringList barisPenuh(const print::Dokumen& d, int h, const QString& font, double ukuran)
 {
-    auto rekam = std::make_shared<print::TujuanRekam>();
-    print::Printer p(rekam);
-    p.FontName(font);
-    p.FontSize(ukuran);
-    const double tinggi = p.TextHeight();
+    const double tinggi = tinggiBaris(font, ukuran);
     QStringList baris;
     for (const print::Item& it : d.teks(h)) {
         const int n = qRound(it.y / tinggi);
@@ -101,7 +81,8 @@ private slots:
     {
         QFETCH(int, baris);
         QFETCH(QList<int>, perHalaman);
-        const Cetakan c = cetak([&](print::Printer& p) { CetakKas(p, CetakanKas::Semua, isiKas(baris)); });
+        const Cetakan c =
+            rekamCetak([&](print::Printer& p) { CetakKas(p, CetakanKas::Semua, isiKas(baris)); });
         QCOMPARE(c.job, baris ? 1 : 0);
         QCOMPARE(c.dok.halaman.size(), perHalaman.size());
         for (int h = 0; h < perHalaman.size(); ++h) {
@@ -150,7 +131,7 @@ private slots:
     {
         QFETCH(int, jenis);
         QFETCH(QString, baris);
-        const Cetakan c = cetak([&](print::Printer& p) {
+        const Cetakan c = rekamCetak([&](print::Printer& p) {
             CetakKas(p, static_cast<CetakanKas>(jenis), isiKas(1, QString(41, 'k')));
         });
         QCOMPARE(barisPenuh(c.dok, 0, "Arial", 8).value(10), baris);
@@ -161,14 +142,14 @@ private slots:
     {
         IsiCetakLaporan i = isiKas(1);
         i.kepala.reset();
-        QStringList b = barisPenuh(cetak([&](print::Printer& p) { CetakKas(p, CetakanKas::Semua, i); }).dok,
-                                   0, "Arial", 8);
+        QStringList b = barisPenuh(
+            rekamCetak([&](print::Printer& p) { CetakKas(p, CetakanKas::Semua, i); }).dok, 0, "Arial", 8);
         QCOMPARE(b.value(2), QStringLiteral("3:CASH FLOW"));
         i = isiKas(1);
         i.kepala = std::array<QString, 3>{QString(), QStringLiteral("Jl"), QString()};
         i.judul.clear();
-        b = barisPenuh(cetak([&](print::Printer& p) { CetakKas(p, CetakanKas::Semua, i); }).dok, 0, "Arial",
-                       8);
+        b = barisPenuh(rekamCetak([&](print::Printer& p) { CetakKas(p, CetakanKas::Semua, i); }).dok, 0,
+                       "Arial", 8);
         // The empty first value gives its place to the second; the empty third leaves its line blank.
         QCOMPARE(b.value(1), QStringLiteral("3:Jl"));
         QCOMPARE(b.value(2), QStringLiteral("0: "));
@@ -197,7 +178,7 @@ private slots:
         i.kepala = kKepala;
         i.oleh = QString();
         i.waktu = QDateTime(QDate(2024, 3, 10), QTime(9, 1));
-        const Cetakan c = cetak([&](print::Printer& p) { CetakLabaRugi(p, i); });
+        const Cetakan c = rekamCetak([&](print::Printer& p) { CetakLabaRugi(p, i); });
         QCOMPARE(c.dok.halaman.size(), 1);
         const QStringList b = barisPenuh(c.dok, 0, "Verdana", 10);
         QCOMPARE(b.size(), 25);
@@ -238,7 +219,7 @@ private slots:
         i.teks = {{"TxtTgl1", "09 February 2024"}, {"TxtTgl2", "10 March 2024"}};
         i.kepala = kKepala;
         i.waktu = QDateTime(QDate(2024, 3, 10), QTime(9, 1));
-        const Cetakan c = cetak([&](print::Printer& p) { CetakLaporan(p, CetakanRating(), i); });
+        const Cetakan c = rekamCetak([&](print::Printer& p) { CetakLaporan(p, CetakanRating(), i); });
         QCOMPARE(c.dok.halaman.size(), perHalaman.size());
         for (int h = 0; h < perHalaman.size(); ++h) {
             const QStringList b = c.dok.baris(h);
@@ -271,7 +252,7 @@ private slots:
                   {"TxtTotalLaba", "100"}};
         i.waktu = QDateTime(QDate(2024, 3, 10), QTime(9, 1));
         const QStringList b =
-            cetak([&](print::Printer& p) { CetakLaporan(p, CetakanJualPelanggan(), i); }).dok.baris(0);
+            rekamCetak([&](print::Printer& p) { CetakLaporan(p, CetakanJualPelanggan(), i); }).dok.baris(0);
         QVERIFY(b.contains(QStringLiteral("5:LAPORAN PENJUALAN TUNAI")));
         QVERIFY(b.contains(
             QStringLiteral("5: 1 |15:F1|35:01-03-2024|55:TUNAI|75:01-03-2024|95:1234|110:100|130:P1|"

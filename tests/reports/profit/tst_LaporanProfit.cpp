@@ -25,19 +25,7 @@ struct Db {
         tambahKolomPada(*db.koneksi());
     }
     db::Koneksi& k() { return *db.koneksi(); }
-    void sisip(const QString& tabel, const QVariantMap& kolom)
-    {
-        QStringList nama, tanda;
-        QVariantList nilai;
-        for (auto it = kolom.begin(); it != kolom.end(); ++it) {
-            nama << it.key();
-            tanda << QStringLiteral("?");
-            nilai << it.value();
-        }
-        k().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(tabel, nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-                    nilai);
-    }
+    void sisip(const QString& tabel, const QVariantMap& kolom) { sisipBaris(k(), tabel, kolom); }
     void jual(const QString& faktur, const QVariant& tanggal, const QVariant& terms, const QString& total,
               const QString& hpp, const QString& laba, const QString& pelanggan = QStringLiteral("P1"))
     {

@@ -5,6 +5,7 @@
 // line, 80 rows of 8 points on A4 all printed); the count sheets (50/51, 25/26, a dashed line under
 // every item, the stock at column 70); the low-stock list renumbered and cut; the expiry list.
 #include "reports/stock/LaporanStok.h"
+#include "support/CetakUji.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -72,23 +73,16 @@ IsiCetakLaporan isiBarang(int n, Kepala kepala = kKepala)
 
 print::Dokumen cetak(const TataCetakLaporan& t, const IsiCetakLaporan& i, int* jumlahJob = nullptr)
 {
-    auto rekam = std::make_shared<print::TujuanRekam>();
-    print::Printer p(rekam);
-    CetakLaporan(p, t, i);
+    const Cetakan c = rekamCetak([&](print::Printer& p) { CetakLaporan(p, t, i); });
     if (jumlahJob)
-        *jumlahJob = rekam->dokumen.size();
-    return rekam->dokumen.isEmpty() ? print::Dokumen() : rekam->dokumen.last();
+        *jumlahJob = c.job;
+    return c.dok;
 }
 
 // The lines of a page that begin with a row number at the given column.
 QStringList barisData(const print::Dokumen& d, int h, int kolom = 5)
 {
-    const QRegularExpression nomor(QStringLiteral("^%1: \\d+ ").arg(kolom));
-    QStringList hasil;
-    for (const QString& b : d.baris(h))
-        if (nomor.match(b).hasMatch())
-            hasil << b;
-    return hasil;
+    return barisBernomor(d, h, kolom, QString());
 }
 
 QStringList semuaBarisData(const print::Dokumen& d, int kolom = 5)
@@ -102,11 +96,7 @@ QStringList semuaBarisData(const print::Dokumen& d, int kolom = 5)
 // The line (0 for the page's first) at which a text item stands.
 int nomorBaris(const TataCetakLaporan& t, const print::Dokumen& d, const QString& teks)
 {
-    auto rekam = std::make_shared<print::TujuanRekam>();
-    print::Printer p(rekam);
-    p.FontName(t.font);
-    p.FontSize(t.ukuran);
-    const double tinggi = p.TextHeight();
+    const double tinggi = tinggiBaris(t.font, t.ukuran);
     for (const print::Item& it : d.teks(0))
         if (it.teks == teks)
             return qRound(it.y / tinggi);

@@ -5,8 +5,8 @@
 // low-stock test on the read texts with NULL listed and the numbers with gaps, and the expiry range.
 #include "reports/stock/LaporanStok.h"
 
-#include "../../masterdata/DuniaMaster.h"
 #include "../BacaSama.h"
+#include "support/DuniaMaster.h"
 
 #include <QtTest>
 
@@ -16,33 +16,20 @@ namespace {
 
 const QDate k5Maret(2024, 3, 5);
 
-void sisip(db::Koneksi& k, const QString& tabel, const QVariantMap& kolom)
-{
-    QStringList nama, tanda;
-    QVariantList nilai;
-    for (auto it = kolom.begin(); it != kolom.end(); ++it) {
-        nama << it.key();
-        tanda << QStringLiteral("?");
-        nilai << it.value();
-    }
-    k.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(tabel, nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-              nilai);
-}
-
 void gerak(db::Koneksi& k, const char* faktur, const QDateTime& t, const char* kode, const QVariant& masuk,
            const QVariant& keluar, const char* status, const char* op = "ani")
 {
-    sisip(k, QStringLiteral("KeluarMasuk"),
-          {{"Faktur", QString::fromUtf8(faktur)},
-           {"Tanggal", t},
-           {"Kode", QString::fromUtf8(kode)},
-           {"Nama", QStringLiteral("Nama ") + QString::fromUtf8(kode)},
-           {"Masuk", masuk},
-           {"Keluar", keluar},
-           {"Operator", QString::fromUtf8(op)},
-           {"Status", QString::fromUtf8(status)},
-           {"Keterangan", QString::fromUtf8(QByteArray(status) == "Masuk" ? "Pembelian" : "Penjualan")}});
+    sisipBaris(
+        k, QStringLiteral("KeluarMasuk"),
+        {{"Faktur", QString::fromUtf8(faktur)},
+         {"Tanggal", t},
+         {"Kode", QString::fromUtf8(kode)},
+         {"Nama", QStringLiteral("Nama ") + QString::fromUtf8(kode)},
+         {"Masuk", masuk},
+         {"Keluar", keluar},
+         {"Operator", QString::fromUtf8(op)},
+         {"Status", QString::fromUtf8(status)},
+         {"Keterangan", QString::fromUtf8(QByteArray(status) == "Masuk" ? "Pembelian" : "Penjualan")}});
 }
 
 QStringList kolom(const HasilLaporan& h, int k)
@@ -79,9 +66,10 @@ class TstLaporanStok : public QObject {
               "Masuk");
         gerak(k, "F5", QDateTime(k5Maret.addDays(1), QTime(0, 0)), "BRG0002", QStringLiteral("05"),
               QStringLiteral("abc"), "Masuk");
-        sisip(k, QStringLiteral("MASTERBARANG"),
-              {{"Kode", "BRG0001"}, {"Nama", " Beras "}, {"Kategori", "SEMBAKO"}});
-        sisip(k, QStringLiteral("MASTERBARANG"), {{"Kode", "SEMUA"}, {"Nama", "Aneh"}, {"Kategori", "X"}});
+        sisipBaris(k, QStringLiteral("MASTERBARANG"),
+                   {{"Kode", "BRG0001"}, {"Nama", " Beras "}, {"Kategori", "SEMBAKO"}});
+        sisipBaris(k, QStringLiteral("MASTERBARANG"),
+                   {{"Kode", "SEMUA"}, {"Nama", "Aneh"}, {"Kategori", "X"}});
         return k;
     }
 
@@ -205,34 +193,34 @@ private slots:
         QFETCH(QStringList, kode);
         QFETCH(QStringList, total);
         db::Koneksi& k = kosong(jenis);
-        sisip(k, QStringLiteral("MASTERBARANG"),
-              {{"Kode", " B1 "},
-               {"Nama", "Obat Batuk "},
-               {"Kategori", "OBAT"},
-               {"HargaBeli", "1250.5"},
-               {"HargaJual", "1500"},
-               {"HargaJual2", "1400"},
-               {"Qty", "12"},
-               {"Jumlah", "3"},
-               {"Satuan", " PCS"},
-               {"SuplierKode", "S01"}});
-        sisip(k, QStringLiteral("MASTERBARANG"),
-              {{"Kode", "B2"},
-               {"Kategori", "Obat"},
-               {"HargaBeli", "12.500"},
-               {"HargaJual", "abc"},
-               {"Jumlah", "1,500"},
-               {"SuplierKode", "S02"}});
-        sisip(k, QStringLiteral("MASTERBARANG"),
-              {{"Kode", "B3"},
-               {"Kategori", "ALAT"},
-               {"HargaBeli", "9"},
-               {"Jumlah", db::Null()},
-               {"SuplierKode", "S01"}});
-        sisip(
+        sisipBaris(k, QStringLiteral("MASTERBARANG"),
+                   {{"Kode", " B1 "},
+                    {"Nama", "Obat Batuk "},
+                    {"Kategori", "OBAT"},
+                    {"HargaBeli", "1250.5"},
+                    {"HargaJual", "1500"},
+                    {"HargaJual2", "1400"},
+                    {"Qty", "12"},
+                    {"Jumlah", "3"},
+                    {"Satuan", " PCS"},
+                    {"SuplierKode", "S01"}});
+        sisipBaris(k, QStringLiteral("MASTERBARANG"),
+                   {{"Kode", "B2"},
+                    {"Kategori", "Obat"},
+                    {"HargaBeli", "12.500"},
+                    {"HargaJual", "abc"},
+                    {"Jumlah", "1,500"},
+                    {"SuplierKode", "S02"}});
+        sisipBaris(k, QStringLiteral("MASTERBARANG"),
+                   {{"Kode", "B3"},
+                    {"Kategori", "ALAT"},
+                    {"HargaBeli", "9"},
+                    {"Jumlah", db::Null()},
+                    {"SuplierKode", "S01"}});
+        sisipBaris(
             k, QStringLiteral("MASTERBARANG"),
             {{"Kode", "B4"}, {"Kategori", ""}, {"HargaBeli", "2.5"}, {"HargaJual", "1.5"}, {"Jumlah", "2"}});
-        sisip(k, QStringLiteral("MASTERBARANG"), {{"Kode", "B5"}, {"HargaBeli", "7"}, {"Jumlah", "1"}});
+        sisipBaris(k, QStringLiteral("MASTERBARANG"), {{"Kode", "B5"}, {"HargaBeli", "7"}, {"Jumlah", "1"}});
         // B5 has no category (NULL): neither the empty text nor a category finds it, "SEMUA" does.
         const HasilLaporan h = bacaSama(k, LaporanBarang(), QDate(), QDate(), {kategori, suplier});
         QCOMPARE(kolom(h, 1), kode);
@@ -255,11 +243,11 @@ private slots:
                                                           {"10", "10"}, {"5", "abc"}, {db::Null(), "3"},
                                                           {"2.5", "2"}, {"1,5", "1"}};
             for (int i = 0; i < barang.size(); ++i)
-                sisip(k, QStringLiteral("MASTERBARANG"),
-                      {{"Kode", QStringLiteral("B%1").arg(i + 1)},
-                       {"StokMin", barang[i].first},
-                       {"Jumlah", barang[i].second},
-                       {"Nama", QStringLiteral(" Nama ")}});
+                sisipBaris(k, QStringLiteral("MASTERBARANG"),
+                           {{"Kode", QStringLiteral("B%1").arg(i + 1)},
+                            {"StokMin", barang[i].first},
+                            {"Jumlah", barang[i].second},
+                            {"Nama", QStringLiteral(" Nama ")}});
             const HasilLaporan h =
                 bacaSama(k, LaporanBarangStokLimit(), QDate(), QDate(), {"SEMUA", "SEMUA"});
             QCOMPARE(kolom(h, 0), (QStringList{"2", "5", "6", "7"}));
@@ -303,13 +291,13 @@ private slots:
         const QDate mulai = QDate(2016, 3, 1).addDays(-1095);
         QCOMPARE(mulai, QDate(2013, 3, 2));
         auto item = [&](const char* kd, QDate e, const char* kat, const char* sup, const QVariant& jumlah) {
-            sisip(k, QStringLiteral("MASTERBARANG"),
-                  {{"Kode", QString::fromLatin1(kd)},
-                   {"Expired", e},
-                   {"Kategori", QString::fromLatin1(kat)},
-                   {"SuplierKode", QString::fromLatin1(sup)},
-                   {"Jumlah", jumlah},
-                   {"Satuan", "PCS"}});
+            sisipBaris(k, QStringLiteral("MASTERBARANG"),
+                       {{"Kode", QString::fromLatin1(kd)},
+                        {"Expired", e},
+                        {"Kategori", QString::fromLatin1(kat)},
+                        {"SuplierKode", QString::fromLatin1(sup)},
+                        {"Jumlah", jumlah},
+                        {"Satuan", "PCS"}});
         };
         item("E1", mulai, "OBAT", "S01", QStringLiteral("10"));
         item("E2", QDate(2016, 3, 1), "ALAT", "S02", QStringLiteral("2.5"));

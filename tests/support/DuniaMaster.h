@@ -105,19 +105,7 @@ struct DuniaMaster {
         return wp::ui::jendela<T>(nama);
     }
 
-    void sisip(const QString& tabel, const QVariantMap& kolom)
-    {
-        QStringList nama, tanda;
-        QVariantList nilai;
-        for (auto it = kolom.begin(); it != kolom.end(); ++it) {
-            nama << it.key();
-            tanda << QStringLiteral("?");
-            nilai << it.value();
-        }
-        db.koneksi()->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(tabel, nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-                              nilai);
-    }
+    void sisip(const QString& tabel, const QVariantMap& kolom) { sisipBaris(*db.koneksi(), tabel, kolom); }
     void barang(const QVariantMap& kolom) { sisip(QStringLiteral("MASTERBARANG"), kolom); }
     void suplier(const QVariantMap& kolom) { sisip(QStringLiteral("MASTERSUPLIER"), kolom); }
     void pelanggan(const QVariantMap& kolom) { sisip(QStringLiteral("MASTERPELANGGAN"), kolom); }

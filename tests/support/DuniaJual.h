@@ -10,7 +10,7 @@
 //   d.ketik(k->TxtKode, "B1");  d.ketik(k->TxtJumlah, "2");  d.tekan(k->TxtJumlah, Qt::Key_Return);
 #pragma once
 
-#include "../masterdata/DuniaMaster.h"
+#include "support/DuniaMaster.h"
 
 #include "sales/CcJual.h"
 #include "sales/DaftarJendelaSales.h"

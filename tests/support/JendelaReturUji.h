@@ -1,7 +1,7 @@
 // Driving a return window in a test as the operator drives it.
 #pragma once
 
-#include "../sales/DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include "returns/JendelaRetur.h"
 

@@ -4,7 +4,7 @@
 // the backdrop, which shows BbBeli.
 #pragma once
 
-#include "../sales/DuniaJual.h"
+#include "support/DuniaJual.h"
 
 #include "purchases/BbBeli.h"
 #include "purchases/BbBeli0.h"

@@ -228,9 +228,11 @@ private slots:
         DatabaseUji db(QStringLiteral("mariadb"));
         Koneksi& k = *db.koneksi();
         // The definitions come from this table of cases; the values are bound.
-        k.execute(QStringLiteral("CREATE TABLE Jenis (Id BIGINT PRIMARY KEY, c %1) ENGINE=InnoDB").arg(definisi));
+        k.execute(
+            QStringLiteral("CREATE TABLE Jenis (Id BIGINT PRIMARY KEY, c %1) ENGINE=InnoDB").arg(definisi));
         k.execute(QStringLiteral("INSERT INTO Jenis VALUES (?, ?), (?, ?)"), {1, nilai, 2, nilai});
-        const QString grup = ekspresi.startsWith(QLatin1String("SUM")) ? QStringLiteral(" GROUP BY Id") : QString();
+        const QString grup =
+            ekspresi.startsWith(QLatin1String("SUM")) ? QStringLiteral(" GROUP BY Id") : QString();
         for (const bool dgnParameter : {true, false}) {
             const QString sql = QStringLiteral("SELECT Id, %1 AS c FROM Jenis").arg(ekspresi) +
                                 (dgnParameter ? QStringLiteral(" WHERE Id >= ?") : QString()) + grup +

@@ -53,7 +53,8 @@ private:
     // Binds params to st's marks and executes it.
     void ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params);
     // A fetched cell longer than its bound buffer, read again in full.
-    QByteArray ambilKolomPanjang(MYSQL_STMT* st, const MYSQL_BIND& ikat, unsigned kolom, unsigned long panjang);
+    QByteArray ambilKolomPanjang(MYSQL_STMT* st, const MYSQL_BIND& ikat, unsigned kolom,
+                                 unsigned long panjang);
     MYSQL_STMT* siapkanBaru(const QString& sql);
     // The prepared statement of sql: from the connection's cache, or prepared (and kept when it may be).
     MYSQL_STMT* ambilPernyataan(const QString& sql, bool& disimpan);

@@ -2,6 +2,7 @@
 #include "platform/db/Koneksi.h"
 #include "platform/db/TeksWaktu.h"
 #include "platform/db/Telusuri.h"
+#include "platform/db/mariadb/KoneksiMariaDb.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
 
 namespace wp::db {
@@ -137,6 +138,10 @@ void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const 
 {
     if (auto* file = dynamic_cast<KoneksiSqlite*>(&k)) {
         file->telusuri(sql, params, kepala, baris);
+        return;
+    }
+    if (auto* server = dynamic_cast<KoneksiMariaDb*>(&k)) {
+        server->telusuri(sql, params, kepala, baris);
         return;
     }
     const Rows r = k.query(sql, params);

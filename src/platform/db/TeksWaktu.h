@@ -55,14 +55,39 @@ inline QDateTime bacaWaktu(const QString& teks)
     return bacaWaktu(b.constData(), static_cast<int>(b.size()));
 }
 
-// "yyyy-MM-dd HH:mm:ss" of a date and a time, as the engines store it. Only the fields are read: a
-// local QDateTime is written as its own wall clock, with no conversion.
+// "yyyy-MM-dd HH:mm:ss" of a date and a time into b (at least 32 bytes), as the engines store it;
+// returns its length. Only the fields are read: a local QDateTime is written as its own wall clock,
+// with no conversion. Digits are written by hand: a posting binds some sixty dates.
+inline int tulisWaktu(char* b, const QDate& tanggal, const QTime& jam)
+{
+    const int y = tanggal.year() < 0 ? 0 : tanggal.year();
+    if (y > 9999)
+        return std::snprintf(b, 32, "%04d-%02d-%02d %02d:%02d:%02d", y, tanggal.month(), tanggal.day(),
+                             jam.hour(), jam.minute(), jam.second());
+    auto dua = [](char* p, int v) {
+        p[0] = char('0' + v / 10);
+        p[1] = char('0' + v % 10);
+    };
+    dua(b, y / 100);
+    dua(b + 2, y % 100);
+    b[4] = '-';
+    dua(b + 5, tanggal.month());
+    b[7] = '-';
+    dua(b + 8, tanggal.day());
+    b[10] = ' ';
+    dua(b + 11, jam.hour());
+    b[13] = ':';
+    dua(b + 14, jam.minute());
+    b[16] = ':';
+    dua(b + 17, jam.second());
+    b[19] = 0;
+    return 19;
+}
+
 inline QByteArray teksWaktu(const QDate& tanggal, const QTime& jam)
 {
     char b[32];
-    const int y = tanggal.year();
-    const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", y < 0 ? 0 : y, tanggal.month(),
-                                tanggal.day(), jam.hour(), jam.minute(), jam.second());
+    const int n = tulisWaktu(b, tanggal, jam);
     return QByteArray(b, n);
 }
 

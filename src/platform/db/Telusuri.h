@@ -29,8 +29,9 @@ using PenerimaBaris = std::function<void(const SelAlir*)>;
 
 // The result of sql: kepala gets the columns once, before any row, then baris gets each row's cells
 // (as many as the columns). The receivers may not use the connection. On the desktop file the rows
-// come straight from the engine's buffers, costing only what the receiver keeps; on the server they
-// come from query()'s result. Failures are thrown as by query().
+// come straight from the engine's buffers, costing only what the receiver keeps; on the server from a
+// cursor's fetch buffers, a batch of rows at a time. Failures are thrown as by query(), also one in
+// the middle of the rows (the connection stays usable).
 void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
               const PenerimaBaris& baris);
 

@@ -153,13 +153,15 @@ void Transaksi::siapkanTanda(Koneksi& k)
         if (e.jenis() != JenisGalat::TidakAdaTabelKolom)
             throw;
         const bool server = k.dialek() == Dialek::MariaDb;
-        // On the server with the texts' collation, like every other table of the database.
+        // On the server with the texts' collation, like every other table of the database. On the
+        // file the mark is kept in its key's tree alone: one page a posting instead of a table's and
+        // its key's (a file made before keeps its two; both are read and written alike).
         const QString kolasi = server ? kolasiTeks(k) : QString();
         k.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + tabelTandaPosting() +
                   (server ? QStringLiteral(" (Token VARCHAR(64) NOT NULL PRIMARY KEY, Hasil LONGTEXT) "
                                            "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") +
                                 (kolasi.isEmpty() ? QString() : QStringLiteral(" COLLATE=") + kolasi)
-                          : QStringLiteral(" (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT)")));
+                          : QStringLiteral(" (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT) WITHOUT ROWID")));
     }
     k.execute(QStringLiteral("DELETE FROM ") + tabelTandaPosting() + QStringLiteral(" WHERE Token < ?"),
               {awalanTanda(QDateTime::currentDateTimeUtc().addDays(-kHariSimpanTanda))});

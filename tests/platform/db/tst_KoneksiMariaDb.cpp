@@ -1,5 +1,7 @@
 // The MariaDB road: refused and unreachable connections, invisible row ids, lock waits, lost sessions.
 #include "platform/db/Koneksi.h"
+#include "platform/db/TabelSel.h"
+#include "platform/db/Telusuri.h"
 #include "support/DatabaseUji.h"
 
 #include <QElapsedTimer>
@@ -18,6 +20,62 @@ ParameterMariaDb lewatTcp(const QString& password)
     p.password = password;
     p.batasWaktuDetik = 5;
     return p;
+}
+
+// Every streamed row's cells as query() would hold them.
+struct HasilAlir {
+    QStringList kolom;
+    QList<QVariantList> baris;
+};
+
+HasilAlir alirkan(Koneksi& k, const QString& sql, const QVariantList& params = {})
+{
+    HasilAlir h;
+    int lebar = 0;
+    telusuri(
+        k, sql, params,
+        [&](const KepalaPtr& kepala) {
+            h.kolom = kepala->kolom;
+            lebar = int(kepala->kolom.size());
+        },
+        [&](const SelAlir* sel) {
+            QVariantList b;
+            for (int c = 0; c < lebar; ++c)
+                b << nilaiAlir(sel[c]);
+            h.baris << b;
+        });
+    return h;
+}
+
+void samaSel(const QVariant& alir, const QVariant& query, const QByteArray& tempat)
+{
+    QVERIFY2(adalahNull(alir) == adalahNull(query), tempat.constData());
+    if (adalahNull(query))
+        return;
+    QVERIFY2(alir.typeId() == query.typeId(),
+             (tempat + ": " + alir.typeName() + " bukan " + query.typeName()).constData());
+    QVERIFY2(alir == query, (tempat + ": " + alir.toString().left(40).toUtf8() + " bukan " +
+                             query.toString().left(40).toUtf8())
+                                .constData());
+}
+
+// A result of some thousands of rows, more than one batch of the server's cursor.
+constexpr int kBarisBanyak = 2500;
+
+void isiBanyak(Koneksi& k)
+{
+    k.execute(QStringLiteral("CREATE TABLE Banyak (Id BIGINT PRIMARY KEY, Nama VARCHAR(40)) ENGINE=InnoDB"));
+    QVariantList nilai;
+    QStringList tanda;
+    for (int i = 1; i <= kBarisBanyak; ++i) {
+        tanda << QStringLiteral("(?, ?)");
+        nilai << i << QStringLiteral("Barang ké-%1").arg(i);
+        if (tanda.size() == 250) {
+            k.execute(QStringLiteral("INSERT INTO Banyak VALUES ") + tanda.join(QLatin1Char(',')), nilai);
+            tanda.clear();
+            nilai.clear();
+        }
+    }
 }
 
 }  // namespace
@@ -128,6 +186,161 @@ private slots:
         QCOMPARE(b->execute(QStringLiteral("UPDATE Stok SET Jumlah = ? WHERE Kode = ?"),
                             {5.0, QStringLiteral("B01")}),
                  1);
+    }
+
+    // The streamed read gives every cell as query() does, with bound values (a prepared statement)
+    // and without them, for every kind of column the schema uses or a query makes.
+    void telusuriSamaDenganQuery_data()
+    {
+        QTest::addColumn<QString>("definisi");
+        QTest::addColumn<QString>("ekspresi"); // the cell read, over the stored column c
+        QTest::addColumn<QVariant>("nilai");
+        QString panjang;
+        for (int i = 0; i < 3000; ++i)
+            panjang += QStringLiteral("baris %1 é\n").arg(i);
+        const QByteArray biner("\x00\x01\xff\x00teks", 8);
+        auto baris = [](const char* nama, const char* def, const char* ekspr, const QVariant& v) {
+            QTest::newRow(nama) << QString::fromLatin1(def) << QString::fromLatin1(ekspr) << v;
+        };
+        baris("teks bukan ASCII", "VARCHAR(250)", "c", QStringLiteral("Kopi ☕ Gayo — Ñandú 中文 😀"));
+        baris("teks kosong", "VARCHAR(250)", "c", QString(QLatin1String("")));
+        baris("teks panjang lewat buffer", "LONGTEXT", "c", panjang);
+        baris("teks NULL", "VARCHAR(250)", "c", Null());
+        baris("bulat", "BIGINT", "c", qint64(-9007199254740993));
+        baris("bulat kecil", "INT", "c", 42);
+        baris("bulat tak bertanda besar", "BIGINT UNSIGNED", "c", quint64(18446744073709551000ull));
+        baris("bulat NULL", "BIGINT", "c", Null());
+        baris("desimal", "DECIMAL(18,2)", "c", 1234.5);
+        baris("desimal tanpa pecahan", "DECIMAL(18,0)", "c", 987654321);
+        baris("jumlah bulat", "BIGINT", "SUM(c)", 77);
+        baris("pecahan", "DOUBLE", "c", -0.125);
+        baris("tanggal", "DATE", "c", QDate(2024, 2, 29));
+        baris("tanggal dan jam", "DATETIME", "c", QDateTime(QDate(2024, 7, 1), QTime(13, 45, 59)));
+        baris("waktu NULL", "DATETIME", "c", Null());
+        baris("biner", "LONGBLOB", "c", biner);
+        baris("biner panjang lewat buffer", "LONGBLOB", "c", QByteArray(5000, '\xfe'));
+    }
+    void telusuriSamaDenganQuery()
+    {
+        QFETCH(QString, definisi);
+        QFETCH(QString, ekspresi);
+        QFETCH(QVariant, nilai);
+        DatabaseUji db(QStringLiteral("mariadb"));
+        Koneksi& k = *db.koneksi();
+        // The definitions come from this table of cases; the values are bound.
+        k.execute(
+            QStringLiteral("CREATE TABLE Jenis (Id BIGINT PRIMARY KEY, c %1) ENGINE=InnoDB").arg(definisi));
+        k.execute(QStringLiteral("INSERT INTO Jenis VALUES (?, ?), (?, ?)"), {1, nilai, 2, nilai});
+        const QString grup =
+            ekspresi.startsWith(QLatin1String("SUM")) ? QStringLiteral(" GROUP BY Id") : QString();
+        for (const bool dgnParameter : {true, false}) {
+            const QString sql = QStringLiteral("SELECT Id, %1 AS c FROM Jenis").arg(ekspresi) +
+                                (dgnParameter ? QStringLiteral(" WHERE Id >= ?") : QString()) + grup +
+                                QStringLiteral(" ORDER BY Id");
+            const QVariantList params = dgnParameter ? QVariantList{1} : QVariantList{};
+            const Rows q = k.query(sql, params);
+            const HasilAlir a = alirkan(k, sql, params);
+            QCOMPARE(a.kolom, q.kolom());
+            QCOMPARE(a.baris.size(), q.size());
+            QCOMPARE(q.size(), 2);
+            for (int r = 0; r < q.size(); ++r)
+                for (int c = 0; c < q.kolom().size(); ++c) {
+                    samaSel(a.baris[r][c], q.at(r).nilai(c),
+                            QStringLiteral("%1 baris %2 kolom %3")
+                                .arg(dgnParameter ? QStringLiteral("dengan parameter")
+                                                  : QStringLiteral("tanpa parameter"))
+                                .arg(r)
+                                .arg(c)
+                                .toUtf8());
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            // The compact held result keeps the same value.
+            TabelSel t;
+            telusuri(
+                k, sql, params, [&](const KepalaPtr& kepala) { t.mulai(kepala); },
+                [&](const SelAlir* sel) { t.tambah(sel); });
+            QCOMPARE(t.baris(), 2);
+            samaSel(t.nilai(1, 1), q.at(1).nilai(1), "TabelSel");
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // More rows than one batch of the cursor, in order; the connection takes other statements
+    // between rows (a window's timer while a year's list is read).
+    void telusuriBanyakBaris()
+    {
+        DatabaseUji db(QStringLiteral("mariadb"));
+        Koneksi& k = *db.koneksi();
+        isiBanyak(k);
+        int n = 0;
+        bool urut = true;
+        telusuri(
+            k, QStringLiteral("SELECT Id, Nama FROM Banyak WHERE Id > ? ORDER BY Id"), {0},
+            [](const KepalaPtr&) {},
+            [&](const SelAlir* sel) {
+                ++n;
+                urut = urut && sel[0].bulat == n &&
+                       QString::fromUtf8(sel[1].p, sel[1].n) == QStringLiteral("Barang ké-%1").arg(n);
+                if (n % 700 == 0)
+                    QCOMPARE(k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id <= ?"), {n})
+                                 .at(0)
+                                 .nilai(0)
+                                 .toInt(),
+                             n);
+            });
+        QCOMPARE(n, kBarisBanyak);
+        QVERIFY(urut);
+    }
+
+    // A read that fails half-way (the receiver gives up, or the session dies between batches) raises
+    // its failure; the connection then goes on: at once after a receiver's failure, after the
+    // reconnect every lost session needs otherwise.
+    void telusuriGagalDiTengah()
+    {
+        DatabaseUji db(QStringLiteral("mariadb"));
+        Koneksi& k = *db.koneksi();
+        isiBanyak(k);
+        int n = 0;
+        WP_HARUS_GAGAL(JenisGalat::Lain,
+                       telusuri(
+                           k, QStringLiteral("SELECT Id, Nama FROM Banyak ORDER BY Id"), {},
+                           [](const KepalaPtr&) {},
+                           [&](const SelAlir*) {
+                               if (++n == 1500)
+                                   throw DbError(JenisGalat::Lain, 0, QStringLiteral("terlalu besar"));
+                           }));
+        QCOMPARE(n, 1500);
+        {
+            Transaksi t(k);
+            QCOMPARE(k.execute(QStringLiteral("UPDATE Banyak SET Nama = ? WHERE Id = ?"),
+                               {QStringLiteral("baru"), 1}),
+                     1);
+            t.commit();
+        }
+        QCOMPARE(alirkan(k, QStringLiteral("SELECT Nama FROM Banyak WHERE Id = ?"), {1}).baris,
+                 (QList<QVariantList>{{QStringLiteral("baru")}}));
+        WP_HARUS_GAGAL(JenisGalat::TidakAdaTabelKolom,
+                       alirkan(k, QStringLiteral("SELECT TidakAda FROM Banyak WHERE Id = ?"), {1}));
+        QCOMPARE(alirkan(k, QStringLiteral("SELECT COUNT(*) FROM Banyak")).baris,
+                 (QList<QVariantList>{{qint64(kBarisBanyak)}}));
+
+        const KoneksiPtr lain = db.bukaLagi();
+        const qint64 id = lain->query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
+        n = 0;
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus,
+                       telusuri(
+                           *lain, QStringLiteral("SELECT Id FROM Banyak WHERE Id > ? ORDER BY Id"), {0},
+                           [](const KepalaPtr&) {},
+                           [&](const SelAlir*) {
+                               if (++n == 10)
+                                   k.execute(QStringLiteral("KILL CONNECTION ?"), {id});
+                           }));
+        QVERIFY(n < kBarisBanyak);
+        QVERIFY(lain->sambungUlang());
+        QCOMPARE(alirkan(*lain, QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {0}).baris,
+                 (QList<QVariantList>{{qint64(kBarisBanyak)}}));
     }
 
     void sesiTerputus()

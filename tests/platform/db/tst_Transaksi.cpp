@@ -292,6 +292,35 @@ private slots:
         QCOMPARE(isi(*lain_), (QList<qint64>{1, 2, 4}));
     }
 
+    // A file made before keeps its marks in a table with a row id beside its key: postings and the
+    // look for a lost commit's mark go on through it as through the newer form.
+    void tandaBentukLama_data() { DatabaseUji::tambahKolomJenis(); }
+    void tandaBentukLama()
+    {
+        QFETCH(QString, jenis);
+        if (jenis != QLatin1String("sqlite"))
+            QSKIP("bentuk lama hanya pada file");
+        db_->koneksi()->execute(QStringLiteral("CREATE TABLE ") + tabelTandaPosting() +
+                                QStringLiteral(" (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT)"));
+        KoneksiPutusSaatCommit putus(*db_, true);
+        int jalan = 0;
+        const auto simpan = [&] {
+            return postingSekali(putus, QStringLiteral("uji-lama"), [&] {
+                ++jalan;
+                tulis(putus, 1);
+                return QStringLiteral("NO-1");
+            });
+        };
+        QCOMPARE(simpan(), QStringLiteral("NO-1"));
+        QCOMPARE(jalan, 1);
+        QCOMPARE(isi(*lain_), QList<qint64>{1});
+        const Rows bentuk = lain_->query(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                                         {tabelTandaPosting()});
+        QVERIFY(!bentuk.at(0).teks(0).contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive));
+        QCOMPARE(lain_->query(QStringLiteral("SELECT Hasil FROM ") + tabelTandaPosting()).at(0).teks(0),
+                 QStringLiteral("NO-1"));
+    }
+
 private:
     std::unique_ptr<DatabaseUji> db_;
     KoneksiPtr lain_;

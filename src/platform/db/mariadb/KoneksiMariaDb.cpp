@@ -288,15 +288,8 @@ void KoneksiMariaDb::buangPernyataan(const QString& sql)
     pernyataan_.erase(it);
 }
 
-MYSQL_STMT* KoneksiMariaDb::ambilPernyataan(const QString& sql, bool& disimpan)
+MYSQL_STMT* KoneksiMariaDb::siapkanBaru(const QString& sql)
 {
-    const auto ada = pernyataan_.find(sql);
-    if (ada != pernyataan_.end()) {
-        ada->dipakai = ++jam_;
-        disimpan = true;
-        return ada->st;
-    }
-    disimpan = false;
     MYSQL_STMT* st = mysql_stmt_init(db_);
     if (!st)
         gagal();
@@ -307,6 +300,19 @@ MYSQL_STMT* KoneksiMariaDb::ambilPernyataan(const QString& sql, bool& disimpan)
         mysql_stmt_close(st);
         gagal(kode, pesan.constData());
     }
+    return st;
+}
+
+MYSQL_STMT* KoneksiMariaDb::ambilPernyataan(const QString& sql, bool& disimpan)
+{
+    const auto ada = pernyataan_.find(sql);
+    if (ada != pernyataan_.end()) {
+        ada->dipakai = ++jam_;
+        disimpan = true;
+        return ada->st;
+    }
+    disimpan = false;
+    MYSQL_STMT* st = siapkanBaru(sql);
     // Only statements without a result set are kept: when a table changes under a kept SELECT, the server
     // answers with other columns than the client library prepared for, and the library then fails the
     // execute and leaves the connection out of step. Writes, the bulk of a posting, have no columns.
@@ -395,7 +401,7 @@ Rows KoneksiMariaDb::jalankanSiap(const QString& sql, const QVariantList& params
     }
 }
 
-Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh)
+void KoneksiMariaDb::ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params)
 {
     const int jumlah = static_cast<int>(mysql_stmt_param_count(st));
     if (jumlah != params.size())
@@ -504,18 +510,13 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
         gagal(st);
     if (mysql_stmt_execute(st))
         gagal(st);
+}
 
-    BebasHasil meta{mysql_stmt_result_metadata(st)};
-    if (!meta.res) {
-        if (mysql_stmt_field_count(st) != 0)
-            gagal(st);
-        terpengaruh = static_cast<qint64>(mysql_stmt_affected_rows(st));
-        return Rows();
-    }
-    terpengaruh = 0;
+namespace {
 
-    const unsigned n = mysql_num_fields(meta.res);
-    const MYSQL_FIELD* fields = mysql_fetch_fields(meta.res);
+// The result columns of a prepared statement bound to buffers of their own kind; shared by the whole
+// read and the streamed one, so both give a cell the same value.
+struct IkatanHasil {
     struct Sel {
         Bentuk bentuk;
         long long bulat;
@@ -526,45 +527,99 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
         my_bool kosong;
         my_bool potong;
     };
-    std::vector<Sel> sel(n);
-    std::vector<MYSQL_BIND> rb(n);
-    std::memset(rb.data(), 0, n * sizeof(MYSQL_BIND));
-    QStringList kolom;
-    for (unsigned i = 0; i < n; ++i) {
-        kolom << QString::fromUtf8(fields[i].name, fields[i].name_length);
-        Sel& s = sel[i];
-        s = Sel{bentukDari(fields[i]), 0, 0.0, {}, {}, 0, 0, 0};
-        MYSQL_BIND& b = rb[i];
-        b.is_null = &s.kosong;
-        b.error = &s.potong;
-        b.length = &s.panjang;
-        switch (s.bentuk) {
-        case Bentuk::Bulat:
-            b.buffer_type = MYSQL_TYPE_LONGLONG;
-            b.buffer = &s.bulat;
-            b.is_unsigned = (fields[i].flags & UNSIGNED_FLAG) ? 1 : 0;
-            break;
-        case Bentuk::Pecahan:
-            b.buffer_type = MYSQL_TYPE_DOUBLE;
-            b.buffer = &s.pecahan;
-            break;
-        case Bentuk::Waktu:
-            b.buffer_type = MYSQL_TYPE_DATETIME;
-            b.buffer = &s.waktu;
-            b.buffer_length = sizeof(MYSQL_TIME);
-            break;
-        case Bentuk::Desimal:
-        case Bentuk::Teks:
-        case Bentuk::Biner:
-            // Long texts are fetched again in full below; most columns fit this first buffer.
-            s.buf.resize(static_cast<qsizetype>(std::clamp<unsigned long>(fields[i].length + 1, 64, 1024)));
-            b.buffer_type = s.bentuk == Bentuk::Biner ? MYSQL_TYPE_BLOB : MYSQL_TYPE_STRING;
-            b.buffer = s.buf.data();
-            b.buffer_length = static_cast<unsigned long>(s.buf.size());
-            break;
+
+    explicit IkatanHasil(MYSQL_RES* meta)
+    {
+        const unsigned n = mysql_num_fields(meta);
+        const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
+        sel.resize(n);
+        rb.resize(n);
+        std::memset(rb.data(), 0, n * sizeof(MYSQL_BIND));
+        for (unsigned i = 0; i < n; ++i) {
+            kolom << QString::fromUtf8(fields[i].name, fields[i].name_length);
+            Sel& s = sel[i];
+            s = Sel{bentukDari(fields[i]), 0, 0.0, {}, {}, 0, 0, 0};
+            MYSQL_BIND& b = rb[i];
+            b.is_null = &s.kosong;
+            b.error = &s.potong;
+            b.length = &s.panjang;
+            switch (s.bentuk) {
+            case Bentuk::Bulat:
+                b.buffer_type = MYSQL_TYPE_LONGLONG;
+                b.buffer = &s.bulat;
+                b.is_unsigned = (fields[i].flags & UNSIGNED_FLAG) ? 1 : 0;
+                break;
+            case Bentuk::Pecahan:
+                b.buffer_type = MYSQL_TYPE_DOUBLE;
+                b.buffer = &s.pecahan;
+                break;
+            case Bentuk::Waktu:
+                b.buffer_type = MYSQL_TYPE_DATETIME;
+                b.buffer = &s.waktu;
+                b.buffer_length = sizeof(MYSQL_TIME);
+                break;
+            case Bentuk::Desimal:
+            case Bentuk::Teks:
+            case Bentuk::Biner:
+                // Long texts are fetched again in full; most columns fit this first buffer.
+                s.buf.resize(
+                    static_cast<qsizetype>(std::clamp<unsigned long>(fields[i].length + 1, 64, 1024)));
+                b.buffer_type = s.bentuk == Bentuk::Biner ? MYSQL_TYPE_BLOB : MYSQL_TYPE_STRING;
+                b.buffer = s.buf.data();
+                b.buffer_length = static_cast<unsigned long>(s.buf.size());
+                break;
+            }
         }
     }
-    if (mysql_stmt_bind_result(st, rb.data()))
+
+    unsigned lebar() const { return static_cast<unsigned>(sel.size()); }
+    bool muat(unsigned i) const { return sel[i].panjang <= static_cast<unsigned long>(sel[i].buf.size()); }
+    // A whole number cell; above qint64 an unsigned column's value stays unsigned, as query() holds it.
+    bool besar(unsigned i) const
+    {
+        return rb[i].is_unsigned && static_cast<unsigned long long>(sel[i].bulat) >
+                                        static_cast<unsigned long long>(std::numeric_limits<qint64>::max());
+    }
+
+    std::vector<Sel> sel;
+    std::vector<MYSQL_BIND> rb;
+    QStringList kolom;
+};
+
+} // namespace
+
+QByteArray KoneksiMariaDb::ambilKolomPanjang(MYSQL_STMT* st, const MYSQL_BIND& ikat, unsigned kolom,
+                                             unsigned long panjang)
+{
+    QByteArray isi(static_cast<qsizetype>(panjang), Qt::Uninitialized);
+    MYSQL_BIND besar;
+    std::memset(&besar, 0, sizeof besar);
+    unsigned long dapat = 0;
+    besar.buffer_type = ikat.buffer_type;
+    besar.buffer = isi.data();
+    besar.buffer_length = panjang;
+    besar.length = &dapat;
+    if (mysql_stmt_fetch_column(st, &besar, kolom, 0))
+        gagal(st);
+    return isi;
+}
+
+Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh)
+{
+    ikatDanJalankan(st, params);
+
+    BebasHasil meta{mysql_stmt_result_metadata(st)};
+    if (!meta.res) {
+        if (mysql_stmt_field_count(st) != 0)
+            gagal(st);
+        terpengaruh = static_cast<qint64>(mysql_stmt_affected_rows(st));
+        return Rows();
+    }
+    terpengaruh = 0;
+
+    IkatanHasil h(meta.res);
+    const unsigned n = h.lebar();
+    if (mysql_stmt_bind_result(st, h.rb.data()))
         gagal(st);
     if (mysql_stmt_store_result(st))
         gagal(st);
@@ -574,16 +629,14 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
     int r;
     while ((r = mysql_stmt_fetch(st)) == 0 || r == MYSQL_DATA_TRUNCATED) {
         for (unsigned i = 0; i < n; ++i) {
-            const Sel& s = sel[i];
+            const IkatanHasil::Sel& s = h.sel[i];
             if (s.kosong) {
                 baris << QVariant();
                 continue;
             }
             switch (s.bentuk) {
             case Bentuk::Bulat:
-                if (rb[i].is_unsigned &&
-                    static_cast<unsigned long long>(s.bulat) >
-                        static_cast<unsigned long long>(std::numeric_limits<qint64>::max()))
+                if (h.besar(i))
                     baris << QVariant(static_cast<quint64>(s.bulat));
                 else
                     baris << QVariant(static_cast<qint64>(s.bulat));
@@ -597,30 +650,18 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
             case Bentuk::Desimal:
             case Bentuk::Teks:
             case Bentuk::Biner: {
-                if (s.panjang <= static_cast<unsigned long>(s.buf.size()) && s.bentuk != Bentuk::Biner) {
+                if (h.muat(i) && s.bentuk != Bentuk::Biner) {
                     // Read straight from the fetch buffer: no copy of the cell before its text.
-                    const qsizetype n = static_cast<qsizetype>(s.panjang);
+                    const qsizetype m = static_cast<qsizetype>(s.panjang);
                     if (s.bentuk == Bentuk::Desimal)
-                        baris << desimal(QByteArray::fromRawData(s.buf.constData(), n));
+                        baris << desimal(QByteArray::fromRawData(s.buf.constData(), m));
                     else
-                        baris << QVariant(QString::fromUtf8(s.buf.constData(), n));
+                        baris << QVariant(QString::fromUtf8(s.buf.constData(), m));
                     break;
                 }
-                QByteArray isi;
-                if (s.panjang > static_cast<unsigned long>(s.buf.size())) {
-                    isi.resize(static_cast<qsizetype>(s.panjang));
-                    MYSQL_BIND besar;
-                    std::memset(&besar, 0, sizeof besar);
-                    unsigned long dapat = 0;
-                    besar.buffer_type = rb[i].buffer_type;
-                    besar.buffer = isi.data();
-                    besar.buffer_length = s.panjang;
-                    besar.length = &dapat;
-                    if (mysql_stmt_fetch_column(st, &besar, i, 0))
-                        gagal(st);
-                } else {
-                    isi = QByteArray(s.buf.constData(), static_cast<qsizetype>(s.panjang));
-                }
+                const QByteArray isi = h.muat(i)
+                                           ? QByteArray(s.buf.constData(), static_cast<qsizetype>(s.panjang))
+                                           : ambilKolomPanjang(st, h.rb[i], i, s.panjang);
                 if (s.bentuk == Bentuk::Biner)
                     baris << QVariant(isi);
                 else if (s.bentuk == Bentuk::Desimal)
@@ -635,7 +676,119 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
     if (r != MYSQL_NO_DATA)
         gagal(st);
     mysql_stmt_free_result(st);
-    return Rows::dariSel(std::move(kolom), std::move(baris));
+    return Rows::dariSel(std::move(h.kolom), std::move(baris));
+}
+
+void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                              const PenerimaBaris& terima)
+{
+    if (!db_)
+        throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
+    // A statement of its own, never a kept one: it is closed, with its cursor, however the read ends.
+    MYSQL_STMT* st = siapkanBaru(sql);
+    try {
+        // A read-only cursor: the server holds the result and hands it over a batch at a time, so
+        // the program holds one batch, and the connection stays free between batches for whatever
+        // a window's timer runs while the rows are taken in.
+        const unsigned long kursor = CURSOR_TYPE_READ_ONLY;
+        const unsigned long perAmbil = 1000;
+        mysql_stmt_attr_set(st, STMT_ATTR_CURSOR_TYPE, &kursor);
+        mysql_stmt_attr_set(st, STMT_ATTR_PREFETCH_ROWS, &perAmbil);
+        ikatDanJalankan(st, params);
+
+        BebasHasil meta{mysql_stmt_result_metadata(st)};
+        if (!meta.res) {
+            if (mysql_stmt_field_count(st) != 0)
+                gagal(st);
+            kepala(std::make_shared<const KepalaRows>(QStringList()));
+            mysql_stmt_close(st);
+            return;
+        }
+        IkatanHasil h(meta.res);
+        const unsigned n = h.lebar();
+        if (mysql_stmt_bind_result(st, h.rb.data()))
+            gagal(st);
+        kepala(std::make_shared<const KepalaRows>(h.kolom));
+
+        // The cells point into the fetch buffers (or a long cell's own copy) until the next row.
+        std::vector<SelAlir> alir(n);
+        std::vector<QByteArray> panjang(n);
+        std::vector<QVariant> varian(n);
+        QByteArray angka;
+        int r;
+        while ((r = mysql_stmt_fetch(st)) == 0 || r == MYSQL_DATA_TRUNCATED) {
+            for (unsigned i = 0; i < n; ++i) {
+                const IkatanHasil::Sel& s = h.sel[i];
+                SelAlir& c = alir[i];
+                c.jenis = SelAlir::Jenis::Null;
+                if (s.kosong)
+                    continue;
+                switch (s.bentuk) {
+                case Bentuk::Bulat:
+                    if (h.besar(i)) {
+                        varian[i] = QVariant(static_cast<quint64>(s.bulat));
+                        c.varian = &varian[i];
+                        c.jenis = SelAlir::Jenis::Varian;
+                    } else {
+                        c.bulat = static_cast<qint64>(s.bulat);
+                        c.jenis = SelAlir::Jenis::Bulat;
+                    }
+                    break;
+                case Bentuk::Pecahan:
+                    c.pecahan = s.pecahan;
+                    c.jenis = SelAlir::Jenis::Pecahan;
+                    break;
+                case Bentuk::Waktu: {
+                    const QVariant w = dariWaktu(s.waktu); // a zero date reads as no date
+                    if (w.isValid()) {
+                        c.waktu = w.toDateTime();
+                        c.jenis = SelAlir::Jenis::Waktu;
+                    }
+                    break;
+                }
+                case Bentuk::Desimal:
+                case Bentuk::Teks:
+                case Bentuk::Biner: {
+                    if (h.muat(i)) {
+                        c.p = s.buf.constData();
+                        c.n = static_cast<int>(s.panjang);
+                    } else {
+                        panjang[i] = ambilKolomPanjang(st, h.rb[i], i, s.panjang);
+                        c.p = panjang[i].constData();
+                        c.n = static_cast<int>(panjang[i].size());
+                    }
+                    if (s.bentuk == Bentuk::Desimal) {
+                        const QVariant v = desimal(QByteArray::fromRawData(c.p, c.n));
+                        if (v.typeId() == QMetaType::LongLong) {
+                            c.bulat = v.toLongLong();
+                            c.jenis = SelAlir::Jenis::Bulat;
+                        } else {
+                            c.pecahan = v.toDouble();
+                            c.jenis = SelAlir::Jenis::Pecahan;
+                        }
+                    } else {
+                        c.jenis = s.bentuk == Bentuk::Biner ? SelAlir::Jenis::Biner : SelAlir::Jenis::Teks;
+                    }
+                    break;
+                }
+                }
+            }
+            terima(alir.data());
+        }
+        if (r != MYSQL_NO_DATA)
+            gagal(st);
+        mysql_stmt_close(st);
+    } catch (const DbError& e) {
+        // Closing the statement closes its cursor on the server: the connection is ready for the
+        // next statement, also when a receiver gave up half-way.
+        mysql_stmt_close(st);
+        if (koneksiHilang(static_cast<unsigned>(e.kode())))
+            lupakanPernyataan();
+        throw;
+    } catch (...) {
+        mysql_stmt_close(st);
+        throw;
+    }
 }
 
 void KoneksiMariaDb::mulai()

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "platform/db/Koneksi.h"
+#include "platform/db/Telusuri.h"
 
 #include <QHash>
 
 typedef struct st_mysql MYSQL;
 typedef struct st_mysql_stmt MYSQL_STMT;
+typedef struct st_mysql_bind MYSQL_BIND;
 
 namespace wp::db {
 
@@ -33,6 +35,11 @@ public:
     QStringList daftarKolom(const QString& tabel) override;
     bool sambungUlang() override;
 
+    // db::telusuri on the server: rows taken from a read-only cursor a batch at a time, each handed
+    // over from the fetch buffers.
+    void telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                  const PenerimaBaris& terima);
+
     // The case-insensitive text collation of this server (kolasiUntukServer of its version).
     const QString& kolasi() const { return kolasi_; }
 
@@ -43,6 +50,12 @@ private:
     Rows jalankanTeks(const QByteArray& sql, qint64& terpengaruh);
     Rows jalankanSiap(const QString& sql, const QVariantList& params, qint64& terpengaruh);
     Rows jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh);
+    // Binds params to st's marks and executes it.
+    void ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params);
+    // A fetched cell longer than its bound buffer, read again in full.
+    QByteArray ambilKolomPanjang(MYSQL_STMT* st, const MYSQL_BIND& ikat, unsigned kolom,
+                                 unsigned long panjang);
+    MYSQL_STMT* siapkanBaru(const QString& sql);
     // The prepared statement of sql: from the connection's cache, or prepared (and kept when it may be).
     MYSQL_STMT* ambilPernyataan(const QString& sql, bool& disimpan);
     void buangPernyataan(const QString& sql);

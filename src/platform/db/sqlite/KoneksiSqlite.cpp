@@ -467,6 +467,20 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
             case QMetaType::QString:
             case QMetaType::QChar: {
                 const QString t = v.toString();
+                // Most values of a posting are short ASCII (codes, amounts, names): copied straight
+                // into a buffer on the stack, with no UTF-8 copy on the heap.
+                char ascii[256];
+                const qsizetype n = t.size();
+                bool polos = n <= qsizetype(sizeof ascii);
+                for (qsizetype c = 0; polos && c < n; ++c) {
+                    const char16_t h = t.at(c).unicode();
+                    polos = h != 0 && h < 0x80;
+                    ascii[c] = char(h);
+                }
+                if (polos) {
+                    rb = sqlite3_bind_text(st, pos, ascii, static_cast<int>(n), SQLITE_TRANSIENT);
+                    break;
+                }
                 if (t.contains(QChar(0)))
                     throw galatNul();  // siapkan hands the statement back
                 const QByteArray u = t.toUtf8();
@@ -496,16 +510,15 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
             case QMetaType::QDate:
             case QMetaType::QDateTime: {
                 // The value's own date and time fields: no zone conversion on the way to the text.
-                QByteArray u;
+                char u[32];
+                int n = 0;
                 if (v.typeId() == QMetaType::QDate) {
-                    if (v.toDate().isValid())
-                        u = detail::teksWaktu(v.toDate(), QTime(0, 0));
+                    if (const QDate d = v.toDate(); d.isValid())
+                        n = detail::tulisWaktu(u, d, QTime(0, 0));
                 } else if (const QDateTime w = v.toDateTime(); w.isValid()) {
-                    u = detail::teksWaktu(w);
+                    n = detail::tulisWaktu(u, w.date(), w.time());
                 }
-                rb = u.isEmpty() ? sqlite3_bind_null(st, pos)
-                                 : sqlite3_bind_text(st, pos, u.constData(), static_cast<int>(u.size()),
-                                                     SQLITE_TRANSIENT);
+                rb = n == 0 ? sqlite3_bind_null(st, pos) : sqlite3_bind_text(st, pos, u, n, SQLITE_TRANSIENT);
                 break;
             }
             case QMetaType::QByteArray: {

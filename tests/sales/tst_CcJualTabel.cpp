@@ -86,7 +86,7 @@ QStringList faktur(const CcJualTabel* t)
 {
     QStringList f;
     for (int i = 0; i < t->LV1->topLevelItemCount(); ++i)
-        f << t->LV1->topLevelItem(i)->text(1);
+        f << t->LV1->teks(i, 1);
     f.sort();
     return f;
 }
@@ -176,15 +176,16 @@ private slots:
         QCOMPARE(faktur(t), (QStringList{"PJL20240310-0001", "PJL20240310-0002"}));
         // The two listed sales of 1000.5 and 2000.25 sum to 3,001.
         QCOMPARE(t->TxtTotalGrandTotal->text(), QStringLiteral("3,001"));
-        QCOMPARE(t->LV1->currentItem(), t->LV1->topLevelItem(0));
-        QCOMPARE(t->LV1->topLevelItem(0)->text(0), QStringLiteral("1"));
+        QCOMPARE(t->LV1->barisTerpilih(), 0);
+        QCOMPARE(t->LV1->teks(0, 0), QStringLiteral("1"));
         QCOMPARE(t->LV1->columnCount(), 10);
-        QCOMPARE(t->LV1->headerItem()->text(8), QStringLiteral("GrandTotal"));
+        QCOMPARE(t->LV1->judulKolom(8), QStringLiteral("GrandTotal"));
         // The row as other windows read it by position.
-        QTreeWidgetItem* kredit = t->LV1->findItems("PJL20240310-0002", Qt::MatchExactly, 1).value(0);
-        QVERIFY(kredit);
-        const QStringList sel{kredit->text(2), kredit->text(3), kredit->text(4), kredit->text(5),
-                              kredit->text(6), kredit->text(7), kredit->text(8), kredit->text(9)};
+        const int kredit = t->LV1->cariBaris("PJL20240310-0002", 1);
+        QVERIFY(kredit >= 0);
+        QStringList sel;
+        for (int c = 2; c <= 9; ++c)
+            sel << t->LV1->teks(kredit, c);
         QCOMPARE(sel, (QStringList{"3/10/2024", "1 Minggu", "0", "3/10/2024", "PLG1", "Toko Maju", "2000.25",
                                    "Ani"}));
         QTRY_COMPARE(t->TxtTgl1->text(), QStringLiteral("10 March 2024"));
@@ -260,7 +261,7 @@ private slots:
         QCOMPARE(faktur(t), hasil);
         QCOMPARE(t->TxtTotalGrandTotal->text(), total);
         if (!hasil.isEmpty())
-            QCOMPARE(t->LV1->currentItem(), t->LV1->topLevelItem(0));
+            QCOMPARE(t->LV1->barisTerpilih(), 0);
     }
 
     void ketikanMemuatUlang()
@@ -387,7 +388,7 @@ private slots:
         QVERIFY(!t->CmdKeluar->isHidden());
         // A double-click reaches the cashier only for an operator who may reopen.
         QTest::mouseDClick(t->LV1->viewport(), Qt::LeftButton, {},
-                           t->LV1->visualItemRect(t->LV1->topLevelItem(0)).center());
+                           t->LV1->kotakBaris(0).center());
         d.proses();
         QCOMPARE(ui::termuat(QStringLiteral("CcJual")), tampil.contains('1'));
     }
@@ -440,12 +441,12 @@ private slots:
         d.proses();
         auto* h = ui::jendela<CcJualHapus>(QStringLiteral("CcJualHapus"));
         QVERIFY(h && h->isVisible());
-        QCOMPARE(h->TxtFaktur->text(), t->LV1->currentItem()->text(1));
+        QCOMPARE(h->TxtFaktur->text(), t->LV1->teks(t->LV1->barisTerpilih(), 1));
         // Another row, "Hapus" again: the open void window shows that sale instead.
-        t->LV1->setCurrentItem(t->LV1->topLevelItem(1));
+        t->LV1->pilihBaris(1);
         t->CmdHapus->click();
         QCOMPARE(ui::jendela<CcJualHapus>(QStringLiteral("CcJualHapus")), h);
-        QCOMPARE(h->TxtFaktur->text(), t->LV1->topLevelItem(1)->text(1));
+        QCOMPARE(h->TxtFaktur->text(), t->LV1->teks(1, 1));
         t->CmdDetail->click();
         d.proses();
         QVERIFY(ui::jendela(QStringLiteral("CcJualTabelDetail"))->isVisible());
@@ -588,7 +589,7 @@ private slots:
         FrmUtama* u = d.masuk();
         CcJualTabel* t = d.bukaRegister();
         t->TxtTanggal1->setDate(QDate(2024, 3, 8));
-        t->LV1->setCurrentItem(t->LV1->findItems(f1, Qt::MatchExactly, 1).value(0));
+        t->LV1->pilihBaris(t->LV1->cariBaris(f1, 1));
         t->CmdLihat->click();
         d.proses();
         QPointer<CcJual> k = ui::jendela<CcJual>(QStringLiteral("CcJual"));
@@ -600,7 +601,7 @@ private slots:
         QTRY_VERIFY(!k);
         QTRY_VERIFY(!ui::termuat(QStringLiteral("CcJualBack")));
 
-        t->LV1->setCurrentItem(t->LV1->findItems(f2, Qt::MatchExactly, 1).value(0));
+        t->LV1->pilihBaris(t->LV1->cariBaris(f2, 1));
         t->CmdLihat->click();
         d.proses();
         k = ui::jendela<CcJual>(QStringLiteral("CcJual"));

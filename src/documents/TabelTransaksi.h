@@ -67,10 +67,10 @@ struct BentukTabel {
     QString judul; // window title and TxtJudul
     QString tabel; // the header table listed
     QList<KolomTabel> kolom;
-    QStringList kolomCari; // joined for the search
-    int kolomTotal = 0;    // the list column summed into TxtTotalGrandTotal
+    QStringList kolomCari;  // joined for the search
+    int kolomTotal = 0;     // the list column summed into TxtTotalGrandTotal
     QList<int> kolomJumlah; // further list columns summed in the same read (jumlah())
-    int kiriTotal = 8280;  // left of "TOTAL GRANDTOTAL" and its label
+    int kiriTotal = 8280;   // left of "TOTAL GRANDTOTAL" and its label
     QList<FilterTabel> filter;
     QList<TombolTabel> tombol;
 };

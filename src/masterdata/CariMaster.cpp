@@ -13,8 +13,9 @@ QString polaMengandung(const QString& teks)
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
-QueryCari queryCariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks,
-                            const QString& pilih, const QString& syarat, const QVariantList& paramSyarat)
+QueryCari queryCariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom,
+                            const QString& teks, const QString& pilih, const QString& syarat,
+                            const QVariantList& paramSyarat)
 {
     QStringList bagian;
     for (const QString& c : kolom)

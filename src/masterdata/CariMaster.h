@@ -25,9 +25,9 @@ struct QueryCari {
     QString sql;
     QVariantList param;
 };
-QueryCari queryCariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks,
-                            const QString& pilih = QStringLiteral("*"), const QString& syarat = QString(),
-                            const QVariantList& paramSyarat = {});
+QueryCari queryCariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom,
+                            const QString& teks, const QString& pilih = QStringLiteral("*"),
+                            const QString& syarat = QString(), const QVariantList& paramSyarat = {});
 
 // Scanner safety of the entry windows: true when a stored item code longer than kode begins with it
 // (a scanner may still be sending), and when that cannot be read (wait for Enter rather than take

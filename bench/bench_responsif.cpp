@@ -41,7 +41,8 @@ public:
     {
         if (salinan == 0)
             return;
-        const QStringList kolom = t.k->query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabel)).kolom();
+        const QStringList kolom =
+            t.k->query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabel)).kolom();
         for (int i = 1; i <= salinan; ++i) {
             QStringList pilih;
             for (const QString& c : kolom) {
@@ -104,8 +105,8 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     constexpr bool adalahRegister = std::is_same_v<Jendela, CcJualTabel>;
     Toko& t = toko(jenis, 20000);
     const KoneksiProgram program(t);
-    const TahunSalinan salinan(t, adalahRegister ? QStringLiteral("PenjualanGlobal") : QStringLiteral("KeluarMasuk"),
-                               tahun - 1);
+    const TahunSalinan salinan(
+        t, adalahRegister ? QStringLiteral("PenjualanGlobal") : QStringLiteral("KeluarMasuk"), tahun - 1);
     Jendela w;
     {
         const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
@@ -154,8 +155,9 @@ void daftarResponsif(const std::vector<QString>& jenis)
         const std::string e = j.toStdString();
         for (int tahun : {1, 3}) {
             const std::string th = "/" + std::to_string(tahun) + "th";
-            benchmark::RegisterBenchmark(("r_register/" + e + th).c_str(),
-                                         [j, tahun](benchmark::State& st) { responsif<CcJualTabel>(st, j, tahun); })
+            benchmark::RegisterBenchmark(
+                ("r_register/" + e + th).c_str(),
+                [j, tahun](benchmark::State& st) { responsif<CcJualTabel>(st, j, tahun); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);

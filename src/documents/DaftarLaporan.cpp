@@ -128,4 +128,32 @@ QList<QStringList> DaftarLaporan::semuaBaris() const
     return semua;
 }
 
+int DaftarLaporan::barisTerpilih() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void DaftarLaporan::pilihBaris(int i)
+{
+    if (i < 0 || i >= model_->jumlahBaris())
+        setCurrentIndex(QModelIndex());
+    else
+        setCurrentIndex(model_->index(i, 0));
+}
+
+int DaftarLaporan::cariBaris(const QString& teks, int kolom) const
+{
+    const int n = model_->jumlahBaris();
+    for (int i = 0; i < n; ++i)
+        if (model_->baris(i).value(kolom) == teks)
+            return i;
+    return -1;
+}
+
+QRect DaftarLaporan::kotakBaris(int i) const
+{
+    return visualRect(model_->index(i, 0));
+}
+
 } // namespace wp

@@ -63,6 +63,14 @@ public:
     // Every row's cells (a print or an export): rows made on demand are made here, all of them.
     QList<QStringList> semuaBaris() const;
 
+    // The selected row, -1 when none; pilihBaris makes row i the current and selected one.
+    int barisTerpilih() const;
+    void pilihBaris(int i);
+    // The first row whose cell in kolom is exactly teks, -1 when none (every row's cells are made).
+    int cariBaris(const QString& teks, int kolom) const;
+    // Where row i lies in the viewport (empty when it is not laid out).
+    QRect kotakBaris(int i) const;
+
 private:
     ModelLaporan* model_;
 };

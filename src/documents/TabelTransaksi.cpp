@@ -1,11 +1,13 @@
 // The document registers' shared shape.
 #include "documents/TabelTransaksi.h"
 
+#include "documents/DaftarLaporan.h"
 #include "documents/KontrolTabel.h"
 
 #include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
+#include "platform/db/TabelSel.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
@@ -17,13 +19,16 @@
 #include "startup/ModKoneksi.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -39,16 +44,41 @@ constexpr int kLebarCari = 2415;
 
 // The regional short date of the enforced US-English settings, with the time only when it has one;
 // read from the stored wall clock, with no zone lookup per row.
-QString teksTanggal(const db::Baris& b, int kolom)
+QString teksTanggal(const QVariant& v)
 {
-    const QVariant v = b.nilai(kolom);
     if (db::adalahNull(v))
         return QString();
-    const QDateTime w = b.waktuTersimpan(kolom);
+    const QDateTime w = db::waktuNilai(v);
     if (!w.isValid())
-        return b.teks(kolom);
+        return db::teksNilai(v);
     return convert::teksTanggalPendek(w);
 }
+
+// The rows of one fill held compactly; a row's cells are made when the list shows it.
+class BarisTabel final : public SumberBaris {
+public:
+    db::TabelSel tabel;
+    std::vector<int> posisi;   // the stored column of each list column after "No"
+    std::vector<bool> tanggal; // shown as a short date
+
+    int jumlah() const override { return tabel.baris(); }
+
+    QString sel(int r, int c) const
+    {
+        const QVariant v = tabel.nilai(r, posisi[size_t(c)]);
+        return tanggal[size_t(c)] ? teksTanggal(v) : db::teksNilai(v);
+    }
+
+    QStringList baris(int i) const override
+    {
+        QStringList s;
+        s.reserve(qsizetype(posisi.size()) + 1);
+        s << QString::number(i + 1);
+        for (int c = 0; c < int(posisi.size()); ++c)
+            s << sel(i, c);
+        return s;
+    }
+};
 
 } // namespace
 
@@ -102,8 +132,8 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
     for (const FilterTabel& f : bentuk_.filter) {
         labelFilter_ << tabel::labelBiru(this, f.namaLabel, f.teksLabel, f.kiri, 840);
         QComboBox* c = tabel::kotakFilter(this, f.namaKotak, f.kiri, 1080, f.lebar, 360, f.isi, f.awal);
-        connect(c, &QComboBox::editTextChanged, this, [this] { IsiLV1(); });
-        connect(c, &QComboBox::activated, this, [this] { IsiLV1(); });
+        connect(c, &QComboBox::editTextChanged, this, [this] { ubahFilter(); });
+        connect(c, &QComboBox::activated, this, [this] { ubahFilter(); });
         filter_ << c;
     }
     Label4 =
@@ -115,7 +145,7 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
     TxtTotalGrandTotal->adjustSize();
     TxtTotalGrandTotal->move(ui::twip(bentuk_.kiriTotal), ui::twip(1080));
 
-    LV1 = ui::buatDaftarLaporan(this);
+    LV1 = new DaftarLaporan(this);
     LV1->move(ui::twip(120), ui::twip(1560));
     LV1->installEventFilter(this);
     LV1->viewport()->installEventFilter(this);
@@ -136,11 +166,14 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
     CmdKeluar = ui::buatTombolDaftar(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9);
     ui::letakkan(CmdKeluar, 0, 0, 1095, 375);
 
-    connect(TxtTanggal1, &QDateEdit::dateChanged, this, [this] { IsiLV1(); });
-    connect(TxtTanggal2, &QDateEdit::dateChanged, this, [this] { IsiLV1(); });
+    connect(TxtTanggal1, &QDateEdit::dateChanged, this, [this] { ubahFilter(); });
+    connect(TxtTanggal2, &QDateEdit::dateChanged, this, [this] { ubahFilter(); });
     connect(TxtCari, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
     connect(Timer1, &QTimer::timeout, this, &TabelTransaksi::Timer1_Timer);
     connect(CmdKeluar, &QPushButton::clicked, this, &TabelTransaksi::CmdKeluar_Click);
+
+    kolomJumlah_ << bentuk_.kolomTotal << bentuk_.kolomJumlah;
+    jumlah_.fill(0.0, kolomJumlah_.size());
 
     resize(ui::twip(15000), ui::twip(9000));
 }
@@ -179,81 +212,157 @@ void TabelTransaksi::Header()
     QList<QPair<QString, int>> kolom{{QStringLiteral("No"), 800}};
     for (const KolomTabel& k : bentuk_.kolom)
         kolom.append({k.judul, k.lebar});
-    ui::aturKolomDaftar(LV1, kolom);
-}
-
-void TabelTransaksi::isiDari(const db::Rows& rows)
-{
-    // Each column's position is looked up once, not per row and cell.
-    QList<int> posisi;
-    for (const KolomTabel& k : bentuk_.kolom) {
-        const int i = rows.indexKolom(k.kolom);
-        if (i < 0)
-            throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0, QStringLiteral("Kolom tidak ada: ") + k.kolom);
-        posisi << i;
-    }
-    ui::IsiDaftar isi(LV1, rows.size());
-    QStringList sel;
-    for (const db::Baris b : rows) {
-        sel.clear();
-        for (int c = 0; c < bentuk_.kolom.size(); ++c)
-            sel << (bentuk_.kolom[c].tanggal ? teksTanggal(b, posisi[c]) : b.teks(posisi[c]));
-        isi.tambah(sel);
-    }
-    isi.selesai();
-}
-
-void TabelTransaksi::selesaiIsi()
-{
-    if (adaBaris() && !LV1->currentItem())
-        LV1->setCurrentItem(LV1->topLevelItem(0));
-    double total = 0;
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
-        total += Val(LV1->topLevelItem(i)->text(bentuk_.kolomTotal));
-    TxtTotalGrandTotal->setText(convert::formatRibuan(total));
-    TxtTotalGrandTotal->adjustSize();
+    LV1->aturKolom(kolom);
 }
 
 void TabelTransaksi::IsiLV1()
 {
-    LV1->clear();
-    try {
-        QString sql =
-            QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(bentuk_.tabel);
-        QVariantList params{TxtTanggal1->date(), TxtTanggal2->date()};
-        for (int i = 0; i < bentuk_.filter.size(); ++i)
-            if (bentuk_.filter[i].kondisi)
-                bentuk_.filter[i].kondisi(filter_[i]->currentText(), sql, params);
-        const db::KoneksiPtr k = KoneksiDatabase;
-        isiDari(k->query(sql, params));
-    } catch (const std::exception& e) {
-        gagalIsi(e);
-        return;
-    }
-    laporanMuat_.berhasil();
-    selesaiIsi();
+    muatUlang(Permintaan::Filter);
 }
 
 void TabelTransaksi::LakukanPencarian()
 {
-    LV1->clear();
+    muatUlang(Permintaan::Cari);
+}
+
+void TabelTransaksi::aturJedaBaca(int selaMs, int ambangTundaMs)
+{
+    selaMs_ = selaMs;
+    ambangTundaMs_ = ambangTundaMs;
+}
+
+void TabelTransaksi::ubahFilter()
+{
+    if (lamaMuat_ < ambangTundaMs_) {
+        IsiLV1();
+        return;
+    }
+    // Letters typed while a long list was read are queued behind it: they arrive together first.
+    if (tertunda_)
+        return;
+    tertunda_ = true;
+    QTimer::singleShot(0, this, [this] {
+        tertunda_ = false;
+        IsiLV1();
+    });
+}
+
+void TabelTransaksi::muatUlang(Permintaan p)
+{
+    diminta_ = p;
+    if (membaca_) {
+        bacaLagi_ = true;
+        return;
+    }
+    QElapsedTimer jam;
+    jam.start();
+    membaca_ = true;
+    const auto akhir = qScopeGuard([&] {
+        membaca_ = false;
+        lamaMuat_ = jam.elapsed();
+    });
+    do {
+        bacaLagi_ = false;
+        baca(diminta_);
+    } while (bacaLagi_);
+}
+
+void TabelTransaksi::baca(Permintaan p)
+{
+    auto isi = std::make_shared<BarisTabel>();
+    const int nKolom = int(bentuk_.kolom.size());
+    // Each sum's stored column; -1 sums the line numbers, -2 nothing (no such list column).
+    std::vector<int> posJumlah;
+    std::vector<double> jumlah(size_t(kolomJumlah_.size()), 0.0);
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        isiDari(cariGabungan(*k, bentuk_.tabel, bentuk_.kolomCari, TxtCari->text()));
+        QString sql;
+        QVariantList params;
+        if (p == Permintaan::Cari) {
+            const QueryCari q = queryCariGabungan(*k, bentuk_.tabel, bentuk_.kolomCari, TxtCari->text());
+            sql = q.sql;
+            params = q.param;
+        } else {
+            sql = QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(bentuk_.tabel);
+            params = {TxtTanggal1->date(), TxtTanggal2->date()};
+            for (int i = 0; i < bentuk_.filter.size(); ++i)
+                if (bentuk_.filter[i].kondisi)
+                    bentuk_.filter[i].kondisi(filter_[i]->currentText(), sql, params);
+        }
+        QElapsedTimer jam;
+        jam.start();
+        int r = 0;
+        db::telusuri(
+            *k, sql, params,
+            [&](const db::KepalaPtr& kepala) {
+                isi->tabel.mulai(kepala);
+                // Each column's position is looked up once, not per row and cell.
+                const db::Rows kosong = db::Rows::dariSel(kepala, QVariantList());
+                for (const KolomTabel& kol : bentuk_.kolom) {
+                    const int i = kosong.indexKolom(kol.kolom);
+                    if (i < 0)
+                        throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0,
+                                          QStringLiteral("Kolom tidak ada: ") + kol.kolom);
+                    isi->posisi.push_back(i);
+                    isi->tanggal.push_back(kol.tanggal);
+                }
+                for (const int c : kolomJumlah_)
+                    posJumlah.push_back(c == 0 ? -1 : c > 0 && c <= nKolom ? c - 1 : -2);
+            },
+            [&](const db::SelAlir* sel) {
+                // The window answers its timers and paints between rows; typed letters wait.
+                if ((++r & 255) == 0 && jam.elapsed() >= selaMs_) {
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    jam.restart();
+                }
+                isi->tabel.tambah(sel);
+                // Summed as the listed cell's text reads, exactly as the list shows it.
+                for (size_t j = 0; j < posJumlah.size(); ++j) {
+                    const int c = posJumlah[j];
+                    if (c == -1) {
+                        jumlah[j] += r;
+                    } else if (c >= 0) {
+                        const QVariant v = db::nilaiAlir(sel[isi->posisi[size_t(c)]]);
+                        jumlah[j] += Val(isi->tanggal[size_t(c)] ? teksTanggal(v) : db::teksNilai(v));
+                    }
+                }
+            });
     } catch (const std::exception& e) {
         gagalIsi(e);
         return;
     }
     laporanMuat_.berhasil();
+    for (qsizetype j = 0; j < jumlah_.size(); ++j)
+        jumlah_[j] = jumlah[size_t(j)];
+    LV1->isi(std::move(isi));
     selesaiIsi();
+}
+
+void TabelTransaksi::selesaiIsi()
+{
+    if (adaBaris())
+        LV1->pilihBaris(0);
+    TxtTotalGrandTotal->setText(convert::formatRibuan(jumlah_.value(0)));
+    TxtTotalGrandTotal->adjustSize();
+    saatTerisi();
+    emit terisi();
 }
 
 void TabelTransaksi::gagalIsi(const std::exception& e)
 {
     // The list stays empty, the failure is said once, and the total is left blank (no invented 0).
-    LV1->clear();
+    LV1->kosongkan();
+    jumlah_.fill(0.0);
     TxtTotalGrandTotal->clear();
     laporanMuat_.gagal(e, this);
+    saatTerisi();
+    emit terisi();
+}
+
+double TabelTransaksi::jumlah(int kolom) const
+{
+    const qsizetype i = kolomJumlah_.indexOf(kolom);
+    return i < 0 ? 0.0 : jumlah_.value(i);
 }
 
 bool TabelTransaksi::adaBaris() const
@@ -263,10 +372,10 @@ bool TabelTransaksi::adaBaris() const
 
 bool TabelTransaksi::selTerpilih(int kolom, QString& teks) const
 {
-    const QTreeWidgetItem* item = LV1->currentItem();
-    if (!item)
+    const int r = LV1->barisTerpilih();
+    if (r < 0)
         return false;
-    teks = item->text(kolom);
+    teks = LV1->teks(r, kolom);
     return true;
 }
 

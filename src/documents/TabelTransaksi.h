@@ -8,6 +8,7 @@
 
 #include "platform/db/Koneksi.h"
 #include "platform/ui/JendelaDaftar.h"
+#include "documents/DaftarLaporan.h"
 #include "documents/KondisiFilter.h"
 
 #include <QList>
@@ -66,9 +67,10 @@ struct BentukTabel {
     QString judul; // window title and TxtJudul
     QString tabel; // the header table listed
     QList<KolomTabel> kolom;
-    QStringList kolomCari; // joined for the search
-    int kolomTotal = 0;    // the list column summed into TxtTotalGrandTotal
-    int kiriTotal = 8280;  // left of "TOTAL GRANDTOTAL" and its label
+    QStringList kolomCari;  // joined for the search
+    int kolomTotal = 0;     // the list column summed into TxtTotalGrandTotal
+    QList<int> kolomJumlah; // further list columns summed in the same read (jumlah())
+    int kiriTotal = 8280;   // left of "TOTAL GRANDTOTAL" and its label
     QList<FilterTabel> filter;
     QList<TombolTabel> tombol;
 };
@@ -104,6 +106,20 @@ public:
     // A column of the selected row; false when no row is selected.
     bool selTerpilih(int kolom, QString& teks) const;
     bool adaBaris() const;
+    // The sum of a list column (kolomTotal or one of kolomJumlah) over the listed rows, as the cells'
+    // texts give it; 0 for another column.
+    double jumlah(int kolom) const;
+    // Whether a reload is reading now (the window answers its timers and paints meanwhile).
+    bool sedangMembaca() const { return membaca_; }
+    // A reload answers the window's events after each selaMs of reading; a change that follows a
+    // reload of ambangTundaMs or more first lets the letters queued meanwhile arrive.
+    void aturJedaBaca(int selaMs, int ambangTundaMs);
+
+signals:
+    // A fill ended (its rows listed, or its failure said).
+    void terisi();
+
+public:
     // The resize rule, from the window's height and width in twips.
     void aturTata(int tinggiTwip, int lebarTwip);
 
@@ -118,7 +134,7 @@ public:
     QTimer* Timer1;
     QLabel* Label4;
     QLabel* TxtTotalGrandTotal;
-    QTreeWidget* LV1;
+    DaftarLaporan* LV1;
     QLineEdit* TxtCari;
     QPushButton* CmdKeluar;
 
@@ -134,6 +150,8 @@ protected:
     virtual void saatDobelKlik();
     // The selection moved (click or key in the list).
     virtual void saatPilihBerubah() {}
+    // After every fill, whether it worked or failed (jumlah() then holds its sums).
+    virtual void saatTerisi() {}
 
     QComboBox* filter(int i) const { return filter_.at(i); }
     QLabel* labelFilter(int i) const { return labelFilter_.at(i); }
@@ -144,12 +162,29 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void isiDari(const db::Rows& rows);
+    enum class Permintaan { Filter, Cari };
+    // The list by the filters or by the search text: read streamed, rows kept compact, their cells
+    // made when shown, the sums taken in the same pass. Asked again while reading, it reads once more
+    // at the end with what the controls hold then.
+    void muatUlang(Permintaan p);
+    void baca(Permintaan p);
+    // A filter or date changed: after a slow reload the letters typed meanwhile arrive first, then
+    // one reload takes them all.
+    void ubahFilter();
     void selesaiIsi();
     void gagalIsi(const std::exception& e);
 
     BentukTabel bentuk_;
     ui::LaporanMuat laporanMuat_;
+    QList<int> kolomJumlah_; // kolomTotal, then bentuk_.kolomJumlah
+    QList<double> jumlah_;
+    bool membaca_ = false;
+    bool bacaLagi_ = false;
+    bool tertunda_ = false;
+    Permintaan diminta_ = Permintaan::Filter;
+    qint64 lamaMuat_ = 0;
+    int selaMs_ = 25;
+    int ambangTundaMs_ = 500;
     QList<QComboBox*> filter_;
     QList<QLabel*> labelFilter_;
     QList<QPushButton*> tombol_;

@@ -13,8 +13,9 @@ QString polaMengandung(const QString& teks)
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
-db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks,
-                      const QString& pilih, const QString& syarat, const QVariantList& paramSyarat)
+QueryCari queryCariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom,
+                            const QString& teks, const QString& pilih, const QString& syarat,
+                            const QVariantList& paramSyarat)
 {
     QStringList bagian;
     for (const QString& c : kolom)
@@ -27,7 +28,14 @@ db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& k
         sql += QStringLiteral(" AND (") + syarat + QLatin1Char(')');
         param += paramSyarat;
     }
-    return k.query(sql, param);
+    return {sql, param};
+}
+
+db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QString& teks,
+                      const QString& pilih, const QString& syarat, const QVariantList& paramSyarat)
+{
+    const QueryCari q = queryCariGabungan(k, tabel, kolom, teks, pilih, syarat, paramSyarat);
+    return k.query(q.sql, q.param);
 }
 
 bool adaKodeLebihPanjang(db::Koneksi& k, const QString& kode)

@@ -20,6 +20,15 @@ db::Rows cariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& k
                       const QString& pilih = QStringLiteral("*"), const QString& syarat = QString(),
                       const QVariantList& paramSyarat = {});
 
+// The same search as a statement and its values, for a list that streams its result.
+struct QueryCari {
+    QString sql;
+    QVariantList param;
+};
+QueryCari queryCariGabungan(db::Koneksi& k, const QString& tabel, const QStringList& kolom,
+                            const QString& teks, const QString& pilih = QStringLiteral("*"),
+                            const QString& syarat = QString(), const QVariantList& paramSyarat = {});
+
 // Scanner safety of the entry windows: true when a stored item code longer than kode begins with it
 // (a scanner may still be sending), and when that cannot be read (wait for Enter rather than take
 // the shorter code). The next code in key order is the only candidate, so the check is one index step.

@@ -9,7 +9,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -32,6 +31,7 @@ BentukTabel bentukRetur(const JenisRetur& j, const QString& nama, const QString&
                {QStringLiteral("Operator"), 2500, QStringLiteral("Operator")}};
     b.kolomCari = {QStringLiteral("NoRetur"), QStringLiteral("Faktur"), j.kolomPihakKode, j.kolomPihakNama};
     b.kolomTotal = 6;
+    b.kolomJumlah = {7, 8};
     b.tombol = {{QStringLiteral("CmdLihat"), QStringLiteral("Show"), 240, 1095}};
     return b;
 }
@@ -75,28 +75,12 @@ RegisterRetur::RegisterRetur(const JenisRetur& jenis, const QString& nama, const
     TxtTanggal1->setDate(sys::HariIni().addDays(-30));
 }
 
-void RegisterRetur::IsiLV1()
-{
-    TabelTransaksi::IsiLV1();
-    hitungTotal();
-}
-
-void RegisterRetur::LakukanPencarian()
-{
-    TabelTransaksi::LakukanPencarian();
-    hitungTotal();
-}
-
-void RegisterRetur::hitungTotal()
+void RegisterRetur::saatTerisi()
 {
     // "non piutang" / "non Hutang" and empty cells add nothing.
-    double total[3] = {0, 0, 0};
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
-        for (int c = 0; c < 3; ++c)
-            total[c] += convert::Val(LV1->topLevelItem(i)->text(6 + c));
     QLabel* label[] = {TxtTotalNilaiRetur, TxtTotalDibayar, TxtTotalMengurangi};
     for (int c = 0; c < 3; ++c) {
-        label[c]->setText(convert::formatRibuan(total[c]));
+        label[c]->setText(convert::formatRibuan(jumlah(6 + c)));
         label[c]->adjustSize();
     }
 }

@@ -14,8 +14,6 @@ namespace wp {
 class RegisterRetur : public TabelTransaksi {
     Q_OBJECT
 public:
-    Q_INVOKABLE void IsiLV1() override;
-    Q_INVOKABLE void LakukanPencarian() override;
     Q_INVOKABLE void LIHAT() override {}
     Q_INVOKABLE void TampilkanUserName() {}
 
@@ -26,9 +24,7 @@ public:
 protected:
     RegisterRetur(const JenisRetur& jenis, const QString& nama, const QString& judul, QWidget* parent);
     void saatDobelKlik() override {}
-
-private:
-    void hitungTotal();
+    void saatTerisi() override;
 };
 
 // The sales returns' register, "TABEL RETUR JUAL".

@@ -39,7 +39,7 @@ class TstBbBeliTabel : public QObject {
     {
         QStringList f;
         for (int i = 0; i < t->LV1->topLevelItemCount(); ++i)
-            f << t->LV1->topLevelItem(i)->text(1);
+            f << t->LV1->teks(i, 1);
         return f;
     }
     void tanggal(const QDate& a, const QDate& b)
@@ -83,8 +83,8 @@ private slots:
         tanggal(QDate(2024, 5, 1), QDate(2024, 5, 3));
         QCOMPARE(faktur(), QStringList({"F-0501", "F-0503"}));
         QCOMPARE(t->TxtTotalGrandTotal->text(), QStringLiteral("3,501"));
-        QCOMPARE(t->LV1->topLevelItem(0)->text(2), QStringLiteral("5/1/2024"));
-        QCOMPARE(t->LV1->topLevelItem(1)->text(8), QStringLiteral("2500.5"));
+        QCOMPARE(t->LV1->teks(0, 2), QStringLiteral("5/1/2024"));
+        QCOMPARE(t->LV1->teks(1, 8), QStringLiteral("2500.5"));
         t->TxtOperator->setEditText(QStringLiteral(" sEMUA "));
         QCOMPARE(faktur().size(), 2);
         t->TxtOperator->setEditText(QStringLiteral("an"));

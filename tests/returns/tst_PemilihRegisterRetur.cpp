@@ -105,6 +105,14 @@ QStringList kolom(const QTreeWidget* lv, int c)
     return hasil;
 }
 
+QStringList kolom(const DaftarLaporan* lv, int c)
+{
+    QStringList hasil;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i)
+        hasil << lv->teks(i, c);
+    return hasil;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(const Sisi*)

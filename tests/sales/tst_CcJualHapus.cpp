@@ -85,7 +85,7 @@ struct Dunia : DuniaJual {
     // The register's "Hapus" on the row of the invoice.
     CcJualHapus* bukaHapus(CcJualTabel* t, const QString& faktur)
     {
-        t->LV1->setCurrentItem(t->LV1->findItems(faktur, Qt::MatchExactly, 1).value(0));
+        t->LV1->pilihBaris(t->LV1->cariBaris(faktur, 1));
         t->CmdHapus->click();
         proses();
         return ui::jendela<CcJualHapus>(QStringLiteral("CcJualHapus"));
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(h->LV1->topLevelItemCount(), 0);
         QVERIFY(h->isVisible());
         QCOMPARE(t->LV1->topLevelItemCount(), 1);
-        QCOMPARE(t->LV1->topLevelItem(0)->text(1), lain);
+        QCOMPARE(t->LV1->teks(0, 1), lain);
     }
 
     void batalKreditDenganRetur_data() { DatabaseUji::tambahKolomJenis(); }

@@ -15,9 +15,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -86,7 +88,7 @@ QStringList faktur(const CcJualTabel* t)
 {
     QStringList f;
     for (int i = 0; i < t->LV1->topLevelItemCount(); ++i)
-        f << t->LV1->topLevelItem(i)->text(1);
+        f << t->LV1->teks(i, 1);
     f.sort();
     return f;
 }
@@ -118,6 +120,56 @@ QString jual(DuniaJual& d, const QString& terms, const QString& hari, const QStr
 QTestData& kasus(const QString& jenis, const char* nama)
 {
     return QTest::newRow(qPrintable(jenis + QStringLiteral(": ") + QLatin1String(nama))) << jenis;
+}
+
+// Many sales over four days, with the awkward cells a shop's data holds: empty and NULL ones,
+// times of day, texts that are no plain number, names outside ASCII, equal values one after another.
+void banyakPenjualan(DuniaJual& d, int n)
+{
+    const QVariant total[] = {"1000.5", "-250", "0.125", "", "12345678.75", QVariant(), "1,500", "Rp 75"};
+    const QVariant terms[] = {"TUNAI", "1 Minggu", "KREDIT", QVariant()};
+    const QString nama[] = {"Toko Maju", QStringLiteral("Toko \u015ar\u012b Rezeki"), "", "Toko O'Neil"};
+    db::Transaksi tx(*d.db.koneksi());
+    for (int i = 0; i < n; ++i) {
+        const QDate hari = kHariIni.addDays(-(i % 4));
+        const QVariant tanggal = i % 3 ? QVariant(QDateTime(hari, QTime(i % 24, i % 60))) : QVariant(hari);
+        d.sisip(QStringLiteral("PenjualanGlobal"),
+                {{"Faktur", QStringLiteral("PJL-%1").arg(i, 5, 10, QLatin1Char('0'))},
+                 {"Tanggal", tanggal},
+                 {"TunaiKredit", terms[(i / 7) % 4]},
+                 {"nHari", i % 5 ? QVariant(QString::number(i % 30)) : QVariant()},
+                 {"JatuhTempo", i % 6 ? QVariant(hari.addDays(7)) : QVariant()},
+                 {"PelangganKode", i % 2 ? QVariant("PLG1") : QVariant()},
+                 {"PelangganNama", nama[(i / 3) % 4]},
+                 {"GrandTotal", total[(i / 2) % 8]},
+                 {"Operator", i % 9 ? "Budi" : "Ani"}});
+    }
+    tx.commit();
+}
+
+// The register's rows and total as a whole read of the same statement gives them: every cell's
+// text (a date column as its short date), the total the sum of the GrandTotal cells.
+QPair<QList<QStringList>, double> bacaPenuh(DuniaJual& d, const QString& sql, const QVariantList& param)
+{
+    const db::Rows rows = d.baca(sql, param);
+    const QStringList kolom{"Faktur", "Tanggal", "TunaiKredit", "nHari", "JatuhTempo", "PelangganKode",
+                            "PelangganNama", "GrandTotal", "Operator"};
+    QList<QStringList> semua;
+    double total = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const db::Baris b = rows.at(i);
+        QStringList sel{QString::number(i + 1)};
+        for (const QString& k : kolom) {
+            const bool tanggal = k == QLatin1String("Tanggal") || k == QLatin1String("JatuhTempo");
+            const QDateTime w = b.waktuTersimpan(k);
+            sel << (tanggal && b.isNull(k) ? QString()
+                    : tanggal && w.isValid() ? convert::teksTanggalPendek(w)
+                                             : b.teks(k));
+        }
+        total += convert::Val(sel[8]);
+        semua << sel;
+    }
+    return {semua, total};
 }
 
 int jumlahBaris(DuniaJual& d, const QString& tabel)
@@ -176,15 +228,16 @@ private slots:
         QCOMPARE(faktur(t), (QStringList{"PJL20240310-0001", "PJL20240310-0002"}));
         // The two listed sales of 1000.5 and 2000.25 sum to 3,001.
         QCOMPARE(t->TxtTotalGrandTotal->text(), QStringLiteral("3,001"));
-        QCOMPARE(t->LV1->currentItem(), t->LV1->topLevelItem(0));
-        QCOMPARE(t->LV1->topLevelItem(0)->text(0), QStringLiteral("1"));
+        QCOMPARE(t->LV1->barisTerpilih(), 0);
+        QCOMPARE(t->LV1->teks(0, 0), QStringLiteral("1"));
         QCOMPARE(t->LV1->columnCount(), 10);
-        QCOMPARE(t->LV1->headerItem()->text(8), QStringLiteral("GrandTotal"));
+        QCOMPARE(t->LV1->judulKolom(8), QStringLiteral("GrandTotal"));
         // The row as other windows read it by position.
-        QTreeWidgetItem* kredit = t->LV1->findItems("PJL20240310-0002", Qt::MatchExactly, 1).value(0);
-        QVERIFY(kredit);
-        const QStringList sel{kredit->text(2), kredit->text(3), kredit->text(4), kredit->text(5),
-                              kredit->text(6), kredit->text(7), kredit->text(8), kredit->text(9)};
+        const int kredit = t->LV1->cariBaris("PJL20240310-0002", 1);
+        QVERIFY(kredit >= 0);
+        QStringList sel;
+        for (int c = 2; c <= 9; ++c)
+            sel << t->LV1->teks(kredit, c);
         QCOMPARE(sel, (QStringList{"3/10/2024", "1 Minggu", "0", "3/10/2024", "PLG1", "Toko Maju", "2000.25",
                                    "Ani"}));
         QTRY_COMPARE(t->TxtTgl1->text(), QStringLiteral("10 March 2024"));
@@ -260,7 +313,7 @@ private slots:
         QCOMPARE(faktur(t), hasil);
         QCOMPARE(t->TxtTotalGrandTotal->text(), total);
         if (!hasil.isEmpty())
-            QCOMPARE(t->LV1->currentItem(), t->LV1->topLevelItem(0));
+            QCOMPARE(t->LV1->barisTerpilih(), 0);
     }
 
     void ketikanMemuatUlang()
@@ -276,6 +329,126 @@ private slots:
         QCOMPARE(faktur(t), QStringList{});  // "KRE" is a typed terms text
         QTest::keyClicks(t->TxtTunaiKredit->lineEdit(), "DIT");
         QCOMPARE(faktur(t).size(), 3);
+    }
+
+    // The register reads its list streamed and makes a row's cells when shown: the same rows, cells
+    // and total as a whole read, by the filters and by the search, on each engine.
+    void samaDenganBacaPenuh_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        for (const QString& jenis : DatabaseUji::jenisTersedia())
+            QTest::newRow(qPrintable(jenis)) << jenis;
+    }
+    void samaDenganBacaPenuh()
+    {
+        QFETCH(QString, jenis);
+        Dunia d(bersama_.untuk(jenis));
+        banyakPenjualan(d, 700);
+        d.masuk();
+        CcJualTabel* t = d.bukaRegister();
+        QVERIFY(t);
+        // The window's events are answered every 256 rows, as in a long read.
+        t->aturJedaBaca(0, 500);
+        t->TxtTanggal1->setDate(kHariIni.addDays(-2));
+        auto penuh =
+            bacaPenuh(d, QStringLiteral("SELECT * FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ?"),
+                      {kHariIni.addDays(-2), kHariIni});
+        QVERIFY(penuh.first.size() > 400);
+        QCOMPARE(t->LV1->semuaBaris(), penuh.first);
+        QCOMPARE(t->jumlah(8), penuh.second);
+        QCOMPARE(t->TxtTotalGrandTotal->text(), convert::formatRibuan(penuh.second));
+        QCOMPARE(t->LV1->barisTerpilih(), 0);
+
+        t->TxtCari->setText(QStringLiteral("toko"));
+        t->LakukanPencarian();
+        penuh = bacaPenuh(d, QStringLiteral("SELECT * FROM PenjualanGlobal WHERE ") +
+                                 d.db.koneksi()->gabung({"COALESCE(Faktur, '')", "COALESCE(TunaiKredit, '')",
+                                                         "COALESCE(PelangganKode, '')",
+                                                         "COALESCE(PelangganNama, '')"}) +
+                                 QStringLiteral(" LIKE ? ESCAPE '!'"),
+                          {QStringLiteral("%toko%")});
+        QVERIFY(penuh.first.size() > 300);
+        QCOMPARE(t->LV1->semuaBaris(), penuh.first);
+        QCOMPARE(t->TxtTotalGrandTotal->text(), convert::formatRibuan(penuh.second));
+    }
+
+    // A long read lets the window's timers run between its rows.
+    void menjawabSaatMembaca()
+    {
+        Dunia d;
+        banyakPenjualan(d, 700);
+        d.masuk();
+        CcJualTabel* t = d.bukaRegister();
+        QVERIFY(t);
+        t->aturJedaBaca(0, 500);
+        int selama = 0;
+        QTimer tanya;
+        tanya.setInterval(0);
+        connect(&tanya, &QTimer::timeout, t, [&] { selama += t->sedangMembaca() ? 1 : 0; });
+        tanya.start();
+        t->TxtTanggal1->setDate(kHariIni.addDays(-3));
+        tanya.stop();
+        QVERIFY(t->LV1->topLevelItemCount() > 500);
+        QVERIFY(selama > 0);
+    }
+
+    // Letters that arrive during a long read, or queue behind it, end in one more reload, which
+    // uses all of them.
+    void ketikanSaatMembaca_data()
+    {
+        QTest::addColumn<bool>("selama"); // delivered between the read's rows, else after its end
+        QTest::newRow("di tengah bacaan") << true;
+        QTest::newRow("antre di belakangnya") << false;
+    }
+    void ketikanSaatMembaca()
+    {
+        QFETCH(bool, selama);
+        Dunia d;
+        banyakPenjualan(d, 700);
+        d.masuk();
+        CcJualTabel* t = d.bukaRegister();
+        QVERIFY(t);
+        // Every reload counts as a long one: each change waits for the letters queued behind it.
+        t->aturJedaBaca(0, 0);
+        t->TxtTanggal1->setDate(kHariIni.addDays(-3));
+        d.proses();
+        int isi = 0;
+        connect(t, &TabelTransaksi::terisi, t, [&] { ++isi; });
+        QLineEdit* kotak = t->TxtTunaiKredit->lineEdit();
+        int ketikSelamaBaca = 0;
+        connect(kotak, &QLineEdit::textChanged, t, [&] { ketikSelamaBaca += t->sedangMembaca() ? 1 : 0; });
+        QTimer tengah; // the letters reach the box from a timer the read lets run between its rows
+        tengah.setInterval(0);
+        connect(&tengah, &QTimer::timeout, t, [&] {
+            if (!t->sedangMembaca())
+                return;
+            tengah.stop();
+            QTest::keyClicks(kotak, QStringLiteral("KREDIT"));
+        });
+        if (selama) {
+            tengah.start();
+        } else {
+            // Queued behind the read, as a window system holds the letters typed meanwhile.
+            connect(t, &TabelTransaksi::terisi, t, [kotak, dikirim = false]() mutable {
+                if (std::exchange(dikirim, true))
+                    return;
+                for (const QChar c : QStringLiteral("KREDIT"))
+                    QCoreApplication::postEvent(
+                        kotak, new QKeyEvent(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c)));
+            });
+        }
+        kotak->selectAll(); // "SEMUA": the first letter replaces it
+        t->IsiLV1();
+        QCOMPARE(ketikSelamaBaca, selama ? 6 : 0);
+        QTRY_COMPARE(t->TxtTunaiKredit->currentText(), QStringLiteral("KREDIT"));
+        d.proses();
+        QCOMPARE(isi, 2);
+        const auto kredit =
+            bacaPenuh(d,
+                      QStringLiteral("SELECT * FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ? AND "
+                                     "UPPER(TRIM(COALESCE(TunaiKredit, ''))) <> 'TUNAI'"),
+                      {kHariIni.addDays(-3), kHariIni});
+        QCOMPARE(t->LV1->semuaBaris(), kredit.first);
     }
 
     void aktivasiMengembalikanOperator()
@@ -387,7 +560,7 @@ private slots:
         QVERIFY(!t->CmdKeluar->isHidden());
         // A double-click reaches the cashier only for an operator who may reopen.
         QTest::mouseDClick(t->LV1->viewport(), Qt::LeftButton, {},
-                           t->LV1->visualItemRect(t->LV1->topLevelItem(0)).center());
+                           t->LV1->kotakBaris(0).center());
         d.proses();
         QCOMPARE(ui::termuat(QStringLiteral("CcJual")), tampil.contains('1'));
     }
@@ -440,12 +613,12 @@ private slots:
         d.proses();
         auto* h = ui::jendela<CcJualHapus>(QStringLiteral("CcJualHapus"));
         QVERIFY(h && h->isVisible());
-        QCOMPARE(h->TxtFaktur->text(), t->LV1->currentItem()->text(1));
+        QCOMPARE(h->TxtFaktur->text(), t->LV1->teks(t->LV1->barisTerpilih(), 1));
         // Another row, "Hapus" again: the open void window shows that sale instead.
-        t->LV1->setCurrentItem(t->LV1->topLevelItem(1));
+        t->LV1->pilihBaris(1);
         t->CmdHapus->click();
         QCOMPARE(ui::jendela<CcJualHapus>(QStringLiteral("CcJualHapus")), h);
-        QCOMPARE(h->TxtFaktur->text(), t->LV1->topLevelItem(1)->text(1));
+        QCOMPARE(h->TxtFaktur->text(), t->LV1->teks(1, 1));
         t->CmdDetail->click();
         d.proses();
         QVERIFY(ui::jendela(QStringLiteral("CcJualTabelDetail"))->isVisible());
@@ -588,7 +761,7 @@ private slots:
         FrmUtama* u = d.masuk();
         CcJualTabel* t = d.bukaRegister();
         t->TxtTanggal1->setDate(QDate(2024, 3, 8));
-        t->LV1->setCurrentItem(t->LV1->findItems(f1, Qt::MatchExactly, 1).value(0));
+        t->LV1->pilihBaris(t->LV1->cariBaris(f1, 1));
         t->CmdLihat->click();
         d.proses();
         QPointer<CcJual> k = ui::jendela<CcJual>(QStringLiteral("CcJual"));
@@ -600,7 +773,7 @@ private slots:
         QTRY_VERIFY(!k);
         QTRY_VERIFY(!ui::termuat(QStringLiteral("CcJualBack")));
 
-        t->LV1->setCurrentItem(t->LV1->findItems(f2, Qt::MatchExactly, 1).value(0));
+        t->LV1->pilihBaris(t->LV1->cariBaris(f2, 1));
         t->CmdLihat->click();
         d.proses();
         k = ui::jendela<CcJual>(QStringLiteral("CcJual"));

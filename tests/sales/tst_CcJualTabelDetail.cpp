@@ -76,9 +76,9 @@ struct Dunia : DuniaJual {
     }
 };
 
-QTreeWidgetItem* barisFaktur(CcJualTabel* t, const QString& faktur)
+int barisFaktur(CcJualTabel* t, const QString& faktur)
 {
-    return t->LV1->findItems(faktur, Qt::MatchExactly, 1).value(0);
+    return t->LV1->cariBaris(faktur, 1);
 }
 
 QStringList isi(QTreeWidget* lv, int baris)
@@ -102,7 +102,7 @@ private slots:
         Dunia d;
         CcJualTabel* t = d.bukaRegister();
         QVERIFY(t);
-        t->LV1->setCurrentItem(barisFaktur(t, "PJL20240310-0001"));
+        t->LV1->pilihBaris(barisFaktur(t, "PJL20240310-0001"));
         t->CmdDetail->click();
         d.proses();
         CcJualTabelDetail* w = Dunia::detail();
@@ -128,8 +128,8 @@ private slots:
         QVERIFY(t);
         // A click before the window was ever shown creates it hidden and fills it.
         QVERIFY(!Dunia::detail());
-        QTreeWidgetItem* kedua = barisFaktur(t, "PJL20240310-0002");
-        QTest::mouseClick(t->LV1->viewport(), Qt::LeftButton, {}, t->LV1->visualItemRect(kedua).center());
+        const int kedua = barisFaktur(t, "PJL20240310-0002");
+        QTest::mouseClick(t->LV1->viewport(), Qt::LeftButton, {}, t->LV1->kotakBaris(kedua).center());
         CcJualTabelDetail* w = Dunia::detail();
         QVERIFY(w);
         QVERIFY(!w->isVisible());
@@ -141,10 +141,10 @@ private slots:
         QVERIFY(w->isVisible());
         // The arrow key in the register's list moves the selection; its release refills the window.
         t->LV1->setFocus();
-        t->LV1->setCurrentItem(kedua);
-        const bool keAtas = t->LV1->indexOfTopLevelItem(kedua) == 1;
+        t->LV1->pilihBaris(kedua);
+        const bool keAtas = kedua == 1;
         QTest::keyClick(t->LV1, keAtas ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(t->LV1->currentItem()->text(1), QStringLiteral("PJL20240310-0001"));
+        QCOMPARE(t->LV1->teks(t->LV1->barisTerpilih(), 1), QStringLiteral("PJL20240310-0001"));
         QCOMPARE(w->LV1->topLevelItemCount(), 3);
         QCOMPARE(w->TxtPelangganNama->text(), QStringLiteral("Toko Maju"));
 
@@ -152,7 +152,7 @@ private slots:
         w->CmdOk->click();
         QVERIFY(!w->isVisible());
         QCOMPARE(Dunia::detail(), w);
-        t->LV1->setCurrentItem(kedua);
+        t->LV1->pilihBaris(kedua);
         t->CmdDetail->click();
         d.proses();
         QVERIFY(w->isVisible());
@@ -174,14 +174,14 @@ private slots:
         PasangProsesUji proses;
         CcJualTabel* t = d.bukaRegister();
         QVERIFY(t);
-        t->LV1->setCurrentItem(barisFaktur(t, "PJL20240310-0002"));
+        t->LV1->pilihBaris(barisFaktur(t, "PJL20240310-0002"));
         t->CmdDetail->click();
         d.proses();
         CcJualTabelDetail* w = Dunia::detail();
         QVERIFY(w);
         QCOMPARE(w->LV1->topLevelItemCount(), 1);
         // Selected in code: the window has not followed, the export still reads the register.
-        t->LV1->setCurrentItem(barisFaktur(t, "PJL20240310-0001"));
+        t->LV1->pilihBaris(barisFaktur(t, "PJL20240310-0001"));
         w->CmdEksport->click();
         QCOMPARE(w->LV1->topLevelItemCount(), 1);
         QCOMPARE(proses->dibuka.size(), 1);

@@ -1,0 +1,176 @@
+// What an owner waits for when a register or the movements report reloads a long range, and whether
+// the window keeps answering meanwhile: the sales register (CcJualTabel) and the movement window
+// (EeLaporanKeluarMasuk) over the bench's year and over three years (the year copied twice into the
+// two years before it, removed again at the end). Each figure gives the time from the reload's start
+// to its first rows and totals on screen, the longest gap between the answers of a probe timer of
+// 20 ms during one reload, and the heap in use above the idle window after one and after two reloads.
+#include "TokoBench.h"
+
+#include "platform/convert/Konversi.h"
+#include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "sales/CcJualTabel.h"
+
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+#include <malloc.h>
+
+namespace {
+
+using namespace wpbench;
+
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+constexpr int kGeser = 366; // days between a copy and the year it was copied from
+
+// The year of a table copied into the years before it (each copy kGeser days further back, its
+// Faktur marked), for a range three times as long; removed when the figure ends.
+class TahunSalinan {
+public:
+    TahunSalinan(Toko& t, const QString& tabel, int salinan) : t_(t), tabel_(tabel)
+    {
+        if (salinan == 0)
+            return;
+        const QStringList kolom =
+            t.k->query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabel)).kolom();
+        for (int i = 1; i <= salinan; ++i) {
+            QStringList pilih;
+            for (const QString& c : kolom) {
+                if (c.compare(QLatin1String("Tanggal"), Qt::CaseInsensitive) == 0)
+                    pilih << (t.jenis == QLatin1String("sqlite")
+                                  ? QStringLiteral("datetime(Tanggal, '-%1 days')").arg(kGeser * i)
+                                  : QStringLiteral("DATE_SUB(Tanggal, INTERVAL %1 DAY)").arg(kGeser * i));
+                else if (c.compare(QLatin1String("Faktur"), Qt::CaseInsensitive) == 0)
+                    pilih << t.k->gabung({QStringLiteral("Faktur"), QStringLiteral("'-L%1'").arg(i)});
+                else
+                    pilih << c;
+            }
+            t.k->execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE Faktur NOT LIKE '%-L_'")
+                             .arg(tabel, kolom.join(QStringLiteral(", ")), pilih.join(QStringLiteral(", "))));
+        }
+        ada_ = true;
+    }
+    ~TahunSalinan()
+    {
+        if (ada_)
+            t_.k->execute(QStringLiteral("DELETE FROM %1 WHERE Faktur LIKE '%-L_'").arg(tabel_));
+    }
+    TahunSalinan(const TahunSalinan&) = delete;
+    TahunSalinan& operator=(const TahunSalinan&) = delete;
+
+private:
+    Toko& t_;
+    QString tabel_;
+    bool ada_ = false;
+};
+
+// The register's rows and total as the whole read gives them, against the window's list: the count,
+// the total and the cells of the first, middle and last rows.
+void periksaRegister(Toko& t, const CcJualTabel& w)
+{
+    const db::Rows r =
+        t.k->query(QStringLiteral("SELECT * FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ?"),
+                   {w.TxtTanggal1->date(), w.TxtTanggal2->date()});
+    if (r.size() != w.LV1->topLevelItemCount())
+        throw std::runtime_error("baris register berbeda");
+    const int grand = r.indexKolom(QStringLiteral("GrandTotal"));
+    double total = 0;
+    for (int i = 0; i < r.size(); ++i)
+        total += convert::Val(r.at(i).teks(grand));
+    if (total != w.jumlah(8) || w.TxtTotalGrandTotal->text() != convert::formatRibuan(total))
+        throw std::runtime_error("total register berbeda");
+    for (int i : {0, r.size() / 2, r.size() - 1}) {
+        if (i < 0)
+            continue;
+        const db::Baris b = r.at(i);
+        if (w.LV1->teks(i, 1) != b.teks(QStringLiteral("Faktur")) ||
+            w.LV1->teks(i, 2) != convert::teksTanggalPendek(b.waktuTersimpan(QStringLiteral("Tanggal"))) ||
+            w.LV1->teks(i, 8) != b.teks(QStringLiteral("GrandTotal")))
+            throw std::runtime_error("sel register berbeda");
+    }
+}
+
+template <class Jendela> void responsif(benchmark::State& st, QString jenis, int tahun)
+{
+    constexpr bool adalahRegister = std::is_same_v<Jendela, CcJualTabel>;
+    Toko& t = toko(jenis, 20000);
+    const KoneksiProgram program(t);
+    const TahunSalinan salinan(
+        t, adalahRegister ? QStringLiteral("PenjualanGlobal") : QStringLiteral("KeluarMasuk"), tahun - 1);
+    Jendela w;
+    {
+        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
+        w.TxtTanggal1->setDate(kHariBench.addDays(-365 - kGeser * (tahun - 1)));
+        w.TxtTanggal2->setDate(adalahRegister ? kHariBench.addDays(-1) : kHariBench);
+    }
+    const double diam = heapMb();
+    w.IsiLV1();
+    const double pertama = heapMb();
+    w.IsiLV1();
+    const double kedua = heapMb();
+    if constexpr (adalahRegister)
+        periksaRegister(t, w);
+    double tungguMaks = 0;
+    int baris = 0;
+    for (auto _ : st) {
+        // A probe asking the program every 20 ms: the longest gap between its answers.
+        QElapsedTimer jam;
+        QTimer probe;
+        probe.setInterval(20);
+        qint64 terakhir = 0;
+        double tunggu = 0;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 kini = jam.elapsed();
+            tunggu = std::max(tunggu, double(kini - terakhir));
+            terakhir = kini;
+        });
+        probe.start();
+        jam.start();
+        w.IsiLV1();
+        const qint64 selesai = jam.elapsed();
+        tunggu = std::max(tunggu, double(selesai - terakhir));
+        st.SetIterationTime(double(selesai) / 1000.0);
+        tungguMaks = std::max(tungguMaks, tunggu);
+        baris = w.LV1->topLevelItemCount();
+    }
+    st.counters["baris"] = baris;
+    st.counters["tunggu_ms"] = tungguMaks;
+    st.counters["heap1_mb"] = pertama - diam;
+    st.counters["heap2_mb"] = kedua - diam;
+}
+
+void daftarResponsif(const std::vector<QString>& jenis)
+{
+    for (const QString& j : jenis) {
+        const std::string e = j.toStdString();
+        for (int tahun : {1, 3}) {
+            const std::string th = "/" + std::to_string(tahun) + "th";
+            benchmark::RegisterBenchmark(
+                ("r_register/" + e + th).c_str(),
+                [j, tahun](benchmark::State& st) { responsif<CcJualTabel>(st, j, tahun); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+            benchmark::RegisterBenchmark(
+                ("r_gerak/" + e + th).c_str(),
+                [j, tahun](benchmark::State& st) { responsif<EeLaporanKeluarMasuk>(st, j, tahun); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        }
+    }
+}
+
+} // namespace
+
+DAFTAR_BENCH(daftarResponsif);

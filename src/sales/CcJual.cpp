@@ -76,7 +76,6 @@ using entri::kBarangTidakAda;
 using entri::persenSah;
 using entri::salahInput;
 using entri::tolak;
-using entri::tombolEnter;
 using entri::tulis;
 using entri::uangSah;
 
@@ -119,13 +118,11 @@ QLabel* nilaiLabel(QWidget* induk, QLabel* l, const char* nama, int x, int y, in
 } // namespace
 
 CcJual::CcJual(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : JendelaEntriTermin({kNama, QStringLiteral("Penjualan TUNAI"),
+                          QStringLiteral("Keluar dari jendela Penjualan ?     "), ui::Jawaban::Ya,
+                          QStringLiteral("Batalkan Penjualan"), true, true, true, true},
+                         QStringLiteral("Penjualan"), true, parent)
 {
-    setObjectName(kNama);
-    // The close box unloads the window as Esc and Yes do.
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Penjualan TUNAI"));
     buatKontrol();
     hubungkanAcara();
     Form_Load();
@@ -134,7 +131,7 @@ CcJual::CcJual(QWidget* parent)
 CcJual::~CcJual()
 {
     // However the window goes, the backdrop closes and the main window comes back.
-    Form_Unload();
+    tutup();
 }
 
 // ---- layout -------------------------------------------------------------------------------------
@@ -154,16 +151,9 @@ void CcJual::buatKontrol()
     TxtTanggal->setGeometry(8, 20, 130, 24);
 
     keterangan(this, "LblTunaiKredit", QStringLiteral("TUNAI/KREDIT"), 146, 4, 130, 16);
-    TxtTunaiKredit = new QComboBox(this);
-    TxtTunaiKredit->setObjectName(QStringLiteral("TxtTunaiKredit"));
-    TxtTunaiKredit->setEditable(true);
-    TxtTunaiKredit->setInsertPolicy(QComboBox::NoInsert);
-    TxtTunaiKredit->setCompleter(nullptr); // typed terms must reach the switch letter by letter
-    TxtTunaiKredit->setFont(sans(9.75));
-    TxtTunaiKredit->addItems({kTunai, QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
-                              QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"),
-                              QStringLiteral("1 Bulan"), QStringLiteral("Custom")});
-    TxtTunaiKredit->setEditText(kTunai);
+    TxtTunaiKredit = buatTermin({kTunai, QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
+                                 QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"),
+                                 QStringLiteral("1 Bulan"), QStringLiteral("Custom")});
     TxtTunaiKredit->setGeometry(146, 20, 130, 24);
 
     TxtHari = kotak(this, "TxtHari", 284, 20, 40, 24);
@@ -358,41 +348,14 @@ void CcJual::buatKontrol()
     setTabOrder(CmdBaru, TxtStruk);
 
     ui::KeyPreview::lepasSemuaMnemonik(this);
-}
-
-void CcJual::aturTataTinggi()
-{
-    if (menataTinggi_)
-        return;
-    menataTinggi_ = true;
-    const TinggiEntri t = aturTinggiEntri(this, LV1);
-    FrameBawah->setGeometry(0, t.atasBawah, width(), qMax(0, t.klien - t.atasBawah));
-    menataTinggi_ = false;
-}
-
-void CcJual::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    aturTataTinggi();
-}
-
-void CcJual::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    pusatkanMendatarSekali(this, sudahTampil_);
-    aturTataTinggi();
-    if (!focusWidget())
-        fokuskan(TxtKode);
+    kenalkan(TxtPelangganKet, TxtPelangganKode, TxtGrandTotal, TxtKembali);
 }
 
 // ---- events -------------------------------------------------------------------------------------
 
 void CcJual::hubungkanAcara()
 {
-    connect(TxtTanggal, &QDateEdit::dateChanged, this, [this] { TxtHari_Change(); });
-    connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this] { TxtTunaiKredit_Change(); });
-    connect(TxtTunaiKredit, &QComboBox::activated, this, [this] { TxtTunaiKredit_Change(); });
-    connect(TxtHari, &QLineEdit::textChanged, this, [this] { TxtHari_Change(); });
+    hubungkanTermin();
     connect(TxtPelangganKode, &QLineEdit::textChanged, this, [this] { TampilkanPelanggan(); });
     connect(CmdPelanggan, &QPushButton::clicked, this, &CcJual::CmdPelanggan_Click);
     connect(CmdPelangganInput, &QPushButton::clicked, this, &CcJual::CmdPelangganInput_Click);
@@ -403,85 +366,47 @@ void CcJual::hubungkanAcara()
     });
     connect(TxtTunai, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtSubTotal, &ui::LabelBerubah::teksBerubah, this, [this] { TampilkanUangFormatAngkaBesar(); });
-    connect(mnuHapus, &QAction::triggered, this, &CcJual::mnuHapus_Click);
-    connect(CmdSimpan, &QPushButton::clicked, this, &CcJual::CmdSimpan_Click);
-    connect(CmdCetak, &QPushButton::clicked, this, &CcJual::CmdCetak_Click);
-    connect(CmdBaru, &QPushButton::clicked, this, &CcJual::CmdBaru_Click);
     connect(TxtStruk, &QComboBox::activated, this, [this] { TxtStruk_Click(); });
     connect(TimerLevel, &QTimer::timeout, this, &CcJual::HitungLevel);
     connect(Timer1, &QTimer::timeout, this, &CcJual::AturHitungan);
 
-    for (QWidget* w :
-         {static_cast<QWidget*>(TxtKode), static_cast<QWidget*>(TxtJumlah), static_cast<QWidget*>(TxtSatuan),
-          static_cast<QWidget*>(TxtHargaJual), static_cast<QWidget*>(TxtTotal),
-          static_cast<QWidget*>(TxtDiskonPersen), static_cast<QWidget*>(TxtTunai),
-          static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(LV1), LV1->viewport(),
-          static_cast<QWidget*>(TxtStruk->lineEdit())})
-        w->installEventFilter(this);
-
-    keyPreview_ = new ui::KeyPreview(this);
-    keyPreview_->aturPenangan([this](QKeyEvent* e) { return Form_KeyDown(e); });
+    hubungkanEntri({TxtKode, TxtJumlah, TxtSatuan, TxtHargaJual, TxtTotal, TxtDiskonPersen, TxtTunai,
+                    TxtPelangganKode, LV1, LV1->viewport(), TxtStruk->lineEdit()});
 }
 
 bool CcJual::eventFilter(QObject* o, QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::KeyPress:
-        return tanganiKunci(o, static_cast<QKeyEvent*>(e));
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        // A price typed over the level price stays while the field has the focus. A question box or a
-        // pop-up taking the focus for a moment is not leaving the field: the typed price must survive it.
-        if (o == TxtHargaJual) {
-            const Qt::FocusReason sebab = static_cast<QFocusEvent*>(e)->reason();
-            if (sebab != Qt::ActiveWindowFocusReason && sebab != Qt::PopupFocusReason) {
-                if (e->type() == QEvent::FocusIn)
-                    TimerLevel->stop();
-                else
-                    TimerLevel->start();
-            }
+    // A price typed over the level price stays while the field has the focus. A question box or a
+    // pop-up taking the focus for a moment is not leaving the field: the typed price must survive it.
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && o == TxtHargaJual) {
+        const Qt::FocusReason sebab = static_cast<QFocusEvent*>(e)->reason();
+        if (sebab != Qt::ActiveWindowFocusReason && sebab != Qt::PopupFocusReason) {
+            if (e->type() == QEvent::FocusIn)
+                TimerLevel->stop();
+            else
+                TimerLevel->start();
         }
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (o == TxtKode) {
-            bukaPemilihBarang();
-            return true;
-        }
-        if (o == TxtPelangganKode) {
-            CmdPelanggan_Click();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (entri::klikKananDaftar(o, e, LV1, mnuMenu))
-            return true;
-        break;
-    default:
-        break;
     }
-    return QWidget::eventFilter(o, e);
+    return JendelaEntriTermin::eventFilter(o, e);
 }
 
-bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
+bool CcJual::klikGanda(QObject* o)
 {
-    if (o == LV1)
-        return entri::kunciDaftar(e, LV1, [this] { mnuHapus_Click(); });
-    if (o == TxtTunai) {
-        // The totals first, on the text before the key lands; Enter then saves while the sale is open.
-        AturHitungan();
-        if (tombolEnter(e)) {
-            if (simpanTerbuka())
-                CmdSimpan_Click();
-            return true;
-        }
+    if (o != TxtPelangganKode)
         return false;
-    }
-    if (!tombolEnter(e))
-        return false;
+    CmdPelanggan_Click();
+    return true;
+}
 
-    if (o == TxtKode) {
-        TampilkanDataBarangENTER();
-    } else if (o == TxtJumlah) {
+void CcJual::kunciTunai()
+{
+    // The totals first, on the text before the key lands; Enter then saves while the sale is open.
+    AturHitungan();
+}
+
+bool CcJual::enterLain(QObject* o)
+{
+    if (o == TxtJumlah) {
         if (TxtJumlah->text().trimmed().isEmpty())
             return true;
         if (!jumlahPositif(this, TxtJumlah))
@@ -510,41 +435,13 @@ bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
     return true;
 }
 
-bool CcJual::Form_KeyDown(QKeyEvent* e)
+bool CcJual::kunciJendelaLain(QKeyEvent* e)
 {
-    // The modifiers are not looked at: each key acts with or without Shift, Ctrl or Alt.
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        if (ui::tampilkan({QStringLiteral("Keluar dari jendela Penjualan ?     "), QString(), ui::Ikon::Tanya,
-                           ui::Tombol::YaTidak, ui::Jawaban::Ya},
-                          this) == ui::Jawaban::Ya)
-            close();
-        return true;
-    case Qt::Key_F1:
-        TampilkanDataBarangENTER();
-        return true;
-    case Qt::Key_F5:
-        if (CmdBaru->isEnabled())
-            CmdBaru_Click();
-        return true;
-    case Qt::Key_F6:
-        if (TxtDiskonPersen->isEnabled())
-            fokuskan(TxtDiskonPersen);
-        return true;
-    case Qt::Key_F7:
-        fokuskan(TxtTunai);
-        return true;
-    case Qt::Key_F8:
-        if (CmdSimpan->isEnabled())
-            CmdSimpan_Click();
-        return true;
-    case Qt::Key_F9:
-        if (CmdCetak->isEnabled())
-            CmdCetak_Click();
-        return true;
-    default:
+    if (e->key() != Qt::Key_F6)
         return false;
-    }
+    if (TxtDiskonPersen->isEnabled())
+        fokuskan(TxtDiskonPersen);
+    return true;
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------------
@@ -563,11 +460,7 @@ void CcJual::Form_Load()
                        static_cast<QWidget*>(LblCukup), static_cast<QWidget*>(LblTersimpan)})
         ui::aturLatar(w, latar);
 
-    try {
-        BukaKoneksi();
-    } catch (const std::exception&) {
-        // The window opens all the same; the lookups and the save then fail on their own.
-    }
+    bukaKoneksiDiam();
     AturTransaksiBaru();
     TimerLevel->start();
     Timer1->start();
@@ -575,18 +468,8 @@ void CcJual::Form_Load()
         utama->hide();
 }
 
-void CcJual::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        Form_Unload();
-}
-
 void CcJual::Form_Unload()
 {
-    if (ditutup_)
-        return;
-    ditutup_ = true;
     TimerLevel->stop();
     Timer1->stop();
     // No question about an unsaved basket here: Esc has asked already, the close box does not ask.
@@ -648,29 +531,15 @@ void CcJual::BersihkanIsianBaru()
     TxtKembali->clear();
 }
 
-namespace {
-// The controls EnableIsian and DisableIsian switch, in their order. TxtHari is one of them, so the
-// due date printed from a saved or reopened sale is the one stored.
-QList<QWidget*> kontrolIsian(CcJual* j)
+// TxtHari is one of the switched controls, so the due date printed from a saved or reopened sale is
+// the one stored.
+QList<QWidget*> CcJual::kontrolIsian()
 {
-    return {j->TxtTanggal,      j->TxtFaktur,      j->TxtTunaiKredit, j->TxtPelangganKode,  j->TxtKode,
-            j->TxtNama,         j->TxtJumlah,      j->TxtHargaBeli,   j->TxtSatuan,         j->TxtDiskPersen,
-            j->TxtDiskRp,       j->TxtHargaBersih, j->TxtHargaJual,   j->TxtTotal,          j->LV1,
-            j->TxtDiskonPersen, j->TxtTunai,       j->CmdPelanggan,   j->CmdPelangganInput, j->CmdSimpan,
-            j->TxtHari};
-}
-} // namespace
-
-void CcJual::EnableIsian()
-{
-    for (QWidget* w : kontrolIsian(this))
-        w->setEnabled(true);
-}
-
-void CcJual::DisableIsian()
-{
-    for (QWidget* w : kontrolIsian(this))
-        w->setEnabled(false);
+    return {TxtTanggal,      TxtFaktur,      TxtTunaiKredit, TxtPelangganKode,  TxtKode,
+            TxtNama,         TxtJumlah,      TxtHargaBeli,   TxtSatuan,         TxtDiskPersen,
+            TxtDiskRp,       TxtHargaBersih, TxtHargaJual,   TxtTotal,          LV1,
+            TxtDiskonPersen, TxtTunai,       CmdPelanggan,   CmdPelangganInput, CmdSimpan,
+            TxtHari};
 }
 
 void CcJual::AturFaktur()
@@ -721,49 +590,9 @@ void CcJual::TampilkanPelanggan()
     }
 }
 
-void CcJual::TxtTunaiKredit_Change()
+QDate CcJual::jatuhTempo(const QDate& tanggal, const QString& hari) const
 {
-    entri::ikutiTermin(
-        TxtTunaiKredit->currentText(), TxtHari, LblHari, [this] { Tunai(); }, [this] { Kredit(); });
-}
-
-void CcJual::Tunai()
-{
-    setWindowTitle(QStringLiteral("Penjualan TUNAI"));
-    TxtHari->setText(QStringLiteral("0"));
-    TxtHari->hide();
-    LblHari->hide();
-    TxtJatuhTempo->hide();
-    LblJatuhTempo->hide();
-    TxtPelangganKet->setAutoFillBackground(false);
-    aturDasar(TxtPelangganKode, palette().color(QPalette::Window));
-    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
-                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
-        w->show();
-}
-
-void CcJual::Kredit()
-{
-    setWindowTitle(QStringLiteral("Penjualan KREDIT"));
-    TxtHari->hide();
-    LblHari->hide();
-    TxtJatuhTempo->show();
-    LblJatuhTempo->show();
-    ui::aturLatar(TxtPelangganKet, QColor(200, 226, 255));
-    aturDasar(TxtPelangganKode, Qt::white);
-    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
-                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
-        w->hide();
-    TxtTunai->clear();
-    // The due date shown follows the days kept by "Custom" too, not only a change of them.
-    TxtHari_Change();
-}
-
-void CcJual::TxtHari_Change()
-{
-    // Also run by a change of the sale date, so the due date shown is always the one the save stores.
-    tulis(TxtJatuhTempo, convert::formatTanggal(JatuhTempoPenjualan(TxtTanggal->date(), TxtHari->text()),
-                                                QStringLiteral("dd-mmmm-yyyy")));
+    return JatuhTempoPenjualan(tanggal, hari);
 }
 
 void CcJual::CmdPelanggan_Click()
@@ -785,28 +614,8 @@ void CcJual::bukaPemilihBarang()
 
 void CcJual::TxtKode_Change()
 {
-    // Scanner safety: the line fills on its own only when the code is complete, i.e. it names an item
-    // and no longer code begins with it; otherwise it waits for Enter.
-    const QString kode = TxtKode->text().trimmed();
-    std::optional<db::Rows> r;
-    if (!kode.isEmpty())
-        r = bacaBarang(kode);
-    const db::KoneksiPtr k = KoneksiDatabase;
-    if (r && !r->empty() && !adaKodeLebihPanjang(*k, kode))
-        isiBarisBarang(r->at(0));
-    else
-        kosongkanBarisBarang();
+    ikutiKode();
     TimerLevel->start();
-}
-
-void CcJual::TampilkanDataBarang()
-{
-    tampilkanBarang(false);
-}
-
-void CcJual::TampilkanDataBarangENTER()
-{
-    tampilkanBarang(true);
 }
 
 void CcJual::tampilkanBarang(bool saatEnter)
@@ -822,7 +631,7 @@ void CcJual::tampilkanBarang(bool saatEnter)
         return;
     }
     if (!r->empty()) {
-        isiBarisBarang(r->at(0));
+        isiBarisBarang(r->at(0), QString());
         return;
     }
     kosongkanBarisBarang();
@@ -830,7 +639,7 @@ void CcJual::tampilkanBarang(bool saatEnter)
         bukaPemilihBarang();
 }
 
-void CcJual::isiBarisBarang(const db::Baris& b)
+void CcJual::isiBarisBarang(const db::Baris& b, const QString&)
 {
     // A NULL column leaves its field empty, as the line was emptied by the lookup before.
     auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };
@@ -936,12 +745,6 @@ void CcJual::IsiKolomBelanja()
     fokuskan(TxtKode);
 }
 
-void CcJual::mnuHapus_Click()
-{
-    entri::hapusBaris(LV1, QStringLiteral("Batalkan Penjualan"), this);
-    fokuskan(TxtKode);
-}
-
 // ---- totals and the large display ---------------------------------------------------------------
 
 void CcJual::AturHitungan()
@@ -978,59 +781,45 @@ void CcJual::AturHitungan()
     TampilkanUangFormatAngkaBesar();
 }
 
-bool CcJual::simpanTerbuka() const
-{
-    return entri::simpanTerbuka(CmdSimpan, this);
-}
-
-void CcJual::TampilkanUangFormatAngkaBesar()
-{
-    entri::tampilkan({LblTampil, LblTampilKet, LblCukup, LblTersimpan},
-                     PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
-                                        TxtKembali->text(), TxtHari->text(), simpanTerbuka()));
-}
-
 // ---- the save -----------------------------------------------------------------------------------
 
-void CcJual::CmdSimpan_Click()
-{
-    // F8, Enter in TxtTunai, a click and a double press all end here; one sale posts once.
-    entri::simpanSekali(this, menyimpan_, simpanTerbuka(), [this] { simpan(); });
-}
-
-void CcJual::simpan()
+bool CcJual::periksaSimpan()
 {
     AturHitungan();
     if (LV1->topLevelItemCount() == 0) {
         tolak(this,
               QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "),
               QString(), TxtKode);
-        return;
+        return false;
     }
     const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
     if (!tunai && TxtPelangganNama->text().isEmpty()) {
         tolak(this, QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        "),
               QString(), TxtPelangganKode);
-        return;
+        return false;
     }
     if (tunai && Val(TxtKembali->text()) < 0) {
         tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PENJUALAN TUNAI"),
               TxtTunai);
-        return;
+        return false;
     }
     if (tunai && !uangSah(this, TxtTunai))
-        return;
+        return false;
     // Typed days feed the stored due date, so they must be a number too.
     if (!tunai && !angkaSah(this, TxtHari))
-        return;
+        return false;
     if (!persenSah(this, TxtDiskonPersen, false))
-        return;
+        return false;
     if (!teksMuat({{TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
                    {TxtPelangganKode->text(), TxtPelangganKode, QStringLiteral("Kode Pelanggan")}},
                   this))
-        return;
-    CmdSimpan->setEnabled(false);
+        return false;
+    return true;
+}
 
+std::optional<QString> CcJual::posting()
+{
+    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
     DataPenjualan data;
     data.Tanggal = TxtTanggal->date();
     data.TunaiKredit = TxtTunaiKredit->currentText();
@@ -1050,21 +839,18 @@ void CcJual::simpan()
                            it->text(7), it->text(8), it->text(9), it->text(10), it->text(11)});
     }
 
-    QString faktur;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        faktur = SimpanPenjualan(*k, data, sys::Sekarang());
-    } catch (const std::exception& e) {
-        // Nothing of the sale stays: the basket and every field are kept for another try.
-        pesanGagalSimpan(e, this);
-        CmdSimpan->setEnabled(true);
-        return;
-    }
+    const db::KoneksiPtr k = KoneksiDatabase;
+    return SimpanPenjualan(*k, data, sys::Sekarang());
+}
 
+void CcJual::tersimpan(const QString& faktur)
+{
     TxtFaktur->setText(faktur);
     AturHitungan();
-    DisableIsian();
-    CmdSimpan->setEnabled(false);
+}
+
+void CcJual::sesudahTersimpan()
+{
     fokuskan(CmdCetak);
     BukaCashDrawer();
 }

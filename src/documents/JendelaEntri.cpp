@@ -5,6 +5,7 @@
 #include "documents/BagianEntri.h"
 #include "documents/HitunganPenjualan.h"
 #include "documents/TataEntri.h"
+#include "documents/Termin.h"
 #include "masterdata/CariMaster.h"
 #include "masterdata/PesanMaster.h"
 #include "masterdata/TataForm.h"
@@ -85,6 +86,7 @@ void JendelaEntri::mnuHapus_Click()
 
 void JendelaEntri::hubungkanEntri(std::initializer_list<QWidget*> dipantau)
 {
+    ui::KeyPreview::lepasSemuaMnemonik(this);
     connect(mnuHapus, &QAction::triggered, this, [this] { mnuHapus_Click(); });
     connect(CmdSimpan, &QPushButton::clicked, this, &JendelaEntri::CmdSimpan_Click);
     connect(CmdCetak, &QPushButton::clicked, this, [this] { CmdCetak_Click(); });
@@ -93,6 +95,12 @@ void JendelaEntri::hubungkanEntri(std::initializer_list<QWidget*> dipantau)
         w->installEventFilter(this);
     keyPreview_ = new ui::KeyPreview(this);
     keyPreview_->aturPenangan([this](QKeyEvent* e) { return Form_KeyDown(e); });
+}
+
+void JendelaEntri::aturPemilih(QWidget* kotak, std::function<void()> buka)
+{
+    kotakPemilih_ = kotak;
+    bukaPemilih_ = std::move(buka);
 }
 
 bool JendelaEntri::eventFilter(QObject* o, QEvent* e)
@@ -105,8 +113,10 @@ bool JendelaEntri::eventFilter(QObject* o, QEvent* e)
             bukaPemilihBarang();
             return true;
         }
-        if (klikGanda(o))
+        if (o == kotakPemilih_ && bukaPemilih_) {
+            bukaPemilih_();
             return true;
+        }
         break;
     case QEvent::MouseButtonPress:
         if (entri::klikKananDaftar(o, e, LV1, mnuMenu))
@@ -123,7 +133,8 @@ bool JendelaEntri::tanganiKunci(QObject* o, QKeyEvent* e)
     if (o == LV1)
         return entri::kunciDaftar(e, LV1, [this] { mnuHapus_Click(); });
     if (o == TxtTunai) {
-        kunciTunai();
+        if (bentuk_.hitungSebelumTunai)
+            AturHitungan();
         // Enter saves while the entry is open.
         if (!tombolEnter(e))
             return false;
@@ -205,13 +216,12 @@ void JendelaEntri::simpan()
     }
     if (!nomor)
         return;
-    tersimpan(*nomor);
     DisableIsian();
     CmdSimpan->setEnabled(false);
-    sesudahTersimpan();
+    tersimpan(*nomor);
 }
 
-void JendelaEntri::sesudahTersimpan()
+void JendelaEntri::tersimpan(const QString&)
 {
     // The saved hint offers Enter for the print: the print button takes the focus.
     fokuskan(CmdCetak);
@@ -244,9 +254,10 @@ void JendelaEntri::bukaKoneksiDiam()
 
 // ---- the terms, the large display and the screen rule -------------------------------------------
 
-JendelaEntriTermin::JendelaEntriTermin(BentukEntri bentuk, QString jenis, bool bawahIkutTinggi,
-                                       QWidget* parent)
-    : JendelaEntri(std::move(bentuk), parent), jenis_(std::move(jenis)), bawahIkutTinggi_(bawahIkutTinggi)
+JendelaEntriTermin::JendelaEntriTermin(BentukEntri bentuk, QString jenis, JatuhTempo jatuhTempo,
+                                       bool bawahIkutTinggi, QWidget* parent)
+    : JendelaEntri(std::move(bentuk), parent), jenis_(std::move(jenis)), jatuhTempo_(jatuhTempo),
+      bawahIkutTinggi_(bawahIkutTinggi)
 {
 }
 
@@ -319,8 +330,68 @@ void JendelaEntriTermin::Kredit()
 void JendelaEntriTermin::TxtHari_Change()
 {
     // Also run by a change of the date, so the due date shown is always the one the save stores.
-    tulis(TxtJatuhTempo, convert::formatTanggal(jatuhTempo(TxtTanggal->date(), TxtHari->text()),
+    tulis(TxtJatuhTempo, convert::formatTanggal(jatuhTempo_(TxtTanggal->date(), TxtHari->text()),
                                                 QStringLiteral("dd-mmmm-yyyy")));
+}
+
+bool JendelaEntriTermin::kunciJendelaLain(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_F6 || !bentuk().f6Diskon)
+        return false;
+    if (TxtDiskonPersen->isEnabled())
+        fokuskan(TxtDiskonPersen);
+    return true;
+}
+
+bool JendelaEntriTermin::tunai() const
+{
+    return PenjualanTunai(TxtTunaiKredit->currentText());
+}
+
+JendelaEntriTermin::Kepala JendelaEntriTermin::kepala() const
+{
+    return {TxtTanggal->date(),
+            TxtTunaiKredit->currentText(),
+            TxtHari->text(),
+            convert::Val(TxtDiskonPersen->text()),
+            convert::Val(grandTotal_->text()),
+            tunai() ? convert::Val(TxtTunai->text()) : 0};
+}
+
+bool JendelaEntriTermin::daftarTerisi()
+{
+    if (LV1->topLevelItemCount() > 0)
+        return true;
+    entri::tolak(this,
+                 QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "),
+                 QString(), TxtKode);
+    return false;
+}
+
+bool JendelaEntriTermin::periksaTunaiKredit(bool pihakAda, const QString& pesanPihak)
+{
+    const bool t = tunai();
+    if (!t && !pihakAda) {
+        entri::tolak(this, pesanPihak, QString(), kodePihak_);
+        return false;
+    }
+    if (t && convert::Val(kembali_->text()) < 0) {
+        entri::tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "),
+                     jenis_.toUpper() + QStringLiteral(" TUNAI"), TxtTunai);
+        return false;
+    }
+    return true;
+}
+
+bool JendelaEntriTermin::angkaTerminSah()
+{
+    // Typed amounts that feed the posting are read strictly; typed days feed the stored due date.
+    const bool t = tunai();
+    if (t && !entri::uangSah(this, TxtTunai))
+        return false;
+    if (!t && !entri::angkaSah(this, TxtHari))
+        return false;
+    return entri::persenSah(this, TxtDiskonPersen, false);
 }
 
 void JendelaEntriTermin::TampilkanUangFormatAngkaBesar()

@@ -10,6 +10,7 @@
 
 #include "platform/ui/LabelBerubah.h"
 #include "platform/ui/Pesan.h"
+#include "startup/Global.h"
 
 #include <QDate>
 #include <QList>
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -50,8 +52,10 @@ struct BentukEntri {
     QString judulHapus;       // title of the question that takes a row out of LV1
     bool pemilihBarang;       // a double click on TxtKode opens the item picker
     bool f1Cari;              // F1 looks the typed code up
+    bool f6Diskon;            // F6 takes the focus to the invoice discount while it may be changed
     bool f7Tunai;             // F7 takes the focus to the cash
     bool f8IkutTombol;        // F8 follows CmdSimpan's enabled state, not only the window's own state
+    bool hitungSebelumTunai;  // any key in TxtTunai first recomputes the totals on the text it had
 };
 
 class JendelaEntri : public QWidget {
@@ -99,24 +103,24 @@ protected:
     // The item lookup of TxtKode; at Enter a code not found may open a picker.
     virtual void tampilkanBarang(bool saatEnter) = 0;
 
-    // Connects the menu and the three buttons, watches the controls given and starts the key preview.
+    // Connects the menu and the three buttons, watches the controls given and starts the key preview;
+    // the buttons lose their automatic mnemonics first.
     void hubungkanEntri(std::initializer_list<QWidget*> dipantau);
+    // A double click on this box (a party code, an invoice number) opens its picker.
+    void aturPemilih(QWidget* kotak, std::function<void()> buka);
     bool eventFilter(QObject* o, QEvent* e) override;
     // A key in a watched control; the shared part handles Delete on LV1, Enter in TxtKode and in TxtTunai.
     virtual bool tanganiKunci(QObject* o, QKeyEvent* e);
-    virtual void kunciTunai() {}                                // any key in TxtTunai, before it lands
     virtual bool enterLain(QObject*) { return false; }          // Enter in another watched control
-    virtual bool klikGanda(QObject*) { return false; }          // a double click beside TxtKode's
     virtual bool kunciJendelaLain(QKeyEvent*) { return false; } // a window key beyond the shared ones
 
     // CmdSimpan enabled by the window's own state (not by a picker disabling the whole window).
     bool simpanTerbuka() const;
     // The save in its steps: the window's checks, its posting in one transaction (the number, or
-    // nullopt when it refused and said why), then the saved state.
+    // nullopt when it refused and said why), then, the entry locked, what the window shows of it.
     virtual bool periksaSimpan() = 0;
     virtual std::optional<QString> posting() = 0;
-    virtual void tersimpan(const QString&) {} // before the entry locks
-    virtual void sesudahTersimpan();          // after it: the print button takes the focus
+    virtual void tersimpan(const QString& nomor); // the print button takes the focus
 
     void closeEvent(QCloseEvent* e) override;
     // Runs Form_Unload once, however the window goes; a window's destructor calls it.
@@ -133,6 +137,8 @@ private:
 
     BentukEntri bentuk_;
     ui::KeyPreview* keyPreview_ = nullptr;
+    QWidget* kotakPemilih_ = nullptr;
+    std::function<void()> bukaPemilih_;
     bool menyimpan_ = false;
     bool ditutup_ = false;
 };
@@ -160,9 +166,12 @@ public:
     QFrame* LblTersimpan;
 
 protected:
+    // The due date of a date and a days text.
+    using JatuhTempo = QDate (*)(const QDate& tanggal, const QString& hari);
     // jenis names the title's first word ("Penjualan" / "Pembelian"); a bottom frame that follows the
     // height takes the client area's rest, else it only moves.
-    JendelaEntriTermin(BentukEntri bentuk, QString jenis, bool bawahIkutTinggi, QWidget* parent);
+    JendelaEntriTermin(BentukEntri bentuk, QString jenis, JatuhTempo jatuhTempo, bool bawahIkutTinggi,
+                       QWidget* parent);
 
     // The terms box with its choices, TUNAI shown.
     QComboBox* buatTermin(const QStringList& pilihan);
@@ -172,7 +181,35 @@ protected:
     void hubungkanTermin();
     void TxtTunaiKredit_Change();
     void TxtHari_Change();
-    virtual QDate jatuhTempo(const QDate& tanggal, const QString& hari) const = 0;
+    bool kunciJendelaLain(QKeyEvent* e) override;
+
+    // The save's shared checks, each refusing with its message: the list is not empty; a credit has its
+    // party, a cash payment covers the total; the typed cash, days and invoice percent are numbers.
+    bool daftarTerisi();
+    bool periksaTunaiKredit(bool pihakAda, const QString& pesanPihak);
+    bool angkaTerminSah();
+    bool tunai() const;
+    // The head of the posting that both documents carry under the same names.
+    struct Kepala {
+        QDate tanggal;
+        QString tunaiKredit;
+        QString nHari;
+        double diskonPersen = 0;
+        double grandTotal = 0;
+        double tunai = 0; // 0 for a credit
+    };
+    Kepala kepala() const;
+    template <class D> void isiKepala(D& d) const
+    {
+        const Kepala k = kepala();
+        d.Tanggal = k.tanggal;
+        d.TunaiKredit = k.tunaiKredit;
+        d.nHari = k.nHari;
+        d.DiskonFakturPersen = k.diskonPersen;
+        d.GrandTotal = k.grandTotal;
+        d.Tunai = k.tunai;
+        d.Operator = NamaUserAktif;
+    }
 
     // Scanner safety of TxtKode's Change: the line fills on its own only for a whole code that no
     // longer code begins with; otherwise it waits for Enter.
@@ -187,6 +224,7 @@ private:
     void aturTataTinggi();
 
     QString jenis_;
+    JatuhTempo jatuhTempo_;
     bool bawahIkutTinggi_;
     QLabel* ketPihak_ = nullptr;
     QLineEdit* kodePihak_ = nullptr;

@@ -53,8 +53,6 @@ using ui::letakkan;
 namespace {
 
 const QString kTunai = QStringLiteral("TUNAI");
-const QString kDaftarKosong =
-    QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     ");
 const QString kStrip = QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - - - -");
 
 constexpr int kLebar = 14550; // client width, twips
@@ -67,18 +65,7 @@ QFont verdana(double ukuran, bool tebal = false)
     return f;
 }
 
-using entri::angkaSah;
-using entri::aturDasar;
-using entri::aturWarnaTeks;
-using entri::bacaBarang;
-using entri::fokuskan;
-using entri::jumlahPositif;
-using entri::kBarangTidakAda;
-using entri::persenSah;
-using entri::salahInput;
-using entri::tolak;
-using entri::tulis;
-using entri::uangSah;
+using namespace entri;
 
 QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w = 0, int h = 0)
 {
@@ -117,10 +104,18 @@ template <class L> L* nilaiLabel(QWidget* induk, L* l, const char* nama, int x, 
 } // namespace
 
 BbBeli::BbBeli(QWidget* parent)
-    : JendelaEntriTermin({QStringLiteral("BbBeli"), QStringLiteral("Pembelian TUNAI"),
-                          QStringLiteral("Keluar dari jendela pembelian ?     "), ui::Jawaban::Tidak,
-                          QStringLiteral("Batalkan pembelian"), true, true, true, false},
-                         QStringLiteral("Pembelian"), false, parent)
+    : JendelaEntriTermin({.nama = QStringLiteral("BbBeli"),
+                          .judul = QStringLiteral("Pembelian TUNAI"),
+                          .tanyaKeluar = QStringLiteral("Keluar dari jendela pembelian ?     "),
+                          .bawaanKeluar = ui::Jawaban::Tidak,
+                          .judulHapus = QStringLiteral("Batalkan pembelian"),
+                          .pemilihBarang = true,
+                          .f1Cari = true,
+                          .f6Diskon = false,
+                          .f7Tunai = true,
+                          .f8IkutTombol = false,
+                          .hitungSebelumTunai = false},
+                         QStringLiteral("Pembelian"), &JatuhTempoPembelian, false, parent)
 {
     buatKontrol();
     hubungkanAcara();
@@ -305,18 +300,12 @@ void BbBeli::buatKontrol()
                                  {"Label11", "Tekan F5 untuk melakukan transaksi baru"},
                                  {"Label10", "Tekan F9 atau ENTER untuk mencetak struk penjualan"}});
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(200);
+    Timer1 = buatTimer(this, "Timer1", 200);
 
     // Tab order: code, quantity, cash, invoice discount; the result boxes take no Tab stop.
     for (QLineEdit* e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDisk, TxtHargaBersih, TxtTotal})
         e->setFocusPolicy(Qt::ClickFocus);
-    setTabOrder(TxtKode, TxtJumlah);
-    setTabOrder(TxtJumlah, TxtTunai);
-    setTabOrder(TxtTunai, TxtDiskonPersen);
-    setTabOrder(TxtDiskonPersen, TxtHargaBeli);
-    ui::KeyPreview::lepasSemuaMnemonik(this);
+    urutanTab({TxtKode, TxtJumlah, TxtTunai, TxtDiskonPersen, TxtHargaBeli});
     kenalkan(TxtSuplierKet, TxtSuplierKode, TxtGrandTotal, TxtKembali);
 }
 
@@ -327,6 +316,7 @@ void BbBeli::hubungkanAcara()
     hubungkanTermin();
     connect(TxtSuplierKode, &QLineEdit::textChanged, this, [this] { TampilkanSuplier(); });
     connect(CmdSuplier, &QPushButton::clicked, this, &BbBeli::CmdSuplier_Click);
+    aturPemilih(TxtSuplierKode, [this] { CmdSuplier_Click(); });
     connect(TxtKode, &QLineEdit::textChanged, this, [this] { ikutiKode(); });
     connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtDiskonPersen, &QLineEdit::textChanged, this, [this] {
@@ -340,14 +330,6 @@ void BbBeli::hubungkanAcara()
 
     hubungkanEntri({TxtKode, TxtJumlah, TxtHargaBeli, TxtSatuan, TxtDisk, TxtTotal, TxtDiskonPersen, TxtTunai,
                     TxtSuplierKode, LV1, LV1->viewport()});
-}
-
-bool BbBeli::klikGanda(QObject* o)
-{
-    if (o != TxtSuplierKode)
-        return false;
-    CmdSuplier_Click();
-    return true;
 }
 
 bool BbBeli::enterLain(QObject* o)
@@ -500,11 +482,6 @@ void BbBeli::bukaPemilihBarang()
     ui::bukaDimiliki(QStringLiteral("BbBeliBarang"), this);
 }
 
-QDate BbBeli::jatuhTempo(const QDate& tanggal, const QString& hari) const
-{
-    return JatuhTempoPembelian(tanggal, hari);
-}
-
 void BbBeli::TxtTunai_Change()
 {
     TampilkanUangFormatAngkaBesar();
@@ -588,19 +565,12 @@ void BbBeli::AturHitungan()
     for (int i = 0; i < LV1->topLevelItemCount(); ++i)
         total << LV1->topLevelItem(i)->text(8);
     const HasilKeranjang h = HitungFakturBeli(total, TxtDiskonPersen->text(), TxtTunai->text());
-    if (h.subTotal)
-        tulis(TxtSubTotal, *h.subTotal);
-    if (h.diskonPersen)
-        tulis(TxtDiskonPersen, *h.diskonPersen); // its Change reruns the whole arithmetic first
+    // A reduced percent's Change reruns the whole arithmetic first; the rest then follows that percent.
+    tulisSubTotal(h, TxtSubTotal, TxtDiskonPersen);
     const HasilKeranjang akhir = h.diskonPersen && !total.isEmpty()
                                      ? HitungFakturBeli(total, TxtDiskonPersen->text(), TxtTunai->text())
                                      : h;
-    if (akhir.diskonRp)
-        tulis(TxtDiskonRp, *akhir.diskonRp);
-    if (akhir.grandTotal)
-        tulis(TxtGrandTotal, *akhir.grandTotal);
-    if (akhir.kembali)
-        tulis(TxtKembali, *akhir.kembali);
+    tulisTotalAkhir(akhir, TxtDiskonRp, TxtGrandTotal, TxtKembali);
 }
 
 void BbBeli::Timer1_Timer()
@@ -618,40 +588,24 @@ void BbBeli::Timer1_Timer()
 
 bool BbBeli::periksaIsian(bool untukCetak)
 {
-    if (LV1->topLevelItemCount() == 0) {
-        tolak(this, kDaftarKosong, QString(), TxtKode);
+    if (!daftarTerisi())
         return false;
-    }
     if (TxtFaktur->text().trimmed().isEmpty()) {
         tolak(this, QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString(),
               TxtFaktur);
         return false;
     }
-    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
-    if (!tunai && TxtSuplierNama->text().size() < 2) {
-        tolak(this, QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        "),
-              QString(), TxtSuplierKode);
+    if (!periksaTunaiKredit(TxtSuplierNama->text().size() >= 2,
+                            QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        ")))
         return false;
-    }
-    if (tunai && Val(TxtKembali->text()) < 0) {
-        tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PEMBELIAN TUNAI"),
-              TxtTunai);
-        return false;
-    }
     if (untukCetak)
         return true;
     // The typed texts the header stores: a limit of the schema is named here, not by the engine.
-    if (!teksMuat({{TxtFaktur->text(), TxtFaktur, QStringLiteral("Nomor Faktur")},
-                   {TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
-                   {TxtSuplierKode->text(), TxtSuplierKode, QStringLiteral("Kode Suplier")}},
-                  this))
-        return false;
-    // Typed amounts that feed the posting are read strictly.
-    if (tunai && !uangSah(this, TxtTunai))
-        return false;
-    if (!tunai && !angkaSah(this, TxtHari))
-        return false;
-    return persenSah(this, TxtDiskonPersen, false);
+    return teksMuat({{TxtFaktur->text(), TxtFaktur, QStringLiteral("Nomor Faktur")},
+                     {TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
+                     {TxtSuplierKode->text(), TxtSuplierKode, QStringLiteral("Kode Suplier")}},
+                    this) &&
+           angkaTerminSah();
 }
 
 bool BbBeli::periksaSimpan()
@@ -662,18 +616,11 @@ bool BbBeli::periksaSimpan()
 
 std::optional<QString> BbBeli::posting()
 {
-    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
     DataPembelian d;
+    isiKepala(d);
     d.Faktur = TxtFaktur->text();
-    d.Tanggal = TxtTanggal->date();
-    d.TunaiKredit = TxtTunaiKredit->currentText();
-    d.nHari = TxtHari->text();
     d.SuplierKode = TxtSuplierKode->text();
     d.SuplierNama = TxtSuplierNama->text();
-    d.DiskonFakturPersen = Val(TxtDiskonPersen->text());
-    d.GrandTotal = Val(TxtGrandTotal->text());
-    d.Tunai = tunai ? Val(TxtTunai->text()) : 0;
-    d.Operator = NamaUserAktif;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = LV1->topLevelItem(i);
         d.baris.append({it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6),
@@ -687,6 +634,8 @@ std::optional<QString> BbBeli::posting()
 void BbBeli::tersimpan(const QString&)
 {
     TxtTunai_Change();
+    // The saved hint offers Enter for the print, as in the cashier: the print button takes the focus.
+    fokuskan(CmdCetak);
 }
 
 } // namespace wp

@@ -122,8 +122,17 @@ std::optional<QList<db::Baris>> barisKode(const db::Rows& rows, const QString& k
 } // namespace
 
 JendelaRetur::JendelaRetur(BentukJendelaRetur bentuk, QWidget* parent)
-    : JendelaEntri({bentuk.nama, bentuk.judul, bentuk.tanyaKeluar, ui::Jawaban::Tidak, bentuk.judulHapus,
-                    false, false, false, false},
+    : JendelaEntri({.nama = bentuk.nama,
+                    .judul = bentuk.judul,
+                    .tanyaKeluar = bentuk.tanyaKeluar,
+                    .bawaanKeluar = ui::Jawaban::Tidak,
+                    .judulHapus = bentuk.judulHapus,
+                    .pemilihBarang = false,
+                    .f1Cari = false,
+                    .f6Diskon = false,
+                    .f7Tunai = false,
+                    .f8IkutTombol = false,
+                    .hitungSebelumTunai = false},
                    parent),
       bentuk_(std::move(bentuk))
 {
@@ -281,22 +290,11 @@ void JendelaRetur::buatKontrol()
     }
     CmdCetak->setVisible(bentuk_.cetakTampak);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    TimerBaru = new QTimer(this);
-    TimerBaru->setObjectName(QStringLiteral("TimerBaru"));
-    TimerBaru->setInterval(100);
+    Timer1 = entri::buatTimer(this, "Timer1", 100);
+    TimerBaru = entri::buatTimer(this, "TimerBaru", 100);
     TimerBaru->setSingleShot(true);
 
-    setTabOrder(TxtFaktur, TxtTanggal);
-    setTabOrder(TxtTanggal, TxtNoRetur);
-    setTabOrder(TxtNoRetur, TxtKode);
-    setTabOrder(TxtKode, TxtJumlah);
-    setTabOrder(TxtJumlah, TxtTunai);
-    setTabOrder(TxtTunai, TxtTagihan);
-    setTabOrder(TxtTagihan, CmdSimpan);
-    ui::KeyPreview::lepasSemuaMnemonik(this);
+    entri::urutanTab({TxtFaktur, TxtTanggal, TxtNoRetur, TxtKode, TxtJumlah, TxtTunai, TxtTagihan, CmdSimpan});
 }
 
 void JendelaRetur::hubungkanAcara()
@@ -315,6 +313,7 @@ void JendelaRetur::hubungkanAcara()
     connect(TxtTagihan, &QLineEdit::textChanged, this, [this] { bagiDariPiutang(); });
     connect(CmdNoReturAuto, &QPushButton::clicked, this, &JendelaRetur::CmdNoReturAuto_Click);
     connect(CmdNoFakturBrowse, &QPushButton::clicked, this, &JendelaRetur::CmdNoFakturBrowse_Click);
+    aturPemilih(TxtFaktur, [this] { CmdNoFakturBrowse_Click(); });
     connect(TxtStruk, &QComboBox::activated, this, [this] { TxtStruk_Click(); });
     connect(Timer1, &QTimer::timeout, this, &JendelaRetur::AturHitungan);
     connect(TimerBaru, &QTimer::timeout, this, &JendelaRetur::TimerBaru_Timer);
@@ -337,14 +336,6 @@ bool JendelaRetur::enterLain(QObject* o)
         return false;
     if (!TxtJumlah->text().trimmed().isEmpty() && entri::jumlahPositif(this, TxtJumlah))
         CekBarangCukup();
-    return true;
-}
-
-bool JendelaRetur::klikGanda(QObject* o)
-{
-    if (o != TxtFaktur)
-        return false;
-    CmdNoFakturBrowse_Click();
     return true;
 }
 
@@ -885,10 +876,6 @@ void JendelaRetur::tersimpan(const QString& nomor)
     } catch (const std::exception&) {
         // The labels of the saved invoice stand in for the stored party.
     }
-}
-
-void JendelaRetur::sesudahTersimpan()
-{
     tersimpan_ = true;
     ui::info(QStringLiteral("Transaksi retur berhasil disimpan  "), QStringLiteral("RETUR"), this);
     fokuskan(CmdCetak);

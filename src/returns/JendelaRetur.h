@@ -20,17 +20,7 @@
 
 #include <optional>
 
-class QAction;
-class QComboBox;
-class QDateEdit;
-class QFrame;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTimer;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace wp {
@@ -123,11 +113,9 @@ protected:
     QList<QWidget*> kontrolIsian() override;
     void tampilkanBarang(bool saatEnter) override;
     bool enterLain(QObject* o) override;
-    bool klikGanda(QObject* o) override;
     bool periksaSimpan() override;
     std::optional<QString> posting() override;
     void tersimpan(const QString& nomor) override;
-    void sesudahTersimpan() override;
     void Form_Unload() override;
 
 private:

@@ -66,18 +66,7 @@ QFont sans(double ukuran, bool tebal = false)
     return tata::sans(ukuran, tebal);
 }
 
-using entri::angkaSah;
-using entri::aturDasar;
-using entri::aturWarnaTeks;
-using entri::bacaBarang;
-using entri::fokuskan;
-using entri::jumlahPositif;
-using entri::kBarangTidakAda;
-using entri::persenSah;
-using entri::salahInput;
-using entri::tolak;
-using entri::tulis;
-using entri::uangSah;
+using namespace entri;
 
 QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w, int h,
                    double ukuran = 8.25)
@@ -118,10 +107,18 @@ QLabel* nilaiLabel(QWidget* induk, QLabel* l, const char* nama, int x, int y, in
 } // namespace
 
 CcJual::CcJual(QWidget* parent)
-    : JendelaEntriTermin({kNama, QStringLiteral("Penjualan TUNAI"),
-                          QStringLiteral("Keluar dari jendela Penjualan ?     "), ui::Jawaban::Ya,
-                          QStringLiteral("Batalkan Penjualan"), true, true, true, true},
-                         QStringLiteral("Penjualan"), true, parent)
+    : JendelaEntriTermin({.nama = kNama,
+                          .judul = QStringLiteral("Penjualan TUNAI"),
+                          .tanyaKeluar = QStringLiteral("Keluar dari jendela Penjualan ?     "),
+                          .bawaanKeluar = ui::Jawaban::Ya,
+                          .judulHapus = QStringLiteral("Batalkan Penjualan"),
+                          .pemilihBarang = true,
+                          .f1Cari = true,
+                          .f6Diskon = true,
+                          .f7Tunai = true,
+                          .f8IkutTombol = true,
+                          .hitungSebelumTunai = true},
+                         QStringLiteral("Penjualan"), &JatuhTempoPenjualan, true, parent)
 {
     buatKontrol();
     hubungkanAcara();
@@ -327,27 +324,14 @@ void CcJual::buatKontrol()
                       {"LblTersimpan2", "Tekan F9 atau ENTER untuk mencetak struk penjualan", 9.75},
                       {"LblTersimpan3", "Tekan F5 untuk melakukan transaksi baru", 9.75}});
 
-    // timers
-    TimerLevel = new QTimer(this);
-    TimerLevel->setObjectName(QStringLiteral("TimerLevel"));
-    TimerLevel->setInterval(30);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(30);
+    TimerLevel = buatTimer(this, "TimerLevel", 30);
+    Timer1 = buatTimer(this, "Timer1", 30);
 
     // Tab order: the four fields a cashier walks through; the display boxes take no Tab stop.
     for (QLineEdit* e : {TxtNama, TxtSatuan, TxtHargaEcer, TxtHargaGrosir, TxtQty, TxtHargaJual,
                          TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtTotal})
         e->setFocusPolicy(Qt::ClickFocus);
-    setTabOrder(TxtKode, TxtJumlah);
-    setTabOrder(TxtJumlah, TxtDiskonPersen);
-    setTabOrder(TxtDiskonPersen, TxtTunai);
-    setTabOrder(TxtTunai, CmdSimpan);
-    setTabOrder(CmdSimpan, CmdCetak);
-    setTabOrder(CmdCetak, CmdBaru);
-    setTabOrder(CmdBaru, TxtStruk);
-
-    ui::KeyPreview::lepasSemuaMnemonik(this);
+    urutanTab({TxtKode, TxtJumlah, TxtDiskonPersen, TxtTunai, CmdSimpan, CmdCetak, CmdBaru, TxtStruk});
     kenalkan(TxtPelangganKet, TxtPelangganKode, TxtGrandTotal, TxtKembali);
 }
 
@@ -358,6 +342,7 @@ void CcJual::hubungkanAcara()
     hubungkanTermin();
     connect(TxtPelangganKode, &QLineEdit::textChanged, this, [this] { TampilkanPelanggan(); });
     connect(CmdPelanggan, &QPushButton::clicked, this, &CcJual::CmdPelanggan_Click);
+    aturPemilih(TxtPelangganKode, [this] { CmdPelanggan_Click(); });
     connect(CmdPelangganInput, &QPushButton::clicked, this, &CcJual::CmdPelangganInput_Click);
     connect(TxtKode, &QLineEdit::textChanged, this, [this] { TxtKode_Change(); });
     connect(TxtJumlah, &QLineEdit::textChanged, this, [this] {
@@ -388,20 +373,6 @@ bool CcJual::eventFilter(QObject* o, QEvent* e)
         }
     }
     return JendelaEntriTermin::eventFilter(o, e);
-}
-
-bool CcJual::klikGanda(QObject* o)
-{
-    if (o != TxtPelangganKode)
-        return false;
-    CmdPelanggan_Click();
-    return true;
-}
-
-void CcJual::kunciTunai()
-{
-    // The totals first, on the text before the key lands; Enter then saves while the sale is open.
-    AturHitungan();
 }
 
 bool CcJual::enterLain(QObject* o)
@@ -435,14 +406,7 @@ bool CcJual::enterLain(QObject* o)
     return true;
 }
 
-bool CcJual::kunciJendelaLain(QKeyEvent* e)
-{
-    if (e->key() != Qt::Key_F6)
-        return false;
-    if (TxtDiskonPersen->isEnabled())
-        fokuskan(TxtDiskonPersen);
-    return true;
-}
+
 
 // ---- lifecycle ----------------------------------------------------------------------------------
 
@@ -588,11 +552,6 @@ void CcJual::TampilkanPelanggan()
     } catch (const std::exception&) {
         // The labels keep what they showed.
     }
-}
-
-QDate CcJual::jatuhTempo(const QDate& tanggal, const QString& hari) const
-{
-    return JatuhTempoPenjualan(tanggal, hari);
 }
 
 void CcJual::CmdPelanggan_Click()
@@ -768,16 +727,8 @@ void CcJual::AturHitungan()
         tulis(TxtTotalHargaBeli, *h.totalHargaBeli);
     if (h.totalLaba)
         tulis(TxtTotalLaba, *h.totalLaba);
-    if (h.subTotal)
-        tulis(TxtSubTotal, *h.subTotal);
-    if (h.diskonPersen)
-        tulis(TxtDiskonPersen, *h.diskonPersen);
-    if (h.diskonRp)
-        tulis(TxtDiskonRp, *h.diskonRp);
-    if (h.grandTotal)
-        tulis(TxtGrandTotal, *h.grandTotal);
-    if (h.kembali)
-        tulis(TxtKembali, *h.kembali);
+    tulisSubTotal(h, TxtSubTotal, TxtDiskonPersen);
+    tulisTotalAkhir(h, TxtDiskonRp, TxtGrandTotal, TxtKembali);
     TampilkanUangFormatAngkaBesar();
 }
 
@@ -786,53 +737,24 @@ void CcJual::AturHitungan()
 bool CcJual::periksaSimpan()
 {
     AturHitungan();
-    if (LV1->topLevelItemCount() == 0) {
-        tolak(this,
-              QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "),
-              QString(), TxtKode);
-        return false;
-    }
-    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
-    if (!tunai && TxtPelangganNama->text().isEmpty()) {
-        tolak(this, QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        "),
-              QString(), TxtPelangganKode);
-        return false;
-    }
-    if (tunai && Val(TxtKembali->text()) < 0) {
-        tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PENJUALAN TUNAI"),
-              TxtTunai);
-        return false;
-    }
-    if (tunai && !uangSah(this, TxtTunai))
-        return false;
-    // Typed days feed the stored due date, so they must be a number too.
-    if (!tunai && !angkaSah(this, TxtHari))
-        return false;
-    if (!persenSah(this, TxtDiskonPersen, false))
-        return false;
-    if (!teksMuat({{TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
-                   {TxtPelangganKode->text(), TxtPelangganKode, QStringLiteral("Kode Pelanggan")}},
-                  this))
-        return false;
-    return true;
+    return daftarTerisi() &&
+           periksaTunaiKredit(!TxtPelangganNama->text().isEmpty(),
+                              QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        ")) &&
+           angkaTerminSah() &&
+           teksMuat({{TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
+                     {TxtPelangganKode->text(), TxtPelangganKode, QStringLiteral("Kode Pelanggan")}},
+                    this);
 }
 
 std::optional<QString> CcJual::posting()
 {
-    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
     DataPenjualan data;
-    data.Tanggal = TxtTanggal->date();
-    data.TunaiKredit = TxtTunaiKredit->currentText();
-    data.nHari = TxtHari->text();
+    isiKepala(data);
     data.PelangganKode = TxtPelangganKode->text();
     data.PelangganNama = TxtPelangganNama->text();
     data.HPP = Val(TxtTotalHargaBeli->text());
-    data.GrandTotal = Val(TxtGrandTotal->text());
     data.Laba = Val(TxtTotalLaba->text());
-    data.DiskonFakturPersen = Val(TxtDiskonPersen->text());
     data.DiskonFaktur = Val(TxtDiskonRp->text());
-    data.Tunai = tunai ? Val(TxtTunai->text()) : 0;
-    data.Operator = NamaUserAktif;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = LV1->topLevelItem(i);
         data.baris.append({it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6),
@@ -847,10 +769,6 @@ void CcJual::tersimpan(const QString& faktur)
 {
     TxtFaktur->setText(faktur);
     AturHitungan();
-}
-
-void CcJual::sesudahTersimpan()
-{
     fokuskan(CmdCetak);
     BukaCashDrawer();
 }

@@ -9,17 +9,6 @@
 
 #include "documents/JendelaEntri.h"
 
-class QAction;
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTimer;
-class QTreeWidget;
-
 namespace wp {
 
 class CcJual : public JendelaEntriTermin {
@@ -97,16 +86,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     QList<QWidget*> kontrolIsian() override;
     void tampilkanBarang(bool saatEnter) override;
-    void kunciTunai() override;
     bool enterLain(QObject* o) override;
-    bool klikGanda(QObject* o) override;
-    bool kunciJendelaLain(QKeyEvent* e) override;
     bool periksaSimpan() override;
     std::optional<QString> posting() override;
     void tersimpan(const QString& faktur) override;
-    void sesudahTersimpan() override;
     void Form_Unload() override;
-    QDate jatuhTempo(const QDate& tanggal, const QString& hari) const override;
     void isiBarisBarang(const db::Baris& b, const QString& kode) override;
     void kosongkanBarisBarang() override;
 

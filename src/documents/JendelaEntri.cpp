@@ -54,15 +54,20 @@ JendelaEntri::~JendelaEntri() = default;
 
 // ---- the entry ----------------------------------------------------------------------------------
 
+void JendelaEntri::aturIsian(std::initializer_list<QWidget*> kontrol)
+{
+    isian_ = kontrol;
+}
+
 void JendelaEntri::EnableIsian()
 {
-    for (QWidget* w : kontrolIsian())
+    for (QWidget* w : isian_)
         w->setEnabled(true);
 }
 
 void JendelaEntri::DisableIsian()
 {
-    for (QWidget* w : kontrolIsian())
+    for (QWidget* w : isian_)
         w->setEnabled(false);
 }
 
@@ -401,17 +406,16 @@ void JendelaEntriTermin::TampilkanUangFormatAngkaBesar()
                                         kembali_->text(), TxtHari->text(), simpanTerbuka()));
 }
 
-void JendelaEntriTermin::ikutiKode()
+std::optional<db::Rows> JendelaEntriTermin::barangKodeLengkap() const
 {
     const QString kode = TxtKode->text().trimmed();
-    std::optional<db::Rows> r;
-    if (!kode.isEmpty())
-        r = entri::bacaBarang(kode);
+    if (kode.isEmpty())
+        return std::nullopt;
+    const std::optional<db::Rows> r = entri::bacaBarang(kode);
     const db::KoneksiPtr k = KoneksiDatabase;
     if (r && !r->empty() && !adaKodeLebihPanjang(*k, kode))
-        isiBarisBarang(r->at(0), kode);
-    else
-        kosongkanBarisBarang();
+        return r;
+    return std::nullopt;
 }
 
 void JendelaEntriTermin::aturTataTinggi()

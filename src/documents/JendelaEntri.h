@@ -8,6 +8,7 @@
 // their days and due date, the cash boxes they show or hide, the large display and the screen rule.
 #pragma once
 
+#include "platform/db/Koneksi.h"
 #include "platform/ui/LabelBerubah.h"
 #include "platform/ui/Pesan.h"
 #include "startup/Global.h"
@@ -36,9 +37,6 @@ class QTreeWidget;
 
 namespace wp {
 
-namespace db {
-class Baris;
-}
 namespace ui {
 class KeyPreview;
 }
@@ -99,7 +97,7 @@ protected:
     JendelaEntri(BentukEntri bentuk, QWidget* parent);
 
     // The controls EnableIsian and DisableIsian switch, in their order.
-    virtual QList<QWidget*> kontrolIsian() = 0;
+    void aturIsian(std::initializer_list<QWidget*> kontrol);
     // The item lookup of TxtKode; at Enter a code not found may open a picker.
     virtual void tampilkanBarang(bool saatEnter) = 0;
 
@@ -137,6 +135,7 @@ private:
 
     BentukEntri bentuk_;
     ui::KeyPreview* keyPreview_ = nullptr;
+    QList<QWidget*> isian_;
     QWidget* kotakPemilih_ = nullptr;
     std::function<void()> bukaPemilih_;
     bool menyimpan_ = false;
@@ -213,9 +212,8 @@ protected:
 
     // Scanner safety of TxtKode's Change: the line fills on its own only for a whole code that no
     // longer code begins with; otherwise it waits for Enter.
-    void ikutiKode();
-    virtual void isiBarisBarang(const db::Baris& b, const QString& kode) = 0;
-    virtual void kosongkanBarisBarang() = 0;
+    // The item rows of TxtKode's code (a row a Baris reads from), when it is a whole code.
+    std::optional<db::Rows> barangKodeLengkap() const;
 
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -306,6 +306,9 @@ void BbBeli::buatKontrol()
     for (QLineEdit* e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDisk, TxtHargaBersih, TxtTotal})
         e->setFocusPolicy(Qt::ClickFocus);
     urutanTab({TxtKode, TxtJumlah, TxtTunai, TxtDiskonPersen, TxtHargaBeli});
+    aturIsian({TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtSuplierKode, TxtKode, TxtNama, TxtJumlah,
+               TxtHargaBeli, TxtSatuan, TxtDiskPersen, TxtDisk, TxtTotal, LV1, TxtDiskonPersen, TxtTunai,
+               TxtHargaBersih, CmdSuplier});
     kenalkan(TxtSuplierKet, TxtSuplierKode, TxtGrandTotal, TxtKembali);
 }
 
@@ -317,7 +320,13 @@ void BbBeli::hubungkanAcara()
     connect(TxtSuplierKode, &QLineEdit::textChanged, this, [this] { TampilkanSuplier(); });
     connect(CmdSuplier, &QPushButton::clicked, this, &BbBeli::CmdSuplier_Click);
     aturPemilih(TxtSuplierKode, [this] { CmdSuplier_Click(); });
-    connect(TxtKode, &QLineEdit::textChanged, this, [this] { ikutiKode(); });
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] {
+        // Scanner safety: the line fills on its own only for a whole code; otherwise it waits for Enter.
+        if (const std::optional<db::Rows> r = barangKodeLengkap())
+            isiBarisBarang(r->at(0), TxtKode->text().trimmed());
+        else
+            kosongkanBarisBarang();
+    });
     connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtDiskonPersen, &QLineEdit::textChanged, this, [this] {
         TampilkanUangFormatAngkaBesar();
@@ -399,13 +408,6 @@ void BbBeli::AturTransaksiBaru()
     TxtKode->setEnabled(true);
     CmdSimpan->setEnabled(true);
     fokuskan(TxtKode);
-}
-
-QList<QWidget*> BbBeli::kontrolIsian()
-{
-    return {TxtTanggal, TxtFaktur,       TxtTunaiKredit, TxtSuplierKode, TxtKode,   TxtNama,
-            TxtJumlah,  TxtHargaBeli,    TxtSatuan,      TxtDiskPersen,  TxtDisk,   TxtTotal,
-            LV1,        TxtDiskonPersen, TxtTunai,       TxtHargaBersih, CmdSuplier};
 }
 
 void BbBeli::MenampilkanRubahTanggalHarga()

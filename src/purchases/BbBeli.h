@@ -56,24 +56,23 @@ public:
     ui::LabelBerubah* TxtGrandTotal;
     ui::LabelBerubah* TxtKembali;
 
-protected:
-    QList<QWidget*> kontrolIsian() override;
-    void tampilkanBarang(bool saatEnter) override;
-    bool enterLain(QObject* o) override;
-    bool periksaSimpan() override;
-    std::optional<QString> posting() override;
-    void tersimpan(const QString& faktur) override;
-    void Form_Unload() override;
-    void isiBarisBarang(const db::Baris& b, const QString& kode) override;
-    void kosongkanBarisBarang() override;
-
 private:
     void buatKontrol();
     void hubungkanAcara();
     void Form_Load();
-    void TxtTunai_Change();
+    void Form_Unload() override;
+    // the entry line: the lookup, Enter through its fields, the checks of a new line
+    void tampilkanBarang(bool saatEnter) override;
+    void isiBarisBarang(const db::Baris& b, const QString& kode);
+    void kosongkanBarisBarang();
+    bool enterLain(QObject* o) override;
     void tambahBaris(); // the checks of a new line, then IsiKolomBelanja
+    // the totals and the save; the print runs the save's checks up to the typed texts
+    void TxtTunai_Change();
     bool periksaIsian(bool untukCetak);
+    bool periksaSimpan() override;
+    std::optional<QString> posting() override;
+    void tersimpan(const QString& faktur) override;
 
     QString kodeDitemukan_; // the code the last lookup found; empty when none
 };

@@ -294,6 +294,8 @@ void JendelaRetur::buatKontrol()
     TimerBaru = entri::buatTimer(this, "TimerBaru", 100);
     TimerBaru->setSingleShot(true);
 
+    aturIsian({TxtTanggal, TxtNoRetur, TxtFaktur, LVa, TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtHargaBersih,
+               TxtTotal, LV1, TxtTunai, TxtTagihan, CmdSimpan});
     entri::urutanTab({TxtFaktur, TxtTanggal, TxtNoRetur, TxtKode, TxtJumlah, TxtTunai, TxtTagihan, CmdSimpan});
 }
 
@@ -414,12 +416,6 @@ void JendelaRetur::BersihkanIsianBaru()
     fakturKeranjang_.clear();
     TxtTunai->clear();
     TxtTagihan->clear();
-}
-
-QList<QWidget*> JendelaRetur::kontrolIsian()
-{
-    return {TxtTanggal, TxtNoRetur,     TxtFaktur, LVa, TxtKode,  TxtNama,    TxtJumlah,
-            TxtSatuan,  TxtHargaBersih, TxtTotal,  LV1, TxtTunai, TxtTagihan, CmdSimpan};
 }
 
 void JendelaRetur::CmdBaru_Click()

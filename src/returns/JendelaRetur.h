@@ -110,24 +110,26 @@ protected:
     void tampilkanKepala();
     void tampilkanBarisFaktur();
 
-    QList<QWidget*> kontrolIsian() override;
+private:
+    // the entry row: the invoice line of the code, Enter in the quantity
     void tampilkanBarang(bool saatEnter) override;
+    void kosongkanBarisBarang();
     bool enterLain(QObject* o) override;
+    // the split between cash and the open item
+    void bagiDariTunai();
+    void bagiDariPiutang();
+    // the save and the receipt of the saved return
+    bool periksaIsian();
     bool periksaSimpan() override;
     std::optional<QString> posting() override;
     void tersimpan(const QString& nomor) override;
-    void Form_Unload() override;
-
-private:
+    void isiStruk(DataStrukRetur& d) const;
+    DataStrukRetur strukDariJendela() const;
+    // the window's build, load and unload
     void buatKontrol();
     void hubungkanAcara();
     void Form_Load();
-    void kosongkanBarisBarang();
-    void bagiDariTunai();
-    void bagiDariPiutang();
-    bool periksaIsian();
-    void isiStruk(DataStrukRetur& d) const;
-    DataStrukRetur strukDariJendela() const;
+    void Form_Unload() override;
     // The quantities the basket already takes from an invoice line.
     QList<QString> diKeranjang(const QVariant& idBaris) const;
     int kolomHarga() const { return bentuk_.denganIsi ? 7 : 5; }

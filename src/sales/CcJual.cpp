@@ -332,6 +332,11 @@ void CcJual::buatKontrol()
                          TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtTotal})
         e->setFocusPolicy(Qt::ClickFocus);
     urutanTab({TxtKode, TxtJumlah, TxtDiskonPersen, TxtTunai, CmdSimpan, CmdCetak, CmdBaru, TxtStruk});
+    // TxtHari is one of the switched controls, so the due date printed from a saved or reopened sale
+    // is the one stored.
+    aturIsian({TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtPelangganKode, TxtKode, TxtNama, TxtJumlah,
+               TxtHargaBeli, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtHargaJual, TxtTotal, LV1,
+               TxtDiskonPersen, TxtTunai, CmdPelanggan, CmdPelangganInput, CmdSimpan, TxtHari});
     kenalkan(TxtPelangganKet, TxtPelangganKode, TxtGrandTotal, TxtKembali);
 }
 
@@ -495,17 +500,6 @@ void CcJual::BersihkanIsianBaru()
     TxtKembali->clear();
 }
 
-// TxtHari is one of the switched controls, so the due date printed from a saved or reopened sale is
-// the one stored.
-QList<QWidget*> CcJual::kontrolIsian()
-{
-    return {TxtTanggal,      TxtFaktur,      TxtTunaiKredit, TxtPelangganKode,  TxtKode,
-            TxtNama,         TxtJumlah,      TxtHargaBeli,   TxtSatuan,         TxtDiskPersen,
-            TxtDiskRp,       TxtHargaBersih, TxtHargaJual,   TxtTotal,          LV1,
-            TxtDiskonPersen, TxtTunai,       CmdPelanggan,   CmdPelangganInput, CmdSimpan,
-            TxtHari};
-}
-
 void CcJual::AturFaktur()
 {
     // The number is drawn by the posting inside its transaction, so nothing is used up by a save
@@ -573,7 +567,11 @@ void CcJual::bukaPemilihBarang()
 
 void CcJual::TxtKode_Change()
 {
-    ikutiKode();
+    // Scanner safety: the line fills on its own only for a whole code; otherwise it waits for Enter.
+    if (const std::optional<db::Rows> r = barangKodeLengkap())
+        isiBarisBarang(r->at(0));
+    else
+        kosongkanBarisBarang();
     TimerLevel->start();
 }
 
@@ -590,7 +588,7 @@ void CcJual::tampilkanBarang(bool saatEnter)
         return;
     }
     if (!r->empty()) {
-        isiBarisBarang(r->at(0), QString());
+        isiBarisBarang(r->at(0));
         return;
     }
     kosongkanBarisBarang();
@@ -598,7 +596,7 @@ void CcJual::tampilkanBarang(bool saatEnter)
         bukaPemilihBarang();
 }
 
-void CcJual::isiBarisBarang(const db::Baris& b, const QString&)
+void CcJual::isiBarisBarang(const db::Baris& b)
 {
     // A NULL column leaves its field empty, as the line was emptied by the lookup before.
     auto teks = [&b](const char* kolom) { return b.teks(QString::fromLatin1(kolom)).trimmed(); };

@@ -83,22 +83,24 @@ public:
     QTimer* TimerLevel;
 
 protected:
+    // A price typed over the level price stays while TxtHargaJual has the focus.
     bool eventFilter(QObject* o, QEvent* e) override;
-    QList<QWidget*> kontrolIsian() override;
-    void tampilkanBarang(bool saatEnter) override;
-    bool enterLain(QObject* o) override;
-    bool periksaSimpan() override;
-    std::optional<QString> posting() override;
-    void tersimpan(const QString& faktur) override;
-    void Form_Unload() override;
-    void isiBarisBarang(const db::Baris& b, const QString& kode) override;
-    void kosongkanBarisBarang() override;
 
 private:
     void Form_Load();
+    void Form_Unload() override;
     void buatKontrol();
     void hubungkanAcara();
+    // the entry line: the lookup, Enter through its fields
     void TxtKode_Change();
+    void tampilkanBarang(bool saatEnter) override;
+    void isiBarisBarang(const db::Baris& b);
+    void kosongkanBarisBarang();
+    bool enterLain(QObject* o) override;
+    // the save: its checks, the posting, the saved sale's number, the print and the drawer
+    bool periksaSimpan() override;
+    std::optional<QString> posting() override;
+    void tersimpan(const QString& faktur) override;
 
     bool barangDitemukan_ = false;
 };

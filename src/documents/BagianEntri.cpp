@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace wp::entri {
@@ -257,6 +258,24 @@ void tampilkan(const LayarBesar& layar, const TampilanBesar& t)
 bool simpanTerbuka(const QWidget* cmdSimpan, const QWidget* jendela)
 {
     return cmdSimpan->isEnabledTo(jendela);
+}
+
+QTimer* buatTimer(QObject* induk, const char* nama, int ms)
+{
+    auto* t = new QTimer(induk);
+    t->setObjectName(QString::fromLatin1(nama));
+    t->setInterval(ms);
+    return t;
+}
+
+void urutanTab(std::initializer_list<QWidget*> urutan)
+{
+    QWidget* sebelum = nullptr;
+    for (QWidget* w : urutan) {
+        if (sebelum)
+            QWidget::setTabOrder(sebelum, w);
+        sebelum = w;
+    }
 }
 
 } // namespace wp::entri

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QObject;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -43,6 +44,33 @@ template <class W> void tulis(W* w, const QString& teks)
     if (w->text() != teks)
         w->setText(teks);
 }
+
+// The invoice totals of a recompute, each written only when the arithmetic gives it: the subtotal and
+// the reduced percent, then the discount, the grand total and the change (labels whose Change
+// matters keep their own type, so the write fires it).
+template <class S, class P> void tulisSubTotal(const HasilKeranjang& h, S* subTotal, P* diskonPersen)
+{
+    if (h.subTotal)
+        tulis(subTotal, *h.subTotal);
+    if (h.diskonPersen)
+        tulis(diskonPersen, *h.diskonPersen);
+}
+template <class R, class G, class K>
+void tulisTotalAkhir(const HasilKeranjang& h, R* diskonRp, G* grandTotal, K* kembali)
+{
+    if (h.diskonRp)
+        tulis(diskonRp, *h.diskonRp);
+    if (h.grandTotal)
+        tulis(grandTotal, *h.grandTotal);
+    if (h.kembali)
+        tulis(kembali, *h.kembali);
+}
+
+// A window's timer with its name and interval, not started.
+QTimer* buatTimer(QObject* induk, const char* nama, int ms);
+
+// The Tab order through the controls given, in that order.
+void urutanTab(std::initializer_list<QWidget*> urutan);
 
 // A focus move to a control that cannot take the focus is skipped.
 void fokuskan(QWidget* w);

@@ -53,8 +53,6 @@ using ui::letakkan;
 namespace {
 
 const QString kTunai = QStringLiteral("TUNAI");
-const QString kDaftarKosong =
-    QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     ");
 const QString kStrip = QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - - - -");
 
 constexpr int kLebar = 14550; // client width, twips
@@ -67,19 +65,7 @@ QFont verdana(double ukuran, bool tebal = false)
     return f;
 }
 
-using entri::angkaSah;
-using entri::aturDasar;
-using entri::aturWarnaTeks;
-using entri::bacaBarang;
-using entri::fokuskan;
-using entri::jumlahPositif;
-using entri::kBarangTidakAda;
-using entri::persenSah;
-using entri::salahInput;
-using entri::tolak;
-using entri::tombolEnter;
-using entri::tulis;
-using entri::uangSah;
+using namespace entri;
 
 QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w = 0, int h = 0)
 {
@@ -118,12 +104,19 @@ template <class L> L* nilaiLabel(QWidget* induk, L* l, const char* nama, int x, 
 } // namespace
 
 BbBeli::BbBeli(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : JendelaEntriTermin({.nama = QStringLiteral("BbBeli"),
+                          .judul = QStringLiteral("Pembelian TUNAI"),
+                          .tanyaKeluar = QStringLiteral("Keluar dari jendela pembelian ?     "),
+                          .bawaanKeluar = ui::Jawaban::Tidak,
+                          .judulHapus = QStringLiteral("Batalkan pembelian"),
+                          .pemilihBarang = true,
+                          .f1Cari = true,
+                          .f6Diskon = false,
+                          .f7Tunai = true,
+                          .f8IkutTombol = false,
+                          .hitungSebelumTunai = false},
+                         QStringLiteral("Pembelian"), &JatuhTempoPembelian, false, parent)
 {
-    setObjectName(QStringLiteral("BbBeli"));
-    setAttribute(Qt::WA_DeleteOnClose); // the close box unloads the window at once, without a question
-    setWindowTitle(QStringLiteral("Pembelian TUNAI"));
     buatKontrol();
     hubungkanAcara();
     Form_Load();
@@ -131,7 +124,7 @@ BbBeli::BbBeli(QWidget* parent)
 
 BbBeli::~BbBeli()
 {
-    Form_Unload();
+    tutup();
 }
 
 // ---- layout -------------------------------------------------------------------------------------
@@ -156,16 +149,9 @@ void BbBeli::buatKontrol()
     QLabel* label3 = keterangan(this, "Label3", QStringLiteral("TUNAI/KREDIT"), 120, 840);
     label3->setFont(sempit);
     label3->adjustSize();
-    TxtTunaiKredit = new QComboBox(this);
-    TxtTunaiKredit->setObjectName(QStringLiteral("TxtTunaiKredit"));
-    TxtTunaiKredit->setEditable(true);
-    TxtTunaiKredit->setInsertPolicy(QComboBox::NoInsert);
-    TxtTunaiKredit->setCompleter(nullptr); // typed terms reach the switch letter by letter
-    TxtTunaiKredit->setFont(tata::sans(9.75));
-    TxtTunaiKredit->addItems({kTunai, QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
-                              QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"),
-                              QStringLiteral("Custom")});
-    TxtTunaiKredit->setEditText(kTunai);
+    TxtTunaiKredit =
+        buatTermin({kTunai, QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
+                    QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"), QStringLiteral("Custom")});
     letakkan(TxtTunaiKredit, 1440, 840, 1575, 315);
     TxtHari = kotak(this, "TxtHari", 3000, 840, 495, 330, tata::sans(9.75));
     TxtHari->setMaxLength(3);
@@ -314,56 +300,33 @@ void BbBeli::buatKontrol()
                                  {"Label11", "Tekan F5 untuk melakukan transaksi baru"},
                                  {"Label10", "Tekan F9 atau ENTER untuk mencetak struk penjualan"}});
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(200);
+    Timer1 = buatTimer(this, "Timer1", 200);
 
     // Tab order: code, quantity, cash, invoice discount; the result boxes take no Tab stop.
     for (QLineEdit* e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDisk, TxtHargaBersih, TxtTotal})
         e->setFocusPolicy(Qt::ClickFocus);
-    setTabOrder(TxtKode, TxtJumlah);
-    setTabOrder(TxtJumlah, TxtTunai);
-    setTabOrder(TxtTunai, TxtDiskonPersen);
-    setTabOrder(TxtDiskonPersen, TxtHargaBeli);
-    ui::KeyPreview::lepasSemuaMnemonik(this);
-}
-
-void BbBeli::aturTataTinggi()
-{
-    if (menataTinggi_)
-        return;
-    menataTinggi_ = true;
-    const TinggiEntri t = aturTinggiEntri(this, LV1);
-    FrameBawah->move(FrameBawah->x(), t.atasBawah);
-    menataTinggi_ = false;
-}
-
-void BbBeli::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    aturTataTinggi();
-}
-
-void BbBeli::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    pusatkanMendatarSekali(this, sudahTampil_);
-    aturTataTinggi();
-    if (!focusWidget())
-        fokuskan(TxtKode);
+    urutanTab({TxtKode, TxtJumlah, TxtTunai, TxtDiskonPersen, TxtHargaBeli});
+    aturIsian({TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtSuplierKode, TxtKode, TxtNama, TxtJumlah,
+               TxtHargaBeli, TxtSatuan, TxtDiskPersen, TxtDisk, TxtTotal, LV1, TxtDiskonPersen, TxtTunai,
+               TxtHargaBersih, CmdSuplier});
+    kenalkan(TxtSuplierKet, TxtSuplierKode, TxtGrandTotal, TxtKembali);
 }
 
 // ---- events -------------------------------------------------------------------------------------
 
 void BbBeli::hubungkanAcara()
 {
-    connect(TxtTanggal, &QDateEdit::dateChanged, this, [this] { TxtHari_Change(); });
-    connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this] { TxtTunaiKredit_Change(); });
-    connect(TxtTunaiKredit, &QComboBox::activated, this, [this] { TxtTunaiKredit_Change(); });
-    connect(TxtHari, &QLineEdit::textChanged, this, [this] { TxtHari_Change(); });
+    hubungkanTermin();
     connect(TxtSuplierKode, &QLineEdit::textChanged, this, [this] { TampilkanSuplier(); });
     connect(CmdSuplier, &QPushButton::clicked, this, &BbBeli::CmdSuplier_Click);
-    connect(TxtKode, &QLineEdit::textChanged, this, [this] { TxtKode_Change(); });
+    aturPemilih(TxtSuplierKode, [this] { CmdSuplier_Click(); });
+    connect(TxtKode, &QLineEdit::textChanged, this, [this] {
+        // Scanner safety: the line fills on its own only for a whole code; otherwise it waits for Enter.
+        if (const std::optional<db::Rows> r = barangKodeLengkap())
+            isiBarisBarang(r->at(0), TxtKode->text().trimmed());
+        else
+            kosongkanBarisBarang();
+    });
     connect(TxtJumlah, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtDiskonPersen, &QLineEdit::textChanged, this, [this] {
         TampilkanUangFormatAngkaBesar();
@@ -372,60 +335,15 @@ void BbBeli::hubungkanAcara()
     connect(TxtTunai, &QLineEdit::textChanged, this, [this] { TxtTunai_Change(); });
     for (ui::LabelBerubah* l : {TxtSubTotal, TxtGrandTotal, TxtKembali})
         connect(l, &ui::LabelBerubah::teksBerubah, this, [this] { TampilkanUangFormatAngkaBesar(); });
-    connect(mnuHapus, &QAction::triggered, this, &BbBeli::mnuHapus_Click);
-    connect(CmdSimpan, &QPushButton::clicked, this, &BbBeli::CmdSimpan_Click);
-    connect(CmdCetak, &QPushButton::clicked, this, &BbBeli::CmdCetak_Click);
-    connect(CmdBaru, &QPushButton::clicked, this, &BbBeli::CmdBaru_Click);
     connect(Timer1, &QTimer::timeout, this, &BbBeli::Timer1_Timer);
 
-    for (QWidget* w : {static_cast<QWidget*>(TxtKode), static_cast<QWidget*>(TxtJumlah),
-                       static_cast<QWidget*>(TxtHargaBeli), static_cast<QWidget*>(TxtSatuan),
-                       static_cast<QWidget*>(TxtDisk), static_cast<QWidget*>(TxtTotal),
-                       static_cast<QWidget*>(TxtDiskonPersen), static_cast<QWidget*>(TxtTunai),
-                       static_cast<QWidget*>(TxtSuplierKode), static_cast<QWidget*>(LV1), LV1->viewport()})
-        w->installEventFilter(this);
-
-    auto* kp = new ui::KeyPreview(this);
-    kp->aturPenangan([this](QKeyEvent* e) { return Form_KeyDown(e); });
+    hubungkanEntri({TxtKode, TxtJumlah, TxtHargaBeli, TxtSatuan, TxtDisk, TxtTotal, TxtDiskonPersen, TxtTunai,
+                    TxtSuplierKode, LV1, LV1->viewport()});
 }
 
-bool BbBeli::eventFilter(QObject* o, QEvent* e)
+bool BbBeli::enterLain(QObject* o)
 {
-    switch (e->type()) {
-    case QEvent::KeyPress:
-        return tanganiKunci(o, static_cast<QKeyEvent*>(e));
-    case QEvent::MouseButtonDblClick:
-        if (o == TxtKode) {
-            bukaPemilihBarang();
-            return true;
-        }
-        if (o == TxtSuplierKode) {
-            CmdSuplier_Click();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (entri::klikKananDaftar(o, e, LV1, mnuMenu))
-            return true;
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(o, e);
-}
-
-bool BbBeli::tanganiKunci(QObject* o, QKeyEvent* e)
-{
-    if (o == LV1)
-        return entri::kunciDaftar(e, LV1, [this] { mnuHapus_Click(); });
-    if (!tombolEnter(e))
-        return false;
-    if (o == TxtTunai) {
-        if (simpanTerbuka())
-            CmdSimpan_Click();
-    } else if (o == TxtKode) {
-        TampilkanDataBarangENTER();
-    } else if (o == TxtJumlah) {
+    if (o == TxtJumlah) {
         if (!angkaSah(this, TxtJumlah))
             return true;
         if (!(Val(TxtJumlah->text()) > 0))
@@ -447,38 +365,6 @@ bool BbBeli::tanganiKunci(QObject* o, QKeyEvent* e)
     return true;
 }
 
-bool BbBeli::Form_KeyDown(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        if (ui::tampilkan({QStringLiteral("Keluar dari jendela pembelian ?     "), QString(), ui::Ikon::Tanya,
-                           ui::Tombol::YaTidak, ui::Jawaban::Tidak},
-                          this) == ui::Jawaban::Ya)
-            close();
-        return true;
-    case Qt::Key_F1:
-        TampilkanDataBarangENTER();
-        return true;
-    case Qt::Key_F5:
-        if (CmdBaru->isEnabled())
-            CmdBaru_Click();
-        return true;
-    case Qt::Key_F7:
-        fokuskan(TxtTunai);
-        return true;
-    case Qt::Key_F8:
-        if (simpanTerbuka())
-            CmdSimpan_Click();
-        return true;
-    case Qt::Key_F9:
-        if (CmdCetak->isEnabled())
-            CmdCetak_Click();
-        return true;
-    default:
-        return false;
-    }
-}
-
 // ---- lifecycle ----------------------------------------------------------------------------------
 
 void BbBeli::Form_Load()
@@ -488,27 +374,13 @@ void BbBeli::Form_Load()
     const QColor registrasi = ui::warnaTema(QStringLiteral("Registrasi"));
     for (QLineEdit* e : {TxtNama, TxtSatuan, TxtDiskPersen, TxtDisk, TxtHargaBersih, TxtTotal})
         aturDasar(e, registrasi);
-    try {
-        BukaKoneksi();
-    } catch (const std::exception&) {
-        // The window opens all the same; its lookups and the save then fail on their own.
-    }
+    bukaKoneksiDiam();
     AturTransaksiBaru();
     Timer1->start();
 }
 
-void BbBeli::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        Form_Unload();
-}
-
 void BbBeli::Form_Unload()
 {
-    if (ditutup_)
-        return;
-    ditutup_ = true;
     Timer1->stop();
     if (auto* latar = ui::jendela<BbBeliBack>(QStringLiteral("BbBeliBack")))
         latar->Keluar();
@@ -536,28 +408,6 @@ void BbBeli::AturTransaksiBaru()
     TxtKode->setEnabled(true);
     CmdSimpan->setEnabled(true);
     fokuskan(TxtKode);
-}
-
-namespace {
-QList<QWidget*> kontrolIsian(BbBeli* j)
-{
-    return {
-        j->TxtTanggal, j->TxtFaktur,       j->TxtTunaiKredit, j->TxtSuplierKode, j->TxtKode,   j->TxtNama,
-        j->TxtJumlah,  j->TxtHargaBeli,    j->TxtSatuan,      j->TxtDiskPersen,  j->TxtDisk,   j->TxtTotal,
-        j->LV1,        j->TxtDiskonPersen, j->TxtTunai,       j->TxtHargaBersih, j->CmdSuplier};
-}
-} // namespace
-
-void BbBeli::EnableIsian()
-{
-    for (QWidget* w : kontrolIsian(this))
-        w->setEnabled(true);
-}
-
-void BbBeli::DisableIsian()
-{
-    for (QWidget* w : kontrolIsian(this))
-        w->setEnabled(false);
 }
 
 void BbBeli::MenampilkanRubahTanggalHarga()
@@ -634,50 +484,6 @@ void BbBeli::bukaPemilihBarang()
     ui::bukaDimiliki(QStringLiteral("BbBeliBarang"), this);
 }
 
-void BbBeli::TxtTunaiKredit_Change()
-{
-    entri::ikutiTermin(
-        TxtTunaiKredit->currentText(), TxtHari, LblHari, [this] { Tunai(); }, [this] { Kredit(); });
-}
-
-void BbBeli::Tunai()
-{
-    TxtHari->setText(QStringLiteral("0"));
-    for (QWidget* w : {static_cast<QWidget*>(TxtHari), static_cast<QWidget*>(LblHari),
-                       static_cast<QWidget*>(TxtJatuhTempo), static_cast<QWidget*>(LblJatuhTempo)})
-        w->hide();
-    TxtSuplierKet->setAutoFillBackground(false);
-    aturDasar(TxtSuplierKode, palette().color(QPalette::Window));
-    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
-                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
-        w->show();
-    setWindowTitle(QStringLiteral("Pembelian TUNAI"));
-}
-
-void BbBeli::Kredit()
-{
-    TxtHari->hide();
-    LblHari->hide();
-    TxtJatuhTempo->show();
-    LblJatuhTempo->show();
-    ui::aturLatar(TxtSuplierKet, QColor(200, 226, 255));
-    TxtSuplierKet->setAutoFillBackground(true);
-    aturDasar(TxtSuplierKode, Qt::white);
-    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
-                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
-        w->hide();
-    setWindowTitle(QStringLiteral("Pembelian KREDIT"));
-    TxtTunai->clear();
-    TxtHari_Change();
-}
-
-void BbBeli::TxtHari_Change()
-{
-    // Also run by a change of the date, so the due date shown is always the one the save stores.
-    tulis(TxtJatuhTempo, convert::formatTanggal(JatuhTempoPembelian(TxtTanggal->date(), TxtHari->text()),
-                                                QStringLiteral("dd-mmmm-yyyy")));
-}
-
 void BbBeli::TxtTunai_Change()
 {
     TampilkanUangFormatAngkaBesar();
@@ -685,31 +491,6 @@ void BbBeli::TxtTunai_Change()
 }
 
 // ---- entry line ---------------------------------------------------------------------------------
-
-void BbBeli::TxtKode_Change()
-{
-    // Scanner safety: the line fills on its own only for a whole code that no longer code begins
-    // with; otherwise it waits for Enter.
-    const QString kode = TxtKode->text().trimmed();
-    std::optional<db::Rows> r;
-    if (!kode.isEmpty())
-        r = bacaBarang(kode);
-    const db::KoneksiPtr k = KoneksiDatabase;
-    if (r && !r->empty() && !adaKodeLebihPanjang(*k, kode))
-        isiBarisBarang(r->at(0), kode);
-    else
-        kosongkanBarisBarang();
-}
-
-void BbBeli::TampilkanDataBarang()
-{
-    tampilkanBarang(false);
-}
-
-void BbBeli::TampilkanDataBarangENTER()
-{
-    tampilkanBarang(true);
-}
 
 void BbBeli::tampilkanBarang(bool saatEnter)
 {
@@ -772,12 +553,6 @@ void BbBeli::IsiKolomBelanja()
     fokuskan(TxtKode);
 }
 
-void BbBeli::mnuHapus_Click()
-{
-    entri::hapusBaris(LV1, QStringLiteral("Batalkan pembelian"), this);
-    fokuskan(TxtKode);
-}
-
 // ---- totals and the large display ---------------------------------------------------------------
 
 void BbBeli::AturHitungan()
@@ -792,31 +567,12 @@ void BbBeli::AturHitungan()
     for (int i = 0; i < LV1->topLevelItemCount(); ++i)
         total << LV1->topLevelItem(i)->text(8);
     const HasilKeranjang h = HitungFakturBeli(total, TxtDiskonPersen->text(), TxtTunai->text());
-    if (h.subTotal)
-        tulis(TxtSubTotal, *h.subTotal);
-    if (h.diskonPersen)
-        tulis(TxtDiskonPersen, *h.diskonPersen); // its Change reruns the whole arithmetic first
+    // A reduced percent's Change reruns the whole arithmetic first; the rest then follows that percent.
+    tulisSubTotal(h, TxtSubTotal, TxtDiskonPersen);
     const HasilKeranjang akhir = h.diskonPersen && !total.isEmpty()
                                      ? HitungFakturBeli(total, TxtDiskonPersen->text(), TxtTunai->text())
                                      : h;
-    if (akhir.diskonRp)
-        tulis(TxtDiskonRp, *akhir.diskonRp);
-    if (akhir.grandTotal)
-        tulis(TxtGrandTotal, *akhir.grandTotal);
-    if (akhir.kembali)
-        tulis(TxtKembali, *akhir.kembali);
-}
-
-bool BbBeli::simpanTerbuka() const
-{
-    return entri::simpanTerbuka(CmdSimpan, this);
-}
-
-void BbBeli::TampilkanUangFormatAngkaBesar()
-{
-    entri::tampilkan({LblTampil, LblTampilKet, LblCukup, LblTersimpan},
-                     PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
-                                        TxtKembali->text(), TxtHari->text(), simpanTerbuka()));
+    tulisTotalAkhir(akhir, TxtDiskonRp, TxtGrandTotal, TxtKembali);
 }
 
 void BbBeli::Timer1_Timer()
@@ -834,84 +590,52 @@ void BbBeli::Timer1_Timer()
 
 bool BbBeli::periksaIsian(bool untukCetak)
 {
-    if (LV1->topLevelItemCount() == 0) {
-        tolak(this, kDaftarKosong, QString(), TxtKode);
+    if (!daftarTerisi())
         return false;
-    }
     if (TxtFaktur->text().trimmed().isEmpty()) {
         tolak(this, QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString(),
               TxtFaktur);
         return false;
     }
-    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
-    if (!tunai && TxtSuplierNama->text().size() < 2) {
-        tolak(this, QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        "),
-              QString(), TxtSuplierKode);
+    if (!periksaTunaiKredit(TxtSuplierNama->text().size() >= 2,
+                            QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        ")))
         return false;
-    }
-    if (tunai && Val(TxtKembali->text()) < 0) {
-        tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PEMBELIAN TUNAI"),
-              TxtTunai);
-        return false;
-    }
     if (untukCetak)
         return true;
     // The typed texts the header stores: a limit of the schema is named here, not by the engine.
-    if (!teksMuat({{TxtFaktur->text(), TxtFaktur, QStringLiteral("Nomor Faktur")},
-                   {TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
-                   {TxtSuplierKode->text(), TxtSuplierKode, QStringLiteral("Kode Suplier")}},
-                  this))
-        return false;
-    // Typed amounts that feed the posting are read strictly.
-    if (tunai && !uangSah(this, TxtTunai))
-        return false;
-    if (!tunai && !angkaSah(this, TxtHari))
-        return false;
-    return persenSah(this, TxtDiskonPersen, false);
+    return teksMuat({{TxtFaktur->text(), TxtFaktur, QStringLiteral("Nomor Faktur")},
+                     {TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
+                     {TxtSuplierKode->text(), TxtSuplierKode, QStringLiteral("Kode Suplier")}},
+                    this) &&
+           angkaTerminSah();
 }
 
-void BbBeli::CmdSimpan_Click()
-{
-    // F8, Enter in TxtTunai, a click and a double press all end here; one purchase posts once.
-    entri::simpanSekali(this, menyimpan_, simpanTerbuka(), [this] { simpan(); });
-}
-
-void BbBeli::simpan()
+bool BbBeli::periksaSimpan()
 {
     TxtTunai_Change();
-    if (!periksaIsian(false))
-        return;
-    CmdSimpan->setEnabled(false);
+    return periksaIsian(false);
+}
 
-    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
+std::optional<QString> BbBeli::posting()
+{
     DataPembelian d;
+    isiKepala(d);
     d.Faktur = TxtFaktur->text();
-    d.Tanggal = TxtTanggal->date();
-    d.TunaiKredit = TxtTunaiKredit->currentText();
-    d.nHari = TxtHari->text();
     d.SuplierKode = TxtSuplierKode->text();
     d.SuplierNama = TxtSuplierNama->text();
-    d.DiskonFakturPersen = Val(TxtDiskonPersen->text());
-    d.GrandTotal = Val(TxtGrandTotal->text());
-    d.Tunai = tunai ? Val(TxtTunai->text()) : 0;
-    d.Operator = NamaUserAktif;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = LV1->topLevelItem(i);
         d.baris.append({it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6),
                         it->text(7), it->text(8)});
     }
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        SimpanPembelian(*k, d);
-    } catch (const std::exception& e) {
-        // Nothing of the purchase stays: the list and every field are kept for another try.
-        pesanGagalSimpan(e, this);
-        CmdSimpan->setEnabled(true);
-        return;
-    }
+    const db::KoneksiPtr k = KoneksiDatabase;
+    SimpanPembelian(*k, d);
+    return d.Faktur;
+}
+
+void BbBeli::tersimpan(const QString&)
+{
     TxtTunai_Change();
-    DisableIsian();
-    CmdSimpan->setEnabled(false);
     // The saved hint offers Enter for the print, as in the cashier: the print button takes the focus.
     fokuskan(CmdCetak);
 }

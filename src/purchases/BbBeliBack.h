@@ -2,32 +2,18 @@
 // it unloads itself 200 ms after that window has closed.
 #pragma once
 
-#include <QWidget>
+#include "documents/LatarEntri.h"
 
 class QLabel;
-class QTimer;
 
 namespace wp {
 
-class BbBeliBack : public QWidget {
+class BbBeliBack : public LatarEntri {
     Q_OBJECT
 public:
     explicit BbBeliBack(QWidget* parent = nullptr);
 
-    // Starts the closing: the backdrop unloads at the first tick of Timer1, 200 ms later.
-    Q_INVOKABLE void Keluar();
-
     QLabel* Label7;
-    QTimer* Timer1;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
-private:
-    void fokusKePembelian();
 };
 
 } // namespace wp

@@ -122,13 +122,20 @@ std::optional<QList<db::Baris>> barisKode(const db::Rows& rows, const QString& k
 } // namespace
 
 JendelaRetur::JendelaRetur(BentukJendelaRetur bentuk, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : JendelaEntri({.nama = bentuk.nama,
+                    .judul = bentuk.judul,
+                    .tanyaKeluar = bentuk.tanyaKeluar,
+                    .bawaanKeluar = ui::Jawaban::Tidak,
+                    .judulHapus = bentuk.judulHapus,
+                    .pemilihBarang = false,
+                    .f1Cari = false,
+                    .f6Diskon = false,
+                    .f7Tunai = false,
+                    .f8IkutTombol = false,
+                    .hitungSebelumTunai = false},
+                   parent),
       bentuk_(std::move(bentuk))
 {
-    setObjectName(bentuk_.nama);
-    setAttribute(Qt::WA_DeleteOnClose); // the close box unloads the window, asking nothing
-    setWindowTitle(bentuk_.judul);
     buatKontrol();
     hubungkanAcara();
     Form_Load();
@@ -136,7 +143,7 @@ JendelaRetur::JendelaRetur(BentukJendelaRetur bentuk, QWidget* parent)
 
 JendelaRetur::~JendelaRetur()
 {
-    Form_Unload();
+    tutup();
 }
 
 // ---- layout -------------------------------------------------------------------------------------
@@ -283,22 +290,13 @@ void JendelaRetur::buatKontrol()
     }
     CmdCetak->setVisible(bentuk_.cetakTampak);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    TimerBaru = new QTimer(this);
-    TimerBaru->setObjectName(QStringLiteral("TimerBaru"));
-    TimerBaru->setInterval(100);
+    Timer1 = entri::buatTimer(this, "Timer1", 100);
+    TimerBaru = entri::buatTimer(this, "TimerBaru", 100);
     TimerBaru->setSingleShot(true);
 
-    setTabOrder(TxtFaktur, TxtTanggal);
-    setTabOrder(TxtTanggal, TxtNoRetur);
-    setTabOrder(TxtNoRetur, TxtKode);
-    setTabOrder(TxtKode, TxtJumlah);
-    setTabOrder(TxtJumlah, TxtTunai);
-    setTabOrder(TxtTunai, TxtTagihan);
-    setTabOrder(TxtTagihan, CmdSimpan);
-    ui::KeyPreview::lepasSemuaMnemonik(this);
+    aturIsian({TxtTanggal, TxtNoRetur, TxtFaktur, LVa, TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtHargaBersih,
+               TxtTotal, LV1, TxtTunai, TxtTagihan, CmdSimpan});
+    entri::urutanTab({TxtFaktur, TxtTanggal, TxtNoRetur, TxtKode, TxtJumlah, TxtTunai, TxtTagihan, CmdSimpan});
 }
 
 void JendelaRetur::hubungkanAcara()
@@ -317,11 +315,8 @@ void JendelaRetur::hubungkanAcara()
     connect(TxtTagihan, &QLineEdit::textChanged, this, [this] { bagiDariPiutang(); });
     connect(CmdNoReturAuto, &QPushButton::clicked, this, &JendelaRetur::CmdNoReturAuto_Click);
     connect(CmdNoFakturBrowse, &QPushButton::clicked, this, &JendelaRetur::CmdNoFakturBrowse_Click);
-    connect(CmdSimpan, &QPushButton::clicked, this, &JendelaRetur::CmdSimpan_Click);
-    connect(CmdCetak, &QPushButton::clicked, this, &JendelaRetur::CmdCetak_Click);
-    connect(CmdBaru, &QPushButton::clicked, this, &JendelaRetur::CmdBaru_Click);
+    aturPemilih(TxtFaktur, [this] { CmdNoFakturBrowse_Click(); });
     connect(TxtStruk, &QComboBox::activated, this, [this] { TxtStruk_Click(); });
-    connect(mnuHapus, &QAction::triggered, this, &JendelaRetur::mnuHapus_Click);
     connect(Timer1, &QTimer::timeout, this, &JendelaRetur::AturHitungan);
     connect(TimerBaru, &QTimer::timeout, this, &JendelaRetur::TimerBaru_Timer);
     connect(LVa, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
@@ -334,64 +329,16 @@ void JendelaRetur::hubungkanAcara()
             TxtKode->setText(it->text(1));
     });
 
-    for (QWidget* w : {static_cast<QWidget*>(TxtKode), static_cast<QWidget*>(TxtJumlah),
-                       static_cast<QWidget*>(TxtFaktur), static_cast<QWidget*>(LV1), LV1->viewport()})
-        w->installEventFilter(this);
-    keyPreview_ = new ui::KeyPreview(this);
-    keyPreview_->aturPenangan([this](QKeyEvent* e) { return Form_KeyDown(e); });
+    hubungkanEntri({TxtKode, TxtJumlah, TxtFaktur, LV1, LV1->viewport()});
 }
 
-bool JendelaRetur::eventFilter(QObject* o, QEvent* e)
+bool JendelaRetur::enterLain(QObject* o)
 {
-    if (e->type() == QEvent::KeyPress) {
-        const auto* ke = static_cast<QKeyEvent*>(e);
-        const bool enter = entri::tombolEnter(ke);
-        if (o == LV1 && ke->key() == Qt::Key_Delete) {
-            mnuHapus_Click();
-            return true;
-        }
-        if (o == TxtKode && enter) {
-            TampilkanDataBarangENTER();
-            return true;
-        }
-        if (o == TxtJumlah && enter) {
-            if (!TxtJumlah->text().trimmed().isEmpty() && entri::jumlahPositif(this, TxtJumlah))
-                CekBarangCukup();
-            return true;
-        }
-    } else if (e->type() == QEvent::MouseButtonDblClick && o == TxtFaktur) {
-        CmdNoFakturBrowse_Click();
-        return true;
-    } else if (entri::klikKananDaftar(o, e, LV1, mnuMenu)) {
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
-}
-
-bool JendelaRetur::Form_KeyDown(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        if (ui::tampilkan(
-                {bentuk_.tanyaKeluar, QString(), ui::Ikon::Tanya, ui::Tombol::YaTidak, ui::Jawaban::Tidak},
-                this) == ui::Jawaban::Ya)
-            close();
-        return true;
-    case Qt::Key_F5:
-        if (CmdBaru->isEnabled())
-            CmdBaru_Click();
-        return true;
-    case Qt::Key_F8:
-        if (simpanTerbuka())
-            CmdSimpan_Click();
-        return true;
-    case Qt::Key_F9:
-        if (CmdCetak->isEnabled())
-            CmdCetak_Click();
-        return true;
-    default:
+    if (o != TxtJumlah)
         return false;
-    }
+    if (!TxtJumlah->text().trimmed().isEmpty() && entri::jumlahPositif(this, TxtJumlah))
+        CekBarangCukup();
+    return true;
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------------
@@ -409,29 +356,15 @@ void JendelaRetur::Form_Load()
         for (QWidget* w : {static_cast<QWidget*>(TxtNoRetur), static_cast<QWidget*>(TxtIsi),
                            static_cast<QWidget*>(TxtTotalIsi), static_cast<QWidget*>(TxtTagihan)})
             aturDasar(w, QColor(200, 226, 255));
-    try {
-        BukaKoneksi();
-    } catch (const std::exception&) {
-        // The window opens all the same; its lookups then find nothing.
-    }
+    bukaKoneksiDiam();
     AturTransaksiBaru();
     AturTransaksiBaru();
     Timer1->start();
     TxtFaktur->setFocus();
 }
 
-void JendelaRetur::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        Form_Unload();
-}
-
 void JendelaRetur::Form_Unload()
 {
-    if (ditutup_)
-        return;
-    ditutup_ = true;
     Timer1->stop();
     TimerBaru->stop();
     ui::tutupJendela(bentuk_.namaPemilih);
@@ -483,26 +416,6 @@ void JendelaRetur::BersihkanIsianBaru()
     fakturKeranjang_.clear();
     TxtTunai->clear();
     TxtTagihan->clear();
-}
-
-namespace {
-QList<QWidget*> kontrolIsian(JendelaRetur* j)
-{
-    return {j->TxtTanggal, j->TxtNoRetur,     j->TxtFaktur, j->LVa, j->TxtKode,  j->TxtNama,    j->TxtJumlah,
-            j->TxtSatuan,  j->TxtHargaBersih, j->TxtTotal,  j->LV1, j->TxtTunai, j->TxtTagihan, j->CmdSimpan};
-}
-} // namespace
-
-void JendelaRetur::EnableIsian()
-{
-    for (QWidget* w : kontrolIsian(this))
-        w->setEnabled(true);
-}
-
-void JendelaRetur::DisableIsian()
-{
-    for (QWidget* w : kontrolIsian(this))
-        w->setEnabled(false);
 }
 
 void JendelaRetur::CmdBaru_Click()
@@ -637,16 +550,6 @@ void JendelaRetur::tampilkanBarisFaktur()
 }
 
 // ---- the entry row ------------------------------------------------------------------------------
-
-void JendelaRetur::TampilkanDataBarang()
-{
-    tampilkanBarang(false);
-}
-
-void JendelaRetur::TampilkanDataBarangENTER()
-{
-    tampilkanBarang(true);
-}
 
 QList<QString> JendelaRetur::diKeranjang(const QVariant& idBaris) const
 {
@@ -848,11 +751,6 @@ void JendelaRetur::bagiDariPiutang()
 
 // ---- the save -----------------------------------------------------------------------------------
 
-bool JendelaRetur::simpanTerbuka() const
-{
-    return entri::simpanTerbuka(CmdSimpan, this);
-}
-
 bool JendelaRetur::periksaIsian()
 {
     if (TxtNoRetur->text().trimmed().isEmpty()) {
@@ -876,40 +774,39 @@ bool JendelaRetur::periksaIsian()
     return true;
 }
 
-void JendelaRetur::CmdSimpan_Click()
-{
-    entri::simpanSekali(this, menyimpan_, simpanTerbuka(), [this] { simpan(); });
-}
-
-void JendelaRetur::simpan()
+bool JendelaRetur::periksaSimpan()
 {
     AturHitungan();
     if (!periksaIsian())
-        return;
+        return false;
     // A basket belongs to the invoice its rows were taken from.
     if (fakturKeranjang_.compare(TxtFaktur->text().trimmed(), Qt::CaseInsensitive) != 0) {
         tolak(this,
               QStringLiteral("   daftar barang retur diambil dari faktur ") + fakturKeranjang_ +
                   QStringLiteral(", tekan Baru [F5] untuk retur faktur lain     "),
               TxtFaktur);
-        return;
+        return false;
     }
     const bool fakturTunai = PenjualanTunai(TxtTunaiKredit->text());
-    BagianRetur bagian;
+    bagian_ = {};
     if (const std::optional<SalahBagian> salah = PeriksaBagian(Val(TxtSubTotal->text()), TxtTunai->text(),
-                                                               TxtTagihan->text(), fakturTunai, bagian)) {
+                                                               TxtTagihan->text(), fakturTunai, bagian_)) {
         QLineEdit* kotak = salah->kotak == SalahBagian::Kotak::Tunai ? TxtTunai : TxtTagihan;
         ui::peringatan(salah->teks, salah->judul, this);
         fokuskan(kotak);
         kotak->selectAll();
-        return;
+        return false;
     }
+    return true;
+}
 
+std::optional<QString> JendelaRetur::posting()
+{
     DataRetur data;
     data.Tanggal = TxtTanggal->date();
     data.NoRetur = TxtNoRetur->text();
     data.Faktur = TxtFaktur->text();
-    data.Tunai = bagian.tunai;
+    data.Tunai = bagian_.tunai;
     data.Operator = NamaUserAktif;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = LV1->topLevelItem(i);
@@ -923,11 +820,9 @@ void JendelaRetur::simpan()
         b.IdBaris = it->data(1, kIdBaris);
         data.baris << b;
     }
-    CmdSimpan->setEnabled(false);
-    QString nomor;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        nomor = SimpanRetur(*k, jenis(), data);
+        return SimpanRetur(*k, jenis(), data);
     } catch (const TolakRetur& e) {
         CmdSimpan->setEnabled(true);
         using S = TolakRetur::Sebab;
@@ -953,18 +848,17 @@ void JendelaRetur::simpan()
             fokuskan(TxtFaktur);
             break;
         }
-        return;
-    } catch (const std::exception& e) {
-        // Nothing of the return stays; the entry is kept for another try.
-        CmdSimpan->setEnabled(true);
-        pesanGagalSimpan(e, this);
-        return;
+        return std::nullopt;
     }
+}
+
+void JendelaRetur::tersimpan(const QString& nomor)
+{
     TxtNoRetur->setText(nomor);
     // The receipt keeps the return as posted: the basket, the split and the invoice of this save,
     // with the party its invoice has.
     strukTersimpan_ = strukDariJendela();
-    strukTersimpan_->faktur = data.Faktur.trimmed();
+    strukTersimpan_->faktur = TxtFaktur->text().trimmed();
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         const db::Rows r =
@@ -978,8 +872,6 @@ void JendelaRetur::simpan()
     } catch (const std::exception&) {
         // The labels of the saved invoice stand in for the stored party.
     }
-    DisableIsian();
-    CmdSimpan->setEnabled(false);
     tersimpan_ = true;
     ui::info(QStringLiteral("Transaksi retur berhasil disimpan  "), QStringLiteral("RETUR"), this);
     fokuskan(CmdCetak);

@@ -9,7 +9,8 @@
 // typing would.
 #pragma once
 
-#include "platform/ui/LabelBerubah.h"
+#include "documents/JendelaEntri.h"
+#include "returns/HitunganRetur.h"
 #include "returns/JenisRetur.h"
 #include "returns/StrukRetur.h"
 
@@ -19,24 +20,10 @@
 
 #include <optional>
 
-class QAction;
-class QComboBox;
-class QDateEdit;
-class QFrame;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTimer;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace wp {
-
-namespace ui {
-class KeyPreview;
-}
 
 struct BentukJendelaRetur {
     const JenisRetur* jenis;
@@ -57,7 +44,7 @@ struct BentukJendelaRetur {
     QString judulHapus;    // title of the question that takes a basket row out
 };
 
-class JendelaRetur : public QWidget {
+class JendelaRetur : public JendelaEntri {
     Q_OBJECT
 public:
     ~JendelaRetur() override;
@@ -65,14 +52,10 @@ public:
     // ---- operations, in the order of the window's method table ------------------------------------
     Q_INVOKABLE void AturTransaksiBaru();
     Q_INVOKABLE void BersihkanIsianBaru();
-    Q_INVOKABLE void EnableIsian();
-    Q_INVOKABLE void DisableIsian();
     Q_INVOKABLE void AturFaktur();
-    Q_INVOKABLE void TampilkanDataBarangENTER();
-    Q_INVOKABLE void TampilkanDataBarang();
     Q_INVOKABLE void CekBarangCukup();
     Q_INVOKABLE void IsiKolomBelanja();
-    Q_INVOKABLE void AturHitungan();
+    Q_INVOKABLE void AturHitungan() override;
     Q_INVOKABLE void Tunai();
     Q_INVOKABLE void Kredit();
     Q_INVOKABLE void CetakStrukKECIL();
@@ -82,23 +65,20 @@ public:
     Q_INVOKABLE void Header();
 
     // ---- events that other windows and tests run ---------------------------------------------------
-    void CmdBaru_Click();
+    void CmdBaru_Click() override;
     void TimerBaru_Timer();
     void CmdNoReturAuto_Click();
     void CmdNoFakturBrowse_Click();
-    void CmdSimpan_Click();
-    void CmdCetak_Click();
+    void CmdCetak_Click() override;
     void TxtStruk_Click();
-    void mnuHapus_Click();
+    void mnuHapus_Click() override;
 
     // The invoice the basket's rows were taken from (trimmed); empty while the basket is empty.
     QString fakturKeranjang() const { return fakturKeranjang_; }
 
-    // ---- controls ----------------------------------------------------------------------------------
-    QDateEdit* TxtTanggal;
+    // ---- controls (besides the shared ones) --------------------------------------------------------
     QLineEdit* TxtNoRetur;
     QPushButton* CmdNoReturAuto;
-    QLineEdit* TxtFaktur;
     QPushButton* CmdNoFakturBrowse;
     QGroupBox* FramePelanggan;
     QLabel* TxtPihakKode;
@@ -111,28 +91,12 @@ public:
     ui::LabelBerubah* TxtTunaiKredit;
     QFrame* FrameBack;
     QTreeWidget* LVa;
-    QLineEdit* TxtKode;
-    QLineEdit* TxtNama;
-    QLineEdit* TxtJumlah;
-    QLineEdit* TxtSatuan;
     QLineEdit* TxtIsi = nullptr;      // purchases only
     QLineEdit* TxtTotalIsi = nullptr; // purchases only
-    QLineEdit* TxtHargaBersih;
-    QLineEdit* TxtTotal;
-    QTreeWidget* LV1;
-    QMenu* mnuMenu;
-    QAction* mnuHapus;
     QFrame* Frame2;
-    ui::LabelBerubah* TxtSubTotal;
-    QLabel* LblTunai;
-    QLineEdit* TxtTunai;
     QLabel* LblTagihan;
     QLineEdit* TxtTagihan;
     QComboBox* TxtStruk;
-    QPushButton* CmdBaru;
-    QPushButton* CmdSimpan;
-    QPushButton* CmdCetak;
-    QTimer* Timer1;
     QTimer* TimerBaru;
 
     const JenisRetur& jenis() const { return *bentuk_.jenis; }
@@ -146,24 +110,26 @@ protected:
     void tampilkanKepala();
     void tampilkanBarisFaktur();
 
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
+    // the entry row: the invoice line of the code, Enter in the quantity
+    void tampilkanBarang(bool saatEnter) override;
+    void kosongkanBarisBarang();
+    bool enterLain(QObject* o) override;
+    // the split between cash and the open item
+    void bagiDariTunai();
+    void bagiDariPiutang();
+    // the save and the receipt of the saved return
+    bool periksaIsian();
+    bool periksaSimpan() override;
+    std::optional<QString> posting() override;
+    void tersimpan(const QString& nomor) override;
+    void isiStruk(DataStrukRetur& d) const;
+    DataStrukRetur strukDariJendela() const;
+    // the window's build, load and unload
     void buatKontrol();
     void hubungkanAcara();
     void Form_Load();
-    void Form_Unload();
-    bool Form_KeyDown(QKeyEvent* e);
-    void tampilkanBarang(bool saatEnter);
-    void kosongkanBarisBarang();
-    void bagiDariTunai();
-    void bagiDariPiutang();
-    void simpan();
-    bool periksaIsian();
-    void isiStruk(DataStrukRetur& d) const;
-    DataStrukRetur strukDariJendela() const;
-    bool simpanTerbuka() const;
+    void Form_Unload() override;
     // The quantities the basket already takes from an invoice line.
     QList<QString> diKeranjang(const QVariant& idBaris) const;
     int kolomHarga() const { return bentuk_.denganIsi ? 7 : 5; }
@@ -171,16 +137,14 @@ private:
 
     BentukJendelaRetur bentuk_;
 
-    ui::KeyPreview* keyPreview_ = nullptr;
     QVariant idBarisKini_;    // the invoice line now on the entry row
     QVariant idBarisDipilih_; // the line clicked in LVa, taken by the next lookup of its code
     QString fakturKeranjang_;
     int bagiAktif_ = 0; // depth of the split's back-and-forth
-    bool menyimpan_ = false;
+    BagianRetur bagian_; // the split the save's checks accepted, which the posting stores
     bool tersimpan_ = false;
     // The saved return's receipt as it was saved: what F9 prints, whatever the window loads since.
     std::optional<DataStrukRetur> strukTersimpan_;
-    bool ditutup_ = false;
 };
 
 } // namespace wp

@@ -66,19 +66,7 @@ QFont sans(double ukuran, bool tebal = false)
     return tata::sans(ukuran, tebal);
 }
 
-using entri::angkaSah;
-using entri::aturDasar;
-using entri::aturWarnaTeks;
-using entri::bacaBarang;
-using entri::fokuskan;
-using entri::jumlahPositif;
-using entri::kBarangTidakAda;
-using entri::persenSah;
-using entri::salahInput;
-using entri::tolak;
-using entri::tombolEnter;
-using entri::tulis;
-using entri::uangSah;
+using namespace entri;
 
 QLabel* keterangan(QWidget* induk, const char* nama, const QString& teks, int x, int y, int w, int h,
                    double ukuran = 8.25)
@@ -119,13 +107,19 @@ QLabel* nilaiLabel(QWidget* induk, QLabel* l, const char* nama, int x, int y, in
 } // namespace
 
 CcJual::CcJual(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : JendelaEntriTermin({.nama = kNama,
+                          .judul = QStringLiteral("Penjualan TUNAI"),
+                          .tanyaKeluar = QStringLiteral("Keluar dari jendela Penjualan ?     "),
+                          .bawaanKeluar = ui::Jawaban::Ya,
+                          .judulHapus = QStringLiteral("Batalkan Penjualan"),
+                          .pemilihBarang = true,
+                          .f1Cari = true,
+                          .f6Diskon = true,
+                          .f7Tunai = true,
+                          .f8IkutTombol = true,
+                          .hitungSebelumTunai = true},
+                         QStringLiteral("Penjualan"), &JatuhTempoPenjualan, true, parent)
 {
-    setObjectName(kNama);
-    // The close box unloads the window as Esc and Yes do.
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Penjualan TUNAI"));
     buatKontrol();
     hubungkanAcara();
     Form_Load();
@@ -134,7 +128,7 @@ CcJual::CcJual(QWidget* parent)
 CcJual::~CcJual()
 {
     // However the window goes, the backdrop closes and the main window comes back.
-    Form_Unload();
+    tutup();
 }
 
 // ---- layout -------------------------------------------------------------------------------------
@@ -154,16 +148,9 @@ void CcJual::buatKontrol()
     TxtTanggal->setGeometry(8, 20, 130, 24);
 
     keterangan(this, "LblTunaiKredit", QStringLiteral("TUNAI/KREDIT"), 146, 4, 130, 16);
-    TxtTunaiKredit = new QComboBox(this);
-    TxtTunaiKredit->setObjectName(QStringLiteral("TxtTunaiKredit"));
-    TxtTunaiKredit->setEditable(true);
-    TxtTunaiKredit->setInsertPolicy(QComboBox::NoInsert);
-    TxtTunaiKredit->setCompleter(nullptr); // typed terms must reach the switch letter by letter
-    TxtTunaiKredit->setFont(sans(9.75));
-    TxtTunaiKredit->addItems({kTunai, QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
-                              QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"),
-                              QStringLiteral("1 Bulan"), QStringLiteral("Custom")});
-    TxtTunaiKredit->setEditText(kTunai);
+    TxtTunaiKredit = buatTermin({kTunai, QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
+                                 QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"),
+                                 QStringLiteral("1 Bulan"), QStringLiteral("Custom")});
     TxtTunaiKredit->setGeometry(146, 20, 130, 24);
 
     TxtHari = kotak(this, "TxtHari", 284, 20, 40, 24);
@@ -337,64 +324,30 @@ void CcJual::buatKontrol()
                       {"LblTersimpan2", "Tekan F9 atau ENTER untuk mencetak struk penjualan", 9.75},
                       {"LblTersimpan3", "Tekan F5 untuk melakukan transaksi baru", 9.75}});
 
-    // timers
-    TimerLevel = new QTimer(this);
-    TimerLevel->setObjectName(QStringLiteral("TimerLevel"));
-    TimerLevel->setInterval(30);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(30);
+    TimerLevel = buatTimer(this, "TimerLevel", 30);
+    Timer1 = buatTimer(this, "Timer1", 30);
 
     // Tab order: the four fields a cashier walks through; the display boxes take no Tab stop.
     for (QLineEdit* e : {TxtNama, TxtSatuan, TxtHargaEcer, TxtHargaGrosir, TxtQty, TxtHargaJual,
                          TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtTotal})
         e->setFocusPolicy(Qt::ClickFocus);
-    setTabOrder(TxtKode, TxtJumlah);
-    setTabOrder(TxtJumlah, TxtDiskonPersen);
-    setTabOrder(TxtDiskonPersen, TxtTunai);
-    setTabOrder(TxtTunai, CmdSimpan);
-    setTabOrder(CmdSimpan, CmdCetak);
-    setTabOrder(CmdCetak, CmdBaru);
-    setTabOrder(CmdBaru, TxtStruk);
-
-    ui::KeyPreview::lepasSemuaMnemonik(this);
-}
-
-void CcJual::aturTataTinggi()
-{
-    if (menataTinggi_)
-        return;
-    menataTinggi_ = true;
-    const TinggiEntri t = aturTinggiEntri(this, LV1);
-    FrameBawah->setGeometry(0, t.atasBawah, width(), qMax(0, t.klien - t.atasBawah));
-    menataTinggi_ = false;
-}
-
-void CcJual::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    aturTataTinggi();
-}
-
-void CcJual::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    pusatkanMendatarSekali(this, sudahTampil_);
-    aturTataTinggi();
-    if (!focusWidget())
-        fokuskan(TxtKode);
+    urutanTab({TxtKode, TxtJumlah, TxtDiskonPersen, TxtTunai, CmdSimpan, CmdCetak, CmdBaru, TxtStruk});
+    // TxtHari is one of the switched controls, so the due date printed from a saved or reopened sale
+    // is the one stored.
+    aturIsian({TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtPelangganKode, TxtKode, TxtNama, TxtJumlah,
+               TxtHargaBeli, TxtSatuan, TxtDiskPersen, TxtDiskRp, TxtHargaBersih, TxtHargaJual, TxtTotal, LV1,
+               TxtDiskonPersen, TxtTunai, CmdPelanggan, CmdPelangganInput, CmdSimpan, TxtHari});
+    kenalkan(TxtPelangganKet, TxtPelangganKode, TxtGrandTotal, TxtKembali);
 }
 
 // ---- events -------------------------------------------------------------------------------------
 
 void CcJual::hubungkanAcara()
 {
-    connect(TxtTanggal, &QDateEdit::dateChanged, this, [this] { TxtHari_Change(); });
-    connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this] { TxtTunaiKredit_Change(); });
-    connect(TxtTunaiKredit, &QComboBox::activated, this, [this] { TxtTunaiKredit_Change(); });
-    connect(TxtHari, &QLineEdit::textChanged, this, [this] { TxtHari_Change(); });
+    hubungkanTermin();
     connect(TxtPelangganKode, &QLineEdit::textChanged, this, [this] { TampilkanPelanggan(); });
     connect(CmdPelanggan, &QPushButton::clicked, this, &CcJual::CmdPelanggan_Click);
+    aturPemilih(TxtPelangganKode, [this] { CmdPelanggan_Click(); });
     connect(CmdPelangganInput, &QPushButton::clicked, this, &CcJual::CmdPelangganInput_Click);
     connect(TxtKode, &QLineEdit::textChanged, this, [this] { TxtKode_Change(); });
     connect(TxtJumlah, &QLineEdit::textChanged, this, [this] {
@@ -403,85 +356,33 @@ void CcJual::hubungkanAcara()
     });
     connect(TxtTunai, &QLineEdit::textChanged, this, [this] { AturHitungan(); });
     connect(TxtSubTotal, &ui::LabelBerubah::teksBerubah, this, [this] { TampilkanUangFormatAngkaBesar(); });
-    connect(mnuHapus, &QAction::triggered, this, &CcJual::mnuHapus_Click);
-    connect(CmdSimpan, &QPushButton::clicked, this, &CcJual::CmdSimpan_Click);
-    connect(CmdCetak, &QPushButton::clicked, this, &CcJual::CmdCetak_Click);
-    connect(CmdBaru, &QPushButton::clicked, this, &CcJual::CmdBaru_Click);
     connect(TxtStruk, &QComboBox::activated, this, [this] { TxtStruk_Click(); });
     connect(TimerLevel, &QTimer::timeout, this, &CcJual::HitungLevel);
     connect(Timer1, &QTimer::timeout, this, &CcJual::AturHitungan);
 
-    for (QWidget* w :
-         {static_cast<QWidget*>(TxtKode), static_cast<QWidget*>(TxtJumlah), static_cast<QWidget*>(TxtSatuan),
-          static_cast<QWidget*>(TxtHargaJual), static_cast<QWidget*>(TxtTotal),
-          static_cast<QWidget*>(TxtDiskonPersen), static_cast<QWidget*>(TxtTunai),
-          static_cast<QWidget*>(TxtPelangganKode), static_cast<QWidget*>(LV1), LV1->viewport(),
-          static_cast<QWidget*>(TxtStruk->lineEdit())})
-        w->installEventFilter(this);
-
-    keyPreview_ = new ui::KeyPreview(this);
-    keyPreview_->aturPenangan([this](QKeyEvent* e) { return Form_KeyDown(e); });
+    hubungkanEntri({TxtKode, TxtJumlah, TxtSatuan, TxtHargaJual, TxtTotal, TxtDiskonPersen, TxtTunai,
+                    TxtPelangganKode, LV1, LV1->viewport(), TxtStruk->lineEdit()});
 }
 
 bool CcJual::eventFilter(QObject* o, QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::KeyPress:
-        return tanganiKunci(o, static_cast<QKeyEvent*>(e));
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        // A price typed over the level price stays while the field has the focus. A question box or a
-        // pop-up taking the focus for a moment is not leaving the field: the typed price must survive it.
-        if (o == TxtHargaJual) {
-            const Qt::FocusReason sebab = static_cast<QFocusEvent*>(e)->reason();
-            if (sebab != Qt::ActiveWindowFocusReason && sebab != Qt::PopupFocusReason) {
-                if (e->type() == QEvent::FocusIn)
-                    TimerLevel->stop();
-                else
-                    TimerLevel->start();
-            }
+    // A price typed over the level price stays while the field has the focus. A question box or a
+    // pop-up taking the focus for a moment is not leaving the field: the typed price must survive it.
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && o == TxtHargaJual) {
+        const Qt::FocusReason sebab = static_cast<QFocusEvent*>(e)->reason();
+        if (sebab != Qt::ActiveWindowFocusReason && sebab != Qt::PopupFocusReason) {
+            if (e->type() == QEvent::FocusIn)
+                TimerLevel->stop();
+            else
+                TimerLevel->start();
         }
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (o == TxtKode) {
-            bukaPemilihBarang();
-            return true;
-        }
-        if (o == TxtPelangganKode) {
-            CmdPelanggan_Click();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (entri::klikKananDaftar(o, e, LV1, mnuMenu))
-            return true;
-        break;
-    default:
-        break;
     }
-    return QWidget::eventFilter(o, e);
+    return JendelaEntriTermin::eventFilter(o, e);
 }
 
-bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
+bool CcJual::enterLain(QObject* o)
 {
-    if (o == LV1)
-        return entri::kunciDaftar(e, LV1, [this] { mnuHapus_Click(); });
-    if (o == TxtTunai) {
-        // The totals first, on the text before the key lands; Enter then saves while the sale is open.
-        AturHitungan();
-        if (tombolEnter(e)) {
-            if (simpanTerbuka())
-                CmdSimpan_Click();
-            return true;
-        }
-        return false;
-    }
-    if (!tombolEnter(e))
-        return false;
-
-    if (o == TxtKode) {
-        TampilkanDataBarangENTER();
-    } else if (o == TxtJumlah) {
+    if (o == TxtJumlah) {
         if (TxtJumlah->text().trimmed().isEmpty())
             return true;
         if (!jumlahPositif(this, TxtJumlah))
@@ -510,42 +411,7 @@ bool CcJual::tanganiKunci(QObject* o, QKeyEvent* e)
     return true;
 }
 
-bool CcJual::Form_KeyDown(QKeyEvent* e)
-{
-    // The modifiers are not looked at: each key acts with or without Shift, Ctrl or Alt.
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        if (ui::tampilkan({QStringLiteral("Keluar dari jendela Penjualan ?     "), QString(), ui::Ikon::Tanya,
-                           ui::Tombol::YaTidak, ui::Jawaban::Ya},
-                          this) == ui::Jawaban::Ya)
-            close();
-        return true;
-    case Qt::Key_F1:
-        TampilkanDataBarangENTER();
-        return true;
-    case Qt::Key_F5:
-        if (CmdBaru->isEnabled())
-            CmdBaru_Click();
-        return true;
-    case Qt::Key_F6:
-        if (TxtDiskonPersen->isEnabled())
-            fokuskan(TxtDiskonPersen);
-        return true;
-    case Qt::Key_F7:
-        fokuskan(TxtTunai);
-        return true;
-    case Qt::Key_F8:
-        if (CmdSimpan->isEnabled())
-            CmdSimpan_Click();
-        return true;
-    case Qt::Key_F9:
-        if (CmdCetak->isEnabled())
-            CmdCetak_Click();
-        return true;
-    default:
-        return false;
-    }
-}
+
 
 // ---- lifecycle ----------------------------------------------------------------------------------
 
@@ -563,11 +429,7 @@ void CcJual::Form_Load()
                        static_cast<QWidget*>(LblCukup), static_cast<QWidget*>(LblTersimpan)})
         ui::aturLatar(w, latar);
 
-    try {
-        BukaKoneksi();
-    } catch (const std::exception&) {
-        // The window opens all the same; the lookups and the save then fail on their own.
-    }
+    bukaKoneksiDiam();
     AturTransaksiBaru();
     TimerLevel->start();
     Timer1->start();
@@ -575,18 +437,8 @@ void CcJual::Form_Load()
         utama->hide();
 }
 
-void CcJual::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        Form_Unload();
-}
-
 void CcJual::Form_Unload()
 {
-    if (ditutup_)
-        return;
-    ditutup_ = true;
     TimerLevel->stop();
     Timer1->stop();
     // No question about an unsaved basket here: Esc has asked already, the close box does not ask.
@@ -648,31 +500,6 @@ void CcJual::BersihkanIsianBaru()
     TxtKembali->clear();
 }
 
-namespace {
-// The controls EnableIsian and DisableIsian switch, in their order. TxtHari is one of them, so the
-// due date printed from a saved or reopened sale is the one stored.
-QList<QWidget*> kontrolIsian(CcJual* j)
-{
-    return {j->TxtTanggal,      j->TxtFaktur,      j->TxtTunaiKredit, j->TxtPelangganKode,  j->TxtKode,
-            j->TxtNama,         j->TxtJumlah,      j->TxtHargaBeli,   j->TxtSatuan,         j->TxtDiskPersen,
-            j->TxtDiskRp,       j->TxtHargaBersih, j->TxtHargaJual,   j->TxtTotal,          j->LV1,
-            j->TxtDiskonPersen, j->TxtTunai,       j->CmdPelanggan,   j->CmdPelangganInput, j->CmdSimpan,
-            j->TxtHari};
-}
-} // namespace
-
-void CcJual::EnableIsian()
-{
-    for (QWidget* w : kontrolIsian(this))
-        w->setEnabled(true);
-}
-
-void CcJual::DisableIsian()
-{
-    for (QWidget* w : kontrolIsian(this))
-        w->setEnabled(false);
-}
-
 void CcJual::AturFaktur()
 {
     // The number is drawn by the posting inside its transaction, so nothing is used up by a save
@@ -721,51 +548,6 @@ void CcJual::TampilkanPelanggan()
     }
 }
 
-void CcJual::TxtTunaiKredit_Change()
-{
-    entri::ikutiTermin(
-        TxtTunaiKredit->currentText(), TxtHari, LblHari, [this] { Tunai(); }, [this] { Kredit(); });
-}
-
-void CcJual::Tunai()
-{
-    setWindowTitle(QStringLiteral("Penjualan TUNAI"));
-    TxtHari->setText(QStringLiteral("0"));
-    TxtHari->hide();
-    LblHari->hide();
-    TxtJatuhTempo->hide();
-    LblJatuhTempo->hide();
-    TxtPelangganKet->setAutoFillBackground(false);
-    aturDasar(TxtPelangganKode, palette().color(QPalette::Window));
-    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
-                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
-        w->show();
-}
-
-void CcJual::Kredit()
-{
-    setWindowTitle(QStringLiteral("Penjualan KREDIT"));
-    TxtHari->hide();
-    LblHari->hide();
-    TxtJatuhTempo->show();
-    LblJatuhTempo->show();
-    ui::aturLatar(TxtPelangganKet, QColor(200, 226, 255));
-    aturDasar(TxtPelangganKode, Qt::white);
-    for (QWidget* w : {static_cast<QWidget*>(TxtTunai), static_cast<QWidget*>(LblTunai),
-                       static_cast<QWidget*>(TxtKembali), static_cast<QWidget*>(LblKembali)})
-        w->hide();
-    TxtTunai->clear();
-    // The due date shown follows the days kept by "Custom" too, not only a change of them.
-    TxtHari_Change();
-}
-
-void CcJual::TxtHari_Change()
-{
-    // Also run by a change of the sale date, so the due date shown is always the one the save stores.
-    tulis(TxtJatuhTempo, convert::formatTanggal(JatuhTempoPenjualan(TxtTanggal->date(), TxtHari->text()),
-                                                QStringLiteral("dd-mmmm-yyyy")));
-}
-
 void CcJual::CmdPelanggan_Click()
 {
     ui::bukaDimiliki(QStringLiteral("CcJualPelanggan"), this);
@@ -785,28 +567,12 @@ void CcJual::bukaPemilihBarang()
 
 void CcJual::TxtKode_Change()
 {
-    // Scanner safety: the line fills on its own only when the code is complete, i.e. it names an item
-    // and no longer code begins with it; otherwise it waits for Enter.
-    const QString kode = TxtKode->text().trimmed();
-    std::optional<db::Rows> r;
-    if (!kode.isEmpty())
-        r = bacaBarang(kode);
-    const db::KoneksiPtr k = KoneksiDatabase;
-    if (r && !r->empty() && !adaKodeLebihPanjang(*k, kode))
+    // Scanner safety: the line fills on its own only for a whole code; otherwise it waits for Enter.
+    if (const std::optional<db::Rows> r = barangKodeLengkap())
         isiBarisBarang(r->at(0));
     else
         kosongkanBarisBarang();
     TimerLevel->start();
-}
-
-void CcJual::TampilkanDataBarang()
-{
-    tampilkanBarang(false);
-}
-
-void CcJual::TampilkanDataBarangENTER()
-{
-    tampilkanBarang(true);
 }
 
 void CcJual::tampilkanBarang(bool saatEnter)
@@ -936,12 +702,6 @@ void CcJual::IsiKolomBelanja()
     fokuskan(TxtKode);
 }
 
-void CcJual::mnuHapus_Click()
-{
-    entri::hapusBaris(LV1, QStringLiteral("Batalkan Penjualan"), this);
-    fokuskan(TxtKode);
-}
-
 // ---- totals and the large display ---------------------------------------------------------------
 
 void CcJual::AturHitungan()
@@ -965,106 +725,48 @@ void CcJual::AturHitungan()
         tulis(TxtTotalHargaBeli, *h.totalHargaBeli);
     if (h.totalLaba)
         tulis(TxtTotalLaba, *h.totalLaba);
-    if (h.subTotal)
-        tulis(TxtSubTotal, *h.subTotal);
-    if (h.diskonPersen)
-        tulis(TxtDiskonPersen, *h.diskonPersen);
-    if (h.diskonRp)
-        tulis(TxtDiskonRp, *h.diskonRp);
-    if (h.grandTotal)
-        tulis(TxtGrandTotal, *h.grandTotal);
-    if (h.kembali)
-        tulis(TxtKembali, *h.kembali);
+    tulisSubTotal(h, TxtSubTotal, TxtDiskonPersen);
+    tulisTotalAkhir(h, TxtDiskonRp, TxtGrandTotal, TxtKembali);
     TampilkanUangFormatAngkaBesar();
-}
-
-bool CcJual::simpanTerbuka() const
-{
-    return entri::simpanTerbuka(CmdSimpan, this);
-}
-
-void CcJual::TampilkanUangFormatAngkaBesar()
-{
-    entri::tampilkan({LblTampil, LblTampilKet, LblCukup, LblTersimpan},
-                     PilihTampilanBesar(LV1->topLevelItemCount(), TxtGrandTotal->text(), TxtTunai->text(),
-                                        TxtKembali->text(), TxtHari->text(), simpanTerbuka()));
 }
 
 // ---- the save -----------------------------------------------------------------------------------
 
-void CcJual::CmdSimpan_Click()
-{
-    // F8, Enter in TxtTunai, a click and a double press all end here; one sale posts once.
-    entri::simpanSekali(this, menyimpan_, simpanTerbuka(), [this] { simpan(); });
-}
-
-void CcJual::simpan()
+bool CcJual::periksaSimpan()
 {
     AturHitungan();
-    if (LV1->topLevelItemCount() == 0) {
-        tolak(this,
-              QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "),
-              QString(), TxtKode);
-        return;
-    }
-    const bool tunai = PenjualanTunai(TxtTunaiKredit->currentText());
-    if (!tunai && TxtPelangganNama->text().isEmpty()) {
-        tolak(this, QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        "),
-              QString(), TxtPelangganKode);
-        return;
-    }
-    if (tunai && Val(TxtKembali->text()) < 0) {
-        tolak(this, QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PENJUALAN TUNAI"),
-              TxtTunai);
-        return;
-    }
-    if (tunai && !uangSah(this, TxtTunai))
-        return;
-    // Typed days feed the stored due date, so they must be a number too.
-    if (!tunai && !angkaSah(this, TxtHari))
-        return;
-    if (!persenSah(this, TxtDiskonPersen, false))
-        return;
-    if (!teksMuat({{TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
-                   {TxtPelangganKode->text(), TxtPelangganKode, QStringLiteral("Kode Pelanggan")}},
-                  this))
-        return;
-    CmdSimpan->setEnabled(false);
+    return daftarTerisi() &&
+           periksaTunaiKredit(!TxtPelangganNama->text().isEmpty(),
+                              QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        ")) &&
+           angkaTerminSah() &&
+           teksMuat({{TxtTunaiKredit->currentText(), TxtTunaiKredit, QStringLiteral("Tunai/Kredit")},
+                     {TxtPelangganKode->text(), TxtPelangganKode, QStringLiteral("Kode Pelanggan")}},
+                    this);
+}
 
+std::optional<QString> CcJual::posting()
+{
     DataPenjualan data;
-    data.Tanggal = TxtTanggal->date();
-    data.TunaiKredit = TxtTunaiKredit->currentText();
-    data.nHari = TxtHari->text();
+    isiKepala(data);
     data.PelangganKode = TxtPelangganKode->text();
     data.PelangganNama = TxtPelangganNama->text();
     data.HPP = Val(TxtTotalHargaBeli->text());
-    data.GrandTotal = Val(TxtGrandTotal->text());
     data.Laba = Val(TxtTotalLaba->text());
-    data.DiskonFakturPersen = Val(TxtDiskonPersen->text());
     data.DiskonFaktur = Val(TxtDiskonRp->text());
-    data.Tunai = tunai ? Val(TxtTunai->text()) : 0;
-    data.Operator = NamaUserAktif;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = LV1->topLevelItem(i);
         data.baris.append({it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6),
                            it->text(7), it->text(8), it->text(9), it->text(10), it->text(11)});
     }
 
-    QString faktur;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        faktur = SimpanPenjualan(*k, data, sys::Sekarang());
-    } catch (const std::exception& e) {
-        // Nothing of the sale stays: the basket and every field are kept for another try.
-        pesanGagalSimpan(e, this);
-        CmdSimpan->setEnabled(true);
-        return;
-    }
+    const db::KoneksiPtr k = KoneksiDatabase;
+    return SimpanPenjualan(*k, data, sys::Sekarang());
+}
 
+void CcJual::tersimpan(const QString& faktur)
+{
     TxtFaktur->setText(faktur);
     AturHitungan();
-    DisableIsian();
-    CmdSimpan->setEnabled(false);
     fokuskan(CmdCetak);
     BukaCashDrawer();
 }

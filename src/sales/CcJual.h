@@ -7,32 +7,11 @@
 // objectName. Texts are written through the controls so their Change events run, as typing would.
 #pragma once
 
-#include "platform/ui/LabelBerubah.h"
-
-#include <QDate>
-#include <QWidget>
-
-class QAction;
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTimer;
-class QTreeWidget;
+#include "documents/JendelaEntri.h"
 
 namespace wp {
 
-namespace db {
-class Baris;
-}
-namespace ui {
-class KeyPreview;
-}
-
-class CcJual : public QWidget {
+class CcJual : public JendelaEntriTermin {
     Q_OBJECT
 public:
     explicit CcJual(QWidget* parent = nullptr);
@@ -41,21 +20,14 @@ public:
     // ---- operations, in the order of the window's method table ------------------------------------
     Q_INVOKABLE void AturTransaksiBaru();
     Q_INVOKABLE void BersihkanIsianBaru();
-    Q_INVOKABLE void EnableIsian();
-    Q_INVOKABLE void DisableIsian();
     Q_INVOKABLE void AturFaktur();  // the number is drawn inside the posting; kept for the method table
     Q_INVOKABLE void MenampilkanRubahTanggalHarga();
     Q_INVOKABLE void HitungLevel();
-    Q_INVOKABLE void TampilkanDataBarangENTER();
-    Q_INVOKABLE void TampilkanDataBarang();
     Q_INVOKABLE void CekBarangCukup();
     Q_INVOKABLE void IsiKolomBelanja();
-    Q_INVOKABLE void AturHitungan();
-    Q_INVOKABLE void TampilkanUangFormatAngkaBesar();
+    Q_INVOKABLE void AturHitungan() override;
     Q_INVOKABLE void BukaCashDrawer();
     Q_INVOKABLE void TampilkanPelanggan();
-    Q_INVOKABLE void Tunai();
-    Q_INVOKABLE void Kredit();
     // The receipt layouts (one per style of TxtStruk); they read the window and change nothing.
     Q_INVOKABLE void CetakStrukKECIL();
     Q_INVOKABLE void CetakStrukKECIL2();
@@ -71,27 +43,18 @@ public:
     Q_INVOKABLE void Header();
 
     // ---- events that other windows and tests run ---------------------------------------------------
-    void CmdSimpan_Click();   // the save; does nothing while CmdSimpan is disabled
-    void CmdCetak_Click();    // the print command
-    void CmdBaru_Click();     // a new transaction
-    void TxtStruk_Click();    // remembers the chosen receipt style
-    void mnuHapus_Click();    // removes the selected basket row after a question
+    void CmdCetak_Click() override;  // the print command
+    void CmdBaru_Click() override;   // a new transaction
+    void TxtStruk_Click();           // remembers the chosen receipt style
     void CmdPelanggan_Click();       // the customer picker
     void CmdPelangganInput_Click();  // the quick customer entry
-    void bukaPemilihBarang();        // the item picker (double-click on TxtKode, not-found Enter / F1)
+    void bukaPemilihBarang() override; // the item picker (double-click on TxtKode, not-found Enter / F1)
 
     // True while the last item lookup found the item now on the entry line.
     bool barangDitemukan() const { return barangDitemukan_; }
 
     // ---- controls ----------------------------------------------------------------------------------
-    // head
-    QDateEdit* TxtTanggal;
-    QComboBox* TxtTunaiKredit;
-    QLineEdit* TxtHari;
-    QLabel* LblHari;
-    QLabel* TxtJatuhTempo;
-    QLabel* LblJatuhTempo;
-    QLineEdit* TxtFaktur;
+    // head (the date, terms, days, due date and number are the shared ones)
     QLineEdit* TxtPelangganKode;
     QLabel* TxtPelangganKet;
     QPushButton* CmdPelanggan;
@@ -100,80 +63,46 @@ public:
     QLabel* TxtPelangganAlamat;
     QLabel* TxtPelangganTelpon;
     QLabel* TxtPelangganLevel;
-    QLabel* LblTampil;
-    QLabel* LblTampilKet;
-    // entry line
-    QLineEdit* TxtKode;
-    QLineEdit* TxtJumlah;
-    QLineEdit* TxtNama;
-    QLineEdit* TxtSatuan;
+    // entry line (besides the shared code, quantity, name, unit, line percent, net price and total)
     QLineEdit* TxtHargaEcer;
     QLineEdit* TxtHargaGrosir;
     QLineEdit* TxtQty;
     QLabel* TxtLevel;
     QLineEdit* TxtHargaJual;
-    QLineEdit* TxtDiskPersen;
     QLineEdit* TxtDiskRp;
-    QLineEdit* TxtHargaBersih;
-    QLineEdit* TxtTotal;
     QLineEdit* TxtHargaBeli;  // hidden
     QLineEdit* TxtLaba;       // hidden
-    // basket: 12 columns, 0 "NO" .. 11 "Level"
-    QTreeWidget* LV1;
-    QMenu* mnuMenu;
-    QAction* mnuHapus;
-    // bottom frame
-    QFrame* FrameBawah;
-    ui::LabelBerubah* TxtSubTotal;  // its Change refreshes the large display
-    QLineEdit* TxtDiskonPersen;
-    QLabel* TxtDiskonRp;
+    // basket LV1: 12 columns, 0 "NO" .. 11 "Level"
+    // bottom frame (TxtSubTotal's Change refreshes the large display)
     QLabel* TxtGrandTotal;
-    QLineEdit* TxtTunai;
-    QLabel* LblTunai;
     QLabel* TxtKembali;
-    QLabel* LblKembali;
-    QPushButton* CmdSimpan;
-    QPushButton* CmdCetak;
-    QPushButton* CmdBaru;
     QComboBox* TxtStruk;
-    QFrame* LblCukup;
-    QFrame* LblTersimpan;
     QLineEdit* TxtTotalHargaBeli;  // hidden
     QLineEdit* TxtTotalLaba;       // hidden
-    // timers, 30 ms each
+    // timers, 30 ms each (TimerLevel and Timer1)
     QTimer* TimerLevel;
-    QTimer* Timer1;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    // A price typed over the level price stays while TxtHargaJual has the focus.
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Form_Load();
-    bool Form_KeyDown(QKeyEvent* e);
+    void Form_Unload() override;
     void buatKontrol();
     void hubungkanAcara();
-    void aturTataTinggi();
+    // the entry line: the lookup, Enter through its fields
     void TxtKode_Change();
-    void TxtTunaiKredit_Change();
-    void TxtHari_Change();
-    void tampilkanBarang(bool saatEnter);
-    // helpers of this window
-    void Form_Unload();
-    bool tanganiKunci(QObject* o, QKeyEvent* e);
+    void tampilkanBarang(bool saatEnter) override;
     void isiBarisBarang(const db::Baris& b);
     void kosongkanBarisBarang();
-    bool simpanTerbuka() const;  // CmdSimpan enabled by the window's own state (not by a picker)
-    void simpan();
+    bool enterLain(QObject* o) override;
+    // the save: its checks, the posting, the saved sale's number, the print and the drawer
+    bool periksaSimpan() override;
+    std::optional<QString> posting() override;
+    void tersimpan(const QString& faktur) override;
 
-    ui::KeyPreview* keyPreview_ = nullptr;
     bool barangDitemukan_ = false;
-    bool menyimpan_ = false;   // a save is running: a second F8 / Enter / click posts nothing
-    bool ditutup_ = false;
-    bool menataTinggi_ = false;
-    bool sudahTampil_ = false;
 };
 
 }  // namespace wp

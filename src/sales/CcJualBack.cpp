@@ -3,15 +3,9 @@
 
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
-#include "platform/ui/Modal.h"
-#include "platform/ui/Tema.h"
 #include "shell/PengaturanToko.h"
 
-#include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
-#include <QTimer>
 
 namespace wp {
 
@@ -20,15 +14,8 @@ const QString kNama = QStringLiteral("CcJualBack");
 const QString kKasir = QStringLiteral("CcJual");
 } // namespace
 
-CcJualBack::CcJualBack(QWidget* parent)
-    // A tool window stays out of the task bar; the cashier in front of it is the one listed there.
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+CcJualBack::CcJualBack(QWidget* parent) : LatarEntri(kNama, kKasir, parent)
 {
-    setObjectName(kNama);
-    setFocusPolicy(Qt::ClickFocus);
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        setGeometry(layar->geometry());
-
     TxtHeader1 = new QLabel(QStringLiteral("-"), this);
     TxtHeader1->setObjectName(QStringLiteral("TxtHeader1"));
     TxtHeader1->setFont(ui::hurufLayar(QStringLiteral("Verdana"), 9.75, true));
@@ -39,11 +26,6 @@ CcJualBack::CcJualBack(QWidget* parent)
     TxtHeader1->adjustSize();
     TxtHeader1->move(0, 0);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(200);
-    connect(Timer1, &QTimer::timeout, this, &CcJualBack::Timer1_Timer);
-
     Form_Load();
 }
 
@@ -53,10 +35,7 @@ void CcJualBack::Form_Load()
 {
     // On the sales menu's road this loads the cashier (its own Load runs first); the sales register
     // has loaded and filled it already and it is only shown.
-    if (QWidget* kasir = ui::muatJendela(kKasir))
-        ui::tampilkanDimiliki(kasir, this);
-    ui::aturLatar(this, ui::warnaTema(QStringLiteral("Input")));
-    ui::terapkanLatarUtama(this, true);
+    muatEntri();
     MenampilkanHeaderFooter();
 }
 
@@ -73,52 +52,6 @@ void CcJualBack::MenampilkanHeaderFooter()
     if (QWidget* kasir = ui::jendela(kKasir))
         kiri = kasir->x() - x();
     TxtHeader1->move(kiri, 0);
-}
-
-void CcJualBack::Keluar()
-{
-    Timer1->start();
-}
-
-void CcJualBack::Timer1_Timer()
-{
-    Timer1->stop();
-    ui::bongkarJendela(this);
-}
-
-void CcJualBack::fokusKeKasir()
-{
-    QWidget* kasir = ui::jendela(kKasir);
-    // While a picker has the cashier disabled, the picker keeps the activation.
-    if (!kasir || !kasir->isVisible() || !kasir->isEnabled())
-        return;
-    kasir->raise();
-    kasir->activateWindow();
-}
-
-void CcJualBack::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    fokusKeKasir();
-}
-
-void CcJualBack::focusInEvent(QFocusEvent* e)
-{
-    QWidget::focusInEvent(e);
-    fokusKeKasir();
-}
-
-void CcJualBack::mousePressEvent(QMouseEvent* e)
-{
-    QWidget::mousePressEvent(e);
-    fokusKeKasir();
-}
-
-void CcJualBack::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        fokusKeKasir();
 }
 
 } // namespace wp

@@ -143,6 +143,9 @@ private slots:
 
         // The next return of the invoice finds what this one took out.
         DuniaJual::tekan(w->TxtStruk, Qt::Key_F5);
+        // The new entry is set up again 100 ms later: what is typed before then is cleared, so wait
+        // for that second set-up rather than race it.
+        QTRY_VERIFY(!w->TimerBaru->isActive());
         DuniaJual::ketik(w->TxtFaktur, kFaktur);
         d->pesan.bersihkan();
         masukkan(QStringLiteral("BRG0002"), QStringLiteral("5"));

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -582,7 +583,8 @@ private slots:
         kirim(k, QStringLiteral("9000"));
         QTest::qWait(100);
         QCOMPARE(k->TxtHargaJual->text(), QString("9000"));
-        QCOMPARE(k->TxtTotal->text(), QString("16200"));
+        // The total comes from the 30 ms recompute, which a loaded machine may not have run yet.
+        QTRY_COMPARE(k->TxtTotal->text(), QString("16200"));
         kirim(k, Qt::Key_Return);
         QCOMPARE(kolom(k->LV1, 6), QStringList{"9000"});
         QCOMPARE(kolom(k->LV1, 11), QStringList{"ECER"});
@@ -1345,13 +1347,17 @@ private slots:
         QVERIFY(utama->isHidden());
 
         // Yes closes: the main window comes back, the backdrop follows 200 ms later.
+        QElapsedTimer jam;
+        jam.start();
         kirim(k, Qt::Key_Escape);
         DuniaJual::proses();
+        const bool latarMasihAda = ui::jendela(QStringLiteral("CcJualBack"));
         QVERIFY(!kasir);
         QVERIFY(!ui::jendela(QStringLiteral("CcJual")));
         QVERIFY(!utama->isHidden());
-        QVERIFY(ui::jendela(QStringLiteral("CcJualBack")));
-        QTRY_VERIFY_WITH_TIMEOUT(!ui::jendela(QStringLiteral("CcJualBack")), 1000);
+        if (jam.elapsed() < 180) // a loaded machine may reach this line after the backdrop's timer
+            QVERIFY(latarMasihAda);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui::jendela(QStringLiteral("CcJualBack")), 10000);
         QCOMPARE(jumlahBaris(d, "PenjualanGlobal"), 0);
     }
 

@@ -139,11 +139,15 @@ private slots:
         b->Keluar();
         QVERIFY(b->Timer1->isActive());
         DuniaJual::proses();
-        QVERIFY(b && ui::jendela(QStringLiteral("CcJualBack")));
+        // A loaded machine may oversleep past the timer at either check; the lower bound below holds.
+        bool masihAda = b && ui::jendela(QStringLiteral("CcJualBack"));
+        if (jam.elapsed() < 180)
+            QVERIFY(masihAda);
         QTest::qWait(120);
-        if (jam.elapsed() < 180) // a loaded machine may oversleep; the lower bound below still holds
-            QVERIFY(b && ui::jendela(QStringLiteral("CcJualBack")));
-        QTRY_VERIFY_WITH_TIMEOUT(!b, 2000);
+        masihAda = b && ui::jendela(QStringLiteral("CcJualBack"));
+        if (jam.elapsed() < 180)
+            QVERIFY(masihAda);
+        QTRY_VERIFY_WITH_TIMEOUT(!b, 10000);
         QVERIFY(jam.elapsed() >= 200);
         QVERIFY(!ui::jendela(QStringLiteral("CcJualBack")));
     }

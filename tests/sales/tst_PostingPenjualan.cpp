@@ -89,28 +89,36 @@ class TstPostingPenjualan : public QObject {
     }
 
     // Another connection takes the write lock of the file, or the row locks of the counter, the item
-    // and the customer, within a second, and a full checkpoint finds no reader in its way.
+    // and the customer, at once, and a full checkpoint finds no reader in its way. A lock still held
+    // fails the attempt itself (the file without a busy wait, the server after its shortest lock
+    // wait), so no time measured here decides, which a loaded machine would stretch.
     void tidakAdaKunciTertahan(const QString& jenis)
     {
         const db::KoneksiPtr lain = db_.untuk(jenis)->bukaLagi();
-        QElapsedTimer jam;
-        jam.start();
-        if (lain->dialek() == db::Dialek::Sqlite) {
-            lain->execute(QStringLiteral("BEGIN IMMEDIATE"));
-            lain->execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = Jumlah WHERE Kode = ?"), {"B1"});
-            lain->execute(QStringLiteral("ROLLBACK"));
-            const db::Rows titik = lain->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        try {
+            ambilKunci(*lain);
+        } catch (const db::DbError& e) {
+            QFAIL(qPrintable(QStringLiteral("Kunci masih tertahan: ") + e.pesan()));
+        }
+    }
+    static void ambilKunci(db::Koneksi& lain)
+    {
+        if (lain.dialek() == db::Dialek::Sqlite) {
+            lain.query(QStringLiteral("PRAGMA busy_timeout = 0"));
+            lain.execute(QStringLiteral("BEGIN IMMEDIATE"));
+            lain.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = Jumlah WHERE Kode = ?"), {"B1"});
+            lain.execute(QStringLiteral("ROLLBACK"));
+            const db::Rows titik = lain.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
             QCOMPARE(titik.at(0).nilai(0).toInt(), 0); // busy
         } else {
-            lain->execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
-            lain->execute(QStringLiteral("START TRANSACTION"));
-            lain->query(QStringLiteral("SELECT Nilai FROM FakturPenjualan WHERE Tanggal >= ? FOR UPDATE"),
+            lain.execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+            lain.execute(QStringLiteral("START TRANSACTION"));
+            lain.query(QStringLiteral("SELECT Nilai FROM FakturPenjualan WHERE Tanggal >= ? FOR UPDATE"),
                         {kSekarang.date()});
-            lain->query(QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = ? FOR UPDATE"), {"B1"});
-            lain->query(QStringLiteral("SELECT Kode FROM MASTERPELANGGAN WHERE Kode = ? FOR UPDATE"), {"P1"});
-            lain->execute(QStringLiteral("ROLLBACK"));
+            lain.query(QStringLiteral("SELECT Jumlah FROM MASTERBARANG WHERE Kode = ? FOR UPDATE"), {"B1"});
+            lain.query(QStringLiteral("SELECT Kode FROM MASTERPELANGGAN WHERE Kode = ? FOR UPDATE"), {"P1"});
+            lain.execute(QStringLiteral("ROLLBACK"));
         }
-        QVERIFY2(jam.elapsed() < 1000, qPrintable(QString::number(jam.elapsed())));
     }
 
     static void barang(db::Koneksi& k, const QString& kode, const QVariant& jumlah)

@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -140,7 +141,12 @@ void TstFrmLogin::tambahOperator(const QString& nama, const QString& password)
 {
     DataOperator d;
     d.nama = nama;
-    d.hashPassword = BuatHashPassword(password);
+    // One hash per password for the whole run: every Argon2 hash costs a good part of a second on a
+    // loaded machine, and the tests here log in with the password, not with a particular salt.
+    static QHash<QString, QString> hashDari;
+    if (!hashDari.contains(password))
+        hashDari.insert(password, BuatHashPassword(password));
+    d.hashPassword = hashDari.value(password);
     d.hak.insert(QStringLiteral("pengaturan"));
     TambahOperator(*KoneksiDatabase, d);
 }

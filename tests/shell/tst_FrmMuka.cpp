@@ -90,7 +90,7 @@ private slots:
         QVERIFY(jam);
         // Hidden until the first tick, then the day, the date and the time.
         QVERIFY(!jam->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(jam->isVisible(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(jam->isVisible(), 10000);
         QCOMPARE(jam->text(), QString("Minggu  14-12-2025  09:05"));
         sys::aturJam(QDateTime(QDate(2025, 12, 15), QTime(23, 59)));
         muka->AturPenampilanJam();

@@ -12,6 +12,7 @@
 #include "support/PesanUji.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -176,7 +177,12 @@ void TstFrmOperator::tambahOperator(const QString& nama, const QString& password
 {
     DataOperator d;
     d.nama = nama;
-    d.hashPassword = BuatHashPassword(password);
+    // One hash per password for the whole run: every Argon2 hash costs a good part of a second on a
+    // loaded machine, and the tests here log in with the password, not with a particular salt.
+    static QHash<QString, QString> hashDari;
+    if (!hashDari.contains(password))
+        hashDari.insert(password, BuatHashPassword(password));
+    d.hashPassword = hashDari.value(password);
     for (const QString& h : hak)
         d.hak.insert(h.toLower());
     TambahOperator(*KoneksiDatabase, d);

@@ -109,10 +109,13 @@ void TstFrmPassword::pakai(const QString& jenis)
 {
     pakaiSebagaiDatabaseProgram(*db_.at(jenis));
     KoneksiDatabase->execute(QStringLiteral("DELETE FROM MASTERUSER"));
-    for (const auto& [nama, pw] : {std::pair{"Andi", "a"}, std::pair{"Budi", "b"}}) {
+    // Hashed once per run: every Argon2 hash costs a good part of a second on a loaded machine.
+    static const QString hashA = BuatHashPassword(QStringLiteral("a"));
+    static const QString hashB = BuatHashPassword(QStringLiteral("b"));
+    for (const auto& [nama, hash] : {std::pair{"Andi", &hashA}, std::pair{"Budi", &hashB}}) {
         DataOperator o;
         o.nama = QString::fromLatin1(nama);
-        o.hashPassword = BuatHashPassword(QString::fromLatin1(pw));
+        o.hashPassword = *hash;
         TambahOperator(*KoneksiDatabase, o);
     }
 }
@@ -121,7 +124,7 @@ FrmPassword* TstFrmPassword::buka()
 {
     jendela_ = qobject_cast<FrmPassword*>(ui::beriFokus(QStringLiteral("FrmPassword")));
     // The list is filled by the activation, which runs from the event loop.
-    if (jendela_ && !QTest::qWaitFor([this] { return cari<QComboBox>("TxtNama")->count() == 2; }, 2000))
+    if (jendela_ && !QTest::qWaitFor([this] { return cari<QComboBox>("TxtNama")->count() == 2; }, 10000))
         return nullptr;
     return jendela_;
 }

@@ -484,9 +484,8 @@ void TstFrmPengaturan::aktifLagiMenggantiKetikan()
     mdi.setActiveSubWindow(lain);
     QTest::qWait(20);
     mdi.setActiveSubWindow(sub);
-    QTest::qWait(20);
-    QCOMPARE(cari<QComboBox>("TxtCashDrawerPort")->currentText(), QStringLiteral("COM2"));
-    QCOMPARE(cari<QComboBox>("TxtCashDrawerKode")->currentText(), QStringLiteral("27,7,11,55,7"));
+    QTRY_COMPARE(cari<QComboBox>("TxtCashDrawerPort")->currentText(), QStringLiteral("COM2"));
+    QTRY_COMPARE(cari<QComboBox>("TxtCashDrawerKode")->currentText(), QStringLiteral("27,7,11,55,7"));
     ui::aturPenempatan(nullptr);
     ui::tutupSemuaJendela();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

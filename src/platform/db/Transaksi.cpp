@@ -118,16 +118,26 @@ QString tandaBaru()
 
 // The result stored with the mark, or nullopt when no such mark is stored. On the server the mark
 // is read under lock, so a commit the server is still finishing is waited for rather than missed.
-std::optional<QString> cariTanda(Koneksi& k, const QString& tanda)
+// Only the lost commit itself holds that lock (no other posting knows the mark): a lock wait that
+// gives up means the commit is not finished yet, so the look-up waits again instead of reporting a
+// stored posting as failed.
+std::optional<QString> cariTanda(Koneksi& k, const QString& tanda, int percobaan)
 {
-    Transaksi t(k);
-    const Rows r = k.query(QStringLiteral("SELECT Hasil FROM ") + tabelTandaPosting() +
-                               QStringLiteral(" WHERE Token = ?") + k.kunciBaris(),
-                           {tanda});
-    t.commit();
-    if (r.empty())
-        return std::nullopt;
-    return r.at(0).teks(QStringLiteral("Hasil"));
+    for (int ke = 1;; ++ke) {
+        try {
+            Transaksi t(k);
+            const Rows r = k.query(QStringLiteral("SELECT Hasil FROM ") + tabelTandaPosting() +
+                                       QStringLiteral(" WHERE Token = ?") + k.kunciBaris(),
+                                   {tanda});
+            t.commit();
+            if (r.empty())
+                return std::nullopt;
+            return r.at(0).teks(QStringLiteral("Hasil"));
+        } catch (const DbError& e) {
+            if (e.jenis() != JenisGalat::Sibuk || ke >= percobaan)
+                throw;
+        }
+    }
 }
 
 bool sambungUlangDiam(Koneksi& k)
@@ -184,7 +194,7 @@ QString Transaksi::jalankan(Koneksi& k, const QString& sidik, const std::functio
     if (!sidik.isEmpty()) {
         if (const std::optional<QString> lalu = ambilBelumPasti(sidik)) {
             // A failed look leaves the question open and reaches the caller.
-            const std::optional<QString> hasil = cariTanda(k, *lalu);
+            const std::optional<QString> hasil = cariTanda(k, *lalu, percobaan);
             aturBelumPasti(sidik, std::nullopt);
             if (hasil)
                 return *hasil;
@@ -212,7 +222,7 @@ QString Transaksi::jalankan(Koneksi& k, const QString& sidik, const std::functio
                 std::optional<QString> hasil;
                 if (tersambung) {
                     try {
-                        hasil = cariTanda(k, tanda);
+                        hasil = cariTanda(k, tanda, percobaan);
                     } catch (const DbError&) {
                     }
                 }

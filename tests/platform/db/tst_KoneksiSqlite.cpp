@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -370,25 +371,27 @@ private slots:
         DatabaseUji db(QStringLiteral("sqlite"));
         db.koneksi()->execute(QStringLiteral("CREATE TABLE Kas (No INTEGER PRIMARY KEY)"));
         std::promise<void> terkunci;
-        std::thread penulis([&db, &terkunci] {
+        std::atomic<bool> dilepas{false};
+        std::thread penulis([&db, &terkunci, &dilepas] {
             const KoneksiPtr k = db.bukaLagi();
             Transaksi t(*k);
             k->execute(QStringLiteral("INSERT INTO Kas (No) VALUES (?)"), {1});
             terkunci.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            dilepas = true;
             t.commit();
         });
         terkunci.get_future().wait();
         Koneksi& k = *db.koneksi();
-        QElapsedTimer jam;
-        jam.start();
         {
+            // The second writer gets in only after the first one let go: by order, not by a time
+            // measured here, which a loaded machine may start late.
             Transaksi t(k);
-            const qint64 tunggu = jam.elapsed();
+            const bool sesudahLepas = dilepas;
             k.execute(QStringLiteral("INSERT INTO Kas (No) VALUES (?)"), {2});
             t.commit();
             penulis.join();
-            QVERIFY2(tunggu >= 250, qPrintable(QString::number(tunggu)));
+            QVERIFY(sesudahLepas);
         }
         QCOMPARE(k.query(QStringLiteral("SELECT count(*) FROM Kas")).at(0).nilai(0).toInt(), 2);
     }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <type_traits>
 
 using namespace wp::db;
 
@@ -37,6 +38,98 @@ DbError sibuk()
 {
     return DbError(JenisGalat::Sibuk, 1213, QStringLiteral("Deadlock found when trying to get lock"));
 }
+
+// A commit whose answer is lost while the server is still finishing it: the old session keeps its
+// transaction (and the lock on the posting's mark) until the look-up on the new session has waited
+// for a lock and given up once; only then does the old session's commit land.
+class KoneksiCommitLambat final : public Koneksi {
+public:
+    explicit KoneksiCommitLambat(const DatabaseUji& db) : db_(db), dalam_(buka()) {}
+
+    bool isOpen() const override { return !putus_; }
+    void close() override { dalam_->close(); }
+    Dialek dialek() const override { return dalam_->dialek(); }
+    Rows query(const QString& sql, const QVariantList& p) override
+    {
+        return lewat([&] { return dalam_->query(sql, p); });
+    }
+    qint64 execute(const QString& sql, const QVariantList& p) override
+    {
+        return lewat([&] { return dalam_->execute(sql, p); });
+    }
+    QString lastError() const override { return dalam_->lastError(); }
+    void mulai() override
+    {
+        lewat([&] {
+            dalam_->mulai();
+            return 0;
+        });
+    }
+    void simpan() override
+    {
+        cek();
+        if (tertunda_ || selesai_) {
+            dalam_->simpan();
+            return;
+        }
+        tertunda_ = dalam_;
+        putus_ = true;
+        throw DbError(JenisGalat::KoneksiPutus, 2013, QStringLiteral("Lost connection to server during query"));
+    }
+    void batal() override
+    {
+        cek();
+        dalam_->batal();
+    }
+    QStringList daftarTabel() override { return dalam_->daftarTabel(); }
+    QStringList daftarKolom(const QString& t) override { return dalam_->daftarKolom(t); }
+    bool sambungUlang() override
+    {
+        dalam_ = buka();
+        putus_ = false;
+        return true;
+    }
+
+    int tungguGagal_ = 0; // lock waits on the new session that gave up
+
+private:
+    // The new session gives up a lock wait after a second on the server (the file: its busy timeout).
+    KoneksiPtr buka() const
+    {
+        if (db_.sqlite())
+            return db_.bukaLagi();
+        ParameterMariaDb p = db_.parameter();
+        p.batasWaktuDetik = 2;
+        return bukaMariaDb(p);
+    }
+    void cek() const
+    {
+        if (putus_)
+            throw DbError(JenisGalat::KoneksiPutus, 2006, QStringLiteral("MySQL server has gone away"));
+    }
+    template <class F>
+    std::invoke_result_t<F> lewat(F&& f)
+    {
+        cek();
+        try {
+            return f();
+        } catch (const DbError& e) {
+            if (e.jenis() == JenisGalat::Sibuk && tertunda_) {
+                ++tungguGagal_;
+                tertunda_->simpan();
+                tertunda_.reset();
+                selesai_ = true;
+            }
+            throw;
+        }
+    }
+
+    const DatabaseUji& db_;
+    KoneksiPtr dalam_;
+    KoneksiPtr tertunda_; // the old session, its commit not yet done
+    bool putus_ = false;
+    bool selesai_ = false;
+};
 
 }  // namespace
 
@@ -263,6 +356,25 @@ private slots:
         QCOMPARE(isi(*lain_), (QList<qint64>{1, 2}));
         // The marks are none of the shop's tables.
         QVERIFY(!db_->koneksi()->daftarTabel().contains(tabelTandaPosting(), Qt::CaseInsensitive));
+    }
+
+    // The lost commit is still being finished when the look-up comes: the look-up's lock wait gives
+    // up once, and the posting is still found stored and reported saved, not failed.
+    void commitTanpaJawabanMasihBerjalan_data() { DatabaseUji::tambahKolomJenis(); }
+    void commitTanpaJawabanMasihBerjalan()
+    {
+        KoneksiCommitLambat lambat(*db_);
+        int jalan = 0;
+        const QString hasil = postingSekali(lambat, QStringLiteral("uji-lambat"), [&] {
+            ++jalan;
+            tulis(lambat, 1);
+            return QStringLiteral("NO-1");
+        });
+        QCOMPARE(hasil, QStringLiteral("NO-1"));
+        QCOMPARE(lambat.tungguGagal_, 1);
+        QCOMPARE(jalan, 1);
+        QCOMPARE(isi(*lain_), QList<qint64>{1});
+        QCOMPARE(lambat.kedalamanTransaksi(), 0);
     }
 
     // The database cannot be reached to decide the lost commit: the next save of the same entry

@@ -2,8 +2,8 @@
 #include "reports/Laporan.h"
 
 #include "platform/convert/Konversi.h"
-#include "platform/db/TeksWaktu.h"
 #include "platform/db/TabelSel.h"
+#include "platform/db/TeksWaktu.h"
 #include "platform/db/Telusuri.h"
 
 #include <QElapsedTimer>
@@ -86,6 +86,8 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
     for (int i = 0; i < b.filter.size(); ++i)
         if (b.filter[i].kondisi)
             b.filter[i].kondisi(teksFilter.value(i), q.sql, q.param);
+    if (b.kondisiGabung)
+        b.kondisiGabung(teksFilter, q.sql, q.param);
     if (!b.urutan.isEmpty())
         q.sql += QStringLiteral(" ORDER BY ") + b.urutan;
     return q;
@@ -171,6 +173,12 @@ QString selKolom(const KolomLaporan& k, const QVariant& v, const QVariant& v2)
     }
     case BentukSel::Kali:
         return db::adalahNull(v2) ? QString() : teksAngka(Val(teksSel(v)) * Val(teksSel(v2)));
+    case BentukSel::Besar:
+        return teksSel(v).toUpper();
+    case BentukSel::TanggalJam: {
+        const QDateTime w = db::waktuNilai(v);
+        return w.isValid() ? convert::teksTanggalPendek(w) : db::teksNilai(v);
+    }
     }
     return QString();
 }
@@ -235,18 +243,20 @@ bool totalBerisi(const BentukLaporan& b, const TotalLaporan& t)
     return !(t.kolom >= 1 && t.kolom <= b.kolom.size() && b.kolom[t.kolom - 1].sumber.isEmpty());
 }
 
-// The totals' texts from their sums (in the order of b.total).
-QStringList teksTotal(const BentukLaporan& b, const std::vector<double>& jumlah, bool adaBaris)
+// The totals' texts from their sums, and the sums taken off them (in the order of b.total).
+QStringList teksTotal(const BentukLaporan& b, const std::vector<double>& jumlah,
+                      const std::vector<double>& kurang, bool adaBaris)
 {
     QStringList hasil;
     for (qsizetype i = 0; i < b.total.size(); ++i) {
         const TotalLaporan& t = b.total[i];
+        const double n = t.kolomKurang >= 1 ? jumlah[size_t(i)] - kurang[size_t(i)] : jumlah[size_t(i)];
         if (!adaBaris)
             hasil << b.totalKosong;
         else if (!totalBerisi(b, t))
             hasil << QString();
         else
-            hasil << t.awalan + convert::formatRibuan(jumlah[size_t(i)]);
+            hasil << t.awalan + (t.teksJumlah ? t.teksJumlah(n) : convert::formatRibuan(n));
     }
     return hasil;
 }
@@ -255,12 +265,17 @@ QStringList teksTotal(const BentukLaporan& b, const std::vector<double>& jumlah,
 
 QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& baris)
 {
-    std::vector<double> jumlah(size_t(b.total.size()), 0.0);
-    for (qsizetype i = 0; i < b.total.size(); ++i)
-        if (totalBerisi(b, b.total[i]))
-            for (const QStringList& sel : baris)
-                jumlah[size_t(i)] += Val(sel.value(b.total[i].kolom));
-    return teksTotal(b, jumlah, !baris.isEmpty());
+    std::vector<double> jumlah(size_t(b.total.size()), 0.0), kurang(jumlah);
+    for (qsizetype i = 0; i < b.total.size(); ++i) {
+        if (!totalBerisi(b, b.total[i]))
+            continue;
+        for (const QStringList& sel : baris) {
+            jumlah[size_t(i)] += Val(sel.value(b.total[i].kolom));
+            if (b.total[i].kolomKurang >= 1)
+                kurang[size_t(i)] += Val(sel.value(b.total[i].kolomKurang));
+        }
+    }
+    return teksTotal(b, jumlah, kurang, !baris.isEmpty());
 }
 
 HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
@@ -347,17 +362,35 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
     const qsizetype n = b.kolom.size();
     // The totals' columns, summed as TotalLaporanDari sums the shown cells, in the same order.
     struct Jumlah {
-        int kolom; // index into b.kolom
-        double nilai = 0;
+        int kolom, kurang; // index into b.kolom; -1: nothing to sum, -2: the line numbers
+        double nilai = 0, nilaiKurang = 0;
+    };
+    auto indeks = [&b, n](int kolom, bool berisi) {
+        return !berisi || kolom < 0 || kolom > n ? -1 : kolom == 0 ? -2 : kolom - 1;
     };
     std::vector<Jumlah> jumlah;
     for (const TotalLaporan& t : b.total)
-        // -1: nothing to sum (a lacking column, or past the cells); -2: the line numbers.
-        jumlah.push_back({!totalBerisi(b, t) || t.kolom < 0 || t.kolom > n ? -1
-                          : t.kolom == 0                                   ? -2
-                                                                           : t.kolom - 1});
+        jumlah.push_back({indeks(t.kolom, totalBerisi(b, t)), indeks(t.kolomKurang, totalBerisi(b, t))});
     bool adaKolom = false;
     int r = -1;
+    // The number a shown cell of column j reads as (Val of its text).
+    auto nilaiSel = [&](const db::SelAlir* sel, int j) -> double {
+        if (j == -1)
+            return 0;
+        if (j == -2)
+            return r + 1;
+        const int p = isi->posisi[j];
+        if (p < 0)
+            return 0; // an empty cell: Val("") is 0
+        const KolomLaporan& kol = b.kolom[j];
+        const db::SelAlir& s = sel[p];
+        double v;
+        if ((kol.bentuk == BentukSel::Teks || kol.bentuk == BentukSel::Angka) &&
+            s.jenis == db::SelAlir::Jenis::Teks && angkaPolosAscii(s.p, s.n, v))
+            return v;
+        const int p2 = isi->posisi[n + j];
+        return Val(selKolom(kol, nilaiAlir(s), p2 < 0 ? QVariant() : nilaiAlir(sel[p2])));
+    };
     db::telusuri(
         k, q.sql, q.param, [&](const db::KepalaPtr& kepala) { isi->tabel.mulai(kepala); },
         [&](const db::SelAlir* sel) {
@@ -386,31 +419,17 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
             }
             isi->tabel.tambah(sel);
             for (Jumlah& j : jumlah) {
-                if (j.kolom == -1)
-                    continue;
-                if (j.kolom == -2) {
-                    j.nilai += r + 1;
-                    continue;
-                }
-                const int p = isi->posisi[j.kolom];
-                if (p < 0)
-                    continue; // an empty cell: Val("") is 0
-                const KolomLaporan& kol = b.kolom[j.kolom];
-                const db::SelAlir& s = sel[p];
-                double v;
-                if ((kol.bentuk == BentukSel::Teks || kol.bentuk == BentukSel::Angka) &&
-                    s.jenis == db::SelAlir::Jenis::Teks && angkaPolosAscii(s.p, s.n, v)) {
-                    j.nilai += v;
-                    continue;
-                }
-                const int p2 = isi->posisi[n + j.kolom];
-                j.nilai += Val(selKolom(kol, nilaiAlir(s), p2 < 0 ? QVariant() : nilaiAlir(sel[p2])));
+                j.nilai += nilaiSel(sel, j.kolom);
+                if (j.kurang != -1)
+                    j.nilaiKurang += nilaiSel(sel, j.kurang);
             }
         });
-    std::vector<double> total;
-    for (const Jumlah& j : jumlah)
+    std::vector<double> total, kurang;
+    for (const Jumlah& j : jumlah) {
         total.push_back(j.nilai);
-    h.total = teksTotal(b, total, isi->jumlah() > 0);
+        kurang.push_back(j.nilaiKurang);
+    }
+    h.total = teksTotal(b, total, kurang, isi->jumlah() > 0);
     h.malas = std::move(isi);
     return h;
 }
@@ -431,10 +450,70 @@ std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const Q
 
 FilterLaporan FilterTunaiKredit(int lebar, bool nullKredit)
 {
-    return {L("LblTunaiKredit"), L("TUNAI/KREDIT"), 4800, 1200, L("TxtTunaiKredit"), 4800, 1440, lebar, 360,
-            {kSemua, L("TUNAI"), L("KREDIT")}, kSemua, std::nullopt, QString(),
-            nullKredit ? tunaiKredit : tunaiKreditTanpaNull};
+    FilterLaporan f = FilterKotak(L("LblTunaiKredit"), L("TUNAI/KREDIT"), 4800, 1200, L("TxtTunaiKredit"),
+                                  4800, 1440, lebar);
+    f.isi = {kSemua, L("TUNAI"), L("KREDIT")};
+    f.awalSetelahIsi.clear();
+    f.kondisi = nullKredit ? tunaiKredit : tunaiKreditTanpaNull;
+    return f;
 }
+
+FilterLaporan FilterKotak(const QString& namaLabel, const QString& teksLabel, int kiriLabel, int atasLabel,
+                          const QString& namaKotak, int kiri, int atas, int lebar, const QString& kolom,
+                          int tinggi)
+{
+    FilterLaporan f;
+    f.namaLabel = namaLabel;
+    f.teksLabel = teksLabel;
+    f.kiriLabel = kiriLabel;
+    f.atasLabel = atasLabel;
+    f.namaKotak = namaKotak;
+    f.kiri = kiri;
+    f.atas = atas;
+    f.lebar = lebar;
+    f.tinggi = tinggi;
+    f.isi = {kSemua};
+    f.awal = kSemua;
+    f.awalSetelahIsi = kSemua;
+    if (!kolom.isEmpty())
+        f.kondisi = KondisiSama(kolom, true);
+    return f;
+}
+
+FilterLaporan FilterDari(FilterLaporan f, const QString& tabel, const QString& kolom, const QString& pengisi)
+{
+    f.dariTabel = IsiDariTabel{tabel, kolom};
+    f.pengisi = pengisi;
+    return f;
+}
+
+BentukLaporan TanpaKolom(BentukLaporan b, const QStringList& tiada)
+{
+    for (KolomLaporan& k : b.kolom) {
+        if (tiada.contains(k.sumber, Qt::CaseInsensitive))
+            k.sumber.clear();
+        if (tiada.contains(k.sumber2, Qt::CaseInsensitive))
+            k.sumber2.clear();
+    }
+    return b;
+}
+
+std::function<std::optional<QString>(const QStringList&)> JudulTetap(const QString& judul)
+{
+    return [judul](const QStringList&) -> std::optional<QString> { return judul; };
+}
+
+namespace {
+
+// The operator filter of the sales and purchase reports, filled with every operator's name.
+FilterLaporan filterOperator()
+{
+    return FilterDari(FilterKotak(L("LblOperator"), L("OPERATOR"), 6960, 1200, L("TxtOperator"), 6960, 1440,
+                                  2055, L("Operator")),
+                      L("MASTERUSER"), L("Nama"));
+}
+
+} // namespace
 
 BentukLaporan LaporanJual()
 {
@@ -449,21 +528,7 @@ BentukLaporan LaporanJual()
                {L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
                {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
                {L("Operator"), 1500, L("Operator")}};
-    b.filter = {FilterTunaiKredit(),
-                {L("LblOperator"),
-                 L("OPERATOR"),
-                 6960,
-                 1200,
-                 L("TxtOperator"),
-                 6960,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua},
-                 kSemua,
-                 IsiDariTabel{L("MASTERUSER"), L("Nama")},
-                 kSemua,
-                 KondisiSama(L("Operator"), true)}};
+    b.filter = {FilterTunaiKredit(), filterOperator()};
     b.total = {{L("Label5"), L("GRANDTOTAL :"), 8505, 1200, 1995, L("TxtTotalGrandTotal"), L("--"), 12000,
                 1080, 12, 5},
                {L("Label6"), L("LABA :"), 8505, 1560, 1995, L("TxtTotalLaba"), L("--"), 12000, 1440, 12, 6}};
@@ -513,20 +578,10 @@ BentukLaporan LaporanHutang(bool piutang)
                {L("Sisa") + H, 1500, H, BentukSel::Bulat},
                {L("Status"), 1500, L("Status")},
                {L("Keterangan"), 1500, L("Keterangan")}};
-    b.filter = {{L("LblTunaiKredit"),
-                 L("LUNAS/BELUM LUNAS"),
-                 4800,
-                 1200,
-                 L("TxtLunasBelumLunas"),
-                 4800,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua, L("LUNAS"), L("BELUM LUNAS")},
-                 kSemua,
-                 std::nullopt,
-                 QString(),
-                 KondisiSama(L("Status"), true)}};
+    b.filter = {FilterKotak(L("LblTunaiKredit"), L("LUNAS/BELUM LUNAS"), 4800, 1200, L("TxtLunasBelumLunas"),
+                            4800, 1440, 2055, L("Status"))};
+    b.filter[0].isi = {kSemua, L("LUNAS"), L("BELUM LUNAS")};
+    b.filter[0].awalSetelahIsi.clear();
     const int kiriKet = piutang ? 7920 : 7440;
     const int kiri1 = piutang ? 11400 : 11040, kiri2 = piutang ? 11400 : 11055;
     b.total = {
@@ -557,20 +612,12 @@ BentukLaporan LaporanBayar(bool piutang)
                {L("Nama ") + Pihak, 1500, Pihak + L("Nama")},
                {L("Tunai"), 1500, L("Tunai"), BentukSel::Bulat},
                {L("Operator"), 1500, L("Operator")}};
-    b.filter = {{L("LblOperator"),
-                 L("KODE ") + Pihak.toUpper(),
-                 5160,
-                 1200,
-                 L("Txt") + Pihak + L("Kode"),
-                 5160,
-                 1440,
-                 3255,
-                 360,
-                 {kSemua},
-                 QString(),
-                 IsiDariTabel{L("MASTER") + Pihak.toUpper(), L("Kode")},
-                 QString(),
-                 KondisiSama(Pihak + L("Kode"), true)}};
+    // A fresh window chooses no party: the empty code lists what has none.
+    b.filter = {FilterDari(FilterKotak(L("LblOperator"), L("KODE ") + Pihak.toUpper(), 5160, 1200,
+                                       L("Txt") + Pihak + L("Kode"), 5160, 1440, 3255, Pihak + L("Kode")),
+                           L("MASTER") + Pihak.toUpper(), L("Kode"))};
+    b.filter[0].awal.clear();
+    b.filter[0].awalSetelahIsi.clear();
     b.total = {{L("LblTotalTunai"), L("Total Tunai Angsuran "), 7200, 1560, 3480, L("TxtTotalTunai"), L("--"),
                 10800, 1560, 9.75, 6}};
     b.judul = nullptr; // one fixed title

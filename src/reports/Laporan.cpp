@@ -448,6 +448,23 @@ std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const Q
 
 // ---- shapes ------------------------------------------------------------------------------------------
 
+BentukLaporan BentukDari(const QString& nama, const QString& judulAwal, const QString& tabel)
+{
+    BentukLaporan b;
+    b.nama = nama;
+    b.judulAwal = judulAwal;
+    b.tabel = tabel;
+    return b;
+}
+
+QList<KolomLaporan> KolomFakturTempo(int lebarFaktur)
+{
+    return {{L("Faktur"), lebarFaktur, L("Faktur")},
+            {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
+            {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
+            {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal}};
+}
+
 FilterLaporan FilterTunaiKredit(int lebar, bool nullKredit)
 {
     FilterLaporan f = FilterKotak(L("LblTunaiKredit"), L("TUNAI/KREDIT"), 4800, 1200, L("TxtTunaiKredit"),
@@ -517,17 +534,12 @@ FilterLaporan filterOperator()
 
 BentukLaporan LaporanJual()
 {
-    BentukLaporan b;
-    b.nama = QStringLiteral("EeLaporanJual");
-    b.judulAwal = QStringLiteral("LAPORAN PENJUALAN");
-    b.tabel = QStringLiteral("PenjualanGlobal");
-    b.kolom = {{L("Faktur"), 1800, L("Faktur")},
-               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
-               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
-               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
-               {L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
-               {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
-               {L("Operator"), 1500, L("Operator")}};
+    BentukLaporan b = BentukDari(QStringLiteral("EeLaporanJual"), QStringLiteral("LAPORAN PENJUALAN"),
+                                 QStringLiteral("PenjualanGlobal"));
+    b.kolom = KolomFakturTempo(1800) +
+              QList<KolomLaporan>{{L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
+                                  {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
+                                  {L("Operator"), 1500, L("Operator")}};
     b.filter = {FilterTunaiKredit(), filterOperator()};
     b.total = {{L("Label5"), L("GRANDTOTAL :"), 8505, 1200, 1995, L("TxtTotalGrandTotal"), L("--"), 12000,
                 1080, 12, 5},
@@ -540,18 +552,12 @@ BentukLaporan LaporanJual()
 
 BentukLaporan LaporanBeli()
 {
-    BentukLaporan b;
-    b.nama = QStringLiteral("EeLaporanBeli");
-    b.judulAwal = QStringLiteral("LAPORAN PEMBELIAN");
-    b.tabel = QStringLiteral("PembelianGlobal");
-    b.kolom = {{L("Faktur"), 1500, L("Faktur")},
-               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
-               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
-               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
-               {L("Kode Suplier"), 1500, L("SuplierKode")},
-               {L("Nama Suplier"), 1500, L("SuplierNama")},
-               {L("GrandTotal"), 1500, L("GrandTotal")},
-               {L("Operator"), 1500, L("Operator")}};
+    BentukLaporan b = BentukDari(QStringLiteral("EeLaporanBeli"), QStringLiteral("LAPORAN PEMBELIAN"),
+                                 QStringLiteral("PembelianGlobal"));
+    b.kolom = KolomFakturTempo(1500) + QList<KolomLaporan>{{L("Kode Suplier"), 1500, L("SuplierKode")},
+                                                           {L("Nama Suplier"), 1500, L("SuplierNama")},
+                                                           {L("GrandTotal"), 1500, L("GrandTotal")},
+                                                           {L("Operator"), 1500, L("Operator")}};
     b.filter = LaporanJual().filter;
     b.total = {{L("Label5"), L("TOTAL GRANDTOTAL"), 9570, 600, 0, L("TxtTotalGrandTotal"), L("GRANDTOTAL"),
                 11445, 600, 13.5, 7}};
@@ -565,10 +571,7 @@ BentukLaporan LaporanHutang(bool piutang)
 {
     const QString H = piutang ? L("Piutang") : L("Hutang");
     const QString HU = H.toUpper();
-    BentukLaporan b;
-    b.nama = L("EeLaporan") + H;
-    b.judulAwal = L("LAPORAN ") + HU;
-    b.tabel = H;
+    BentukLaporan b = BentukDari(L("EeLaporan") + H, L("LAPORAN ") + HU, H);
     b.kolom = {{L("Faktur"), 1500, L("Faktur")},
                {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
                {L("Tempo"), 1500, L("Tempo")},
@@ -601,10 +604,8 @@ BentukLaporan LaporanBayar(bool piutang)
 {
     const QString H = piutang ? L("Piutang") : L("Hutang");
     const QString Pihak = piutang ? L("Pelanggan") : L("Suplier");
-    BentukLaporan b;
-    b.nama = L("EeLaporanBayar") + H;
-    b.judulAwal = L("HISTORY ANGSURAN ") + H.toUpper();
-    b.tabel = L("Bayar") + H;
+    BentukLaporan b =
+        BentukDari(L("EeLaporanBayar") + H, L("HISTORY ANGSURAN ") + H.toUpper(), L("Bayar") + H);
     b.kolom = {{L("Faktur"), 3000, L("Faktur")},
                {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
                {L("Faktur ") + H, 2000, L("Faktur") + H},

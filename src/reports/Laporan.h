@@ -165,6 +165,13 @@ struct BentukLaporan {
     int ambangTundaMs = 500;
 };
 
+// A shape of the given name, first title and table, with the frame's defaults.
+BentukLaporan BentukDari(const QString& nama, const QString& judulAwal, const QString& tabel);
+
+// The invoice head's first list columns: Faktur, Tanggal, Tunai/Kredit and JatuhTempo, the dates as
+// "dd-mm-yyyy", 1500 twips each but the invoice's own.
+QList<KolomLaporan> KolomFakturTempo(int lebarFaktur = 1500);
+
 // The title chosen by one filter's text, compared trimmed without regard to case with the words of
 // the table; a text without a title gives the empty title.
 std::function<std::optional<QString>(const QStringList&)> JudulMenurut(int filter,

@@ -49,10 +49,8 @@ QString angkaCetak(const QStringList& sel, int i)
 
 BentukLaporan LaporanStokPerSuplier()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanStokPerSuplier");
-    b.judulAwal = L("LAPORAN STOK PER SUPLIER");
-    b.tabel = L("MASTERBARANG");
+    BentukLaporan b =
+        BentukDari(L("EeLaporanStokPerSuplier"), L("LAPORAN STOK PER SUPLIER"), L("MASTERBARANG"));
     b.kolomTanggal.clear();
     b.kolom = {{L("Kode"), 1500, L("Kode")},
                {L("Nama"), 2500, L("Nama")},
@@ -74,18 +72,9 @@ BentukLaporan LaporanStokPerSuplier()
 
 BentukLaporan LaporanBeliPerSuplier()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanBeliPerSuplier");
-    b.judulAwal = L("LAPORAN PEMBELIAN PERSUPLIER");
-    b.tabel = L("PembelianGlobal");
-    b.kolom = {{L("Faktur"), 1500, L("Faktur")},
-               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
-               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
-               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
-               {L("Kode Suplier"), 1500, L("SuplierKode")},
-               {L("Nama Suplier"), 1500, L("SuplierNama")},
-               {L("GrandTotal"), 1500, L("GrandTotal")},
-               {L("Operator"), 1500, L("Operator")}};
+    BentukLaporan b =
+        BentukDari(L("EeLaporanBeliPerSuplier"), L("LAPORAN PEMBELIAN PERSUPLIER"), L("PembelianGlobal"));
+    b.kolom = LaporanBeli().kolom; // the purchase report's columns
     // "SEMUA" in the supplier box adds no condition whatever the terms say, so a typed terms text
     // with "SEMUA" filters on the terms alone.
     b.filter = {FilterTunaiKredit(2055, false),
@@ -102,10 +91,9 @@ BentukLaporan LaporanBeliPerSuplier()
 
 BentukLaporan LaporanJumlah(bool beli)
 {
-    BentukLaporan b;
-    b.nama = beli ? L("EeLaporanBeliJumlahDibeli") : L("EeLaporanJualJumlahTerjual");
-    b.judulAwal = beli ? L("LAPORAN JUMLAH DIBELI") : L("LAPORAN JUMLAH TERJUAL");
-    b.tabel = tabelJumlah(beli);
+    BentukLaporan b =
+        BentukDari(beli ? L("EeLaporanBeliJumlahDibeli") : L("EeLaporanJualJumlahTerjual"),
+                   beli ? L("LAPORAN JUMLAH DIBELI") : L("LAPORAN JUMLAH TERJUAL"), tabelJumlah(beli));
     b.kolom = {{L("Kode"), 1500, L("Kode")},
                {L("Nama"), 2500, L("Nama")},
                {L("Kategori"), 2200, L("Kategori")},
@@ -137,10 +125,9 @@ BentukLaporan LaporanJumlah(bool beli)
 
 BentukLaporan LaporanPerBarang(bool beli)
 {
-    BentukLaporan b;
-    b.nama = beli ? L("EeLaporanBeliPerBarang") : L("EeLaporanJualPerBarang");
-    b.judulAwal = beli ? L("LAPORAN PEMBELIAN PER OBAT") : L("LAPORAN PENJUALAN PER OBAT");
-    b.tabel = tabelPerBarang(beli);
+    BentukLaporan b = BentukDari(beli ? L("EeLaporanBeliPerBarang") : L("EeLaporanJualPerBarang"),
+                                 beli ? L("LAPORAN PEMBELIAN PER OBAT") : L("LAPORAN PENJUALAN PER OBAT"),
+                                 tabelPerBarang(beli));
     b.kolom = {{L("Faktur"), 1900, L("Faktur")},
                {L("Tanggal"), 1300, L("Tanggal"), BentukSel::TanggalAS},
                {L("Kode"), 1800, L("Kode")},

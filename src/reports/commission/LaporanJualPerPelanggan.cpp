@@ -33,10 +33,8 @@ int KolomUkuranPerPelanggan(const QString& sumber)
 
 BentukLaporan LaporanJualPerPelanggan()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanJualPerPelanggan");
-    b.judulAwal = L("LAPORAN PENJUALAN");
-    b.tabel = L("PenjualanGlobal");
+    BentukLaporan b =
+        BentukDari(L("EeLaporanJualPerPelanggan"), L("LAPORAN PENJUALAN"), L("PenjualanGlobal"));
     // The dates in their short form, with the time of day only when it is not midnight.
     b.kolom = {{L("Faktur"), 2000, L("Faktur")},
                {L("Tanggal "), 1300, L("Tanggal"), BentukSel::TanggalJam},

@@ -17,10 +17,9 @@ QString totalBulat(double jumlah)
 
 BentukLaporan LaporanLabaKotor()
 {
-    BentukLaporan b;
-    b.nama = QStringLiteral("EeLaporanLabaKotor");
-    b.judulAwal = QStringLiteral("LAPORAN RUGI LABA KOTOR");
-    b.tabel = QStringLiteral("PenjualanGlobal");
+    BentukLaporan b =
+        BentukDari(QStringLiteral("EeLaporanLabaKotor"), QStringLiteral("LAPORAN RUGI LABA KOTOR"),
+                   QStringLiteral("PenjualanGlobal"));
     b.kolom = {{QStringLiteral("Faktur"), 2200, QStringLiteral("Faktur")},
                {QStringLiteral("Tanggal"), 2000, QStringLiteral("Tanggal"), BentukSel::Tanggal},
                {QStringLiteral("HPP"), 2000, QStringLiteral("HPP"), BentukSel::Angka},

@@ -93,10 +93,7 @@ void kondisiKas(const QStringList& teksFilter, QString& sql, QVariantList& param
 
 BentukLaporan LaporanKas()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanKas");
-    b.judulAwal = L("CASH FLOW");
-    b.tabel = L("Kas");
+    BentukLaporan b = BentukDari(L("EeLaporanKas"), L("CASH FLOW"), L("Kas"));
     b.kolom = {{L("FAKTUR"), 2300, L("Faktur")},
                {L("TANGGAL"), 1300, L("Tanggal"), BentukSel::Tanggal},
                {L("JENIS"), 1800, L("PemasukanPengeluaran"), BentukSel::Besar},
@@ -158,10 +155,8 @@ BentukLaporan LaporanKas()
 
 BentukLaporan LaporanRatingBarang()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanRatingBarang");
-    b.judulAwal = L("LAPORAN RATING BARANG");
-    b.tabel = L("RatingBarang_Temp");
+    BentukLaporan b =
+        BentukDari(L("EeLaporanRatingBarang"), L("LAPORAN RATING BARANG"), L("RatingBarang_Temp"));
     b.kolom = {{L("Kode"), 1500, L("Kode")},
                {L("Nama"), 2500, L("Nama")},
                {L("Kategori"), 2200, L("Kategori")},
@@ -246,10 +241,7 @@ QList<QStringList> BarisLabaRugi(const TotalLabaRugi& t)
 
 BentukLaporan LaporanLabaRugi()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanLabaRugi");
-    b.judulAwal = L("LAPORAN LABA RUGI");
-    b.tabel = L("PenjualanGlobal");
+    BentukLaporan b = BentukDari(L("EeLaporanLabaRugi"), L("LAPORAN LABA RUGI"), L("PenjualanGlobal"));
     b.kolom = {{L("Keterangan"), 7000, QString()}, {L("Rp"), 800, QString()},
                {L("Nominal"), 200, QString()},     {L("Sp"), 800, QString()},
                {L("Nominal"), 2200, QString()},    {L("Sp"), 800, QString()}};
@@ -266,18 +258,12 @@ BentukLaporan LaporanLabaRugi()
 
 BentukLaporan LaporanJualPelanggan()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanJualPelanggan");
-    b.judulAwal = L("LAPORAN PENJUALAN");
-    b.tabel = L("PenjualanGlobal");
-    b.kolom = {{L("Faktur"), 1500, L("Faktur")},
-               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
-               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
-               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
-               {L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
-               {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
-               {L("Kode Pel"), 1500, L("PelangganKode")},
-               {L("Nama Pelanggan"), 3000, L("PelangganNama")}};
+    BentukLaporan b = BentukDari(L("EeLaporanJualPelanggan"), L("LAPORAN PENJUALAN"), L("PenjualanGlobal"));
+    b.kolom = KolomFakturTempo(1500) +
+              QList<KolomLaporan>{{L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
+                                  {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
+                                  {L("Kode Pel"), 1500, L("PelangganKode")},
+                                  {L("Nama Pelanggan"), 3000, L("PelangganNama")}};
     // Each filter adds its own condition, so "SEMUA" in one never becomes a literal value in the
     // other: a typed terms text with every customer filters on the terms alone.
     b.filter = {FilterTunaiKredit(2055, false),

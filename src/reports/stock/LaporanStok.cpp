@@ -55,10 +55,8 @@ TotalLaporan total(const char* namaKet, const char* teksKet, int kiriKet, int at
 
 BentukLaporan LaporanKeluarMasuk()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanKeluarMasuk");
-    b.judulAwal = L("LAPORAN BARANG KELUAR-MASUK");
-    b.tabel = L("KeluarMasuk");
+    BentukLaporan b =
+        BentukDari(L("EeLaporanKeluarMasuk"), L("LAPORAN BARANG KELUAR-MASUK"), L("KeluarMasuk"));
     // A movement is dated by its posting window's picker, at midnight; one with a later time on the
     // last day falls outside, as every reader of this table has it.
     b.akhirAwalHari = true;
@@ -106,10 +104,7 @@ BentukLaporan LaporanKeluarMasuk()
 
 BentukLaporan LaporanBarang()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanBarang");
-    b.judulAwal = L("LAPORAN BARANG");
-    b.tabel = L("MASTERBARANG");
+    BentukLaporan b = BentukDari(L("EeLaporanBarang"), L("LAPORAN BARANG"), L("MASTERBARANG"));
     b.kolomTanggal.clear();
     b.periode = false;
     b.hariMundur = std::nullopt;
@@ -149,10 +144,8 @@ bool DiBawahStokMin(const db::Baris& barang)
 
 BentukLaporan LaporanBarangStokLimit()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanBarangStokLimit");
-    b.judulAwal = L("LAPORAN BARANG DI BAWAH STOK MIN");
-    b.tabel = L("MASTERBARANG");
+    BentukLaporan b =
+        BentukDari(L("EeLaporanBarangStokLimit"), L("LAPORAN BARANG DI BAWAH STOK MIN"), L("MASTERBARANG"));
     b.kolomTanggal.clear();
     b.periode = false;
     b.hariMundur = std::nullopt;

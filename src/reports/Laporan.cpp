@@ -278,14 +278,20 @@ QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& b
     return teksTotal(b, jumlah, kurang, !baris.isEmpty());
 }
 
-HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
-                         const QStringList& teksFilter)
+HasilLaporan KepalaHasil(const BentukLaporan& b, const QStringList& teksFilter)
 {
     HasilLaporan h;
     if (b.judul)
         h.judul = b.judul(teksFilter);
     if (b.tombolMenurut)
         h.tombol = b.tombolMenurut(teksFilter);
+    return h;
+}
+
+HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                         const QStringList& teksFilter)
+{
+    HasilLaporan h = KepalaHasil(b, teksFilter);
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
     const db::Rows rows = k.query(q.sql, q.param);
     h.baris.reserve(rows.size());
@@ -351,11 +357,7 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
 {
     QElapsedTimer jam;
     jam.start();
-    HasilLaporan h;
-    if (b.judul)
-        h.judul = b.judul(teksFilter);
-    if (b.tombolMenurut)
-        h.tombol = b.tombolMenurut(teksFilter);
+    HasilLaporan h = KepalaHasil(b, teksFilter);
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
     auto isi = std::make_shared<IsiLaporanMalas>(b);
     isi->tersaring = bool(b.saring);

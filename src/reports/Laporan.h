@@ -200,6 +200,10 @@ struct HasilLaporan {
     std::optional<QString> tombol{}; // the one button to show (BentukLaporan::tombolMenurut)
 };
 
+// What a reload shows before any row: the title and the button of the filters' texts (also what a
+// failed reload leaves).
+HasilLaporan KepalaHasil(const BentukLaporan& b, const QStringList& teksFilter);
+
 // The whole reload without widgets. The title is decided even when the query fails; the failure
 // itself (db::DbError) reaches the caller.
 HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,

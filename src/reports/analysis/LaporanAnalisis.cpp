@@ -37,6 +37,15 @@ FilterLaporan filterSuplier(const QString& label, int kiriLabel, int atasLabel, 
     return f;
 }
 
+// The supplier's lines of a per-supplier print's head block.
+QList<BarisCetakLaporan> blokSuplier()
+{
+    return {BarisBlok(L("Kode Suplier"), L("{TxtSuplierKode}")),
+            BarisBlok(L("Nama Suplier"), L("{TxtSuplierNama}")),
+            BarisBlok(L("Alamat Suplier"), L("{TxtSuplierAlamat}")),
+            BarisBlok(L("Telp. Suplier"), L("{TxtSuplierTelpon}"))};
+}
+
 // A number cell of a print: the leading number, "#,##0".
 QString angkaCetak(const QStringList& sel, int i)
 {
@@ -182,10 +191,7 @@ BentukLaporan LaporanPerBarang(bool beli)
 TataCetakLaporan CetakanStokPerSuplier()
 {
     TataCetakLaporan t = TataLega(8, true, 2, 107);
-    t.blokKepala = {BarisBlok(L("Kode Suplier"), L("{TxtSuplierKode}")),
-                    BarisBlok(L("Nama Suplier"), L("{TxtSuplierNama}")),
-                    BarisBlok(L("Alamat Suplier"), L("{TxtSuplierAlamat}")),
-                    BarisBlok(L("Telp. Suplier"), L("{TxtSuplierTelpon}"))};
+    t.blokKepala = blokSuplier();
     t.kolom = {{L("Kode"), 15, 1},
                {L("Nama"), 40, 2, 36},
                {L("Kategori"), 80, 3, 20},
@@ -200,19 +206,9 @@ TataCetakLaporan CetakanStokPerSuplier()
 TataCetakLaporan CetakanBeliPerSuplier()
 {
     TataCetakLaporan t = TataLega(7, true, 2, 119);
-    t.blokKepala = {BarisBlok(L("Periode"), L("{TxtTgl1} - {TxtTgl2}")),
-                    BarisBlok(L("Kode Suplier"), L("{TxtSuplierKode}")),
-                    BarisBlok(L("Nama Suplier"), L("{TxtSuplierNama}")),
-                    BarisBlok(L("Alamat Suplier"), L("{TxtSuplierAlamat}")),
-                    BarisBlok(L("Telp. Suplier"), L("{TxtSuplierTelpon}"))};
-    t.kolom = {{L("Faktur"), 15, 1},
-               {L("Tanggal"), 35, 2},
-               {L("Tunai/Kredit"), 55, 3},
-               {L("Jth. Tempo"), 75, 4},
-               {L("Suplier"), 95, 5, 0,
-                [](const QStringList& s) { return s.value(5) + L("/") + s.value(6).left(4); }},
-               {L("GrandTotal"), 125, 7},
-               {L("Operator"), 145, 8}};
+    t.blokKepala =
+        QList<BarisCetakLaporan>{BarisBlok(L("Periode"), L("{TxtTgl1} - {TxtTgl2}"))} + blokSuplier();
+    t.kolom = CetakanBeli().kolom; // the purchase report's columns
     t.spasiAkhirBaris = true;
     const QString strip(39, QLatin1Char('-'));
     t.kaki = {{{5, L("Total GrandTotal") + strip + L("{JumlahBaris} record") + strip},

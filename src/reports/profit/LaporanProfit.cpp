@@ -6,10 +6,6 @@
 
 namespace wp {
 
-using convert::Round;
-using convert::teksAngka;
-using convert::Val;
-
 namespace {
 
 const QString kSemua = QStringLiteral("SEMUA");
@@ -26,7 +22,7 @@ bool sama(const QString& teks, const char* kata)
 
 double angka(const QVariant& v)
 {
-    return db::adalahNull(v) ? 0.0 : Val(v.toString());
+    return db::adalahNull(v) ? 0.0 : convert::Val(v.toString());
 }
 
 } // namespace
@@ -213,7 +209,7 @@ QList<QStringList> BarisLabaRugi(const TotalLabaRugi& t)
 {
     // Each amount from the unrounded sums, rounded by itself: a profit may differ by one from the
     // difference of the rounded rows above it.
-    auto nominal = [](double v) { return teksAngka(Round(v)); };
+    auto nominal = [](double v) { return convert::teksAngka(convert::Round(v)); };
     auto baris = [](const QString& ket, const QString& rp, const QString& nilai) {
         return QStringList{QString(), ket, rp, QString(), QString(), nilai, QString()};
     };

@@ -460,6 +460,7 @@ private slots:
                 QCOMPARE(b.baris, l.baris);
                 QCOMPARE(b.total, l.total);
                 QCOMPARE(b.judul, l.judul);
+                QCOMPARE(BacaJualPelanggan(k, D1, D2, terms, p).baris, l.baris);
             }
     }
 

@@ -278,4 +278,10 @@ BentukLaporan LaporanJualPelanggan()
     return b;
 }
 
+HasilLaporan BacaJualPelanggan(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const QString& terms,
+                               const QString& pelanggan)
+{
+    return BacaLaporan(k, LaporanJualPelanggan(), mulai, akhir, {terms, pelanggan});
+}
+
 } // namespace wp

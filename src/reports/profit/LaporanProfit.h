@@ -76,4 +76,9 @@ BentukLaporan LaporanRatingBarang();
 // and profit totals and the title by the terms filter; the frame reads it.
 BentukLaporan LaporanJualPelanggan();
 
+// Its reload held whole, as the window reads it row by row. The failure of the query (db::DbError)
+// reaches the caller.
+HasilLaporan BacaJualPelanggan(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const QString& terms,
+                               const QString& pelanggan);
+
 } // namespace wp

@@ -164,6 +164,23 @@ void CetakLaporan(print::Printer& p, const TataCetakLaporan& t, const IsiCetakLa
     p.EndDoc();
 }
 
+TataCetakLaporan TataLega(double ukuran, bool a4, int kosongAtas, int garis)
+{
+    TataCetakLaporan t;
+    t.ukuran = ukuran;
+    t.a4 = a4;
+    t.kosongAtas = kosongAtas;
+    t.kepalaLega = true;
+    t.kosongSetelahKepala = 1;
+    t.garis = garis;
+    return t;
+}
+
+BarisCetakLaporan BarisBlok(const QString& judul, const QString& nilai)
+{
+    return {{5, judul}, {24, QStringLiteral(":")}, {26, nilai}};
+}
+
 // ---- layouts -----------------------------------------------------------------------------------------
 
 TataCetakLaporan CetakanJual()
@@ -184,11 +201,7 @@ TataCetakLaporan CetakanJual()
 
 TataCetakLaporan CetakanBeli()
 {
-    TataCetakLaporan t;
-    t.kosongAtas = 3;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 119;
+    TataCetakLaporan t = TataLega(7, false, 3, 119);
     t.kolom = {{L("Faktur"), 15, 1},
                {L("Tanggal"), 35, 2},
                {L("Tunai/Kredit"), 55, 3},
@@ -211,13 +224,7 @@ TataCetakLaporan CetakanBeli()
 TataCetakLaporan CetakanHutang(bool piutang)
 {
     const QString H = piutang ? L("Piutang") : L("Hutang");
-    TataCetakLaporan t;
-    t.ukuran = 6;
-    t.a4 = true;
-    t.kosongAtas = 3;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 149;
+    TataCetakLaporan t = TataLega(6, true, 3, 149);
     t.kolom = {{L("Faktur"), 15, 1},     {L("Tanggal"), 35, 2},  {L("Tempo"), 55, 3},
                {L("Jth. Tempo"), 75, 4}, {H + L("Awal"), 95, 5}, {L("TelahDibayar"), 110, 6},
                {L("Sisa") + H, 130, 7},  {L("Status"), 145, 8},  {L("Keterangan"), 160, 9}};
@@ -238,17 +245,12 @@ TataCetakLaporan CetakanBayar(bool piutang)
 {
     const QString H = piutang ? L("Piutang") : L("Hutang");
     const QString P = piutang ? L("Pelanggan") : L("Suplier");
-    TataCetakLaporan t;
-    t.a4 = true;
-    t.kosongAtas = 3;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 119;
-    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}},
-                    {{5, L("Kode ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Kode}")}},
-                    {{5, L("Nama ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Nama}")}},
-                    {{5, L("Alamat ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Alamat}")}},
-                    {{5, L("Telp. ") + P}, {24, L(":")}, {26, L("{Txt") + P + L("Telpon}")}}};
+    TataCetakLaporan t = TataLega(7, true, 3, 119);
+    t.blokKepala = {BarisBlok(L("Periode"), L("{TxtTgl1} - {TxtTgl2}")),
+                    BarisBlok(L("Kode ") + P, L("{Txt") + P + L("Kode}")),
+                    BarisBlok(L("Nama ") + P, L("{Txt") + P + L("Nama}")),
+                    BarisBlok(L("Alamat ") + P, L("{Txt") + P + L("Alamat}")),
+                    BarisBlok(L("Telp. ") + P, L("{Txt") + P + L("Telpon}"))};
     t.kolom = {{L("Faktur"), 12, 1},   {L("Tanggal"), 52, 2},       {L("Faktur") + H, 70, 3},
                {L("Kode") + P, 95, 4}, {L("Nama") + P, 115, 5, 15}, {L("Tunai"), 135, 6},
                {L("Operator"), 147, 7}};

@@ -73,7 +73,7 @@ struct TataCetakLaporan {
     bool garisPenutup = true; // the rule before "Cetak: ..."; a report without total lines has one rule
     QString judulTetap{};     // a fixed title in place of TxtHeader's
     int garisPutus = 0;       // "-" characters of a dashed line below every row; 0: none
-    int tabKepala = 0; // the Tab column of the header values and of the title; 0: kolomKiri
+    int tabKepala = 0;        // the Tab column of the header values and of the title; 0: kolomKiri
     // The font from the header values to the end of the head block (the body's again after it);
     // 0: the body's font throughout.
     double ukuranKepala = 0;
@@ -82,6 +82,14 @@ struct TataCetakLaporan {
     QString nomorHalaman;           // set: after the footer, this text and the page's number in italics
     QList<BarisCetakLaporan> akhir; // once, after the last page; printed for an empty list as well
 };
+
+// The layout of a print whose header values stand each on a line of its own: kosongAtas blank lines
+// at the top of a page, the values, a blank line, the title; rules of garis characters; a4: paper A4
+// at the low print quality.
+TataCetakLaporan TataLega(double ukuran, bool a4, int kosongAtas, int garis);
+
+// A line of a head block: the caption at column 5, ":" at 24, the value at 26.
+BarisCetakLaporan BarisBlok(const QString& judul, const QString& nilai);
 
 // A window text put in place of each {Nama} of t; {JumlahBaris} is the number of the list's lines.
 QString isiTeksCetak(const QString& t, const IsiCetakLaporan& isi);

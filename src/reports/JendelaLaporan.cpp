@@ -1,6 +1,7 @@
 // The report frame.
 #include "reports/JendelaLaporan.h"
 
+#include "documents/KontrolTabel.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/print/PesanCetak.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
-#include "documents/KontrolTabel.h"
 #include "shell/PengaturanToko.h"
 #include "startup/Global.h"
 #include "startup/ModFungsi.h"
@@ -297,12 +297,7 @@ void JendelaLaporan::IsiLV1()
         tampilkan(h);
         gagal_.berhasil();
     } catch (const std::exception& e) {
-        HasilLaporan h;
-        if (bentuk_.judul)
-            h.judul = bentuk_.judul(teksFilter());
-        if (bentuk_.tombolMenurut)
-            h.tombol = bentuk_.tombolMenurut(teksFilter());
-        tampilkan(h);
+        tampilkan(KepalaHasil(bentuk_, teksFilter()));
         gagal_.gagal(e, this);
     }
 }
@@ -315,12 +310,7 @@ bool JendelaLaporan::muatUlangDengan(const std::function<HasilLaporan(db::Koneks
         gagal_.berhasil();
         return true;
     } catch (const std::exception& e) {
-        HasilLaporan h;
-        if (bentuk_.judul)
-            h.judul = bentuk_.judul(teksFilter());
-        if (bentuk_.tombolMenurut)
-            h.tombol = bentuk_.tombolMenurut(teksFilter());
-        tampilkan(h);
+        tampilkan(KepalaHasil(bentuk_, teksFilter()));
         gagal_.gagal(e, this);
         return false;
     }

@@ -2,8 +2,8 @@
 #include "reports/Laporan.h"
 
 #include "platform/convert/Konversi.h"
-#include "platform/db/TeksWaktu.h"
 #include "platform/db/TabelSel.h"
+#include "platform/db/TeksWaktu.h"
 #include "platform/db/Telusuri.h"
 
 #include <QElapsedTimer>
@@ -86,6 +86,8 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
     for (int i = 0; i < b.filter.size(); ++i)
         if (b.filter[i].kondisi)
             b.filter[i].kondisi(teksFilter.value(i), q.sql, q.param);
+    if (b.kondisiGabung)
+        b.kondisiGabung(teksFilter, q.sql, q.param);
     if (!b.urutan.isEmpty())
         q.sql += QStringLiteral(" ORDER BY ") + b.urutan;
     return q;
@@ -171,6 +173,12 @@ QString selKolom(const KolomLaporan& k, const QVariant& v, const QVariant& v2)
     }
     case BentukSel::Kali:
         return db::adalahNull(v2) ? QString() : teksAngka(Val(teksSel(v)) * Val(teksSel(v2)));
+    case BentukSel::Besar:
+        return teksSel(v).toUpper();
+    case BentukSel::TanggalJam: {
+        const QDateTime w = db::waktuNilai(v);
+        return w.isValid() ? convert::teksTanggalPendek(w) : db::teksNilai(v);
+    }
     }
     return QString();
 }
@@ -235,18 +243,20 @@ bool totalBerisi(const BentukLaporan& b, const TotalLaporan& t)
     return !(t.kolom >= 1 && t.kolom <= b.kolom.size() && b.kolom[t.kolom - 1].sumber.isEmpty());
 }
 
-// The totals' texts from their sums (in the order of b.total).
-QStringList teksTotal(const BentukLaporan& b, const std::vector<double>& jumlah, bool adaBaris)
+// The totals' texts from their sums, and the sums taken off them (in the order of b.total).
+QStringList teksTotal(const BentukLaporan& b, const std::vector<double>& jumlah,
+                      const std::vector<double>& kurang, bool adaBaris)
 {
     QStringList hasil;
     for (qsizetype i = 0; i < b.total.size(); ++i) {
         const TotalLaporan& t = b.total[i];
+        const double n = t.kolomKurang >= 1 ? jumlah[size_t(i)] - kurang[size_t(i)] : jumlah[size_t(i)];
         if (!adaBaris)
             hasil << b.totalKosong;
         else if (!totalBerisi(b, t))
             hasil << QString();
         else
-            hasil << t.awalan + convert::formatRibuan(jumlah[size_t(i)]);
+            hasil << t.awalan + (t.teksJumlah ? t.teksJumlah(n) : convert::formatRibuan(n));
     }
     return hasil;
 }
@@ -255,22 +265,33 @@ QStringList teksTotal(const BentukLaporan& b, const std::vector<double>& jumlah,
 
 QStringList TotalLaporanDari(const BentukLaporan& b, const QList<QStringList>& baris)
 {
-    std::vector<double> jumlah(size_t(b.total.size()), 0.0);
-    for (qsizetype i = 0; i < b.total.size(); ++i)
-        if (totalBerisi(b, b.total[i]))
-            for (const QStringList& sel : baris)
-                jumlah[size_t(i)] += Val(sel.value(b.total[i].kolom));
-    return teksTotal(b, jumlah, !baris.isEmpty());
+    std::vector<double> jumlah(size_t(b.total.size()), 0.0), kurang(jumlah);
+    for (qsizetype i = 0; i < b.total.size(); ++i) {
+        if (!totalBerisi(b, b.total[i]))
+            continue;
+        for (const QStringList& sel : baris) {
+            jumlah[size_t(i)] += Val(sel.value(b.total[i].kolom));
+            if (b.total[i].kolomKurang >= 1)
+                kurang[size_t(i)] += Val(sel.value(b.total[i].kolomKurang));
+        }
+    }
+    return teksTotal(b, jumlah, kurang, !baris.isEmpty());
 }
 
-HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
-                         const QStringList& teksFilter)
+HasilLaporan KepalaHasil(const BentukLaporan& b, const QStringList& teksFilter)
 {
     HasilLaporan h;
     if (b.judul)
         h.judul = b.judul(teksFilter);
     if (b.tombolMenurut)
         h.tombol = b.tombolMenurut(teksFilter);
+    return h;
+}
+
+HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                         const QStringList& teksFilter)
+{
+    HasilLaporan h = KepalaHasil(b, teksFilter);
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
     const db::Rows rows = k.query(q.sql, q.param);
     h.baris.reserve(rows.size());
@@ -336,28 +357,42 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
 {
     QElapsedTimer jam;
     jam.start();
-    HasilLaporan h;
-    if (b.judul)
-        h.judul = b.judul(teksFilter);
-    if (b.tombolMenurut)
-        h.tombol = b.tombolMenurut(teksFilter);
+    HasilLaporan h = KepalaHasil(b, teksFilter);
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
     auto isi = std::make_shared<IsiLaporanMalas>(b);
     isi->tersaring = bool(b.saring);
     const qsizetype n = b.kolom.size();
     // The totals' columns, summed as TotalLaporanDari sums the shown cells, in the same order.
     struct Jumlah {
-        int kolom; // index into b.kolom
-        double nilai = 0;
+        int kolom, kurang; // index into b.kolom; -1: nothing to sum, -2: the line numbers
+        double nilai = 0, nilaiKurang = 0;
+    };
+    auto indeks = [&b, n](int kolom, bool berisi) {
+        return !berisi || kolom < 0 || kolom > n ? -1 : kolom == 0 ? -2 : kolom - 1;
     };
     std::vector<Jumlah> jumlah;
     for (const TotalLaporan& t : b.total)
-        // -1: nothing to sum (a lacking column, or past the cells); -2: the line numbers.
-        jumlah.push_back({!totalBerisi(b, t) || t.kolom < 0 || t.kolom > n ? -1
-                          : t.kolom == 0                                   ? -2
-                                                                           : t.kolom - 1});
+        jumlah.push_back({indeks(t.kolom, totalBerisi(b, t)), indeks(t.kolomKurang, totalBerisi(b, t))});
     bool adaKolom = false;
     int r = -1;
+    // The number a shown cell of column j reads as (Val of its text).
+    auto nilaiSel = [&](const db::SelAlir* sel, int j) -> double {
+        if (j == -1)
+            return 0;
+        if (j == -2)
+            return r + 1;
+        const int p = isi->posisi[j];
+        if (p < 0)
+            return 0; // an empty cell: Val("") is 0
+        const KolomLaporan& kol = b.kolom[j];
+        const db::SelAlir& s = sel[p];
+        double v;
+        if ((kol.bentuk == BentukSel::Teks || kol.bentuk == BentukSel::Angka) &&
+            s.jenis == db::SelAlir::Jenis::Teks && angkaPolosAscii(s.p, s.n, v))
+            return v;
+        const int p2 = isi->posisi[n + j];
+        return Val(selKolom(kol, nilaiAlir(s), p2 < 0 ? QVariant() : nilaiAlir(sel[p2])));
+    };
     db::telusuri(
         k, q.sql, q.param, [&](const db::KepalaPtr& kepala) { isi->tabel.mulai(kepala); },
         [&](const db::SelAlir* sel) {
@@ -386,31 +421,17 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
             }
             isi->tabel.tambah(sel);
             for (Jumlah& j : jumlah) {
-                if (j.kolom == -1)
-                    continue;
-                if (j.kolom == -2) {
-                    j.nilai += r + 1;
-                    continue;
-                }
-                const int p = isi->posisi[j.kolom];
-                if (p < 0)
-                    continue; // an empty cell: Val("") is 0
-                const KolomLaporan& kol = b.kolom[j.kolom];
-                const db::SelAlir& s = sel[p];
-                double v;
-                if ((kol.bentuk == BentukSel::Teks || kol.bentuk == BentukSel::Angka) &&
-                    s.jenis == db::SelAlir::Jenis::Teks && angkaPolosAscii(s.p, s.n, v)) {
-                    j.nilai += v;
-                    continue;
-                }
-                const int p2 = isi->posisi[n + j.kolom];
-                j.nilai += Val(selKolom(kol, nilaiAlir(s), p2 < 0 ? QVariant() : nilaiAlir(sel[p2])));
+                j.nilai += nilaiSel(sel, j.kolom);
+                if (j.kurang != -1)
+                    j.nilaiKurang += nilaiSel(sel, j.kurang);
             }
         });
-    std::vector<double> total;
-    for (const Jumlah& j : jumlah)
+    std::vector<double> total, kurang;
+    for (const Jumlah& j : jumlah) {
         total.push_back(j.nilai);
-    h.total = teksTotal(b, total, isi->jumlah() > 0);
+        kurang.push_back(j.nilaiKurang);
+    }
+    h.total = teksTotal(b, total, kurang, isi->jumlah() > 0);
     h.malas = std::move(isi);
     return h;
 }
@@ -429,41 +450,99 @@ std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const Q
 
 // ---- shapes ------------------------------------------------------------------------------------------
 
+BentukLaporan BentukDari(const QString& nama, const QString& judulAwal, const QString& tabel)
+{
+    BentukLaporan b;
+    b.nama = nama;
+    b.judulAwal = judulAwal;
+    b.tabel = tabel;
+    return b;
+}
+
+QList<KolomLaporan> KolomFakturTempo(int lebarFaktur)
+{
+    return {{L("Faktur"), lebarFaktur, L("Faktur")},
+            {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
+            {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
+            {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal}};
+}
+
 FilterLaporan FilterTunaiKredit(int lebar, bool nullKredit)
 {
-    return {L("LblTunaiKredit"), L("TUNAI/KREDIT"), 4800, 1200, L("TxtTunaiKredit"), 4800, 1440, lebar, 360,
-            {kSemua, L("TUNAI"), L("KREDIT")}, kSemua, std::nullopt, QString(),
-            nullKredit ? tunaiKredit : tunaiKreditTanpaNull};
+    FilterLaporan f = FilterKotak(L("LblTunaiKredit"), L("TUNAI/KREDIT"), 4800, 1200, L("TxtTunaiKredit"),
+                                  4800, 1440, lebar);
+    f.isi = {kSemua, L("TUNAI"), L("KREDIT")};
+    f.awalSetelahIsi.clear();
+    f.kondisi = nullKredit ? tunaiKredit : tunaiKreditTanpaNull;
+    return f;
 }
+
+FilterLaporan FilterKotak(const QString& namaLabel, const QString& teksLabel, int kiriLabel, int atasLabel,
+                          const QString& namaKotak, int kiri, int atas, int lebar, const QString& kolom,
+                          int tinggi)
+{
+    FilterLaporan f;
+    f.namaLabel = namaLabel;
+    f.teksLabel = teksLabel;
+    f.kiriLabel = kiriLabel;
+    f.atasLabel = atasLabel;
+    f.namaKotak = namaKotak;
+    f.kiri = kiri;
+    f.atas = atas;
+    f.lebar = lebar;
+    f.tinggi = tinggi;
+    f.isi = {kSemua};
+    f.awal = kSemua;
+    f.awalSetelahIsi = kSemua;
+    if (!kolom.isEmpty())
+        f.kondisi = KondisiSama(kolom, true);
+    return f;
+}
+
+FilterLaporan FilterDari(FilterLaporan f, const QString& tabel, const QString& kolom, const QString& pengisi)
+{
+    f.dariTabel = IsiDariTabel{tabel, kolom};
+    f.pengisi = pengisi;
+    return f;
+}
+
+BentukLaporan TanpaKolom(BentukLaporan b, const QStringList& tiada)
+{
+    for (KolomLaporan& k : b.kolom) {
+        if (tiada.contains(k.sumber, Qt::CaseInsensitive))
+            k.sumber.clear();
+        if (tiada.contains(k.sumber2, Qt::CaseInsensitive))
+            k.sumber2.clear();
+    }
+    return b;
+}
+
+std::function<std::optional<QString>(const QStringList&)> JudulTetap(const QString& judul)
+{
+    return [judul](const QStringList&) -> std::optional<QString> { return judul; };
+}
+
+namespace {
+
+// The operator filter of the sales and purchase reports, filled with every operator's name.
+FilterLaporan filterOperator()
+{
+    return FilterDari(FilterKotak(L("LblOperator"), L("OPERATOR"), 6960, 1200, L("TxtOperator"), 6960, 1440,
+                                  2055, L("Operator")),
+                      L("MASTERUSER"), L("Nama"));
+}
+
+} // namespace
 
 BentukLaporan LaporanJual()
 {
-    BentukLaporan b;
-    b.nama = QStringLiteral("EeLaporanJual");
-    b.judulAwal = QStringLiteral("LAPORAN PENJUALAN");
-    b.tabel = QStringLiteral("PenjualanGlobal");
-    b.kolom = {{L("Faktur"), 1800, L("Faktur")},
-               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
-               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
-               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
-               {L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
-               {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
-               {L("Operator"), 1500, L("Operator")}};
-    b.filter = {FilterTunaiKredit(),
-                {L("LblOperator"),
-                 L("OPERATOR"),
-                 6960,
-                 1200,
-                 L("TxtOperator"),
-                 6960,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua},
-                 kSemua,
-                 IsiDariTabel{L("MASTERUSER"), L("Nama")},
-                 kSemua,
-                 KondisiSama(L("Operator"), true)}};
+    BentukLaporan b = BentukDari(QStringLiteral("EeLaporanJual"), QStringLiteral("LAPORAN PENJUALAN"),
+                                 QStringLiteral("PenjualanGlobal"));
+    b.kolom = KolomFakturTempo(1800) +
+              QList<KolomLaporan>{{L("GrandTotal"), 1500, L("GrandTotal"), BentukSel::Bulat},
+                                  {L("Laba"), 1500, L("Laba"), BentukSel::Bulat},
+                                  {L("Operator"), 1500, L("Operator")}};
+    b.filter = {FilterTunaiKredit(), filterOperator()};
     b.total = {{L("Label5"), L("GRANDTOTAL :"), 8505, 1200, 1995, L("TxtTotalGrandTotal"), L("--"), 12000,
                 1080, 12, 5},
                {L("Label6"), L("LABA :"), 8505, 1560, 1995, L("TxtTotalLaba"), L("--"), 12000, 1440, 12, 6}};
@@ -475,18 +554,12 @@ BentukLaporan LaporanJual()
 
 BentukLaporan LaporanBeli()
 {
-    BentukLaporan b;
-    b.nama = QStringLiteral("EeLaporanBeli");
-    b.judulAwal = QStringLiteral("LAPORAN PEMBELIAN");
-    b.tabel = QStringLiteral("PembelianGlobal");
-    b.kolom = {{L("Faktur"), 1500, L("Faktur")},
-               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
-               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
-               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
-               {L("Kode Suplier"), 1500, L("SuplierKode")},
-               {L("Nama Suplier"), 1500, L("SuplierNama")},
-               {L("GrandTotal"), 1500, L("GrandTotal")},
-               {L("Operator"), 1500, L("Operator")}};
+    BentukLaporan b = BentukDari(QStringLiteral("EeLaporanBeli"), QStringLiteral("LAPORAN PEMBELIAN"),
+                                 QStringLiteral("PembelianGlobal"));
+    b.kolom = KolomFakturTempo(1500) + QList<KolomLaporan>{{L("Kode Suplier"), 1500, L("SuplierKode")},
+                                                           {L("Nama Suplier"), 1500, L("SuplierNama")},
+                                                           {L("GrandTotal"), 1500, L("GrandTotal")},
+                                                           {L("Operator"), 1500, L("Operator")}};
     b.filter = LaporanJual().filter;
     b.total = {{L("Label5"), L("TOTAL GRANDTOTAL"), 9570, 600, 0, L("TxtTotalGrandTotal"), L("GRANDTOTAL"),
                 11445, 600, 13.5, 7}};
@@ -500,10 +573,7 @@ BentukLaporan LaporanHutang(bool piutang)
 {
     const QString H = piutang ? L("Piutang") : L("Hutang");
     const QString HU = H.toUpper();
-    BentukLaporan b;
-    b.nama = L("EeLaporan") + H;
-    b.judulAwal = L("LAPORAN ") + HU;
-    b.tabel = H;
+    BentukLaporan b = BentukDari(L("EeLaporan") + H, L("LAPORAN ") + HU, H);
     b.kolom = {{L("Faktur"), 1500, L("Faktur")},
                {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
                {L("Tempo"), 1500, L("Tempo")},
@@ -513,20 +583,10 @@ BentukLaporan LaporanHutang(bool piutang)
                {L("Sisa") + H, 1500, H, BentukSel::Bulat},
                {L("Status"), 1500, L("Status")},
                {L("Keterangan"), 1500, L("Keterangan")}};
-    b.filter = {{L("LblTunaiKredit"),
-                 L("LUNAS/BELUM LUNAS"),
-                 4800,
-                 1200,
-                 L("TxtLunasBelumLunas"),
-                 4800,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua, L("LUNAS"), L("BELUM LUNAS")},
-                 kSemua,
-                 std::nullopt,
-                 QString(),
-                 KondisiSama(L("Status"), true)}};
+    b.filter = {FilterKotak(L("LblTunaiKredit"), L("LUNAS/BELUM LUNAS"), 4800, 1200, L("TxtLunasBelumLunas"),
+                            4800, 1440, 2055, L("Status"))};
+    b.filter[0].isi = {kSemua, L("LUNAS"), L("BELUM LUNAS")};
+    b.filter[0].awalSetelahIsi.clear();
     const int kiriKet = piutang ? 7920 : 7440;
     const int kiri1 = piutang ? 11400 : 11040, kiri2 = piutang ? 11400 : 11055;
     b.total = {
@@ -546,10 +606,8 @@ BentukLaporan LaporanBayar(bool piutang)
 {
     const QString H = piutang ? L("Piutang") : L("Hutang");
     const QString Pihak = piutang ? L("Pelanggan") : L("Suplier");
-    BentukLaporan b;
-    b.nama = L("EeLaporanBayar") + H;
-    b.judulAwal = L("HISTORY ANGSURAN ") + H.toUpper();
-    b.tabel = L("Bayar") + H;
+    BentukLaporan b =
+        BentukDari(L("EeLaporanBayar") + H, L("HISTORY ANGSURAN ") + H.toUpper(), L("Bayar") + H);
     b.kolom = {{L("Faktur"), 3000, L("Faktur")},
                {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
                {L("Faktur ") + H, 2000, L("Faktur") + H},
@@ -557,20 +615,12 @@ BentukLaporan LaporanBayar(bool piutang)
                {L("Nama ") + Pihak, 1500, Pihak + L("Nama")},
                {L("Tunai"), 1500, L("Tunai"), BentukSel::Bulat},
                {L("Operator"), 1500, L("Operator")}};
-    b.filter = {{L("LblOperator"),
-                 L("KODE ") + Pihak.toUpper(),
-                 5160,
-                 1200,
-                 L("Txt") + Pihak + L("Kode"),
-                 5160,
-                 1440,
-                 3255,
-                 360,
-                 {kSemua},
-                 QString(),
-                 IsiDariTabel{L("MASTER") + Pihak.toUpper(), L("Kode")},
-                 QString(),
-                 KondisiSama(Pihak + L("Kode"), true)}};
+    // A fresh window chooses no party: the empty code lists what has none.
+    b.filter = {FilterDari(FilterKotak(L("LblOperator"), L("KODE ") + Pihak.toUpper(), 5160, 1200,
+                                       L("Txt") + Pihak + L("Kode"), 5160, 1440, 3255, Pihak + L("Kode")),
+                           L("MASTER") + Pihak.toUpper(), L("Kode"))};
+    b.filter[0].awal.clear();
+    b.filter[0].awalSetelahIsi.clear();
     b.total = {{L("LblTotalTunai"), L("Total Tunai Angsuran "), 7200, 1560, 3480, L("TxtTotalTunai"), L("--"),
                 10800, 1560, 9.75, 6}};
     b.judul = nullptr; // one fixed title

@@ -5,9 +5,9 @@
 // bacaLaporan reads it.
 #pragma once
 
-#include "platform/db/Koneksi.h"
-#include "documents/SumberBaris.h"
 #include "documents/KondisiFilter.h"
+#include "documents/SumberBaris.h"
+#include "platform/db/Koneksi.h"
 
 #include <QDate>
 #include <QList>
@@ -23,13 +23,15 @@ namespace wp {
 
 // How a stored field shows in its list cell. A NULL field always leaves its cell empty.
 enum class BentukSel {
-    Teks,      // as stored
-    Tanggal,   // "dd-mm-yyyy"
-    Bulat,     // the leading number, rounded half to even, as plain digits
-    Angka,     // the leading number in plain number form ("05" shows 5, letters 0)
-    Rapi,      // as stored, blanks trimmed at both ends
-    TanggalAS, // the short date "M/d/yyyy"
-    Kali,      // the leading numbers of sumber and sumber2 multiplied, plain; empty when either is NULL
+    Teks,       // as stored
+    Tanggal,    // "dd-mm-yyyy"
+    Bulat,      // the leading number, rounded half to even, as plain digits
+    Angka,      // the leading number in plain number form ("05" shows 5, letters 0)
+    Rapi,       // as stored, blanks trimmed at both ends
+    TanggalAS,  // the short date "M/d/yyyy"
+    Kali,       // the leading numbers of sumber and sumber2 multiplied, plain; empty when either is NULL
+    Besar,      // as stored, in upper case
+    TanggalJam, // the short date "M/d/yyyy", with the time of day only when it is not midnight
 };
 
 struct KolomLaporan {
@@ -78,8 +80,11 @@ struct TotalLaporan {
     QString teksAwal; // what the label shows until the first reload
     int kiri = 0, atas = 0;
     double ukuranFont = 12;
-    int kolom = 0;    // the list column summed (0 is "No")
-    QString awalan{}; // put before the sum ("Total Nilai Beli : "); not before the empty text
+    int kolom = 0;        // the list column summed (0 is "No")
+    QString awalan{};     // put before the sum ("Total Nilai Beli : "); not before the empty text
+    int kolomKurang = -1; // >= 1: the sum of this list column is taken off (a balance)
+    // The text of the sum; empty: "#,##0".
+    std::function<QString(double)> teksJumlah{};
 };
 
 // A button at the foot of the window: the print and export buttons. The click runs the window's
@@ -149,6 +154,8 @@ struct BentukLaporan {
     std::function<std::optional<QString>(const QStringList& teksFilter)> tombolMenurut;
     // Which read rows are listed; a row left out still advances the line number of the rows after it.
     std::function<bool(const db::Baris&)> saring;
+    // A condition of several filters together (each filter's own kondisi comes first).
+    std::function<void(const QStringList& teksFilter, QString& sql, QVariantList& param)> kondisiGabung;
     bool akhirAwalHari = false; // the last day counts from its midnight only (a later time falls out)
     int lebarNo = 600;          // twips of the "No" column
     // The order of the rows ("Kode, Tanggal"); empty: as the database yields them.
@@ -157,6 +164,13 @@ struct BentukLaporan {
     // meanwhile (the next typed letters) arrive, then reloads once with the texts they leave.
     int ambangTundaMs = 500;
 };
+
+// A shape of the given name, first title and table, with the frame's defaults.
+BentukLaporan BentukDari(const QString& nama, const QString& judulAwal, const QString& tabel);
+
+// The invoice head's first list columns: Faktur, Tanggal, Tunai/Kredit and JatuhTempo, the dates as
+// "dd-mm-yyyy", 1500 twips each but the invoice's own.
+QList<KolomLaporan> KolomFakturTempo(int lebarFaktur = 1500);
 
 // The title chosen by one filter's text, compared trimmed without regard to case with the words of
 // the table; a text without a title gives the empty title.
@@ -186,6 +200,10 @@ struct HasilLaporan {
     std::optional<QString> tombol{}; // the one button to show (BentukLaporan::tombolMenurut)
 };
 
+// What a reload shows before any row: the title and the button of the filters' texts (also what a
+// failed reload leaves).
+HasilLaporan KepalaHasil(const BentukLaporan& b, const QStringList& teksFilter);
+
 // The whole reload without widgets. The title is decided even when the query fails; the failure
 // itself (db::DbError) reaches the caller.
 HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
@@ -209,6 +227,22 @@ std::optional<DataPihak> BacaPihak(db::Koneksi& k, const QString& tabel, const Q
 // "SEMUA", "TUNAI" and "KREDIT", through the shared cash rule. Without nullKredit a document whose
 // terms hold no value is listed only under "SEMUA".
 FilterLaporan FilterTunaiKredit(int lebar = 2055, bool nullKredit = true);
+
+// A filter combo with "SEMUA" as its list and its start (also once filled), its text an equality on
+// kolom (trimmed); no kolom: it adds no condition.
+FilterLaporan FilterKotak(const QString& namaLabel, const QString& teksLabel, int kiriLabel, int atasLabel,
+                          const QString& namaKotak, int kiri, int atas, int lebar, const QString& kolom = {},
+                          int tinggi = 360);
+// The same filter filled at load from a column of a table by the named window operation (empty:
+// TampilkanUserName).
+FilterLaporan FilterDari(FilterLaporan f, const QString& tabel, const QString& kolom,
+                         const QString& pengisi = {});
+// The shape with the columns of tiada (compared without regard to case) made columns the table lacks:
+// left out of the query, their cells and totals empty.
+BentukLaporan TanpaKolom(BentukLaporan b, const QStringList& tiada);
+
+// A fixed title, set by every reload.
+std::function<std::optional<QString>(const QStringList&)> JudulTetap(const QString& judul);
 
 // ---- the report windows' shapes ---------------------------------------------------------------------
 BentukLaporan LaporanJual();

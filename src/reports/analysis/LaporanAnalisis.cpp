@@ -24,30 +24,26 @@ QString tabelPerBarang(bool beli)
     return beli ? L("PembelianDetail") : L("PenjualanDetail");
 }
 
-// A fixed title, set by every reload.
-std::function<std::optional<QString>(const QStringList&)> judulTetap(const QString& judul)
-{
-    return [judul](const QStringList&) -> std::optional<QString> { return judul; };
-}
-
 // The supplier combo of the per-supplier reports: "SEMUA" and every supplier code, its text emptied.
 FilterLaporan filterSuplier(const QString& label, int kiriLabel, int atasLabel, int kiri, int atas, int lebar,
                             int tinggi, const QString& awal)
 {
-    return {L("LblOperator"),
-            label,
-            kiriLabel,
-            atasLabel,
-            L("TxtSuplierKode"),
-            kiri,
-            atas,
-            lebar,
-            tinggi,
-            {kSemua},
-            awal,
-            IsiDariTabel{L("MASTERSUPLIER"), L("Kode")},
-            QString(),
-            KondisiSama(L("SuplierKode"), true)};
+    FilterLaporan f =
+        FilterDari(FilterKotak(L("LblOperator"), label, kiriLabel, atasLabel, L("TxtSuplierKode"), kiri, atas,
+                               lebar, L("SuplierKode"), tinggi),
+                   L("MASTERSUPLIER"), L("Kode"));
+    f.awal = awal;
+    f.awalSetelahIsi.clear();
+    return f;
+}
+
+// The supplier's lines of a per-supplier print's head block.
+QList<BarisCetakLaporan> blokSuplier()
+{
+    return {BarisBlok(L("Kode Suplier"), L("{TxtSuplierKode}")),
+            BarisBlok(L("Nama Suplier"), L("{TxtSuplierNama}")),
+            BarisBlok(L("Alamat Suplier"), L("{TxtSuplierAlamat}")),
+            BarisBlok(L("Telp. Suplier"), L("{TxtSuplierTelpon}"))};
 }
 
 // A number cell of a print: the leading number, "#,##0".
@@ -62,10 +58,8 @@ QString angkaCetak(const QStringList& sel, int i)
 
 BentukLaporan LaporanStokPerSuplier()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanStokPerSuplier");
-    b.judulAwal = L("LAPORAN STOK PER SUPLIER");
-    b.tabel = L("MASTERBARANG");
+    BentukLaporan b =
+        BentukDari(L("EeLaporanStokPerSuplier"), L("LAPORAN STOK PER SUPLIER"), L("MASTERBARANG"));
     b.kolomTanggal.clear();
     b.kolom = {{L("Kode"), 1500, L("Kode")},
                {L("Nama"), 2500, L("Nama")},
@@ -87,18 +81,9 @@ BentukLaporan LaporanStokPerSuplier()
 
 BentukLaporan LaporanBeliPerSuplier()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanBeliPerSuplier");
-    b.judulAwal = L("LAPORAN PEMBELIAN PERSUPLIER");
-    b.tabel = L("PembelianGlobal");
-    b.kolom = {{L("Faktur"), 1500, L("Faktur")},
-               {L("Tanggal"), 1500, L("Tanggal"), BentukSel::Tanggal},
-               {L("Tunai/Kredit"), 1500, L("TunaiKredit")},
-               {L("JatuhTempo"), 1500, L("JatuhTempo"), BentukSel::Tanggal},
-               {L("Kode Suplier"), 1500, L("SuplierKode")},
-               {L("Nama Suplier"), 1500, L("SuplierNama")},
-               {L("GrandTotal"), 1500, L("GrandTotal")},
-               {L("Operator"), 1500, L("Operator")}};
+    BentukLaporan b =
+        BentukDari(L("EeLaporanBeliPerSuplier"), L("LAPORAN PEMBELIAN PERSUPLIER"), L("PembelianGlobal"));
+    b.kolom = LaporanBeli().kolom; // the purchase report's columns
     // "SEMUA" in the supplier box adds no condition whatever the terms say, so a typed terms text
     // with "SEMUA" filters on the terms alone.
     b.filter = {FilterTunaiKredit(2055, false),
@@ -115,10 +100,9 @@ BentukLaporan LaporanBeliPerSuplier()
 
 BentukLaporan LaporanJumlah(bool beli)
 {
-    BentukLaporan b;
-    b.nama = beli ? L("EeLaporanBeliJumlahDibeli") : L("EeLaporanJualJumlahTerjual");
-    b.judulAwal = beli ? L("LAPORAN JUMLAH DIBELI") : L("LAPORAN JUMLAH TERJUAL");
-    b.tabel = tabelJumlah(beli);
+    BentukLaporan b =
+        BentukDari(beli ? L("EeLaporanBeliJumlahDibeli") : L("EeLaporanJualJumlahTerjual"),
+                   beli ? L("LAPORAN JUMLAH DIBELI") : L("LAPORAN JUMLAH TERJUAL"), tabelJumlah(beli));
     b.kolom = {{L("Kode"), 1500, L("Kode")},
                {L("Nama"), 2500, L("Nama")},
                {L("Kategori"), 2200, L("Kategori")},
@@ -128,37 +112,13 @@ BentukLaporan LaporanJumlah(bool beli)
                beli ? KolomLaporan{L("Jumlah Item Dibeli (total isi)"), 3200, L("Rating2"), BentukSel::Bulat}
                     : KolomLaporan{L("Jumlah Item Terjual"), 2200, L("Rating2"), BentukSel::Bulat},
                {L("Stok Akhir"), 2200, L("StokAkhir"), BentukSel::Bulat}};
-    b.filter = {{L("LblKeluarMasuk"),
-                 L("KATEGORI"),
-                 4920,
-                 1200,
-                 L("TxtKategori"),
-                 4920,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua},
-                 kSemua,
-                 IsiDariTabel{L("Kategori"), L("Kategori")},
-                 kSemua,
-                 KondisiSama(L("Kategori"), true)},
-                {L("LblOperator"),
-                 L("SUPLIER"),
-                 7080,
-                 1200,
-                 L("TxtSuplier"),
-                 7080,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua},
-                 kSemua,
-                 IsiDariTabel{L("MASTERSUPLIER"), L("Kode")},
-                 kSemua,
-                 KondisiSama(L("SuplierKode"), true)}};
-    b.judul = judulTetap(beli ? L("LAPORAN JUMLAH OBAT DIBELI") : L("LAPORAN JUMLAH OBAT TERJUAL"));
-    b.filter[0].pengisi = L("TampilkanKATEGORI");
-    b.filter[1].pengisi = L("TampilkanSuplier");
+    b.filter = {FilterDari(FilterKotak(L("LblKeluarMasuk"), L("KATEGORI"), 4920, 1200, L("TxtKategori"), 4920,
+                                       1440, 2055, L("Kategori")),
+                           L("Kategori"), L("Kategori"), L("TampilkanKATEGORI")),
+                FilterDari(FilterKotak(L("LblOperator"), L("SUPLIER"), 7080, 1200, L("TxtSuplier"), 7080,
+                                       1440, 2055, L("SuplierKode")),
+                           L("MASTERSUPLIER"), L("Kode"), L("TampilkanSuplier"))};
+    b.judul = JudulTetap(beli ? L("LAPORAN JUMLAH OBAT DIBELI") : L("LAPORAN JUMLAH OBAT TERJUAL"));
     b.isiSaatMuat = {L("TampilkanSuplier"), L("TampilkanKATEGORI")};
     b.hariMundur = 30;
     b.muatUlangSaatAktif = false;
@@ -174,10 +134,9 @@ BentukLaporan LaporanJumlah(bool beli)
 
 BentukLaporan LaporanPerBarang(bool beli)
 {
-    BentukLaporan b;
-    b.nama = beli ? L("EeLaporanBeliPerBarang") : L("EeLaporanJualPerBarang");
-    b.judulAwal = beli ? L("LAPORAN PEMBELIAN PER OBAT") : L("LAPORAN PENJUALAN PER OBAT");
-    b.tabel = tabelPerBarang(beli);
+    BentukLaporan b = BentukDari(beli ? L("EeLaporanBeliPerBarang") : L("EeLaporanJualPerBarang"),
+                                 beli ? L("LAPORAN PEMBELIAN PER OBAT") : L("LAPORAN PENJUALAN PER OBAT"),
+                                 tabelPerBarang(beli));
     b.kolom = {{L("Faktur"), 1900, L("Faktur")},
                {L("Tanggal"), 1300, L("Tanggal"), BentukSel::TanggalAS},
                {L("Kode"), 1800, L("Kode")},
@@ -193,20 +152,10 @@ BentukLaporan LaporanPerBarang(bool beli)
                 << KolomLaporan{L("T.Diskon"), 1300, L("Diskon")} << KolomLaporan{QString(), 0, QString()}
                 << KolomLaporan{L("Total"), 1300, L("Total")};
     }
-    b.filter = {{L("LblOperator"),
-                 L("KODE OBAT"),
-                 4920,
-                 1200,
-                 L("TxtBarangKode"),
-                 4920,
-                 1440,
-                 2055,
-                 360,
-                 {kSemua},
-                 kSemua,
-                 IsiDariTabel{L("MASTERBARANG"), L("Kode")},
-                 QString(),
-                 KondisiSama(L("Kode"), true)}};
+    b.filter = {FilterDari(FilterKotak(L("LblOperator"), L("KODE OBAT"), 4920, 1200, L("TxtBarangKode"), 4920,
+                                       1440, 2055, L("Kode")),
+                           L("MASTERBARANG"), L("Kode"))};
+    b.filter[0].awalSetelahIsi.clear();
     // Two columns of totals at the top right, beside the item block.
     auto total = [](const char* nama, const char* ket, int i, int kolom) {
         const int kiriKet = i < 3 ? 10200 : 13800;
@@ -232,7 +181,7 @@ BentukLaporan LaporanPerBarang(bool beli)
                    total("TxtTotalLABA", "T.Laba", 3, 9),
                    total("TxtTotalDiskonITEM", "T.Diskon", 4, 10),
                    total("TxtTotalTotal", "T.Total", 5, 12)};
-    b.judul = judulTetap(beli ? L("LAPORAN PEMBELIAN PER-OBAT") : L("LAPORAN PENJUALAN PER-OBAT"));
+    b.judul = JudulTetap(beli ? L("LAPORAN PEMBELIAN PER-OBAT") : L("LAPORAN PENJUALAN PER-OBAT"));
     b.hariMundur = 30;
     return b;
 }
@@ -241,17 +190,8 @@ BentukLaporan LaporanPerBarang(bool beli)
 
 TataCetakLaporan CetakanStokPerSuplier()
 {
-    TataCetakLaporan t;
-    t.ukuran = 8;
-    t.a4 = true;
-    t.kosongAtas = 2;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 107;
-    t.blokKepala = {{{5, L("Kode Suplier")}, {24, L(":")}, {26, L("{TxtSuplierKode}")}},
-                    {{5, L("Nama Suplier")}, {24, L(":")}, {26, L("{TxtSuplierNama}")}},
-                    {{5, L("Alamat Suplier")}, {24, L(":")}, {26, L("{TxtSuplierAlamat}")}},
-                    {{5, L("Telp. Suplier")}, {24, L(":")}, {26, L("{TxtSuplierTelpon}")}}};
+    TataCetakLaporan t = TataLega(8, true, 2, 107);
+    t.blokKepala = blokSuplier();
     t.kolom = {{L("Kode"), 15, 1},
                {L("Nama"), 40, 2, 36},
                {L("Kategori"), 80, 3, 20},
@@ -265,25 +205,10 @@ TataCetakLaporan CetakanStokPerSuplier()
 
 TataCetakLaporan CetakanBeliPerSuplier()
 {
-    TataCetakLaporan t;
-    t.a4 = true;
-    t.kosongAtas = 2;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 119;
-    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}},
-                    {{5, L("Kode Suplier")}, {24, L(":")}, {26, L("{TxtSuplierKode}")}},
-                    {{5, L("Nama Suplier")}, {24, L(":")}, {26, L("{TxtSuplierNama}")}},
-                    {{5, L("Alamat Suplier")}, {24, L(":")}, {26, L("{TxtSuplierAlamat}")}},
-                    {{5, L("Telp. Suplier")}, {24, L(":")}, {26, L("{TxtSuplierTelpon}")}}};
-    t.kolom = {{L("Faktur"), 15, 1},
-               {L("Tanggal"), 35, 2},
-               {L("Tunai/Kredit"), 55, 3},
-               {L("Jth. Tempo"), 75, 4},
-               {L("Suplier"), 95, 5, 0,
-                [](const QStringList& s) { return s.value(5) + L("/") + s.value(6).left(4); }},
-               {L("GrandTotal"), 125, 7},
-               {L("Operator"), 145, 8}};
+    TataCetakLaporan t = TataLega(7, true, 2, 119);
+    t.blokKepala =
+        QList<BarisCetakLaporan>{BarisBlok(L("Periode"), L("{TxtTgl1} - {TxtTgl2}"))} + blokSuplier();
+    t.kolom = CetakanBeli().kolom; // the purchase report's columns
     t.spasiAkhirBaris = true;
     const QString strip(39, QLatin1Char('-'));
     t.kaki = {{{5, L("Total GrandTotal") + strip + L("{JumlahBaris} record") + strip},
@@ -295,14 +220,8 @@ TataCetakLaporan CetakanBeliPerSuplier()
 
 TataCetakLaporan CetakanJumlah(bool beli)
 {
-    TataCetakLaporan t;
-    t.ukuran = 6;
-    t.a4 = true;
-    t.kosongAtas = 3;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 140;
-    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}}};
+    TataCetakLaporan t = TataLega(6, true, 3, 140);
+    t.blokKepala = {BarisBlok(L("Periode"), L("{TxtTgl1} - {TxtTgl2}"))};
     t.kolom = {{L("Kode"), 15, 1},
                {L("Nama"), 40, 2, 30},
                {L("Kategori"), 80, 3, 15},
@@ -321,16 +240,10 @@ TataCetakLaporan CetakanJumlah(bool beli)
 
 TataCetakLaporan CetakanPerBarang(bool beli)
 {
-    TataCetakLaporan t;
-    t.a4 = true;
-    t.kosongAtas = 3;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = beli ? 90 : 125;
-    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}},
-                    {{5, L("Kode")}, {24, L(":")}, {26, L("{TxtBarangKode}")}},
-                    {{5, L("Nama")}, {24, L(":")}, {26, L("{TxtBarangNama}")}},
-                    {{5, L("Kategori")}, {24, L(":")}, {26, L("{TxtBarangKategori}")}}};
+    TataCetakLaporan t = TataLega(7, true, 3, beli ? 90 : 125);
+    t.blokKepala = {BarisBlok(L("Periode"), L("{TxtTgl1} - {TxtTgl2}")),
+                    BarisBlok(L("Kode"), L("{TxtBarangKode}")), BarisBlok(L("Nama"), L("{TxtBarangNama}")),
+                    BarisBlok(L("Kategori"), L("{TxtBarangKategori}"))};
     auto angka = [](int i) { return [i](const QStringList& s) { return angkaCetak(s, i); }; };
     t.kolom = {{L("Faktur"), 13, 1},
                {L("Tanggal"), 37, 2},

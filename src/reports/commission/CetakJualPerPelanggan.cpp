@@ -28,18 +28,13 @@ KolomCetakLaporan kolomUkuran(const QString& judul, int tab, int sel, bool koson
 
 BarisCetakLaporan filterLine(const char* label, const char* nilai)
 {
-    return {{5, L(label)}, {24, L(":")}, {26, L(nilai)}};
+    return BarisBlok(L(label), L(nilai));
 }
 
 // What the three prints share: the page, the head block, the text columns.
 TataCetakLaporan dasar(bool lengkap)
 {
-    TataCetakLaporan t;
-    t.ukuran = 7;
-    t.kosongAtas = 3;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 119;
+    TataCetakLaporan t = TataLega(7, false, 3, 119);
     t.blokKepala = {filterLine("Periode", "{TxtTgl1} - {TxtTgl2}"),
                     filterLine("TunaiKredit", "{TxtTunaiKredit}")};
     if (lengkap)

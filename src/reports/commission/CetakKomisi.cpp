@@ -18,11 +18,7 @@ TataCetakLaporan CetakanKomisi(const IsiCetakLaporan& isi)
         return BarisCetakLaporan{{3, QString::fromUtf8(teks)}, {47, QStringLiteral(":")}, {50, n}};
     };
 
-    TataCetakLaporan t;
-    t.ukuran = 6;
-    t.kosongAtas = 2;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
+    TataCetakLaporan t = TataLega(6, false, 2, 80);
     t.tabKepala = 3;
     t.ukuranKepala = 10;
     t.tebalKepala = true;

@@ -14,13 +14,7 @@ TataCetakLaporan CetakanLabaKotor(const IsiCetakLaporan& isi)
         return convert::formatRibuan(convert::Val(isi.teks.value(QString::fromUtf8(label))));
     };
     const QString strip(15, QLatin1Char('-'));
-    TataCetakLaporan t;
-    t.ukuran = 8;
-    t.a4 = true;
-    t.kosongAtas = 2;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 100;
+    TataCetakLaporan t = TataLega(8, true, 2, 100);
     t.blokKepala = {{{5, QStringLiteral("Periode  :  {TxtTgl1} - {TxtTgl2}")}}};
     t.kolom = {{QStringLiteral("Faktur"), 15, 1},
                {QStringLiteral("Tanggal"), 40, 2},

@@ -130,7 +130,7 @@ void EeLaporanJualPerPelanggan::IsiLV1()
     const QDate mulai = TxtTanggal1->date(), akhir = TxtTanggal2->date();
     const QStringList f = teksFilter();
     muatUlangDengan(
-        [&](db::Koneksi& k) { return BacaJualPerPelanggan(k, bentuk(), mulai, akhir, f, tiada_); });
+        [&](db::Koneksi& k) { return BacaLaporanMalas(k, TanpaKolom(bentuk(), tiada_), mulai, akhir, f); });
 }
 
 void EeLaporanJualPerPelanggan::cetak(const std::function<void(print::Printer&, const IsiCetakLaporan&)>& f)

@@ -41,17 +41,16 @@ void EeLaporanLabaKotor::IsiLV1()
 {
     if (sedangMuat())
         return;
-    HasilLabaKotor hl;
+    QStringList total;
     const QDate mulai = TxtTanggal1->date(), akhir = TxtTanggal2->date();
     const bool ok = muatUlangDengan([&](db::Koneksi& k) {
-        hl = BacaLabaKotor(k, mulai, akhir, tiada_);
-        HasilLaporan h;
-        h.baris = hl.baris;
+        HasilLaporan h = BacaLaporanMalas(k, BacaanLabaKotor(tiada_), mulai, akhir, {});
+        total = h.total;
         return h;
     });
     // A failed read shows no totals rather than zeros; an empty range shows 0.
-    TxtTotalHPP->setText(ok ? hl.totalHpp : QString());
-    TxtTotalLaba->setText(ok ? hl.totalLaba : QString());
+    TxtTotalHPP->setText(ok ? total.value(0) : QString());
+    TxtTotalLaba->setText(ok ? total.value(1) : QString());
     TxtTotalHPP->adjustSize();
     TxtTotalLaba->adjustSize();
 }

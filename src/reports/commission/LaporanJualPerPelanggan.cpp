@@ -1,7 +1,6 @@
 // The detailed sales-per-customer report's shape and reading.
 #include "reports/commission/LaporanJualPerPelanggan.h"
 
-#include "reports/commission/SelPenjualan.h"
 #include "documents/KondisiFilter.h"
 
 namespace wp {
@@ -15,18 +14,6 @@ QString L(const char* t)
 
 const QString kSemua = QStringLiteral("SEMUA");
 
-// The stored columns of the list, cell 1 on, and how each shows.
-const QList<KolomJual>& kolomJual()
-{
-    static const QList<KolomJual> k{{L("Faktur")},       {L("Tanggal"), BentukSelJual::TanggalPendek},
-                                    {L("TunaiKredit")},  {L("JatuhTempo"), BentukSelJual::TanggalPendek},
-                                    {L("HPP")},          {L("PPN")},
-                                    {L("Laba")},         {L("DiskonItem")},
-                                    {L("DiskonFaktur")}, {L("BiayaResep")},
-                                    {L("GrandTotal")},   {L("Operator")}};
-    return k;
-}
-
 } // namespace
 
 const QStringList& KolomMungkinTiadaPerPelanggan()
@@ -37,22 +24,22 @@ const QStringList& KolomMungkinTiadaPerPelanggan()
 
 int KolomUkuranPerPelanggan(const QString& sumber)
 {
-    for (int i = 0; i < kolomJual().size(); ++i)
-        if (kolomJual()[i].sumber.compare(sumber, Qt::CaseInsensitive) == 0)
+    static const QList<KolomLaporan> kolom = LaporanJualPerPelanggan().kolom;
+    for (int i = 0; i < kolom.size(); ++i)
+        if (kolom[i].sumber.compare(sumber, Qt::CaseInsensitive) == 0)
             return i + 1;
     return -1;
 }
 
 BentukLaporan LaporanJualPerPelanggan()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanJualPerPelanggan");
-    b.judulAwal = L("LAPORAN PENJUALAN");
-    b.tabel = L("PenjualanGlobal");
+    BentukLaporan b =
+        BentukDari(L("EeLaporanJualPerPelanggan"), L("LAPORAN PENJUALAN"), L("PenjualanGlobal"));
+    // The dates in their short form, with the time of day only when it is not midnight.
     b.kolom = {{L("Faktur"), 2000, L("Faktur")},
-               {L("Tanggal "), 1300, L("Tanggal")},
+               {L("Tanggal "), 1300, L("Tanggal"), BentukSel::TanggalJam},
                {L("TunaiKredit"), 1300, L("TunaiKredit")},
-               {L("JatuhTempo"), 1300, L("JatuhTempo")},
+               {L("JatuhTempo"), 1300, L("JatuhTempo"), BentukSel::TanggalJam},
                {L("HPP"), 1300, L("HPP")},
                {L("PPN"), 1300, L("PPN")},
                {L("Laba"), 1300, L("Laba")},
@@ -61,22 +48,14 @@ BentukLaporan LaporanJualPerPelanggan()
                {L("BiayaResep"), 1300, L("BiayaResep")},
                {L("GrandTotal"), 1300, L("GrandTotal")},
                {L("Operator"), 1300, L("Operator")}};
-    b.filter = {FilterTunaiKredit(1455, false),
-                // A fresh window chooses no customer: the empty code lists the sales without one.
-                {L("LblOperator"),
-                 L("KODE PELANGGAN"),
-                 6360,
-                 1200,
-                 L("TxtPelangganKode"),
-                 6360,
-                 1440,
-                 2175,
-                 360,
-                 {kSemua},
-                 QString(),
-                 IsiDariTabel{L("MASTERPELANGGAN"), L("Kode")},
-                 QString(),
-                 KondisiSama(L("PelangganKode"), true)}};
+    // A fresh window chooses no customer: the empty code lists the sales without one.
+    FilterLaporan pelanggan =
+        FilterDari(FilterKotak(L("LblOperator"), L("KODE PELANGGAN"), 6360, 1200, L("TxtPelangganKode"), 6360,
+                               1440, 2175, L("PelangganKode")),
+                   L("MASTERPELANGGAN"), L("Kode"));
+    pelanggan.awal.clear();
+    pelanggan.awalSetelahIsi.clear();
+    b.filter = {FilterTunaiKredit(1455, false), pelanggan};
     const char* ket[7] = {"TotalHPP",          "TotalPPN",        "TotalLABA",      "TotalDiskonITEM",
                           "TotalDiskonFAKTUR", "TotalBiayaRESEP", "TotalGrandTOTAL"};
     const char* nama[7] = {"TxtTotalHPP",        "TxtTotalPPN",          "TxtTotalLaba",
@@ -108,24 +87,7 @@ BentukLaporan LaporanJualPerPelanggan()
 HasilLaporan BacaJualPerPelanggan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai,
                                   const QDate& akhir, const QStringList& teksFilter, const QStringList& tiada)
 {
-    HasilLaporan h;
-    if (b.judul)
-        h.judul = b.judul(teksFilter);
-    // The query names only the columns the table has; the conditions are the shared builder's.
-    BentukLaporan q = b;
-    q.kolom.removeIf(
-        [&tiada](const KolomLaporan& c) { return tiada.contains(c.sumber, Qt::CaseInsensitive); });
-    const KondisiQuery kq = QueryLaporan(q, mulai, akhir, teksFilter);
-    const db::Rows rows = k.query(kq.sql, kq.param);
-    h.baris = SelJual(rows, kolomJual(), tiada);
-    h.total = TotalLaporanDari(b, h.baris);
-    for (int i = 0; i < b.total.size(); ++i) {
-        const int c = b.total[i].kolom;
-        if (c >= 1 && c <= kolomJual().size() &&
-            tiada.contains(kolomJual()[c - 1].sumber, Qt::CaseInsensitive))
-            h.total[i].clear();
-    }
-    return h;
+    return BacaLaporan(k, TanpaKolom(b, tiada), mulai, akhir, teksFilter);
 }
 
 } // namespace wp

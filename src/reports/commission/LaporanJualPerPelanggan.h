@@ -22,7 +22,8 @@ const QStringList& KolomMungkinTiadaPerPelanggan();
 // The list column (0 is "No") of each of the seven amounts, in the order of the totals.
 int KolomUkuranPerPelanggan(const QString& sumber);
 
-// One reload: rows, totals and title; teksFilter holds the terms and the customer code as typed.
+// One reload held whole (the window reads the same through BacaLaporanMalas): rows, totals and title;
+// teksFilter holds the terms and the customer code as typed, the columns of tiada stay empty.
 HasilLaporan BacaJualPerPelanggan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai,
                                   const QDate& akhir, const QStringList& teksFilter,
                                   const QStringList& tiada);

@@ -3,7 +3,6 @@
 #include "reports/commission/LaporanLabaKotor.h"
 
 #include "platform/convert/Konversi.h"
-#include "reports/commission/SelPenjualan.h"
 
 namespace wp {
 
@@ -47,34 +46,21 @@ std::array<QString, 10> NilaiKomisi(double labaUmum, double labaRs)
     return n;
 }
 
-namespace {
-
-const QList<KolomJual>& kolomKomisi()
-{
-    static const QList<KolomJual> k{{QStringLiteral("Faktur"), BentukSelJual::Teks},
-                                    {QStringLiteral("Tanggal"), BentukSelJual::TanggalStrip},
-                                    {QStringLiteral("HPP"), BentukSelJual::Angka},
-                                    {QStringLiteral("Laba"), BentukSelJual::Teks},
-                                    {QStringLiteral("PelangganJenis"), BentukSelJual::Teks}};
-    return k;
-}
-
-} // namespace
-
 HasilKomisi BacaKomisi(db::Koneksi& k, const QDate& mulai, const QDate& akhir)
 {
+    // Held whole: each kind is numbered from 1 in a list of its own, and the shares need both sums.
     HasilKomisi h;
     double laba[2] = {0, 0};
-    // The kind as the words UMUM and RS mean it: any case, blanks around, whatever the column's
-    // collation (a column added by hand may compare by case).
-    const QString sql = QStringLiteral("SELECT %1 FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ? "
-                                       "AND UPPER(TRIM(PelangganJenis)) = ? ORDER BY Faktur")
-                            .arg(DaftarPilih(kolomKomisi(), {}));
+    BentukLaporan b = LaporanKomisi();
     const QString jenis[2] = {QStringLiteral("UMUM"), QStringLiteral("RS")};
     for (int g = 0; g < 2; ++g) {
-        // Both days at midnight: a stored time of day later than that on the end day falls outside.
-        const db::Rows rows = k.query(sql, {mulai, akhir, jenis[g]});
-        const QList<QStringList> baris = SelJual(rows, kolomKomisi(), {});
+        // The kind as the words UMUM and RS mean it: any case, blanks around, whatever the column's
+        // collation (a column added by hand may compare by case).
+        b.kondisiGabung = [&jenis, g](const QStringList&, QString& sql, QVariantList& param) {
+            sql += QStringLiteral(" AND UPPER(TRIM(PelangganJenis)) = ?");
+            param << jenis[g];
+        };
+        const QList<QStringList> baris = BacaLaporan(k, b, mulai, akhir, {}).baris;
         for (const QStringList& sel : baris)
             laba[g] += Val(sel.value(4));
         h.baris += baris;

@@ -22,7 +22,11 @@ struct HasilLabaKotor {
 // The totals of shown rows (columns 3 and 4); "0" each for an empty list.
 std::pair<QString, QString> TotalLabaKotor(const QList<QStringList>& baris);
 
-// One reload; a PelangganJenis in tiada is left out of the query and its cells stay empty.
+// What a reload reads: the window's shape with the two totals (the window shows them in labels of its
+// own), "0" each for an empty list; a PelangganJenis in tiada is left out and its cells stay empty.
+BentukLaporan BacaanLabaKotor(const QStringList& tiada);
+
+// One reload held whole (the window reads BacaanLabaKotor through BacaLaporanMalas).
 HasilLabaKotor BacaLabaKotor(db::Koneksi& k, const QDate& mulai, const QDate& akhir,
                              const QStringList& tiada);
 

@@ -39,12 +39,7 @@ void kepalaRapat(print::Printer& p, const IsiCetakLaporan& isi, int kolom)
 
 TataCetakLaporan CetakanRating()
 {
-    TataCetakLaporan t;
-    t.ukuran = 8;
-    t.kosongAtas = 3;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 130;
+    TataCetakLaporan t = TataLega(8, false, 3, 130);
     t.kolom = {{L("Kode"), 15, 1},
                {L("Nama"), 40, 2},
                {L("Kategori"), 80, 3},
@@ -58,11 +53,7 @@ TataCetakLaporan CetakanRating()
 
 TataCetakLaporan CetakanJualPelanggan()
 {
-    TataCetakLaporan t;
-    t.kosongAtas = 3;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = 137;
+    TataCetakLaporan t = TataLega(7, false, 3, 137);
     t.kolom = {{L("Faktur"), 15, 1},     {L("Tanggal"), 35, 2},    {L("Tunai/Kredit"), 55, 3},
                {L("Jth. Tempo"), 75, 4}, {L("GrandTotal"), 95, 5}, {L("Laba"), 110, 6},
                {L("Kode Pel"), 130, 7},  {L("Nama Pel"), 145, 8}};

@@ -1,13 +1,13 @@
 // The cash flow window.
 #include "reports/profit/EeLaporanKas.h"
 
+#include "documents/KontrolTabel.h"
 #include "platform/print/PesanCetak.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Twips.h"
 #include "reports/profit/CetakProfit.h"
 #include "reports/profit/LaporanProfit.h"
-#include "documents/KontrolTabel.h"
 #include "startup/Global.h"
 
 #include <QComboBox>
@@ -63,31 +63,7 @@ void EeLaporanKas::Header()
 
 void EeLaporanKas::IsiLV1()
 {
-    const QString arah = TxtPemasukanPengeluaran->currentText();
-    const QString op = TxtOperator->currentText();
-    HasilLaporan h;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        h = BacaKas(*k, TxtTanggal1->date(), TxtTanggal2->date(), arah, op);
-        pesanGagal().berhasil();
-    } catch (const std::exception& e) {
-        // Nothing invented: an empty list, blank totals; the title and the button still follow.
-        h = HasilLaporan();
-        h.judul = JudulKas(arah);
-        pesanGagal().gagal(e, this);
-    }
-    switch (ArahKasDari(arah).value_or(static_cast<ArahKas>(-1))) {
-    case ArahKas::Semua:
-        h.tombol = QStringLiteral("CmdCetak");
-        break;
-    case ArahKas::Pemasukan:
-        h.tombol = QStringLiteral("CmdCetakPemasukan");
-        break;
-    case ArahKas::Pengeluaran:
-        h.tombol = QStringLiteral("CmdCetakPengeluaran");
-        break;
-    }
-    tampilkan(h);
+    JendelaLaporan::IsiLV1();
     // The frame sizes a total to its text; these stand right-aligned in their designed width.
     for (QLabel* l : {TxtPemasukan, TxtPengeluaran, TxtSaldo})
         l->resize(ui::twip(1995), l->height());

@@ -58,22 +58,4 @@ EeLaporanJualPelanggan::EeLaporanJualPelanggan(QWidget* parent)
     muat();
 }
 
-void EeLaporanJualPelanggan::IsiLV1()
-{
-    const QString terms = TxtTunaiKredit->currentText();
-    HasilLaporan h;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        h = BacaJualPelanggan(*k, TxtTanggal1->date(), TxtTanggal2->date(), terms,
-                              TxtPelangganKode->currentText());
-        pesanGagal().berhasil();
-    } catch (const std::exception& e) {
-        // An empty list and blank totals; the title still follows the terms.
-        h = HasilLaporan();
-        h.judul = bentuk().judul(teksFilter());
-        pesanGagal().gagal(e, this);
-    }
-    tampilkan(h);
-}
-
 } // namespace wp

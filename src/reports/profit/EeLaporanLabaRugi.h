@@ -20,8 +20,6 @@ class EeLaporanJualPelanggan : public JendelaLaporan {
 public:
     explicit EeLaporanJualPelanggan(QWidget* parent = nullptr);
 
-    Q_INVOKABLE void IsiLV1() override;
-
     QLabel* LblTunaiKredit;
     QComboBox* TxtTunaiKredit;
     QLabel* LblPelanggan;

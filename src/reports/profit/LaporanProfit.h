@@ -1,5 +1,5 @@
-// The cash flow, profit and loss and customer sales reports without widgets: the cash book query of
-// a period by direction and operator with its cells, three totals and title; the four sums of the
+// The cash flow, profit and loss and customer sales reports without widgets: the cash book's shape on
+// the frame (a period by direction and operator, its cells, three totals and title); the four sums of the
 // profit and loss statement and its thirteen rows; the customer sales report's shape on the frame.
 #pragma once
 
@@ -39,7 +39,8 @@ HasilLaporan BacaKas(db::Koneksi& k, const QDate& mulai, const QDate& akhir, con
 QStringList TotalKasDari(const QList<QStringList>& baris);
 QString JudulKas(const QString& arah);
 
-// The report frame's shape of the cash flow window (the window reads through BacaKas).
+// The report frame's shape of the cash flow window: the joint condition of its two filters, the
+// balance as the income total less the expense total, the title and the print button by direction.
 BentukLaporan LaporanKas();
 
 // ---- profit and loss ---------------------------------------------------------------------------------
@@ -72,12 +73,11 @@ BentukLaporan LaporanRatingBarang();
 // ---- customer sales ----------------------------------------------------------------------------------
 
 // The sales of a period by terms (the cashier's cash rule) and customer code, with the grand total
-// and profit totals and the title by the terms filter.
+// and profit totals and the title by the terms filter; the frame reads it.
 BentukLaporan LaporanJualPelanggan();
 
-// Its reload: the frame's query (the shape's columns, the terms and customer conditions), the cells of
-// the shape made straight from the read row (a year's list makes two dates a line), the totals of the
-// shown cells and the title. The failure of the query (db::DbError) reaches the caller.
+// Its reload held whole, as the window reads it row by row. The failure of the query (db::DbError)
+// reaches the caller.
 HasilLaporan BacaJualPelanggan(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const QString& terms,
                                const QString& pelanggan);
 

@@ -18,27 +18,12 @@ QString L(const char* t)
 FilterLaporan filter(const char* namaLabel, const char* teksLabel, const char* nama, int kiri, int atas,
                      int lebar, const QString& kolom)
 {
-    FilterLaporan f;
-    f.namaLabel = L(namaLabel);
-    f.teksLabel = L(teksLabel);
-    f.kiriLabel = kiri;
-    f.atasLabel = atas - 240;
-    f.namaKotak = L(nama);
-    f.kiri = kiri;
-    f.atas = atas;
-    f.lebar = lebar;
-    f.isi = {kSemua};
-    f.awal = kSemua;
-    f.awalSetelahIsi = kSemua;
-    f.kondisi = KondisiSama(kolom, true);
-    return f;
+    return FilterKotak(L(namaLabel), L(teksLabel), kiri, atas - 240, L(nama), kiri, atas, lebar, kolom);
 }
 
 FilterLaporan filterDari(FilterLaporan f, const char* tabel, const char* kolom, const char* pengisi)
 {
-    f.dariTabel = IsiDariTabel{L(tabel), L(kolom)};
-    f.pengisi = L(pengisi);
-    return f;
+    return FilterDari(std::move(f), L(tabel), L(kolom), L(pengisi));
 }
 
 // The category and supplier filters of the item and low-stock reports.
@@ -48,11 +33,6 @@ QList<FilterLaporan> filterBarang()
                        "Kategori", "Kategori", "TampilkanKATEGORI"),
             filterDari(filter("LblSuplier", "SUPLIER", "TxtSuplier", 2280, 1440, 2055, L("SuplierKode")),
                        "MASTERSUPLIER", "Kode", "TampilkanSuplier")};
-}
-
-std::function<std::optional<QString>(const QStringList&)> judulTetap(const char* judul)
-{
-    return [j = L(judul)](const QStringList&) { return std::optional<QString>(j); };
 }
 
 TotalLaporan total(const char* namaKet, const char* teksKet, int kiriKet, int atasKet, const char* nama,
@@ -75,10 +55,8 @@ TotalLaporan total(const char* namaKet, const char* teksKet, int kiriKet, int at
 
 BentukLaporan LaporanKeluarMasuk()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanKeluarMasuk");
-    b.judulAwal = L("LAPORAN BARANG KELUAR-MASUK");
-    b.tabel = L("KeluarMasuk");
+    BentukLaporan b =
+        BentukDari(L("EeLaporanKeluarMasuk"), L("LAPORAN BARANG KELUAR-MASUK"), L("KeluarMasuk"));
     // A movement is dated by its posting window's picker, at midnight; one with a later time on the
     // last day falls outside, as every reader of this table has it.
     b.akhirAwalHari = true;
@@ -126,10 +104,7 @@ BentukLaporan LaporanKeluarMasuk()
 
 BentukLaporan LaporanBarang()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanBarang");
-    b.judulAwal = L("LAPORAN BARANG");
-    b.tabel = L("MASTERBARANG");
+    BentukLaporan b = BentukDari(L("EeLaporanBarang"), L("LAPORAN BARANG"), L("MASTERBARANG"));
     b.kolomTanggal.clear();
     b.periode = false;
     b.hariMundur = std::nullopt;
@@ -151,7 +126,7 @@ BentukLaporan LaporanBarang()
     TotalLaporan jual = total("", "", 0, 0, "TxtTotalNilaiJual", "", 4560, 1500, 11);
     jual.awalan = L("Total Nilai Jual : ");
     b.total = {beli, jual};
-    b.judul = judulTetap("LAPORAN DATA BARANG");
+    b.judul = JudulTetap(L("LAPORAN DATA BARANG"));
     b.tombol = {{L("CmdCetak"), L("Cetak Data barang"), 120, 2055, L("CetakLAPORAN")},
                 {L("CmdCetakKatalog"), L("Cetak Katalog Harga"), 2280, 2055, L("CmdCetakKatalog_Click")},
                 {L("CmdCetakStok"), L("Cetak Kartu Stok"), 4440, 2055, L("CetakLAPORANStok")},
@@ -169,10 +144,8 @@ bool DiBawahStokMin(const db::Baris& barang)
 
 BentukLaporan LaporanBarangStokLimit()
 {
-    BentukLaporan b;
-    b.nama = L("EeLaporanBarangStokLimit");
-    b.judulAwal = L("LAPORAN BARANG DI BAWAH STOK MIN");
-    b.tabel = L("MASTERBARANG");
+    BentukLaporan b =
+        BentukDari(L("EeLaporanBarangStokLimit"), L("LAPORAN BARANG DI BAWAH STOK MIN"), L("MASTERBARANG"));
     b.kolomTanggal.clear();
     b.periode = false;
     b.hariMundur = std::nullopt;
@@ -188,7 +161,7 @@ BentukLaporan LaporanBarangStokLimit()
     b.isiSaatMuat = {L("TampilkanSuplier"), L("TampilkanKATEGORI")};
     // The test is made on the read texts, so "No" keeps each item's place among all those read.
     b.saring = DiBawahStokMin;
-    b.judul = judulTetap("LAPORAN BARANG DI BAWAH STOK MINIMUM");
+    b.judul = JudulTetap(L("LAPORAN BARANG DI BAWAH STOK MINIMUM"));
     b.catatanAktif = CatatanAktif{L("Buka"), L("Membuka jendela laporan stok limit")};
     b.tombol = {{L("CmdCetak"), L("Cetak"), 4800, 1215, L("CetakLAPORAN")}};
     return b;
@@ -265,14 +238,7 @@ KolomCetakLaporan potong(const char* judul, int tab, int sel, int n)
 // title; the foot's closing rule, "Cetak: ... Oleh: ..." and a blank line; A4 at low quality.
 TataCetakLaporan tataLaporan(double ukuran, int garis, int baris)
 {
-    TataCetakLaporan t;
-    t.font = L("Verdana");
-    t.ukuran = ukuran;
-    t.a4 = true;
-    t.kosongAtas = 3;
-    t.kepalaLega = true;
-    t.kosongSetelahKepala = 1;
-    t.garis = garis;
+    TataCetakLaporan t = TataLega(ukuran, true, 3, garis);
     t.barisPerHalaman = baris;
     t.ambang = 50;
     t.kosongAkhir = 1;
@@ -309,11 +275,10 @@ TataCetakLaporan CetakanKeluarMasuk(ArahCetak arah)
 {
     const bool semua = arah == ArahCetak::Semua;
     TataCetakLaporan t = semua ? tataLaporan(6, 145, 80) : tataLaporan(7, 120, 60);
-    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}},
-                    {{5, L("Kode Barang")}, {24, L(":")}, {26, L("{TxtBarangKode}")}},
-                    {{5, L("Nama Barang")}, {24, L(":")}, {26, L("{TxtBarangNama}")}},
-                    {{5, L("Kategori")}, {24, L(":")}, {26, L("{TxtBarangKategori}")}},
-                    {{5, L("Operator")}, {24, L(":")}, {26, L("{TxtOperator}")}}};
+    t.blokKepala = {
+        BarisBlok(L("Periode"), L("{TxtTgl1} - {TxtTgl2}")),
+        BarisBlok(L("Kode Barang"), L("{TxtBarangKode}")), BarisBlok(L("Nama Barang"), L("{TxtBarangNama}")),
+        BarisBlok(L("Kategori"), L("{TxtBarangKategori}")), BarisBlok(L("Operator"), L("{TxtOperator}"))};
     t.kolom = {{L("Faktur"), 15, 1}, {L("Tanggal"), 40, 2}, {L("Kode"), 55, 3}, potong("Nama", 75, 4, 20)};
     if (semua) {
         t.kolom << KolomCetakLaporan(L("Masuk"), 105, 5) << KolomCetakLaporan(L("Keluar"), 115, 6)
@@ -384,9 +349,9 @@ TataCetakLaporan CetakanStokLimit()
 TataCetakLaporan CetakanBarangExpired()
 {
     TataCetakLaporan t = tataLaporan(6, 145, 80);
-    t.blokKepala = {{{5, L("Periode")}, {24, L(":")}, {26, L("{TxtTgl1} - {TxtTgl2}")}},
-                    {{5, L("Kategori")}, {24, L(":")}, {26, L("{TxtKategori}")}},
-                    {{5, L("Suplier")}, {24, L(":")}, {26, L("{TxtSuplierKode}")}}};
+    t.blokKepala = {BarisBlok(L("Periode"), L("{TxtTgl1} - {TxtTgl2}")),
+                    BarisBlok(L("Kategori"), L("{TxtKategori}")),
+                    BarisBlok(L("Suplier"), L("{TxtSuplierKode}"))};
     t.kolom = {{L("Kode"), 15, 1},
                potong("Nama", 35, 2, 30),
                potong("Kategori", 70, 3, 15),

@@ -4,6 +4,7 @@
 // customer sales by terms (the cash rule) and customer with the shown cells' totals.
 #include "reports/profit/LaporanProfit.h"
 
+#include "../BacaSama.h"
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
 
@@ -267,11 +268,7 @@ private slots:
         d.jual("F4", D2, "Custom", "5", "0", "1", "P2");
         d.jual("F5", D2.addDays(1), "TUNAI", "7", "0", "1", "P1");
         d.jual("F6", D2, QVariant(), "9", "0", "1", "P2");
-        const HasilLaporan h = BacaJualPelanggan(d.k(), D1, D2, terms, pelanggan);
-        // The window's own read gives what the frame's read of the same shape gives.
-        const HasilLaporan frame = BacaLaporan(d.k(), LaporanJualPelanggan(), D1, D2, {terms, pelanggan});
-        QCOMPARE(h.baris, frame.baris);
-        QCOMPARE(h.total, frame.total);
+        const HasilLaporan h = bacaSama(d.k(), LaporanJualPelanggan(), D1, D2, {terms, pelanggan});
         QStringList f = kolom(h.baris, 1);
         f.sort();
         QCOMPARE(f, faktur);
@@ -289,8 +286,7 @@ private slots:
         d.jual("F2", D1, "1 Minggu", "1235.5", "0", "99.5", "P1");
         d.jual("F3", D1, "tunai", "1000", "0", "100", "P2");
         d.jual("F4", D1, QVariant(), "5", "0", "", "P3"); // no terms: an empty cell
-        const HasilLaporan h = BacaJualPelanggan(d.k(), D1, D2, "SEMUA", "SEMUA");
-        QCOMPARE(h.baris, BacaLaporan(d.k(), LaporanJualPelanggan(), D1, D2, {"SEMUA", "SEMUA"}).baris);
+        const HasilLaporan h = bacaSama(d.k(), LaporanJualPelanggan(), D1, D2, {"SEMUA", "SEMUA"});
         QMap<QString, QStringList> per;
         for (const QStringList& b : h.baris)
             per[b[1]] = b.mid(1);

@@ -5,12 +5,16 @@
 #include "masterdata/MasterPelanggan.h"
 #include "masterdata/SimpanFormMaster.h"
 #include "masterdata/TataForm.h"
+#include "platform/ui/Jendela.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/ModKoneksi.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -119,6 +123,101 @@ void simpanPelangganCepat(bool& menyimpan, QWidget* form, const IsianPelangganCe
          [data, tulisLevel](db::Koneksi& k) { return tambahPelanggan(k, data(), false, tulisLevel); },
          nullptr, setelahSimpan},
         form, isian.kode);
+}
+
+JendelaPelangganCepat::JendelaPelangganCepat(QWidget* parent, const BentukPelangganCepat& bentuk,
+                                             PemilikPelangganCepat pemilik)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      bentuk_(bentuk), pemilik_(std::move(pemilik))
+{
+    setObjectName(bentuk_.nama);
+    setAttribute(Qt::WA_DeleteOnClose); // the close box unloads the window as "Keluar" does
+    setWindowTitle(QStringLiteral("Input Data Pelanggan"));
+    tata::ukuranTetapTengah(this, 6720, bentuk_.tinggi);
+
+    isian_ = buatIsianPelangganCepat(this, bentuk_.tata);
+    TxtKode = isian_.kode;
+    CmdKodeAuto = isian_.kodeAuto;
+    TxtNama = isian_.nama;
+    TxtAlamat = isian_.alamat;
+    TxtTelpon = isian_.telpon;
+    TxtKeterangan = isian_.keterangan;
+
+    if (bentuk_.tata.keteranganLevel) {
+        // The level of a customer added at the till is always the stored one; the customer list
+        // changes it.
+        kotakLevel_ = tata::kotakLevel(this, 1320, 4080, 1095, 315);
+        kotakLevel_->setEnabled(false);
+        // Placed without a size: as wide as its text, which the window still holds.
+        tata::label(this, "Label5", QStringLiteral("Level hanya bisa dirubah di database pelanggan"), 2520, 4080,
+                    4095, 315)
+            ->adjustSize();
+    }
+
+    const TombolPelangganCepat tombol =
+        buatTombolPelangganCepat(this, isian_, bentuk_.kananGaris, bentuk_.atasGaris1, bentuk_.atasGaris2,
+                                 bentuk_.atasTombol, [this] { CmdSimpan_Click(); }, [this] { CmdKeluar_Click(); });
+    CmdSimpan = tombol.simpan;
+    CmdKeluar = tombol.keluar;
+
+    connect(TxtKode, &QLineEdit::textChanged, this, &JendelaPelangganCepat::TxtKode_Change);
+    connect(CmdKodeAuto, &QPushButton::clicked, this, &JendelaPelangganCepat::CmdKodeAuto_Click);
+
+    muatPelangganCepat(this, isian_);
+}
+
+JendelaPelangganCepat::~JendelaPelangganCepat()
+{
+    // However the window goes, the owner must not stay disabled behind it.
+    if (!kembali_)
+        kembalikan();
+}
+
+void JendelaPelangganCepat::TxtKode_Change(const QString& teks)
+{
+    // The owner follows the code box whether or not the customer is ever saved.
+    if (QLineEdit* kode = pemilik_.kode())
+        kode->setText(teks);
+}
+
+void JendelaPelangganCepat::CmdKodeAuto_Click()
+{
+    kodeAutoPelangganCepat(isian_, this);
+}
+
+void JendelaPelangganCepat::CmdSimpan_Click()
+{
+    // The code is usually in the owner already through the copy; the explicit write and show put
+    // the customer now stored there.
+    simpanPelangganCepat(menyimpan_, this, isian_, bentuk_.level, bentuk_.tulisLevel, [this] {
+        if (QLineEdit* kode = pemilik_.kode()) {
+            kode->setText(TxtKode->text());
+            pemilik_.tampilkan();
+        }
+        CmdKeluar_Click();
+    });
+}
+
+void JendelaPelangganCepat::CmdKeluar_Click()
+{
+    ui::bongkarJendela(this);
+}
+
+void JendelaPelangganCepat::kembalikan()
+{
+    kembali_ = true;
+    pemilik_.kembalikan();
+}
+
+void JendelaPelangganCepat::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted()) {
+        kembalikan();
+        if (pemilik_.setelahTutup)
+            pemilik_.setelahTutup();
+    }
 }
 
 } // namespace wp

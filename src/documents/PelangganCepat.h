@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QWidget;
 
 namespace wp {
 
@@ -56,5 +57,63 @@ void kodeAutoPelangganCepat(const IsianPelangganCepat& isian, QWidget* form);
 // message `setelahSimpan` runs (it shows the customer behind and unloads the window).
 void simpanPelangganCepat(bool& menyimpan, QWidget* form, const IsianPelangganCepat& isian,
                           const QString& level, bool tulisLevel, const std::function<void()>& setelahSimpan);
+
+// What a quick entry window needs of the window it was opened over (the cashier, the intake): its
+// customer code box, which follows every change of the entry's code; the showing of the stored
+// customer there; enabling it again, however the entry goes; and a step after the close box.
+struct PemilikPelangganCepat {
+    std::function<QLineEdit*()> kode;     // nullptr when the owner is not open
+    std::function<void()> tampilkan;      // shows the customer its code box names
+    std::function<void()> kembalikan;     // enables the owner again
+    std::function<void()> setelahTutup;   // may be empty
+};
+
+// Where the two windows differ: their name, height, the boxes' and buttons' layout, and the level a
+// customer is stored with (the cashier's "ECER", shown in a locked level box; the intake's none).
+struct BentukPelangganCepat {
+    QString nama;
+    int tinggi;
+    TataPelangganCepat tata;
+    int kananGaris, atasGaris1, atasGaris2, atasTombol;
+    QString level;
+    bool tulisLevel;
+};
+
+// The quick customer entry window: "Input Data Pelanggan", fixed in size and centred, unloaded by
+// its close box as by "Keluar".
+class JendelaPelangganCepat : public QWidget {
+    Q_OBJECT
+public:
+    ~JendelaPelangganCepat() override;
+
+    void CmdKodeAuto_Click();
+    void CmdSimpan_Click();
+    void CmdKeluar_Click();
+
+    QLineEdit* TxtKode;
+    QPushButton* CmdKodeAuto;
+    QLineEdit* TxtNama;
+    QPlainTextEdit* TxtAlamat;
+    QLineEdit* TxtTelpon;
+    QPlainTextEdit* TxtKeterangan;
+    QPushButton* CmdSimpan;
+    QPushButton* CmdKeluar;
+
+protected:
+    JendelaPelangganCepat(QWidget* parent, const BentukPelangganCepat& bentuk, PemilikPelangganCepat pemilik);
+    void closeEvent(QCloseEvent* e) override;
+
+    QComboBox* kotakLevel_ = nullptr; // the cashier's locked level box, when the layout shows it
+
+private:
+    void TxtKode_Change(const QString& teks);
+    void kembalikan();
+
+    BentukPelangganCepat bentuk_;
+    PemilikPelangganCepat pemilik_;
+    IsianPelangganCepat isian_;
+    bool menyimpan_ = false;
+    bool kembali_ = false;
+};
 
 } // namespace wp

@@ -4,45 +4,16 @@
 
 #include "documents/PelangganCepat.h"
 
-#include <QWidget>
-
 class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace wp {
 
-class CcJualPelangganUmumInput : public QWidget {
+class CcJualPelangganUmumInput : public JendelaPelangganCepat {
     Q_OBJECT
 public:
     explicit CcJualPelangganUmumInput(QWidget* parent = nullptr);
-    ~CcJualPelangganUmumInput() override;
 
-    void CmdKodeAuto_Click();
-    void CmdSimpan_Click();
-    void CmdKeluar_Click();
-
-    QLineEdit* TxtKode;
-    QPushButton* CmdKodeAuto;
-    QLineEdit* TxtNama;
-    QPlainTextEdit* TxtAlamat;
-    QLineEdit* TxtTelpon;
-    QPlainTextEdit* TxtKeterangan;
     QComboBox* TxtLevel;
-    QPushButton* CmdSimpan;
-    QPushButton* CmdKeluar;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    void TxtKode_Change(const QString& teks);
-    void kembalikanKasir();
-
-    IsianPelangganCepat isian_;
-    bool menyimpan_ = false;
-    bool kasirKembali_ = false;
 };
 
 }  // namespace wp

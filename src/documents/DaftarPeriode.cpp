@@ -1,6 +1,7 @@
 // The date range list base.
 #include "documents/DaftarPeriode.h"
 
+#include "documents/KontrolTabel.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/system/Sistem.h"
@@ -98,12 +99,7 @@ void DaftarPeriode::muatPeriode(int hariMundur, const std::function<void()>& ber
 
 void DaftarPeriode::Timer1_Timer()
 {
-    const QString t1 = convert::formatTanggal(TxtTanggal1->date(), QStringLiteral("dd mmmm yyyy"));
-    const QString t2 = convert::formatTanggal(TxtTanggal2->date(), QStringLiteral("dd mmmm yyyy"));
-    if (TxtTgl1->text() != t1)
-        TxtTgl1->setText(t1);
-    if (TxtTgl2->text() != t2)
-        TxtTgl2->setText(t2);
+    tabel::cerminkanTanggal(TxtTanggal1, TxtTanggal2, TxtTgl1, TxtTgl2);
 }
 
 } // namespace wp

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace wp::tabel {
 
@@ -31,6 +32,16 @@ QDateEdit* pemilihTanggal(QWidget* induk, const QString& nama, int kiri, int ata
     d->setFont(tata::sans(9.75));
     ui::letakkan(d, kiri, atas, 2415, 375);
     return d;
+}
+
+void cerminkanTanggal(const QDateEdit* tanggal1, const QDateEdit* tanggal2, QLineEdit* tgl1, QLineEdit* tgl2)
+{
+    const QString t1 = convert::formatTanggal(tanggal1->date(), QStringLiteral("dd mmmm yyyy"));
+    const QString t2 = convert::formatTanggal(tanggal2->date(), QStringLiteral("dd mmmm yyyy"));
+    if (tgl1->text() != t1)
+        tgl1->setText(t1);
+    if (tgl2->text() != t2)
+        tgl2->setText(t2);
 }
 
 QComboBox* kotakFilter(QWidget* induk, const QString& nama, int kiri, int atas, int lebar, int tinggi,

@@ -1,5 +1,6 @@
 // The controls the registers and the report windows build alike: the blue caption labels, the date
-// pickers of the date range, the editable filter combos, and the date cells of a list.
+// pickers of the date range and their mirrored texts, the editable filter combos, and the date cells
+// of a list.
 #pragma once
 
 #include "platform/db/Koneksi.h"
@@ -10,6 +11,7 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace wp::tabel {
@@ -18,6 +20,9 @@ namespace wp::tabel {
 QLabel* labelBiru(QWidget* induk, const QString& nama, const QString& teks, int kiri, int atas);
 // A date picker 2415 x 375 twips with its calendar.
 QDateEdit* pemilihTanggal(QWidget* induk, const QString& nama, int kiri, int atas);
+// The range's two text fields follow the two pickers as "dd mmmm yyyy" (the windows' timer step); a
+// field is written only when its text changes, so a selection or caret in it is left alone.
+void cerminkanTanggal(const QDateEdit* tanggal1, const QDateEdit* tanggal2, QLineEdit* tgl1, QLineEdit* tgl2);
 // A white filter combo that also takes typed text, every letter reaching its Change as typed: no
 // completion and no insertion of typed entries; its list and its start text.
 QComboBox* kotakFilter(QWidget* induk, const QString& nama, int kiri, int atas, int lebar, int tinggi,

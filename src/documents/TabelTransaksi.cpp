@@ -392,12 +392,7 @@ void TabelTransaksi::CmdKeluar_Click()
 
 void TabelTransaksi::Timer1_Timer()
 {
-    const QString t1 = convert::formatTanggal(TxtTanggal1->date(), QStringLiteral("dd mmmm yyyy"));
-    const QString t2 = convert::formatTanggal(TxtTanggal2->date(), QStringLiteral("dd mmmm yyyy"));
-    if (TxtTgl1->text() != t1)
-        TxtTgl1->setText(t1);
-    if (TxtTgl2->text() != t2)
-        TxtTgl2->setText(t2);
+    tabel::cerminkanTanggal(TxtTanggal1, TxtTanggal2, TxtTgl1, TxtTgl2);
 }
 
 void TabelTransaksi::saatDobelKlik()

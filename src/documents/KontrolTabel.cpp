@@ -34,6 +34,18 @@ QDateEdit* pemilihTanggal(QWidget* induk, const QString& nama, int kiri, int ata
     return d;
 }
 
+RentangTanggal rentangTanggal(QWidget* bingkai)
+{
+    RentangTanggal r;
+    r.label1 = labelBiru(bingkai, QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240);
+    r.label2 = labelBiru(bingkai, QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720);
+    r.tgl1 = tata::kotak(bingkai, "TxtTgl1", 1920, 240, 2055, 375);
+    r.tgl2 = tata::kotak(bingkai, "TxtTgl2", 1920, 720, 2055, 375);
+    r.tanggal1 = pemilihTanggal(bingkai, QStringLiteral("TxtTanggal1"), 1920, 240);
+    r.tanggal2 = pemilihTanggal(bingkai, QStringLiteral("TxtTanggal2"), 1920, 720);
+    return r;
+}
+
 void cerminkanTanggal(const QDateEdit* tanggal1, const QDateEdit* tanggal2, QLineEdit* tgl1, QLineEdit* tgl2)
 {
     const QString t1 = convert::formatTanggal(tanggal1->date(), QStringLiteral("dd mmmm yyyy"));

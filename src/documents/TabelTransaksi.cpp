@@ -117,13 +117,13 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
     ui::letakkan(Frame1, 120, 120, 4575, 1335);
-    Label1 = tabel::labelBiru(Frame1, QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240);
-    Label2 = tabel::labelBiru(Frame1, QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720);
-    // The two text fields lie under the pickers, which cover them.
-    TxtTgl1 = tata::kotak(Frame1, "TxtTgl1", 1920, 240, 2055, 375);
-    TxtTgl2 = tata::kotak(Frame1, "TxtTgl2", 1920, 720, 2055, 375);
-    TxtTanggal1 = tabel::pemilihTanggal(Frame1, QStringLiteral("TxtTanggal1"), 1920, 240);
-    TxtTanggal2 = tabel::pemilihTanggal(Frame1, QStringLiteral("TxtTanggal2"), 1920, 720);
+    const tabel::RentangTanggal rentang = tabel::rentangTanggal(Frame1);
+    Label1 = rentang.label1;
+    Label2 = rentang.label2;
+    TxtTgl1 = rentang.tgl1;
+    TxtTgl2 = rentang.tgl2;
+    TxtTanggal1 = rentang.tanggal1;
+    TxtTanggal2 = rentang.tanggal2;
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -53,13 +53,13 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
     Frame1->setFrameShape(QFrame::Box);
     ui::letakkan(Frame1, bentuk_.kiriFrame, bentuk_.atasFrame, 4575, 1335);
     Frame1->setVisible(bentuk_.periode);
-    Label1 = tabel::labelBiru(Frame1, QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240);
-    Label2 = tabel::labelBiru(Frame1, QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720);
-    // The two text fields lie under the pickers, which cover them.
-    TxtTgl1 = tata::kotak(Frame1, "TxtTgl1", 1920, 240, 2055, 375);
-    TxtTgl2 = tata::kotak(Frame1, "TxtTgl2", 1920, 720, 2055, 375);
-    TxtTanggal1 = tabel::pemilihTanggal(Frame1, QStringLiteral("TxtTanggal1"), 1920, 240);
-    TxtTanggal2 = tabel::pemilihTanggal(Frame1, QStringLiteral("TxtTanggal2"), 1920, 720);
+    const tabel::RentangTanggal rentang = tabel::rentangTanggal(Frame1);
+    Label1 = rentang.label1;
+    Label2 = rentang.label2;
+    TxtTgl1 = rentang.tgl1;
+    TxtTgl2 = rentang.tgl2;
+    TxtTanggal1 = rentang.tanggal1;
+    TxtTanggal2 = rentang.tanggal2;
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -134,14 +134,14 @@ QDateTime waktuNilai(const QVariant& v)
 }
 
 void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-              const PenerimaBaris& baris)
+              const PenerimaBaris& baris, const SelaTunggu& sela)
 {
     if (auto* file = dynamic_cast<KoneksiSqlite*>(&k)) {
         file->telusuri(sql, params, kepala, baris);
         return;
     }
     if (auto* server = dynamic_cast<KoneksiMariaDb*>(&k)) {
-        server->telusuri(sql, params, kepala, baris);
+        server->telusuri(sql, params, kepala, baris, sela);
         return;
     }
     const Rows r = k.query(sql, params);

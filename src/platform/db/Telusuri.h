@@ -26,13 +26,18 @@ struct SelAlir {
 
 using PenerimaKepala = std::function<void(const KepalaPtr&)>;
 using PenerimaBaris = std::function<void(const SelAlir*)>;
+// Called about every 20 ms while the server is still working out the result, before its first row
+// (a read-only cursor is filled whole before it opens): the window answers meanwhile. It may use the
+// connection; the pending statement is then finished first.
+using SelaTunggu = std::function<void()>;
 
 // The result of sql: kepala gets the columns once, before any row, then baris gets each row's cells
 // (as many as the columns). The receivers may not use the connection. On the desktop file the rows
 // come straight from the engine's buffers, costing only what the receiver keeps; on the server from a
 // cursor's fetch buffers, a batch of rows at a time. Failures are thrown as by query(), also one in
-// the middle of the rows (the connection stays usable).
+// the middle of the rows (the connection stays usable). sela, when given, is called while the server
+// works before the first row; on the file the engine's first step gives no such moment.
 void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-              const PenerimaBaris& baris);
+              const PenerimaBaris& baris, const SelaTunggu& sela = {});
 
 } // namespace wp::db

@@ -294,6 +294,66 @@ private slots:
         QVERIFY(urut);
     }
 
+    // While the server fills the cursor (here it sleeps before its rows), the read hands the window
+    // a moment every 20 ms. What runs then may use the connection (the statement in flight is finished
+    // first); a moment that throws, or a query stopped by the server meanwhile, ends the read with its
+    // failure and leaves the connection ready.
+    void telusuriMenungguServer()
+    {
+        DatabaseUji db(QStringLiteral("mariadb"));
+        Koneksi& k = *db.koneksi();
+        isiBanyak(k);
+        const QString sql = QStringLiteral("SELECT Id, Nama, SLEEP(?) FROM Banyak WHERE Id <= ? ORDER BY Id");
+        const auto baca = [&](const QVariantList& params, const SelaTunggu& sela) {
+            QList<qint64> id;
+            telusuri(
+                k, sql, params, [](const KepalaPtr&) {}, [&](const SelAlir* sel) { id << sel[0].bulat; },
+                sela);
+            return id;
+        };
+
+        int sela = 0;
+        QCOMPARE(baca({0.1, 6}, [&] { ++sela; }), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+        QVERIFY2(sela >= 3, QByteArray::number(sela).constData());
+
+        sela = 0;
+        qint64 tengah = -1;
+        QCOMPARE(baca({0.1, 4},
+                      [&] {
+                          if (++sela == 2)
+                              tengah = k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {10})
+                                           .at(0)
+                                           .nilai(0)
+                                           .toLongLong();
+                      }),
+                 (QList<qint64>{1, 2, 3, 4}));
+        QCOMPARE(tengah, qint64(kBarisBanyak - 10));
+        QCOMPARE(sela, 2); // the nested read took the answer in: no wait was left
+
+        WP_HARUS_GAGAL(JenisGalat::Lain, baca({0.1, 5}, [] {
+                           throw DbError(JenisGalat::Lain, 0, QStringLiteral("jendela ditutup"));
+                       }));
+        QCOMPARE(alirkan(k, QStringLiteral("SELECT COUNT(*) FROM Banyak")).baris,
+                 (QList<QVariantList>{{qint64(kBarisBanyak)}}));
+
+        const KoneksiPtr lain = db.bukaLagi();
+        const qint64 id = k.query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
+        bool dihentikan = false;
+        try {
+            baca({0.2, 20}, [&] {
+                if (!dihentikan) {
+                    dihentikan = true;
+                    lain->execute(QStringLiteral("KILL QUERY ?"), {id});
+                }
+            });
+            QFAIL("bacaan yang dihentikan server tidak gagal");
+        } catch (const DbError& e) {
+            QVERIFY2(e.jenis() != JenisGalat::KoneksiPutus, qPrintable(e.pesan()));
+        }
+        QCOMPARE(alirkan(k, QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {0}).baris,
+                 (QList<QVariantList>{{qint64(kBarisBanyak)}}));
+    }
+
     // A read that fails half-way (the receiver gives up, or the session dies between batches) raises
     // its failure; the connection then goes on: at once after a receiver's failure, after the
     // reconnect every lost session needs otherwise.

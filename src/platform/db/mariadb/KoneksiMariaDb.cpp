@@ -6,7 +6,16 @@
 
 #include <mysql.h>
 
+#ifdef _WIN32
+#include <winsock2.h>
+#else
+#include <poll.h>
+#endif
+
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -188,6 +197,9 @@ void KoneksiMariaDb::sambung()
     mysql_optionsv(k->db_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     const unsigned tanpaBerkasLokal = 0;
     mysql_optionsv(k->db_, MYSQL_OPT_LOCAL_INFILE, &tanpaBerkasLokal);
+    // Lets a streamed read wait for the server in slices (mysql_stmt_execute_start); every other
+    // call stays blocking as before.
+    mysql_options(k->db_, MYSQL_OPT_NONBLOCK, nullptr);
 
     const QByteArray host = p.host.toUtf8();
     const QByteArray user = p.user.toUtf8();
@@ -224,6 +236,12 @@ KoneksiMariaDb::~KoneksiMariaDb()
 
 void KoneksiMariaDb::close()
 {
+    if (tertunda_) {
+        // Closed from within a read's wait: that read ends as a lost connection.
+        tertunda_->status = 0;
+        tertunda_->ditutup = true;
+        tertunda_ = nullptr;
+    }
     if (db_) {
         lupakanPernyataan();
         mysql_close(db_);
@@ -264,6 +282,7 @@ Rows KoneksiMariaDb::jalankan(const QString& sql, const QVariantList& params, qi
 {
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
+    tuntaskanTertunda();
     if (!params.isEmpty())
         return jalankanSiap(sql, params, terpengaruh);
     Rows hasil = jalankanTeks(sql.toUtf8(), terpengaruh);
@@ -401,7 +420,7 @@ Rows KoneksiMariaDb::jalankanSiap(const QString& sql, const QVariantList& params
     }
 }
 
-void KoneksiMariaDb::ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params)
+void KoneksiMariaDb::ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params, const SelaTunggu* sela)
 {
     const int jumlah = static_cast<int>(mysql_stmt_param_count(st));
     if (jumlah != params.size())
@@ -508,8 +527,98 @@ void KoneksiMariaDb::ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params)
     }
     if (mysql_stmt_bind_param(st, pb.data()))
         gagal(st);
-    if (mysql_stmt_execute(st))
+    if (sela && *sela)
+        jalankanSambilMenunggu(st, *sela);
+    else if (mysql_stmt_execute(st))
         gagal(st);
+}
+
+bool KoneksiMariaDb::lanjutkanTertunda(Tertunda& t, int batasMs)
+{
+    using namespace std::chrono;
+    int siap = 0;
+    int tunggu = batasMs;
+    bool habis = false; // the wait below runs to the library's own time limit
+    if (t.status & MYSQL_WAIT_TIMEOUT) {
+        const auto sisa = duration_cast<milliseconds>(t.batas - steady_clock::now()).count();
+        if (tunggu < 0 || sisa <= tunggu) {
+            tunggu = static_cast<int>(std::max<long long>(0, sisa));
+            habis = true;
+        }
+    }
+    pollfd p{};
+    p.fd = mysql_get_socket(db_);
+    if (t.status & MYSQL_WAIT_READ)
+        p.events |= POLLIN;
+    if (t.status & MYSQL_WAIT_WRITE)
+        p.events |= POLLOUT;
+    if (t.status & MYSQL_WAIT_EXCEPT)
+        p.events |= POLLPRI;
+    const int r = poll(&p, 1, tunggu);
+    if (r > 0) {
+        if (p.revents & (POLLIN | POLLHUP | POLLERR))
+            siap |= MYSQL_WAIT_READ;
+        if (p.revents & POLLOUT)
+            siap |= MYSQL_WAIT_WRITE;
+        if (p.revents & POLLPRI)
+            siap |= MYSQL_WAIT_EXCEPT;
+    }
+    if (!siap) {
+        if (!habis)
+            return false; // a slice passed (or a signal came): nothing for the library yet
+        siap = MYSQL_WAIT_TIMEOUT;
+    }
+    t.status = mysql_stmt_execute_cont(&t.hasil, t.st, siap);
+    if (t.status & MYSQL_WAIT_TIMEOUT)
+        t.batas = steady_clock::now() + milliseconds(mysql_get_timeout_value_ms(db_));
+    return true;
+}
+
+void KoneksiMariaDb::jalankanSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela)
+{
+    using namespace std::chrono;
+    Tertunda t;
+    t.st = st;
+    t.status = mysql_stmt_execute_start(&t.hasil, st);
+    if (t.status & MYSQL_WAIT_TIMEOUT)
+        t.batas = steady_clock::now() + milliseconds(mysql_get_timeout_value_ms(db_));
+    if (t.status) {
+        tertunda_ = &t;
+        const auto lepas = qScopeGuard([&] {
+            if (tertunda_ == &t)
+                tertunda_ = nullptr;
+        });
+        constexpr auto selang = milliseconds(20);
+        auto berikut = steady_clock::now() + selang;
+        while (t.status) {
+            const auto sisa = duration_cast<milliseconds>(berikut - steady_clock::now()).count();
+            if (sisa > 0) {
+                lanjutkanTertunda(t, static_cast<int>(sisa));
+                continue;
+            }
+            try {
+                sela();
+            } catch (...) {
+                tuntaskanTertunda(); // the server's answer is taken in, so the statement can close
+                throw;
+            }
+            berikut = steady_clock::now() + selang;
+        }
+    }
+    if (t.ditutup)
+        throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database ditutup"));
+    if (t.hasil)
+        gagal(st);
+}
+
+void KoneksiMariaDb::tuntaskanTertunda()
+{
+    if (!tertunda_)
+        return;
+    Tertunda& t = *tertunda_;
+    tertunda_ = nullptr;
+    while (t.status)
+        lanjutkanTertunda(t, -1);
 }
 
 namespace {
@@ -680,10 +789,11 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
 }
 
 void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-                              const PenerimaBaris& terima)
+                              const PenerimaBaris& terima, const SelaTunggu& sela)
 {
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
+    tuntaskanTertunda();
     // A statement of its own, never a kept one: it is closed, with its cursor, however the read ends.
     MYSQL_STMT* st = siapkanBaru(sql);
     try {
@@ -694,7 +804,8 @@ void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, co
         const unsigned long perAmbil = 1000;
         mysql_stmt_attr_set(st, STMT_ATTR_CURSOR_TYPE, &kursor);
         mysql_stmt_attr_set(st, STMT_ATTR_PREFETCH_ROWS, &perAmbil);
-        ikatDanJalankan(st, params);
+        // The server fills the cursor whole before it opens: the window waits in slices meanwhile.
+        ikatDanJalankan(st, params, &sela);
 
         BebasHasil meta{mysql_stmt_result_metadata(st)};
         if (!meta.res) {

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <chrono>
+
 typedef struct st_mysql MYSQL;
 typedef struct st_mysql_stmt MYSQL_STMT;
 typedef struct st_mysql_bind MYSQL_BIND;
@@ -36,9 +38,9 @@ public:
     bool sambungUlang() override;
 
     // db::telusuri on the server: rows taken from a read-only cursor a batch at a time, each handed
-    // over from the fetch buffers.
+    // over from the fetch buffers. While the server fills the cursor, sela is called every 20 ms.
     void telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-                  const PenerimaBaris& terima);
+                  const PenerimaBaris& terima, const SelaTunggu& sela = {});
 
     // The case-insensitive text collation of this server (kolasiUntukServer of its version).
     const QString& kolasi() const { return kolasi_; }
@@ -50,8 +52,24 @@ private:
     Rows jalankanTeks(const QByteArray& sql, qint64& terpengaruh);
     Rows jalankanSiap(const QString& sql, const QVariantList& params, qint64& terpengaruh);
     Rows jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh);
-    // Binds params to st's marks and executes it.
-    void ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params);
+    // Binds params to st's marks and executes it. With sela, the execute waits for the server in
+    // slices of 20 ms and calls sela between them.
+    void ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params, const SelaTunggu* sela = nullptr);
+    // An execute that waits for the server while sela runs: the state of the statement in flight.
+    struct Tertunda {
+        MYSQL_STMT* st = nullptr;
+        int status = 0; // what the client library waits for; 0 once the execute is done
+        int hasil = 0;  // the execute's own result once done
+        bool ditutup = false; // the connection was closed meanwhile
+        std::chrono::steady_clock::time_point batas; // the library's own time limit, when it asks for one
+    };
+    void jalankanSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela);
+    // One step of the statement in flight: waits up to batasMs (-1: as long as the read limit) for
+    // the socket, then lets the client library go on. Returns whether it went on.
+    bool lanjutkanTertunda(Tertunda& t, int batasMs);
+    // Whatever uses the connection while a statement is in flight (sela's own reads) finishes that
+    // statement first: the server answers one statement at a time.
+    void tuntaskanTertunda();
     // A fetched cell longer than its bound buffer, read again in full.
     QByteArray ambilKolomPanjang(MYSQL_STMT* st, const MYSQL_BIND& ikat, unsigned kolom,
                                  unsigned long panjang);
@@ -65,6 +83,7 @@ private:
     [[noreturn]] void gagal(MYSQL_STMT* st);
 
     MYSQL* db_ = nullptr;
+    Tertunda* tertunda_ = nullptr;
     QString lastError_;
     QString kolasi_;
     ParameterMariaDb parameter_;

@@ -325,6 +325,7 @@ QString gProgramLantai; // bare-posting beside the bench, set by main
 
 struct Lantai {
     double polos = 0, sandi = 0;
+    double toko = 0; // bare-posting-toko: the same writes on a file shaped like the year-old shop
 };
 
 double jalankanLantai(const QString& program, const QString& file, const QString& kunci)
@@ -356,6 +357,9 @@ Lantai ukurLantai()
     l.polos = jalankanLantai(program, folder.filePath(QStringLiteral("polos.db")), QString());
     l.sandi =
         jalankanLantai(program, folder.filePath(QStringLiteral("sandi.db")), QStringLiteral("kunci-bench"));
+    const QString toko = program + QStringLiteral("-toko");
+    if (QFileInfo(toko).isExecutable())
+        l.toko = jalankanLantai(toko, folder.filePath(QStringLiteral("toko.db")), QString());
     return l;
 }
 
@@ -394,6 +398,7 @@ void posting20(benchmark::State& st, QString jenis)
         const Lantai l = ukurLantai();
         st.counters["lantai_us"] = l.polos * 1000;
         st.counters["lantai_sandi_us"] = l.sandi * 1000;
+        st.counters["lantai_toko_us"] = l.toko * 1000;
     }
     hapusHariBench(t);
 }
@@ -779,9 +784,11 @@ public:
                 std::printf("%-28s %12.2f %12.2f\n", nama.c_str(), c.at("b2000_us"), c.at("b20000_us"));
 
         // The posting: means, WAL checkpoints included, against bare-posting's mean on the plain file
-        // (measured right after each repetition); "kasir" is ours without the checkpoint's share.
-        std::printf("\n%-28s %9s %9s %9s %9s %12s %10s\n", "posting 20 baris (ms, mean)", "kami", "kasir",
-                    "bare", "lantai", "lantai sandi", "kami/lantai");
+        // (measured right after each repetition); "kasir" is ours without the checkpoint's share;
+        // "lantai toko" is the floor's writes on a file shaped like the year-old shop.
+        std::printf("\n%-28s %9s %9s %9s %9s %12s %10s %12s %16s\n", "posting 20 baris (ms, mean)", "kami",
+                    "kasir", "bare", "lantai", "lantai sandi", "kami/lantai", "lantai toko",
+                    "kami/lantai toko");
         for (const auto& [nama, c] : mean_) {
             if (nama.rfind("c_posting20/", 0) != 0)
                 continue;
@@ -789,10 +796,15 @@ public:
             const double kasir = kami - nilai(c, "titik_us") / 1000;
             const double lantai = nilai(c, "lantai_us") / 1000, sandi = nilai(c, "lantai_sandi_us") / 1000;
             std::printf("%-28s %9.2f %9.2f %9.2f", nama.c_str(), kami, kasir, bare);
+            const double toko = nilai(c, "lantai_toko_us") / 1000;
             if (lantai > 0)
-                std::printf(" %9.2f %12.2f %10.2f\n", lantai, sandi, kami / lantai);
+                std::printf(" %9.2f %12.2f %10.2f", lantai, sandi, kami / lantai);
             else
-                std::printf(" %9s %12s %10s\n", "-", "-", "-");
+                std::printf(" %9s %12s %10s", "-", "-", "-");
+            if (toko > 0)
+                std::printf(" %12.2f %16.2f\n", toko, kami / toko);
+            else
+                std::printf(" %12s %16s\n", "-", "-");
         }
         // A register: query to filled list, our query alone, the engine's query alone.
         std::printf("\n%-28s %9s %9s %9s %9s %9s\n", "register setahun (ms, median)", "kami", "lapisan",

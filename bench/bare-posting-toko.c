@@ -1,0 +1,187 @@
+/* The floor of a posting on a file shaped like a year-old shop: the writes of bare-posting (counter,
+   20 stock updates, customer, header, 20 lines, 20 movements, cash row, 20 rating rows, prepared once,
+   WAL, synchronous=FULL), plus what the shop's own file carries beyond that empty file:
+   - a year of rows in the tables a sale writes (29,930 headers and cash rows; 298,391 lines,
+     movements and ratings), written before the timing starts;
+   - the indexes the program keeps on those tables (each named with its reader in the schema);
+   - the posting mark the program writes in every posting's transaction.
+   The same bare engine calls as bare-posting, so the difference between the two is what the shop's
+   file itself costs a posting, with no layer of ours on it.
+   usage: bare-posting-toko FILE [KEY]   prints the mean (WAL checkpoints included), median and p95 of
+   200 postings in ms, in bare-posting's format. */
+#define SQLITE_HAS_CODEC
+#include <sqlcipher/sqlite3.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+static sqlite3 *db;
+
+static void jalan(const char *sql)
+{
+    char *galat = 0;
+    if (sqlite3_exec(db, sql, 0, 0, &galat)) {
+        fprintf(stderr, "%s: %s\n", sql, galat);
+        exit(1);
+    }
+}
+
+static sqlite3_stmt *siapkan(const char *sql)
+{
+    sqlite3_stmt *st = 0;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, 0)) {
+        fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+        exit(1);
+    }
+    return st;
+}
+
+static void langkah(sqlite3_stmt *st)
+{
+    if (sqlite3_step(st) == SQLITE_ERROR) {
+        fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        exit(1);
+    }
+    sqlite3_reset(st);
+}
+
+static double kini(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+static int banding(const void *a, const void *b)
+{
+    const double x = *(const double *)a, y = *(const double *)b;
+    return x < y ? -1 : x > y;
+}
+
+/* A run of n numbered rows, written by the engine itself. */
+#define DERET(n) "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" #n ") "
+
+int main(int argc, char **argv)
+{
+    if (argc < 2)
+        return 2;
+    remove(argv[1]);
+    if (sqlite3_open(argv[1], &db))
+        return 1;
+    if (argc > 2)
+        sqlite3_key(db, argv[2], (int)strlen(argv[2]));
+    jalan("PRAGMA journal_mode=WAL");
+    jalan("PRAGMA synchronous=FULL");
+    const char *T = "TEXT COLLATE NOCASE";
+    char sql[4096];
+    snprintf(sql, sizeof sql, "CREATE TABLE MASTERBARANG(Kode %s PRIMARY KEY, Nama %s, Kategori %s, Satuan %s, HargaBeli %s, HargaJual %s, HargaJual2 %s, Qty %s, Jumlah %s, SuplierKode %s, SuplierNama %s, StokMin %s, Expired TEXT, Lokasi %s, DiskonPersen %s)", T, T, T, T, T, T, T, T, T, T, T, T, T, T);
+    jalan(sql);
+    snprintf(sql, sizeof sql, "CREATE TABLE MASTERPELANGGAN(Kode %s PRIMARY KEY, Nama %s, SaldoPiutang %s, RatingTransaksi %s, RatingAkumulasi %s)", T, T, T, T, T);
+    jalan(sql);
+    snprintf(sql, sizeof sql, "CREATE TABLE FakturPenjualan(Tanggal TEXT, Nilai %s, Jenis %s)", T, T);
+    jalan(sql);
+    snprintf(sql, sizeof sql, "CREATE TABLE PenjualanGlobal(Faktur %s, Tanggal TEXT, TunaiKredit %s, nHari %s, JatuhTempo TEXT, PelangganKode %s, PelangganNama %s, HPP %s, GrandTotal %s, Laba %s, DiskonFakturPersen %s, Tunai %s, Operator %s, DiskonFaktur %s, ResepNonResep %s)", T, T, T, T, T, T, T, T, T, T, T, T, T);
+    jalan(sql);
+    snprintf(sql, sizeof sql, "CREATE TABLE PenjualanDetail(Faktur %s, Tanggal TEXT, Kode %s, Nama %s, Jumlah %s, Satuan %s, HargaBeli %s, HargaJual %s, Diskon %s, HargaBersih %s, Total %s, Laba %s, Level %s, Operator %s)", T, T, T, T, T, T, T, T, T, T, T, T, T);
+    jalan(sql);
+    snprintf(sql, sizeof sql, "CREATE TABLE KeluarMasuk(Faktur %s, Tanggal TEXT, Kode %s, Nama %s, Masuk %s, Keluar %s, Operator %s, Status %s, Keterangan TEXT COLLATE NOCASE)", T, T, T, T, T, T, T);
+    jalan(sql);
+    snprintf(sql, sizeof sql, "CREATE TABLE Kas(Faktur %s, Tanggal TEXT, Kategori %s, Pemasukan %s, Pengeluaran %s, Keterangan %s, Operator %s, Status %s, PemasukanPengeluaran %s)", T, T, T, T, T, T, T, T);
+    jalan(sql);
+    snprintf(sql, sizeof sql, "CREATE TABLE RatingBarang(Kode %s, Nama %s, Tanggal TEXT, Rating1 %s, Rating2 %s, StokAkhir %s)", T, T, T, T, T);
+    jalan(sql);
+    jalan("CREATE TABLE TandaPosting (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT) WITHOUT ROWID");
+
+    jalan("BEGIN");
+    sqlite3_stmt *ins = siapkan("INSERT INTO MASTERBARANG(Kode,Nama,HargaBeli,HargaJual,Jumlah) VALUES(?,?,'40000','43750','1000000')");
+    for (int i = 0; i < 20000; i++) {
+        char k[16], n[32];
+        snprintf(k, sizeof k, "BRG%05d", i);
+        snprintf(n, sizeof n, "Barang nomor %d", i);
+        sqlite3_bind_text(ins, 1, k, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins, 2, n, -1, SQLITE_TRANSIENT);
+        langkah(ins);
+    }
+    sqlite3_finalize(ins);
+    jalan("INSERT INTO MASTERPELANGGAN VALUES('PLG0000001','Budi','0','0','0')");
+    /* The year before the posting day: ten lines a sale, one sale after another, day by day. */
+    jalan(DERET(365) "INSERT INTO FakturPenjualan SELECT date('2025-12-15', '+' || i || ' days') || ' 00:00:00', '82', NULL FROM n");
+    jalan(DERET(29930) "INSERT INTO PenjualanGlobal SELECT 'PJL' || strftime('%Y%m%d', date('2025-12-16', '+' || (i / 82) || ' days')) || '-' || printf('%04d', i % 82 + 1), date('2025-12-16', '+' || (i / 82) || ' days') || ' 00:00:00', 'TUNAI', '0', date('2025-12-16', '+' || (i / 82) || ' days') || ' 00:00:00', 'PLG0000001', 'Budi', '400000', '437500', '37500', '0', '450000', 'ani', NULL, NULL FROM n");
+    jalan("INSERT INTO Kas SELECT Faktur, Tanggal, 'Penjualan', GrandTotal, '0', Faktur, 'ani', 'Pemasukan', 'Pemasukan' FROM PenjualanGlobal");
+    jalan(DERET(298391) ", baris(i, f, t) AS (SELECT i, (SELECT Faktur FROM PenjualanGlobal WHERE rowid = (i - 1) / 10 + 1), (SELECT Tanggal FROM PenjualanGlobal WHERE rowid = (i - 1) / 10 + 1) FROM n) "
+         "INSERT INTO PenjualanDetail SELECT f, t, 'BRG' || printf('%05d', (i * 7919) % 20000), 'Barang', '1', 'pcs', '40000', '43750', '0', '43750', '43750', '3750', 'ECER', 'ani' FROM baris");
+    jalan("INSERT INTO KeluarMasuk SELECT Faktur, Tanggal, Kode, Nama, '0', Jumlah, Operator, 'Keluar', 'Penjualan' FROM PenjualanDetail");
+    jalan("INSERT INTO RatingBarang SELECT Kode, Nama, Tanggal, '1', Jumlah, NULL FROM PenjualanDetail");
+    /* The indexes the program keeps on the tables a sale writes. */
+    jalan("CREATE INDEX ix_PenjualanGlobal_Faktur ON PenjualanGlobal(Faktur)");
+    jalan("CREATE INDEX ix_PenjualanGlobal_Tanggal ON PenjualanGlobal(Tanggal)");
+    jalan("CREATE INDEX ix_PenjualanDetail_Faktur ON PenjualanDetail(Faktur)");
+    jalan("CREATE INDEX ix_KeluarMasuk_Faktur ON KeluarMasuk(Faktur)");
+    jalan("CREATE INDEX ix_KeluarMasuk_Tanggal ON KeluarMasuk(Tanggal)");
+    jalan("CREATE INDEX ix_Kas_Faktur ON Kas(Faktur)");
+    jalan("CREATE INDEX ix_Kas_Tanggal ON Kas(Tanggal)");
+    jalan("CREATE INDEX ix_FakturPenjualan_Tanggal ON FakturPenjualan(Tanggal)");
+    jalan("INSERT INTO FakturPenjualan VALUES('2026-12-15 00:00:00','0',NULL)");
+    jalan("COMMIT");
+    jalan("PRAGMA wal_checkpoint(TRUNCATE)");
+
+    sqlite3_stmt *rd = siapkan("SELECT Jumlah FROM MASTERBARANG WHERE Kode=?");
+    sqlite3_stmt *up = siapkan("UPDATE MASTERBARANG SET Jumlah=? WHERE Kode=?");
+    sqlite3_stmt *hd = siapkan("INSERT INTO PenjualanGlobal VALUES(?,'2026-12-15 00:00:00','TUNAI','0','2026-12-15 00:00:00','PLG0000001','Budi','800000','875000','75000','0','900000','ani',NULL,NULL)");
+    sqlite3_stmt *dt = siapkan("INSERT INTO PenjualanDetail VALUES(?,'2026-12-15 00:00:00',?,'Barang','1','pcs','40000','43750','0','43750','43750','3750','ECER','ani')");
+    sqlite3_stmt *km = siapkan("INSERT INTO KeluarMasuk VALUES(?,'2026-12-15 00:00:00',?,'Barang','0','1','ani','Keluar','Penjualan')");
+    sqlite3_stmt *ks = siapkan("INSERT INTO Kas VALUES(?,'2026-12-15 00:00:00','Penjualan','875000','0',?,'ani','Pemasukan','Pemasukan')");
+    sqlite3_stmt *rt = siapkan("INSERT INTO RatingBarang VALUES(?,'Barang','2026-12-15 00:00:00','1','1',NULL)");
+    sqlite3_stmt *cn = siapkan("UPDATE FakturPenjualan SET Nilai=CAST(CAST(Nilai AS INTEGER)+1 AS TEXT) WHERE Tanggal='2026-12-15 00:00:00'");
+    sqlite3_stmt *cu = siapkan("UPDATE MASTERPELANGGAN SET RatingTransaksi=CAST(CAST(RatingTransaksi AS INTEGER)+1 AS TEXT) WHERE Kode='PLG0000001'");
+    sqlite3_stmt *tp = siapkan("INSERT INTO TandaPosting (Token, Hasil) VALUES (?, ?)");
+    enum { N = 200 };
+    double ms[N];
+    for (int s = 0; s < N; s++) {
+        const double t0 = kini();
+        char f[32], tanda[64];
+        snprintf(f, sizeof f, "PJL20261215-%04d", s + 1);
+        snprintf(tanda, sizeof tanda, "20261215100000-%08x%08x%08x%08x", rand(), rand(), rand(), rand());
+        jalan("BEGIN IMMEDIATE");
+        langkah(cn);
+        for (int l = 0; l < 20; l++) {
+            char k[16], v[32];
+            snprintf(k, sizeof k, "BRG%05d", (s * 37 + l * 997) % 20000);
+            sqlite3_bind_text(rd, 1, k, -1, SQLITE_TRANSIENT);
+            sqlite3_step(rd);
+            const double j = atof((const char *)sqlite3_column_text(rd, 0));
+            sqlite3_reset(rd);
+            snprintf(v, sizeof v, "%.15g", j - 1);
+            sqlite3_bind_text(up, 1, v, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(up, 2, k, -1, SQLITE_TRANSIENT);
+            langkah(up);
+            sqlite3_bind_text(dt, 1, f, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(dt, 2, k, -1, SQLITE_TRANSIENT);
+            langkah(dt);
+            sqlite3_bind_text(km, 1, f, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(km, 2, k, -1, SQLITE_TRANSIENT);
+            langkah(km);
+            sqlite3_bind_text(rt, 1, k, -1, SQLITE_TRANSIENT);
+            langkah(rt);
+        }
+        langkah(cu);
+        sqlite3_bind_text(hd, 1, f, -1, SQLITE_TRANSIENT);
+        langkah(hd);
+        sqlite3_bind_text(ks, 1, f, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(ks, 2, f, -1, SQLITE_TRANSIENT);
+        langkah(ks);
+        sqlite3_bind_text(tp, 1, tanda, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(tp, 2, f, -1, SQLITE_TRANSIENT);
+        langkah(tp);
+        jalan("COMMIT");
+        ms[s] = kini() - t0;
+    }
+    double jumlah = 0;
+    for (int i = 0; i < N; i++)
+        jumlah += ms[i];
+    qsort(ms, N, sizeof ms[0], banding);
+    printf("bare 20-line posting on a year-old shop's file (%s): mean %.2f ms, median %.2f ms, p95 %.2f ms\n",
+           argc > 2 ? "encrypted" : "plain", jumlah / N, ms[N / 2], ms[N * 95 / 100]);
+    return 0;
+}

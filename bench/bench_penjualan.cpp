@@ -365,6 +365,11 @@ Lantai ukurLantai()
 
 // ---- (c) posting a 20-line sale, continued ------------------------------------------------------
 
+// Each side posts this many sales in a row before the other's turn. A commit on the other connection
+// to the file empties this connection's page cache (WAL mode), which the program's one connection never
+// meets; the floor runs alone with its cache warm. In a run of ten, nine find the cache as the till does.
+constexpr int kPostingBeruntun = 10;
+
 void posting20(benchmark::State& st, QString jenis)
 {
     Toko& t = toko(jenis, 20000);
@@ -387,13 +392,16 @@ void posting20(benchmark::State& st, QString jenis)
                                           .count();
                          }
                          dKami = penjualan20(t, acak);
-                     }},
-                    {"bare", [&] {
+                     },
+                     kPostingBeruntun},
+                    {"bare",
+                     [&] {
                          benchmark::DoNotOptimize(postingBare(*t.bare, dBare));
                          dBare = penjualan20(t, acak);
-                     }}});
+                     },
+                     kPostingBeruntun}});
     if (st.iterations() > 0)
-        st.counters["titik_us"] = titik / static_cast<double>(st.iterations());
+        st.counters["titik_us"] = titik / static_cast<double>(st.iterations() * kPostingBeruntun);
     if (file) {
         const Lantai l = ukurLantai();
         st.counters["lantai_us"] = l.polos * 1000;

@@ -59,12 +59,13 @@ void tambahBarang(Toko& t, int kali)
     db::Transaksi tr(*t.k);
     {
         Sisip s(*t.k, QStringLiteral("MASTERBARANG"),
-                {"Kode", "Nama", "Kategori", "Satuan", "HargaBeli", "HargaJual", "HargaJual2", "Qty", "Jumlah",
-                 "SuplierKode", "SuplierNama", "StokMin", "Lokasi", "DiskonPersen"});
+                {"Kode", "Nama", "Kategori", "Satuan", "HargaBeli", "HargaJual", "HargaJual2", "Qty",
+                 "Jumlah", "SuplierKode", "SuplierNama", "StokMin", "Lokasi", "DiskonPersen"});
         for (int salin = 1; salin < kali; ++salin)
             for (const Barang& g : t.barang)
-                s.tambah({QStringLiteral("LX%1-").arg(salin) + g.kode, g.nama + QStringLiteral(" L%1").arg(salin),
-                          QStringLiteral("UMUM"), g.satuan, convert::teksAngka(g.beli), convert::teksAngka(g.jual),
+                s.tambah({QStringLiteral("LX%1-").arg(salin) + g.kode,
+                          g.nama + QStringLiteral(" L%1").arg(salin), QStringLiteral("UMUM"), g.satuan,
+                          convert::teksAngka(g.beli), convert::teksAngka(g.jual),
                           convert::teksAngka(g.jual - 100), QStringLiteral("12"), QStringLiteral("100"),
                           QStringLiteral("SUP001"), QStringLiteral("Suplier Utama"), QStringLiteral("5"),
                           QStringLiteral("RAK 1"), QStringLiteral("0")});
@@ -76,11 +77,13 @@ void tambahSuplier(Toko& t, int n)
 {
     db::Transaksi tr(*t.k);
     {
-        Sisip s(*t.k, QStringLiteral("MASTERSUPLIER"),
-                {"Kode", "Nama", "Alamat", "Telpon", "Email", "Kontak", "Rekening", "SaldoHutang", "Keterangan"});
+        Sisip s(
+            *t.k, QStringLiteral("MASTERSUPLIER"),
+            {"Kode", "Nama", "Alamat", "Telpon", "Email", "Kontak", "Rekening", "SaldoHutang", "Keterangan"});
         for (int i = 1; i <= n; ++i)
-            s.tambah({QStringLiteral("LXS%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("Suplier %1").arg(i),
-                      QStringLiteral("Jl. Gudang %1").arg(i), QStringLiteral("0813%1").arg(i, 6, 10, QLatin1Char('0')),
+            s.tambah({QStringLiteral("LXS%1").arg(i, 6, 10, QLatin1Char('0')),
+                      QStringLiteral("Suplier %1").arg(i), QStringLiteral("Jl. Gudang %1").arg(i),
+                      QStringLiteral("0813%1").arg(i, 6, 10, QLatin1Char('0')),
                       QStringLiteral("s%1@toko.id").arg(i), QStringLiteral("Bapak %1").arg(i),
                       QStringLiteral("BCA %1").arg(i), QStringLiteral("0"), QString()});
     }
@@ -94,12 +97,13 @@ void tambahPelanggan(Toko& t, int kali)
     db::Transaksi tr(*t.k);
     {
         Sisip s(*t.k, QStringLiteral("MASTERPELANGGAN"),
-                {"Kode", "Nama", "Alamat", "Telpon", "SaldoPiutang", "RatingTransaksi", "RatingAkumulasi", "Jenis",
-                 "Level"});
+                {"Kode", "Nama", "Alamat", "Telpon", "SaldoPiutang", "RatingTransaksi", "RatingAkumulasi",
+                 "Jenis", "Level"});
         for (int i = 1; i <= t.jumlahPelanggan * (kali - 1); ++i)
-            s.tambah({QStringLiteral("LXP%1").arg(i, 7, 10, QLatin1Char('0')), QStringLiteral("Pelanggan L%1").arg(i),
-                      QStringLiteral("Jl. Pasar %1").arg(i), QStringLiteral("0812%1").arg(i, 6, 10, QLatin1Char('0')),
-                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("UMUM"),
+            s.tambah({QStringLiteral("LXP%1").arg(i, 7, 10, QLatin1Char('0')),
+                      QStringLiteral("Pelanggan L%1").arg(i), QStringLiteral("Jl. Pasar %1").arg(i),
+                      QStringLiteral("0812%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("0"),
+                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("UMUM"),
                       QStringLiteral("ECER")});
     }
     tr.commit();
@@ -114,15 +118,16 @@ void tambahBiaya(Toko& t)
     db::Transaksi tr(*t.k);
     {
         Sisip s(*t.k, QStringLiteral("Biaya"),
-                {"Faktur", "Tanggal", "Kategori", "Pemasukan", "Pengeluaran", "Keterangan", "Operator", "Status",
-                 "PemasukanPengeluaran"});
+                {"Faktur", "Tanggal", "Kategori", "Pemasukan", "Pengeluaran", "Keterangan", "Operator",
+                 "Status", "PemasukanPengeluaran"});
         int n = 0;
         for (QDate hari = kHariBench.addDays(-365); hari < kHariBench; hari = hari.addDays(1))
             for (int i = 0; i < 10; ++i, ++n)
                 s.tambah({QStringLiteral("LXB%1").arg(n, 6, 10, QLatin1Char('0')), hari,
                           QLatin1String(kKategoriBiaya[n % 7]), QStringLiteral("0"),
                           QString::number(5000 + 250 * (n % 97)), QStringLiteral("Biaya %1").arg(n),
-                          QStringLiteral("kasir"), QStringLiteral("Pengeluaran"), QStringLiteral("Pengeluaran")});
+                          QStringLiteral("kasir"), QStringLiteral("Pengeluaran"),
+                          QStringLiteral("Pengeluaran")});
     }
     tr.commit();
 }
@@ -212,7 +217,8 @@ void figurBarang(benchmark::State& st, const QString& jenis, int kali)
     const KoneksiProgram program(t);
     const BarisFigur bersih(t, QStringLiteral("MASTERBARANG"), QStringLiteral("Kode"), QStringLiteral("LX"));
     tambahBarang(t, kali);
-    ukurJendela<AaBarang>(st, [](AaBarang&, int) {}, kali);
+    ukurJendela<AaBarang>(
+        st, [](AaBarang&, int) {}, kali);
 }
 
 void figurSuplier(benchmark::State& st, const QString& jenis, int kali)
@@ -221,16 +227,19 @@ void figurSuplier(benchmark::State& st, const QString& jenis, int kali)
     const KoneksiProgram program(t);
     const BarisFigur bersih(t, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode"), QStringLiteral("LX"));
     tambahSuplier(t, 2000 * kali);
-    ukurJendela<AaSuplier>(st, [](AaSuplier&, int) {}, kali);
+    ukurJendela<AaSuplier>(
+        st, [](AaSuplier&, int) {}, kali);
 }
 
 void figurPelanggan(benchmark::State& st, const QString& jenis, int kali)
 {
     Toko& t = toko(jenis, 20000);
     const KoneksiProgram program(t);
-    const BarisFigur bersih(t, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode"), QStringLiteral("LX"));
+    const BarisFigur bersih(t, QStringLiteral("MASTERPELANGGAN"), QStringLiteral("Kode"),
+                            QStringLiteral("LX"));
     tambahPelanggan(t, kali);
-    ukurJendela<AaPelanggan>(st, [](AaPelanggan&, int) {}, kali);
+    ukurJendela<AaPelanggan>(
+        st, [](AaPelanggan&, int) {}, kali);
 }
 
 template <class Buku> void figurBuku(benchmark::State& st, const QString& jenis, int kali)
@@ -275,7 +284,8 @@ void figurPiutang(benchmark::State& st, const QString& jenis, int kali)
     ukurJendela<DdPiutang>(
         st,
         [](DdPiutang& w, int k) {
-            aturTanggal(w.TxtTanggal1, w.TxtTanggal2, kHariBench.addDays(-360 - kGeser * (k - 1)), kHariBench);
+            aturTanggal(w.TxtTanggal1, w.TxtTanggal2, kHariBench.addDays(-360 - kGeser * (k - 1)),
+                        kHariBench);
         },
         kali);
 }
@@ -284,14 +294,16 @@ void daftarFigurDaftar(const std::vector<QString>& jenis)
 {
     using Figur = void (*)(benchmark::State&, const QString&, int);
     const std::vector<std::pair<const char*, Figur>> figur{
-        {"l_barang", figurBarang},     {"l_suplier", figurSuplier},       {"l_pelanggan", figurPelanggan},
+        {"l_barang", figurBarang},    {"l_suplier", figurSuplier},     {"l_pelanggan", figurPelanggan},
         {"l_kas", figurBuku<FrmKas>}, {"l_biaya", figurBuku<CdBiaya>}, {"l_opname", figurOpname},
         {"l_piutang", figurPiutang}};
     for (const QString& j : jenis)
         for (const auto& [nama, f] : figur)
             for (int kali : {1, 3}) {
-                const std::string n = std::string(nama) + "/" + j.toStdString() + "/" + std::to_string(kali) + "x";
-                benchmark::RegisterBenchmark(n.c_str(), [j, f, kali](benchmark::State& st) { f(st, j, kali); })
+                const std::string n =
+                    std::string(nama) + "/" + j.toStdString() + "/" + std::to_string(kali) + "x";
+                benchmark::RegisterBenchmark(n.c_str(),
+                                             [j, f, kali](benchmark::State& st) { f(st, j, kali); })
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(3);

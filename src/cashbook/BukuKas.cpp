@@ -146,9 +146,9 @@ db::Rows daftarBuku(db::Koneksi& k, Buku b, const FilterBuku& f)
 QueryCari queryCariBuku(db::Koneksi& k, Buku b, const QString& teks)
 {
     const QString tabel = sifatBuku(b).tabel;
-    return queryCariGabungan(k, tabel,
-                             {QStringLiteral("Faktur"), QStringLiteral("Keterangan"), QStringLiteral("Kategori")},
-                             teks, pilihDenganId(k, tabel));
+    return queryCariGabungan(
+        k, tabel, {QStringLiteral("Faktur"), QStringLiteral("Keterangan"), QStringLiteral("Kategori")}, teks,
+        pilihDenganId(k, tabel));
 }
 
 db::Rows cariBuku(db::Koneksi& k, Buku b, const QString& teks)
@@ -270,7 +270,8 @@ TotalBuku JumlahBuku::total() const
 {
     if (baris_ == 0)
         return {};
-    return {convert::formatRibuan(masuk_), convert::formatRibuan(keluar_), convert::formatRibuan(masuk_ - keluar_)};
+    return {convert::formatRibuan(masuk_), convert::formatRibuan(keluar_),
+            convert::formatRibuan(masuk_ - keluar_)};
 }
 
 std::optional<TolakBuku> periksaMasukanBuku(const MasukanBuku& m, EntriBuku& hasil)

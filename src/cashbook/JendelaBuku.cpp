@@ -15,8 +15,8 @@
 #include "platform/ui/Twips.h"
 #include "shell/HakAkses.h"
 #include "shell/PengaturanToko.h"
-#include "startup/ModFungsi.h"
 #include "startup/Global.h"
+#include "startup/ModFungsi.h"
 #include "startup/ModKoneksi.h"
 
 #include <QComboBox>

@@ -73,9 +73,9 @@ QueryCari queryCariUtang(db::Koneksi& k, JenisUtang j, const QDate& mulai, const
                          const QString& teks)
 {
     const SifatUtang& s = sifatUtang(j);
-    return queryCariGabungan(k, s.tabel,
-                             {QStringLiteral("Faktur"), s.kolomKode, s.kolomNama, QStringLiteral("Keterangan")},
-                             teks, pilihDenganId(k, s.tabel), kSyaratTerbuka, paramTerbuka(mulai, akhir));
+    return queryCariGabungan(
+        k, s.tabel, {QStringLiteral("Faktur"), s.kolomKode, s.kolomNama, QStringLiteral("Keterangan")}, teks,
+        pilihDenganId(k, s.tabel), kSyaratTerbuka, paramTerbuka(mulai, akhir));
 }
 
 db::Rows cariUtang(db::Koneksi& k, JenisUtang j, const QDate& mulai, const QDate& akhir, const QString& teks)
@@ -91,17 +91,17 @@ QStringList kolomBarisUtang(JenisUtang j)
 {
     const SifatUtang& s = sifatUtang(j);
     return {QStringLiteral("Faktur"),
-                            QStringLiteral("Tanggal"),
-                            QStringLiteral("Tempo"),
-                            QStringLiteral("JatuhTempo"),
-                            s.kolomKode,
-                            s.kolomNama,
-                            s.kolomAwal,
-                            s.kolomDibayar,
-                            s.kolomSisa,
-                            QStringLiteral("Keterangan"),
-                            QStringLiteral("Operator"),
-                            QStringLiteral("Status")};
+            QStringLiteral("Tanggal"),
+            QStringLiteral("Tempo"),
+            QStringLiteral("JatuhTempo"),
+            s.kolomKode,
+            s.kolomNama,
+            s.kolomAwal,
+            s.kolomDibayar,
+            s.kolomSisa,
+            QStringLiteral("Keterangan"),
+            QStringLiteral("Operator"),
+            QStringLiteral("Status")};
 }
 
 // ambil(c): the value of list column c (12 for the row id); an absent column gives NULL.

@@ -267,9 +267,9 @@ void DdUtang::LakukanPencarian()
     muatSekali([this] {
         isiDaftarMalas([this] {
             const db::KoneksiPtr k = KoneksiDatabase;
-            return bacaUtang(queryCariUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(),
-                                            TxtCari->text()),
-                             bentuk_.jenis, sys::HariIni(), nullptr);
+            return bacaUtang(
+                queryCariUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(), TxtCari->text()),
+                bentuk_.jenis, sys::HariIni(), nullptr);
         });
     });
 }

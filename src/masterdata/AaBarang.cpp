@@ -131,11 +131,21 @@ void AaBarang::Header()
 
 QStringList AaBarang::selBarang(const db::Baris& b)
 {
-    return {dipangkas(b, "Kode"),       dipangkas(b, "Nama"),        dipangkas(b, "Kategori"),
-            dipangkas(b, "Satuan"),     dibulatkan(b, "HargaBeli"),  dibulatkan(b, "HargaJual"),
-            dibulatkan(b, "HargaJual2"), dibulatkan(b, "Qty"),       dibulatkan(b, "Jumlah"),
-            dipangkas(b, "SuplierKode"), dipangkas(b, "SuplierNama"), angka(b, "StokMin"),
-            expired(b),                 dipangkas(b, "Lokasi"),      angka(b, "DiskonPersen")};
+    return {dipangkas(b, "Kode"),
+            dipangkas(b, "Nama"),
+            dipangkas(b, "Kategori"),
+            dipangkas(b, "Satuan"),
+            dibulatkan(b, "HargaBeli"),
+            dibulatkan(b, "HargaJual"),
+            dibulatkan(b, "HargaJual2"),
+            dibulatkan(b, "Qty"),
+            dibulatkan(b, "Jumlah"),
+            dipangkas(b, "SuplierKode"),
+            dipangkas(b, "SuplierNama"),
+            angka(b, "StokMin"),
+            expired(b),
+            dipangkas(b, "Lokasi"),
+            angka(b, "DiskonPersen")};
 }
 
 void AaBarang::IsiLV1()
@@ -155,11 +165,11 @@ void AaBarang::LakukanPencarian()
     muatSekali([this] {
         isiDaftarMalas([this] {
             const db::KoneksiPtr k = KoneksiDatabase;
-            const QueryCari q = queryCariGabungan(
-                *k, QStringLiteral("MASTERBARANG"),
-                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                 QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Lokasi")},
-                TxtCari->text());
+            const QueryCari q = queryCariGabungan(*k, QStringLiteral("MASTERBARANG"),
+                                                  {QStringLiteral("Kode"), QStringLiteral("Nama"),
+                                                   QStringLiteral("Kategori"), QStringLiteral("SuplierKode"),
+                                                   QStringLiteral("SuplierNama"), QStringLiteral("Lokasi")},
+                                                  TxtCari->text());
             return bacaDaftar(*k, q.sql, q.param, &AaBarang::selBarang);
         });
     });

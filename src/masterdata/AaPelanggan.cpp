@@ -93,11 +93,11 @@ void AaPelanggan::LakukanPencarian()
     muatSekali([this] {
         isiDaftarMalas([this] {
             const db::KoneksiPtr k = KoneksiDatabase;
-            const QueryCari q = queryCariGabungan(
-                *k, QStringLiteral("MASTERPELANGGAN"),
-                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"), QStringLiteral("Telpon"),
-                 QStringLiteral("Keterangan"), QStringLiteral("Level")},
-                TxtCari->text());
+            const QueryCari q = queryCariGabungan(*k, QStringLiteral("MASTERPELANGGAN"),
+                                                  {QStringLiteral("Kode"), QStringLiteral("Nama"),
+                                                   QStringLiteral("Alamat"), QStringLiteral("Telpon"),
+                                                   QStringLiteral("Keterangan"), QStringLiteral("Level")},
+                                                  TxtCari->text());
             return bacaDaftar(*k, q.sql, q.param, &selPelanggan, &warnaPelanggan);
         });
     });

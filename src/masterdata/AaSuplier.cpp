@@ -87,9 +87,9 @@ void AaSuplier::LakukanPencarian()
             // The account is shown but not searched; the balance is searched but not shown.
             const QueryCari q = queryCariGabungan(
                 *k, QStringLiteral("MASTERSUPLIER"),
-                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"), QStringLiteral("Telpon"),
-                 QStringLiteral("Email"), QStringLiteral("Kontak"), QStringLiteral("SaldoHutang"),
-                 QStringLiteral("Keterangan")},
+                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                 QStringLiteral("Telpon"), QStringLiteral("Email"), QStringLiteral("Kontak"),
+                 QStringLiteral("SaldoHutang"), QStringLiteral("Keterangan")},
                 TxtCari->text());
             return bacaDaftar(*k, q.sql, q.param, &AaSuplier::selSuplier);
         });

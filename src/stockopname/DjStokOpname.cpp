@@ -10,8 +10,8 @@
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
-#include "startup/ModFungsi.h"
 #include "startup/Global.h"
+#include "startup/ModFungsi.h"
 #include "startup/ModKoneksi.h"
 #include "stockopname/CetakStokOpname.h"
 #include "stockopname/DjStokOpnameHapus.h"
@@ -187,8 +187,8 @@ void DjStokOpname::Header()
 QStringList DjStokOpname::selOpname(const db::Baris& b)
 {
     QStringList sel;
-    for (const char* kolom : {"Id", "Kode", "Nama", "Satuan", "HargaBeli", "StokKomputer", "StokNyata", "Selisih",
-                              "TotalSelisih", "Alasan"})
+    for (const char* kolom : {"Id", "Kode", "Nama", "Satuan", "HargaBeli", "StokKomputer", "StokNyata",
+                              "Selisih", "TotalSelisih", "Alasan"})
         sel << b.teks(QString::fromLatin1(kolom));
     sel << teksTanggal(b) << b.teks(QStringLiteral("Operator"));
     return sel;
@@ -202,12 +202,14 @@ void DjStokOpname::isiDari(const std::function<QueryCari(db::Koneksi&)>& query)
     const bool terisi = isiDaftarMalas([&] {
         const db::KoneksiPtr k = KoneksiDatabase;
         const QueryCari q = query(*k);
-        return bacaDaftar(*k, q.sql, q.param, &DjStokOpname::selOpname, {}, [&](const db::TabelSel& t, int r) {
-            if (kolom == -2)
-                kolom = db::Rows::dariSel(t.kepala(), QVariantList()).indexKolom(QStringLiteral("TotalSelisih"));
-            if (kolom >= 0)
-                total += convert::Val(db::teksNilai(t.nilai(r, kolom)));
-        });
+        return bacaDaftar(*k, q.sql, q.param, &DjStokOpname::selOpname, {},
+                          [&](const db::TabelSel& t, int r) {
+                              if (kolom == -2)
+                                  kolom = db::Rows::dariSel(t.kepala(), QVariantList())
+                                              .indexKolom(QStringLiteral("TotalSelisih"));
+                              if (kolom >= 0)
+                                  total += convert::Val(db::teksNilai(t.nilai(r, kolom)));
+                          });
     });
     // A list that could not be read says so once (the list base) and shows no invented total.
     if (!terisi) {
@@ -230,7 +232,8 @@ void DjStokOpname::IsiLV1()
 
 void DjStokOpname::LakukanPencarian()
 {
-    muatSekali([this] { isiDari([this](db::Koneksi& k) { return queryCariStokOpname(k, TxtCari->text()); }); });
+    muatSekali(
+        [this] { isiDari([this](db::Koneksi& k) { return queryCariStokOpname(k, TxtCari->text()); }); });
 }
 
 void DjStokOpname::TampilkanUserName()

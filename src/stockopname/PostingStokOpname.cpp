@@ -268,7 +268,8 @@ db::Rows DaftarStokOpname(db::Koneksi& k, const QDate& d1, const QDate& d2, cons
 QueryCari queryCariStokOpname(db::Koneksi& k, const QString& teks)
 {
     return queryCariGabungan(k, QStringLiteral("StokOpname"),
-                             {QStringLiteral("Alasan"), QStringLiteral("Kode"), QStringLiteral("Nama")}, teks);
+                             {QStringLiteral("Alasan"), QStringLiteral("Kode"), QStringLiteral("Nama")},
+                             teks);
 }
 
 db::Rows CariStokOpname(db::Koneksi& k, const QString& teks)

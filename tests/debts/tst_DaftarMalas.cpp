@@ -74,24 +74,27 @@ void isiDunia(DuniaUtang& d)
                      {"Level", i % 4 == 0 ? QStringLiteral("GROSIR") : QStringLiteral("ECER")}});
         const QDateTime tanggal(hari.addDays(-(i % 30)), QTime(i % 24, 0));
         for (const char* tabel : {"Kas", "Biaya"})
-            d.sisip(QLatin1String(tabel),
-                    {{"Faktur", QStringLiteral("K%1").arg(i)},
-                     {"Tanggal", tanggal},
-                     {"Kategori", ragam(i + 3, QStringLiteral("Listrik"))},
-                     {"Pemasukan", i % 2 ? ragam(i, QString::number(i * 100)) : QVariant(QStringLiteral("0"))},
-                     {"Pengeluaran", ragam(i + 1, QString::number(i * 7) + QStringLiteral(".25"))},
-                     {"Keterangan", ragam(i + 2, QStringLiteral("baris ") + n)},
-                     {"Operator", QStringLiteral("Ani")},
-                     {"PemasukanPengeluaran", i % 2 ? QStringLiteral("Pemasukan") : QStringLiteral("pengeluaran")}});
-        d.sisip(QStringLiteral("StokOpname"), {{"Id", QStringLiteral("O%1").arg(i, 4, 10, QLatin1Char('0'))},
-                                              {"Kode", QStringLiteral("B%1").arg(i)},
-                                              {"Nama", ragam(i, QStringLiteral("Barang"))},
-                                              {"HargaBeli", ragam(i + 2, QStringLiteral("1000"))},
-                                              {"Selisih", QString::number(-(i % 5))},
-                                              {"TotalSelisih", ragam(i + 3, QString::number(-(i % 5) * 1000.5))},
-                                              {"Alasan", QStringLiteral("Rusak")},
-                                              {"Tanggal", tanggal},
-                                              {"Operator", QStringLiteral("Ani")}});
+            d.sisip(
+                QLatin1String(tabel),
+                {{"Faktur", QStringLiteral("K%1").arg(i)},
+                 {"Tanggal", tanggal},
+                 {"Kategori", ragam(i + 3, QStringLiteral("Listrik"))},
+                 {"Pemasukan", i % 2 ? ragam(i, QString::number(i * 100)) : QVariant(QStringLiteral("0"))},
+                 {"Pengeluaran", ragam(i + 1, QString::number(i * 7) + QStringLiteral(".25"))},
+                 {"Keterangan", ragam(i + 2, QStringLiteral("baris ") + n)},
+                 {"Operator", QStringLiteral("Ani")},
+                 {"PemasukanPengeluaran",
+                  i % 2 ? QStringLiteral("Pemasukan") : QStringLiteral("pengeluaran")}});
+        d.sisip(QStringLiteral("StokOpname"),
+                {{"Id", QStringLiteral("O%1").arg(i, 4, 10, QLatin1Char('0'))},
+                 {"Kode", QStringLiteral("B%1").arg(i)},
+                 {"Nama", ragam(i, QStringLiteral("Barang"))},
+                 {"HargaBeli", ragam(i + 2, QStringLiteral("1000"))},
+                 {"Selisih", QString::number(-(i % 5))},
+                 {"TotalSelisih", ragam(i + 3, QString::number(-(i % 5) * 1000.5))},
+                 {"Alasan", QStringLiteral("Rusak")},
+                 {"Tanggal", tanggal},
+                 {"Operator", QStringLiteral("Ani")}});
         d.hutang(QStringLiteral("H%1").arg(i), -(i % 300), QStringLiteral("SUP%1").arg(i % 3),
                  ragam(i + 3, QString::number(i * 10.5)).toString(), i % 5 - 2);
         d.piutang(QStringLiteral("R%1").arg(i), -(i % 300), QStringLiteral("PLG%1").arg(i % 3),
@@ -193,31 +196,31 @@ QList<Kasus> semuaKasus()
             }};
     };
     const auto buku = [](Buku bk) {
-        return Kasus{
-            bk == Buku::Kas ? "kas" : "biaya",
-            [bk] {
-                if (bk == Buku::Kas)
-                    return jendela<FrmKas>([](FrmKas& w) { tanggal(w, 40); });
-                return jendela<CdBiaya>([](CdBiaya& w) { tanggal(w, 40); });
-            },
-            [bk](db::Koneksi& k, QWidget&) {
-                return bernomor(selDaftarBuku(
-                    daftarBuku(k, bk, {DuniaUtang::hari().addDays(-40), DuniaUtang::hari(), "SEMUA", "SEMUA"}),
-                    false));
-            },
-            [bk](db::Koneksi& k, QWidget& w, QTreeWidget* lv) {
-                const db::Rows rows =
-                    daftarBuku(k, bk, {DuniaUtang::hari().addDays(-40), DuniaUtang::hari(), "SEMUA", "SEMUA"});
-                const int id = rows.indexKolom(QStringLiteral("IdBaris"));
-                for (int i = 0; i < rows.size(); ++i)
-                    QCOMPARE(lv->topLevelItem(i)->data(0, Qt::UserRole), rows.mentah(i).at(id));
-                const TotalBuku t = hitungTotalBuku(selDaftarBuku(rows, false));
-                QCOMPARE(label(&w, "TxtPengeluaran"), t.pengeluaran);
-                if (bk == Buku::Kas) {
-                    QCOMPARE(label(&w, "TxtPemasukan"), t.pemasukan);
-                    QCOMPARE(label(&w, "TxtSaldo"), t.saldo);
-                }
-            }};
+        return Kasus{bk == Buku::Kas ? "kas" : "biaya",
+                     [bk] {
+                         if (bk == Buku::Kas)
+                             return jendela<FrmKas>([](FrmKas& w) { tanggal(w, 40); });
+                         return jendela<CdBiaya>([](CdBiaya& w) { tanggal(w, 40); });
+                     },
+                     [bk](db::Koneksi& k, QWidget&) {
+                         return bernomor(selDaftarBuku(daftarBuku(k, bk,
+                                                                  {DuniaUtang::hari().addDays(-40),
+                                                                   DuniaUtang::hari(), "SEMUA", "SEMUA"}),
+                                                       false));
+                     },
+                     [bk](db::Koneksi& k, QWidget& w, QTreeWidget* lv) {
+                         const db::Rows rows = daftarBuku(
+                             k, bk, {DuniaUtang::hari().addDays(-40), DuniaUtang::hari(), "SEMUA", "SEMUA"});
+                         const int id = rows.indexKolom(QStringLiteral("IdBaris"));
+                         for (int i = 0; i < rows.size(); ++i)
+                             QCOMPARE(lv->topLevelItem(i)->data(0, Qt::UserRole), rows.mentah(i).at(id));
+                         const TotalBuku t = hitungTotalBuku(selDaftarBuku(rows, false));
+                         QCOMPARE(label(&w, "TxtPengeluaran"), t.pengeluaran);
+                         if (bk == Buku::Kas) {
+                             QCOMPARE(label(&w, "TxtPemasukan"), t.pemasukan);
+                             QCOMPARE(label(&w, "TxtSaldo"), t.saldo);
+                         }
+                     }};
     };
     return {
         {"barang", [] { return jendela<AaBarang>(); },
@@ -236,7 +239,8 @@ QList<Kasus> semuaKasus()
                             &selPelanggan);
          },
          [](db::Koneksi& k, QWidget&, QTreeWidget* lv) {
-             const db::Rows rows = k.query(QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC"));
+             const db::Rows rows =
+                 k.query(QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC"));
              for (int i = 0; i < rows.size(); ++i) {
                  const QColor warna = rows.at(i).teks(QStringLiteral("Level")) == QLatin1String("GROSIR")
                                           ? QColor(0, 0, 255)
@@ -249,8 +253,9 @@ QList<Kasus> semuaKasus()
         buku(Buku::Biaya),
         {"opname", [] { return jendela<DjStokOpname>([](DjStokOpname& w) { tanggal(w, 40); }); },
          [](db::Koneksi& k, QWidget&) {
-             return selDari(DaftarStokOpname(k, DuniaUtang::hari().addDays(-40), DuniaUtang::hari(), "SEMUA", "SEMUA"),
-                            &DjStokOpname::selOpname);
+             return selDari(
+                 DaftarStokOpname(k, DuniaUtang::hari().addDays(-40), DuniaUtang::hari(), "SEMUA", "SEMUA"),
+                 &DjStokOpname::selOpname);
          },
          [](db::Koneksi& k, QWidget& w, QTreeWidget*) {
              QStringList total;
@@ -286,11 +291,11 @@ private slots:
             const QList<QStringList> ada = selDaftar(lv);
             QCOMPARE(ada.size(), harap.size());
             for (int i = 0; i < harap.size(); ++i)
-                QVERIFY2(ada[i] == harap[i],
-                         qPrintable(QStringLiteral("%1 baris %2: %3 / %4")
-                                        .arg(QLatin1String(kasus.nama))
-                                        .arg(i)
-                                        .arg(ada[i].join(QLatin1Char('|')), harap[i].join(QLatin1Char('|')))));
+                QVERIFY2(ada[i] == harap[i], qPrintable(QStringLiteral("%1 baris %2: %3 / %4")
+                                                            .arg(QLatin1String(kasus.nama))
+                                                            .arg(i)
+                                                            .arg(ada[i].join(QLatin1Char('|')),
+                                                                 harap[i].join(QLatin1Char('|')))));
             QCOMPARE(lv->currentItem(), lv->topLevelItem(0));
             if (kasus.periksa)
                 kasus.periksa(k, *w, lv);

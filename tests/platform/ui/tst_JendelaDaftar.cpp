@@ -53,9 +53,9 @@ public:
     void CmdKeluar_Click() override { ++n["Keluar"]; }
 
     QTreeWidget* lv() const { return LV1; }
+    using JendelaDaftar::isiDaftarMalas;
     using JendelaDaftar::muatSekali;
     using JendelaDaftar::sedangMembaca;
-    using JendelaDaftar::isiDaftarMalas;
     QPushButton* tombol(const char* nama) const { return findChild<QPushButton*>(QLatin1String(nama)); }
     QLineEdit* cari() const { return TxtCari; }
 };
@@ -281,7 +281,7 @@ public:
 private:
     int n_;
 };
-}  // namespace
+} // namespace
 
 class TstDaftarMalasDasar : public QObject {
     Q_OBJECT
@@ -302,7 +302,8 @@ private slots:
         QCOMPARE(item->text(2), QStringLiteral("nama 99999"));
         QCOMPARE(item->text(3), QString());
         QCOMPARE(item->data(0, Qt::UserRole), QVariant(999990));
-        QCOMPARE(w.lv()->findItems(QStringLiteral("K5"), Qt::MatchExactly, 1).value(0), w.lv()->topLevelItem(5));
+        QCOMPARE(w.lv()->findItems(QStringLiteral("K5"), Qt::MatchExactly, 1).value(0),
+                 w.lv()->topLevelItem(5));
         // What a caller sets on an item itself wins over its source.
         item->setText(2, QStringLiteral("ganti"));
         item->setData(0, Qt::UserRole, 7);

@@ -8,9 +8,9 @@
 //   public:
 //       AaSuplier() : JendelaDaftar("AaSuplier", "SUPLIER") { muat(); }  // muat() last: it runs Load
 //       void Header() override { aturKolom({{"NO", 800}, {"Kode", 1800}, ...}); }
-//       void IsiLV1() override {            // query, then:
-//           mulaiIsi(); for (row : rows) tambahBaris({kode, nama, ...}); selesaiIsi();
-//       }
+//       void IsiLV1() override {            // streamed (masterdata/BacaDaftar), cells made when shown:
+//           muatSekali([this] { isiDaftarMalas([] { return bacaDaftar(k, sql, {}, &selSuplier); }); });
+//       }                                   // (or, eagerly: mulaiIsi(); tambahBaris({...}); selesaiIsi();)
 //       void LakukanPencarian() override;   // the same with the search text (TxtCari->text())
 //       void AturKetersediaanTombol() override { auto h = HakOperator::Baca();
 //           aturTombolHak(h.boleh("SuplierA"), h.boleh("SuplierB"), h.boleh("SuplierC")); }
@@ -45,7 +45,8 @@ class KeyPreview;
 
 // Fills a report list in one batch: the rows are made apart from the list and handed to it at once,
 // so the list takes a year of rows in one insertion instead of one per row (and one selection, not a
-// repaint per row). Column 0 numbers the rows 1, 2, 3 ... Every list and register fills through it.
+// repaint per row). Column 0 numbers the rows 1, 2, 3 ... The short lists fill through it; the long
+// ones (the list windows over a table or a period) through isiMalas below.
 //
 //   IsiDaftar isi(LV1);                      // empties the list
 //   for (row : rows) isi.tambah({a, b, c});  // columns 1, 2, 3 ...; returns the row for colours

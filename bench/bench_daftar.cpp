@@ -4,23 +4,29 @@
 // (three times the master rows, or the year copied into the two years before it), removed again at the
 // end. Each figure gives the time from the reload's start to its rows and totals on screen, the longest
 // gap between the answers of a probe timer of 20 ms during one reload, and the heap in use above the
-// idle window after one and after two reloads.
+// idle window after one and after two reloads. Before timing, every row's cells and the totals are
+// checked against the whole read's of the same rows.
 #include "JendelaBench.h"
 #include "TokoBench.h"
 
 #include "cashbook/JendelaBuku.h"
+#include "debts/DaftarUtang.h"
 #include "debts/DdUtang.h"
 #include "masterdata/AaBarang.h"
 #include "masterdata/AaPelanggan.h"
 #include "masterdata/AaSuplier.h"
 #include "platform/convert/Konversi.h"
+#include "platform/system/Sistem.h"
 #include "stockopname/DjStokOpname.h"
+#include "stockopname/PostingStokOpname.h"
 
 #include <QAbstractItemView>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <memory>
@@ -170,14 +176,22 @@ void aturTanggal(QDateEdit* d1, QDateEdit* d2, const QDate& awal, const QDate& a
     d2->setDate(akhir);
 }
 
-// One window's reload measured: rows, the probe's longest gap, the heap above the idle window.
-void ukur(benchmark::State& st, QWidget& w, const std::function<void()>& muatUlang)
+// One window's reload measured: rows, the probe's longest gap, the heap above the idle window; the
+// list is checked (cocokkan) after the heap's figures and before the timing.
+void ukur(benchmark::State& st, QWidget& w, const std::function<void()>& muatUlang,
+          const std::function<void()>& cocokkan)
 {
     const double diam = heapMb();
     muatUlang();
     const double pertama = heapMb();
     muatUlang();
     const double kedua = heapMb();
+    try {
+        cocokkan();
+    } catch (const std::exception& e) {
+        st.SkipWithError(e.what());
+        return;
+    }
     double tungguMaks = 0;
     for (auto _ : st) {
         QElapsedTimer jam;
@@ -204,11 +218,43 @@ void ukur(benchmark::State& st, QWidget& w, const std::function<void()>& muatUla
     st.counters["heap2_mb"] = kedua - diam;
 }
 
-template <class Jendela> void ukurJendela(benchmark::State& st, void (*siapkan)(Jendela&, int), int kali)
+// The list's cells (after "No") against the whole read's, every row, and the totals' labels against
+// the whole read's totals; throws on a difference.
+void periksa(QWidget& w, const QList<QStringList>& harap,
+             const QList<std::pair<QLabel*, QString>>& total = {})
+{
+    auto* lv = qobject_cast<QTreeWidget*>(daftarDi(w));
+    if (!lv || lv->topLevelItemCount() != harap.size())
+        throw std::runtime_error("jumlah baris daftar berbeda");
+    for (int i = 0; i < harap.size(); ++i) {
+        QTreeWidgetItem* item = lv->topLevelItem(i);
+        if (item->text(0) != QString::number(i + 1))
+            throw std::runtime_error("nomor baris berbeda");
+        for (int c = 0; c < harap[i].size(); ++c)
+            if (item->text(c + 1) != harap[i][c])
+                throw std::runtime_error("sel daftar berbeda");
+    }
+    for (const auto& [label, teks] : total)
+        if (label->text() != teks)
+            throw std::runtime_error("total daftar berbeda");
+}
+
+QList<QStringList> selDari(const db::Rows& rows, QStringList (*sel)(const db::Baris&))
+{
+    QList<QStringList> hasil;
+    for (const db::Baris b : rows)
+        hasil << sel(b);
+    return hasil;
+}
+
+template <class Jendela>
+void ukurJendela(benchmark::State& st, void (*siapkan)(Jendela&, int), int kali,
+                 const std::function<void(Jendela&)>& cocokkan)
 {
     Jendela w;
     siapkan(w, kali);
-    ukur(st, w, [&w] { w.IsiLV1(); });
+    ukur(
+        st, w, [&w] { w.IsiLV1(); }, [&] { cocokkan(w); });
 }
 
 void figurBarang(benchmark::State& st, const QString& jenis, int kali)
@@ -218,7 +264,11 @@ void figurBarang(benchmark::State& st, const QString& jenis, int kali)
     const BarisFigur bersih(t, QStringLiteral("MASTERBARANG"), QStringLiteral("Kode"), QStringLiteral("LX"));
     tambahBarang(t, kali);
     ukurJendela<AaBarang>(
-        st, [](AaBarang&, int) {}, kali);
+        st, [](AaBarang&, int) {}, kali,
+        [&t](AaBarang& w) {
+            periksa(w, selDari(t.k->query(QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Nama, Kode")),
+                               &AaBarang::selBarang));
+        });
 }
 
 void figurSuplier(benchmark::State& st, const QString& jenis, int kali)
@@ -228,7 +278,11 @@ void figurSuplier(benchmark::State& st, const QString& jenis, int kali)
     const BarisFigur bersih(t, QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode"), QStringLiteral("LX"));
     tambahSuplier(t, 2000 * kali);
     ukurJendela<AaSuplier>(
-        st, [](AaSuplier&, int) {}, kali);
+        st, [](AaSuplier&, int) {}, kali,
+        [&t](AaSuplier& w) {
+            periksa(w, selDari(t.k->query(QStringLiteral("SELECT * FROM MASTERSUPLIER ORDER BY Kode")),
+                               &AaSuplier::selSuplier));
+        });
 }
 
 void figurPelanggan(benchmark::State& st, const QString& jenis, int kali)
@@ -239,7 +293,11 @@ void figurPelanggan(benchmark::State& st, const QString& jenis, int kali)
                             QStringLiteral("LX"));
     tambahPelanggan(t, kali);
     ukurJendela<AaPelanggan>(
-        st, [](AaPelanggan&, int) {}, kali);
+        st, [](AaPelanggan&, int) {}, kali,
+        [&t](AaPelanggan& w) {
+            periksa(w, selDari(t.k->query(QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC")),
+                               &selPelanggan));
+        });
 }
 
 template <class Buku> void figurBuku(benchmark::State& st, const QString& jenis, int kali)
@@ -258,7 +316,17 @@ template <class Buku> void figurBuku(benchmark::State& st, const QString& jenis,
             aturTanggal(w.TxtTanggal1, w.TxtTanggal2, kHariBench.addDays(-365 - kGeser * (k - 1)),
                         kHariBench.addDays(-1));
         },
-        kali);
+        kali,
+        [&t](Buku& w) {
+            const db::Rows r = daftarBuku(
+                *t.k, w.buku(), {w.TxtTanggal1->date(), w.TxtTanggal2->date(), teksSemua(), teksSemua()});
+            const QList<QStringList> sel = selDaftarBuku(r, false);
+            const TotalBuku total = hitungTotalBuku(sel);
+            QList<std::pair<QLabel*, QString>> label{{w.TxtPengeluaran, total.pengeluaran}};
+            if (w.TxtPemasukan)
+                label << std::pair{w.TxtPemasukan, total.pemasukan} << std::pair{w.TxtSaldo, total.saldo};
+            periksa(w, sel, label);
+        });
 }
 
 void figurOpname(benchmark::State& st, const QString& jenis, int kali)
@@ -273,7 +341,16 @@ void figurOpname(benchmark::State& st, const QString& jenis, int kali)
             aturTanggal(w.TxtTanggal1, w.TxtTanggal2, kHariBench.addDays(-365 - kGeser * (k - 1)),
                         kHariBench.addDays(-1));
         },
-        kali);
+        kali,
+        [&t](DjStokOpname& w) {
+            const db::Rows r = DaftarStokOpname(*t.k, w.TxtTanggal1->date(), w.TxtTanggal2->date(),
+                                                QStringLiteral("SEMUA"), QStringLiteral("SEMUA"));
+            QStringList total;
+            for (const db::Baris b : r)
+                total << b.teks(QStringLiteral("TotalSelisih"));
+            periksa(w, selDari(r, &DjStokOpname::selOpname),
+                    {{w.TxtTotalGrandTotal, TotalSelisihDaftar(total)}});
+        });
 }
 
 void figurPiutang(benchmark::State& st, const QString& jenis, int kali)
@@ -287,7 +364,19 @@ void figurPiutang(benchmark::State& st, const QString& jenis, int kali)
             aturTanggal(w.TxtTanggal1, w.TxtTanggal2, kHariBench.addDays(-360 - kGeser * (k - 1)),
                         kHariBench);
         },
-        kali);
+        kali,
+        [&t](DdPiutang& w) {
+            const db::Rows r = daftarUtang(*t.k, JenisUtang::Piutang, w.TxtTanggal1->date(),
+                                           w.TxtTanggal2->date(), QStringLiteral("SEMUA"));
+            QList<QStringList> sel;
+            for (const BarisUtang& b : barisDaftarUtang(r, JenisUtang::Piutang, sys::HariIni()))
+                sel << b.sel;
+            const TotalUtang total = hitungTotalUtang(r, JenisUtang::Piutang);
+            periksa(w, sel,
+                    {{w.TxtTotalAwal, total.awal},
+                     {w.TxtTotalDibayar, total.dibayar},
+                     {w.TxtTotalSisa, total.sisa}});
+        });
 }
 
 void daftarFigurDaftar(const std::vector<QString>& jenis)

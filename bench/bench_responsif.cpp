@@ -4,6 +4,7 @@
 // two years before it, removed again at the end). Each figure gives the time from the reload's start
 // to its first rows and totals on screen, the longest gap between the answers of a probe timer of
 // 20 ms during one reload, and the heap in use above the idle window after one and after two reloads.
+#include "JendelaBench.h"
 #include "TokoBench.h"
 
 #include "platform/convert/Konversi.h"
@@ -19,60 +20,9 @@
 #include <algorithm>
 #include <memory>
 
-#include <malloc.h>
-
 namespace {
 
 using namespace wpbench;
-
-double heapMb()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
-
-constexpr int kGeser = 366; // days between a copy and the year it was copied from
-
-// The year of a table copied into the years before it (each copy kGeser days further back, its
-// Faktur marked), for a range three times as long; removed when the figure ends.
-class TahunSalinan {
-public:
-    TahunSalinan(Toko& t, const QString& tabel, int salinan) : t_(t), tabel_(tabel)
-    {
-        if (salinan == 0)
-            return;
-        const QStringList kolom =
-            t.k->query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabel)).kolom();
-        for (int i = 1; i <= salinan; ++i) {
-            QStringList pilih;
-            for (const QString& c : kolom) {
-                if (c.compare(QLatin1String("Tanggal"), Qt::CaseInsensitive) == 0)
-                    pilih << (t.jenis == QLatin1String("sqlite")
-                                  ? QStringLiteral("datetime(Tanggal, '-%1 days')").arg(kGeser * i)
-                                  : QStringLiteral("DATE_SUB(Tanggal, INTERVAL %1 DAY)").arg(kGeser * i));
-                else if (c.compare(QLatin1String("Faktur"), Qt::CaseInsensitive) == 0)
-                    pilih << t.k->gabung({QStringLiteral("Faktur"), QStringLiteral("'-L%1'").arg(i)});
-                else
-                    pilih << c;
-            }
-            t.k->execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE Faktur NOT LIKE '%-L_'")
-                             .arg(tabel, kolom.join(QStringLiteral(", ")), pilih.join(QStringLiteral(", "))));
-        }
-        ada_ = true;
-    }
-    ~TahunSalinan()
-    {
-        if (ada_)
-            t_.k->execute(QStringLiteral("DELETE FROM %1 WHERE Faktur LIKE '%-L_'").arg(tabel_));
-    }
-    TahunSalinan(const TahunSalinan&) = delete;
-    TahunSalinan& operator=(const TahunSalinan&) = delete;
-
-private:
-    Toko& t_;
-    QString tabel_;
-    bool ada_ = false;
-};
 
 // The register's rows and total as the whole read gives them, against the window's list: the count,
 // the total and the cells of the first, middle and last rows.

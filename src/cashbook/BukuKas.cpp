@@ -3,6 +3,7 @@
 
 #include "masterdata/CariMaster.h"
 #include "platform/convert/Konversi.h"
+#include "platform/db/TabelSel.h"
 
 #include <stdexcept>
 
@@ -97,7 +98,7 @@ const SifatBuku& sifatBuku(Buku b)
     return b == Buku::Kas ? kKas : kBiaya;
 }
 
-db::Rows daftarBuku(db::Koneksi& k, Buku b, const FilterBuku& f)
+QueryCari queryDaftarBuku(db::Koneksi& k, Buku b, const FilterBuku& f)
 {
     const QString tabel = sifatBuku(b).tabel;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE Tanggal >= ? AND Tanggal <= ?")
@@ -133,15 +134,27 @@ db::Rows daftarBuku(db::Koneksi& k, Buku b, const FilterBuku& f)
             p << op;
         }
     }
-    return k.query(sql, p);
+    return {sql, p};
+}
+
+db::Rows daftarBuku(db::Koneksi& k, Buku b, const FilterBuku& f)
+{
+    const QueryCari q = queryDaftarBuku(k, b, f);
+    return k.query(q.sql, q.param);
+}
+
+QueryCari queryCariBuku(db::Koneksi& k, Buku b, const QString& teks)
+{
+    const QString tabel = sifatBuku(b).tabel;
+    return queryCariGabungan(
+        k, tabel, {QStringLiteral("Faktur"), QStringLiteral("Keterangan"), QStringLiteral("Kategori")}, teks,
+        pilihDenganId(k, tabel));
 }
 
 db::Rows cariBuku(db::Koneksi& k, Buku b, const QString& teks)
 {
-    const QString tabel = sifatBuku(b).tabel;
-    return cariGabungan(k, tabel,
-                        {QStringLiteral("Faktur"), QStringLiteral("Keterangan"), QStringLiteral("Kategori")},
-                        teks, pilihDenganId(k, tabel));
+    const QueryCari q = queryCariBuku(k, b, teks);
+    return k.query(q.sql, q.param);
 }
 
 db::Rows bacaBarisBuku(db::Koneksi& k, Buku b, const QVariant& idBaris)
@@ -191,9 +204,8 @@ QString teksTanggalSel(const QVariant& v)
                        : v.toString();
 }
 
-QStringList sel(const db::SelBaris& baris, const int (&ix)[8], bool dariCari)
+template <class Ambil> QStringList sel(const Ambil& ambil, bool dariCari)
 {
-    auto ambil = [&](int k) { return ix[k] >= 0 ? baris.at(ix[k]) : QVariant(); };
     const QString arah = teksNilai(ambil(2));
     return {teksNilai(ambil(0)), teksTanggalSel(ambil(1)), dariCari ? arah : arah.toUpper(),
             teksNilai(ambil(3)), teksJumlah(ambil(4)),     teksJumlah(ambil(5)),
@@ -209,9 +221,21 @@ QList<QStringList> selDaftarBuku(const db::Rows& rows, bool dariCari)
         ix[k] = rows.indexKolom(QString::fromLatin1(kKolomSel[k]));
     QList<QStringList> hasil;
     hasil.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i)
-        hasil << sel(rows.mentah(i), ix, dariCari);
+    for (int i = 0; i < rows.size(); ++i) {
+        const db::SelBaris& baris = rows.mentah(i);
+        hasil << sel([&](int k) { return ix[k] >= 0 ? baris.at(ix[k]) : QVariant(); }, dariCari);
+    }
     return hasil;
+}
+
+QStringList selBarisBuku(const db::Baris& b, bool dariCari)
+{
+    return sel(
+        [&](int k) {
+            const QString kolom = QString::fromLatin1(kKolomSel[k]);
+            return b.ada(kolom) ? b.nilai(kolom) : QVariant();
+        },
+        dariCari);
 }
 
 TotalBuku hitungTotalBuku(const QList<QStringList>& sel)
@@ -225,6 +249,29 @@ TotalBuku hitungTotalBuku(const QList<QStringList>& sel)
     }
     return {convert::formatRibuan(masuk), convert::formatRibuan(keluar),
             convert::formatRibuan(masuk - keluar)};
+}
+
+void JumlahBuku::tambah(const db::TabelSel& t, int r)
+{
+    if (ixMasuk_ == -2) {
+        const db::Rows kosong = db::Rows::dariSel(t.kepala(), QVariantList());
+        ixMasuk_ = kosong.indexKolom(QString::fromLatin1(kKolomSel[4]));
+        ixKeluar_ = kosong.indexKolom(QString::fromLatin1(kKolomSel[5]));
+    }
+    // Summed as the listed cells read (hitungTotalBuku).
+    if (ixMasuk_ >= 0)
+        masuk_ += Val(teksJumlah(t.nilai(r, ixMasuk_)));
+    if (ixKeluar_ >= 0)
+        keluar_ += Val(teksJumlah(t.nilai(r, ixKeluar_)));
+    ++baris_;
+}
+
+TotalBuku JumlahBuku::total() const
+{
+    if (baris_ == 0)
+        return {};
+    return {convert::formatRibuan(masuk_), convert::formatRibuan(keluar_),
+            convert::formatRibuan(masuk_ - keluar_)};
 }
 
 std::optional<TolakBuku> periksaMasukanBuku(const MasukanBuku& m, EntriBuku& hasil)

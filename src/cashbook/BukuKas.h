@@ -3,6 +3,7 @@
 // mirror in one transaction), edits and deletes by row id, and the category lists.
 #pragma once
 
+#include "masterdata/CariMaster.h"
 #include "platform/db/Koneksi.h"
 
 #include <QDate>
@@ -14,6 +15,10 @@
 #include <optional>
 
 namespace wp {
+
+namespace db {
+class TabelSel;
+}
 
 enum class Buku { Kas, Biaya };
 
@@ -51,8 +56,10 @@ struct FilterBuku {
 // The rows of the filters, each with its row id as "IdBaris" and every column of the table, in the
 // database's own order. Text comparisons ignore case, as the stored direction words need.
 db::Rows daftarBuku(db::Koneksi& k, Buku b, const FilterBuku& f);
+QueryCari queryDaftarBuku(db::Koneksi& k, Buku b, const FilterBuku& f); // the same as a statement
 // The rows whose Faktur, Keterangan and Kategori joined contain the text; no other filter applies.
 db::Rows cariBuku(db::Koneksi& k, Buku b, const QString& teks);
+QueryCari queryCariBuku(db::Koneksi& k, Buku b, const QString& teks);
 // One row by its row id (no row when it is gone).
 db::Rows bacaBarisBuku(db::Koneksi& k, Buku b, const QVariant& idBaris);
 
@@ -61,6 +68,7 @@ db::Rows bacaBarisBuku(db::Koneksi& k, Buku b, const QVariant& idBaris);
 // Kategori, the amounts read as numbers in plain digits, Keterangan, Operator. A NULL gives an empty
 // cell.
 QList<QStringList> selDaftarBuku(const db::Rows& rows, bool dariCari);
+QStringList selBarisBuku(const db::Baris& b, bool dariCari); // one row's cells, the same way
 // The date a stored cell holds (a date-time, a date or a date text); invalid for NULL or an unreadable
 // text. The open-items lists read their dates the same way.
 QDate tanggalSel(const QVariant& v);
@@ -73,6 +81,20 @@ struct TotalBuku {
     QString saldo;
 };
 TotalBuku hitungTotalBuku(const QList<QStringList>& sel); // sel: the cells as selDaftarBuku gives them
+
+// The same totals summed as a streamed read's rows are kept, from the cells they would show.
+class JumlahBuku {
+public:
+    void tambah(const db::TabelSel& t, int r);
+    TotalBuku total() const;
+
+private:
+    int ixMasuk_ = -2;
+    int ixKeluar_ = -2;
+    double masuk_ = 0;
+    double keluar_ = 0;
+    int baris_ = 0;
+};
 
 // The row an entry dialog writes (Status is never written).
 struct EntriBuku {

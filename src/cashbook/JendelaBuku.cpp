@@ -2,6 +2,7 @@
 #include "cashbook/JendelaBuku.h"
 
 #include "cashbook/DialogEntriBuku.h"
+#include "masterdata/BacaDaftar.h"
 #include "masterdata/BukaDialogMaster.h"
 #include "masterdata/PesanMaster.h"
 #include "masterdata/TataForm.h"
@@ -14,8 +15,8 @@
 #include "platform/ui/Twips.h"
 #include "shell/HakAkses.h"
 #include "shell/PengaturanToko.h"
-#include "startup/ModFungsi.h"
 #include "startup/Global.h"
+#include "startup/ModFungsi.h"
 #include "startup/ModKoneksi.h"
 
 #include <QComboBox>
@@ -240,23 +241,41 @@ void JendelaBuku::Header()
                {QStringLiteral("OPERATOR"), 1500}});
 }
 
-void JendelaBuku::isiDari(const db::Rows& rows, bool dariCari)
+namespace {
+
+// The rows with their cells, the row id in column 0, and the totals summed in the same pass.
+std::shared_ptr<SumberBacaan> bacaBuku(db::Koneksi& k, const QueryCari& q, bool dariCari, JumlahBuku* jumlah)
 {
-    const QList<QStringList> sel = selDaftarBuku(rows, dariCari);
-    const int id = rows.indexKolom(QStringLiteral("IdBaris"));
-    for (int i = 0; i < sel.size(); ++i)
-        tambahBaris(sel[i])->setData(0, Qt::UserRole, rows.mentah(i).at(id));
+    return bacaDaftar(
+        k, q.sql, q.param, [dariCari](const db::Baris& b) { return selBarisBuku(b, dariCari); },
+        [](const db::Baris& b, int kolom, int peran) {
+            // Edit and delete find the row again by the id column 0 carries.
+            return kolom == 0 && peran == Qt::UserRole ? b.nilai(QStringLiteral("IdBaris")) : QVariant();
+        },
+        [jumlah](const db::TabelSel& t, int r) {
+            if (jumlah)
+                jumlah->tambah(t, r);
+        });
 }
+
+} // namespace
 
 void JendelaBuku::IsiLV1()
 {
+    muatSekali([this] { isiFilter(); });
+}
+
+void JendelaBuku::isiFilter()
+{
     // A failed query leaves the list empty and the totals empty texts, and says so once.
-    const bool terisi = isiDaftar([this] {
+    JumlahBuku jumlah;
+    const bool terisi = isiDaftarMalas([&] {
         const db::KoneksiPtr k = KoneksiDatabase;
-        isiDari(daftarBuku(*k, bentuk_.buku,
-                           {TxtTanggal1->date(), TxtTanggal2->date(), TxtPilihan->currentText(),
-                            TxtOperator->currentText()}),
-                false);
+        return bacaBuku(*k,
+                        queryDaftarBuku(*k, bentuk_.buku,
+                                        {TxtTanggal1->date(), TxtTanggal2->date(), TxtPilihan->currentText(),
+                                         TxtOperator->currentText()}),
+                        false, &jumlah);
     });
     if (!terisi) {
         for (QLabel* label : {TxtPemasukan, TxtPengeluaran, TxtSaldo})
@@ -265,14 +284,7 @@ void JendelaBuku::IsiLV1()
         aturJudulDanCetak();
         return;
     }
-    QList<QStringList> sel;
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
-        QStringList s;
-        for (int c = 1; c < LV1->columnCount(); ++c)
-            s << LV1->topLevelItem(i)->text(c);
-        sel << s;
-    }
-    const TotalBuku t = hitungTotalBuku(sel);
+    const TotalBuku t = jumlah.total();
     for (auto [label, teks] : {std::pair{TxtPemasukan, t.pemasukan}, std::pair{TxtPengeluaran, t.pengeluaran},
                                std::pair{TxtSaldo, t.saldo}})
         if (label)
@@ -301,9 +313,11 @@ void JendelaBuku::aturJudulDanCetak()
 void JendelaBuku::LakukanPencarian()
 {
     // The totals, the heading and the print buttons stay those of the last filter reload.
-    isiDaftar([this] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        isiDari(cariBuku(*k, bentuk_.buku, TxtCari->text()), true);
+    muatSekali([this] {
+        isiDaftarMalas([this] {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            return bacaBuku(*k, queryCariBuku(*k, bentuk_.buku, TxtCari->text()), true, nullptr);
+        });
     });
 }
 

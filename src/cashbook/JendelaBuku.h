@@ -63,7 +63,7 @@ protected:
     void cetakLangsung(CetakanBuku c);
 
 private:
-    void isiDari(const db::Rows& rows, bool dariCari);
+    void isiFilter();
     void aturJudulDanCetak();
     IsiCetakanBuku isiCetakan() const;
 

@@ -5,6 +5,7 @@
 #include "debts/DaftarUtang.h"
 #include "debts/DialogBayar.h"
 #include "debts/PostingAngsuran.h"
+#include "masterdata/BacaDaftar.h"
 #include "masterdata/BukaDialogMaster.h"
 #include "masterdata/PesanMaster.h"
 #include "masterdata/TataForm.h"
@@ -20,6 +21,7 @@
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
+#include <QBrush>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -213,17 +215,30 @@ void DdUtang::Header()
 
 namespace {
 
-void isiBaris(QTreeWidget* lv, const QList<BarisUtang>& baris)
+// The open items with their cells, the row id in column 0, red where due by hariIni; a failed
+// query gives no rows (the totals then stay "0").
+std::shared_ptr<SumberBacaan> bacaUtang(const QueryCari& q, JenisUtang j, const QDate& hariIni,
+                                        JumlahUtang* jumlah)
 {
-    for (const BarisUtang& b : baris) {
-        auto* item = new QTreeWidgetItem(lv);
-        item->setText(0, QString::number(lv->topLevelItemCount()));
-        for (int c = 0; c < b.sel.size(); ++c)
-            item->setText(c + 1, b.sel[c]);
-        item->setData(0, Qt::UserRole, b.idBaris);
-        const QBrush warna(b.merah ? Qt::red : Qt::black);
-        for (int c = 0; c < lv->columnCount(); ++c)
-            item->setForeground(c, warna);
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        return bacaDaftar(
+            *k, q.sql, q.param, [j, hariIni](const db::Baris& b) { return barisUtang(b, j, hariIni).sel; },
+            [j, hariIni](const db::Baris& b, int kolom, int peran) -> QVariant {
+                if (peran == Qt::UserRole && kolom == 0)
+                    return barisUtang(b, j, hariIni).idBaris;
+                if (peran == Qt::ForegroundRole)
+                    return QBrush(barisUtang(b, j, hariIni).merah ? Qt::red : Qt::black);
+                return {};
+            },
+            [jumlah, j](const db::TabelSel& t, int r) {
+                if (jumlah)
+                    jumlah->tambah(t, r, j);
+            });
+    } catch (const std::exception&) {
+        if (jumlah)
+            *jumlah = JumlahUtang();
+        return nullptr;
     }
 }
 
@@ -231,36 +246,32 @@ void isiBaris(QTreeWidget* lv, const QList<BarisUtang>& baris)
 
 void DdUtang::IsiLV1()
 {
-    mulaiIsi();
-    TotalUtang t{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        const db::Rows rows = daftarUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(),
-                                          TxtPihakKode->currentText());
-        isiBaris(LV1, barisDaftarUtang(rows, bentuk_.jenis, sys::HariIni()));
-        t = hitungTotalUtang(rows, bentuk_.jenis);
-    } catch (const std::exception&) {
-        mulaiIsi(); // a failed query leaves the list empty and the totals "0"
-    }
-    selesaiIsi();
-    TxtTotalAwal->setText(t.awal);
-    TxtTotalDibayar->setText(t.dibayar);
-    TxtTotalSisa->setText(t.sisa);
+    muatSekali([this] {
+        JumlahUtang jumlah;
+        isiDaftarMalas([&] {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            return bacaUtang(queryDaftarUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(),
+                                              TxtPihakKode->currentText()),
+                             bentuk_.jenis, sys::HariIni(), &jumlah);
+        });
+        const TotalUtang t = jumlah.total();
+        TxtTotalAwal->setText(t.awal);
+        TxtTotalDibayar->setText(t.dibayar);
+        TxtTotalSisa->setText(t.sisa);
+    });
 }
 
 void DdUtang::LakukanPencarian()
 {
     // The totals stay those of the last reload.
-    mulaiIsi();
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        isiBaris(LV1, barisDaftarUtang(cariUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(),
-                                                 TxtCari->text()),
-                                       bentuk_.jenis, sys::HariIni()));
-    } catch (const std::exception&) {
-        mulaiIsi();
-    }
-    selesaiIsi();
+    muatSekali([this] {
+        isiDaftarMalas([this] {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            return bacaUtang(
+                queryCariUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(), TxtCari->text()),
+                bentuk_.jenis, sys::HariIni(), nullptr);
+        });
+    });
 }
 
 void DdUtang::TampilkanPihak()

@@ -1,6 +1,7 @@
 // The item list window and its delete confirmation.
 #include "masterdata/AaBarang.h"
 
+#include "masterdata/BacaDaftar.h"
 #include "masterdata/CariMaster.h"
 
 #include "masterdata/PesanMaster.h"
@@ -128,35 +129,49 @@ void AaBarang::Header()
                {QStringLiteral("DiskonPersen"), 1400}});
 }
 
-void AaBarang::isiDari(const db::Rows& rows)
+QStringList AaBarang::selBarang(const db::Baris& b)
 {
-    LV1->setUpdatesEnabled(false);
-    for (const db::Baris b : rows)
-        tambahBaris({dipangkas(b, "Kode"), dipangkas(b, "Nama"), dipangkas(b, "Kategori"), dipangkas(b, "Satuan"),
-                     dibulatkan(b, "HargaBeli"), dibulatkan(b, "HargaJual"), dibulatkan(b, "HargaJual2"),
-                     dibulatkan(b, "Qty"), dibulatkan(b, "Jumlah"), dipangkas(b, "SuplierKode"),
-                     dipangkas(b, "SuplierNama"), angka(b, "StokMin"), expired(b), dipangkas(b, "Lokasi"),
-                     angka(b, "DiskonPersen")});
-    LV1->setUpdatesEnabled(true);
+    return {dipangkas(b, "Kode"),
+            dipangkas(b, "Nama"),
+            dipangkas(b, "Kategori"),
+            dipangkas(b, "Satuan"),
+            dibulatkan(b, "HargaBeli"),
+            dibulatkan(b, "HargaJual"),
+            dibulatkan(b, "HargaJual2"),
+            dibulatkan(b, "Qty"),
+            dibulatkan(b, "Jumlah"),
+            dipangkas(b, "SuplierKode"),
+            dipangkas(b, "SuplierNama"),
+            angka(b, "StokMin"),
+            expired(b),
+            dipangkas(b, "Lokasi"),
+            angka(b, "DiskonPersen")};
 }
 
 void AaBarang::IsiLV1()
 {
-    isiDaftar([this] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        // Kode after the name only keeps equal names in a stable order.
-        isiDari(k->query(QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Nama, Kode")));
+    muatSekali([this] {
+        isiDaftarMalas([] {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            // Kode after the name only keeps equal names in a stable order.
+            return bacaDaftar(*k, QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Nama, Kode"), {},
+                              &AaBarang::selBarang);
+        });
     });
 }
 
 void AaBarang::LakukanPencarian()
 {
-    isiDaftar([this] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        isiDari(cariGabungan(*k, QStringLiteral("MASTERBARANG"),
-                             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                              QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Lokasi")},
-                             TxtCari->text()));
+    muatSekali([this] {
+        isiDaftarMalas([this] {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            const QueryCari q = queryCariGabungan(*k, QStringLiteral("MASTERBARANG"),
+                                                  {QStringLiteral("Kode"), QStringLiteral("Nama"),
+                                                   QStringLiteral("Kategori"), QStringLiteral("SuplierKode"),
+                                                   QStringLiteral("SuplierNama"), QStringLiteral("Lokasi")},
+                                                  TxtCari->text());
+            return bacaDaftar(*k, q.sql, q.param, &AaBarang::selBarang);
+        });
     });
 }
 

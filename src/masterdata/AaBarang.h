@@ -24,6 +24,8 @@ public:
     void IsiLV1() override;
     void LakukanPencarian() override;
     void AturKetersediaanTombol() override;
+    // A list row's cells from column 1 on, from the item's stored row.
+    static QStringList selBarang(const db::Baris& b);
 
     void CmdTambah_Click() override;
     void CmdRubah_Click() override;
@@ -37,7 +39,6 @@ protected:
     void BukaKoneksiSaatMuat() override;
 
 private:
-    void isiDari(const db::Rows& rows);
     // The stored row of the selected code; nullopt when it is gone or cannot be read.
     std::optional<db::Rows> barisTerpilih();
 };

@@ -1,6 +1,7 @@
 // The customer list window.
 #include "masterdata/AaPelanggan.h"
 
+#include "masterdata/BacaDaftar.h"
 #include "masterdata/BukaDialogMaster.h"
 
 #include "masterdata/AaPelangganInput.h"
@@ -16,6 +17,7 @@
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
+#include <QBrush>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -67,35 +69,37 @@ void AaPelanggan::Header()
                {QStringLiteral("Level"), 1500}});
 }
 
-void AaPelanggan::isiDari(const db::Rows& rows)
+QVariant warnaPelanggan(const db::Baris& b, int, int peran)
 {
-    for (const db::Baris b : rows) {
-        QTreeWidgetItem* item = tambahBaris(selPelanggan(b));
-        if (!item)
-            continue;
-        const QColor warna = levelGrosir(b.teks(QStringLiteral("Level"))) ? QColor(0, 0, 255) : QColor(0, 0, 0);
-        for (int c = 0; c < item->columnCount(); ++c)
-            item->setForeground(c, warna);
-    }
+    if (peran != Qt::ForegroundRole)
+        return {};
+    return QBrush(levelGrosir(b.teks(QStringLiteral("Level"))) ? QColor(0, 0, 255) : QColor(0, 0, 0));
 }
 
 void AaPelanggan::IsiLV1()
 {
-    isiDaftar([this] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        // Codes compare as text: among the drawn PLG codes the newest comes first.
-        isiDari(k->query(QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC")));
+    muatSekali([this] {
+        isiDaftarMalas([] {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            // Codes compare as text: among the drawn PLG codes the newest comes first.
+            return bacaDaftar(*k, QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC"), {},
+                              &selPelanggan, &warnaPelanggan);
+        });
     });
 }
 
 void AaPelanggan::LakukanPencarian()
 {
-    isiDaftar([this] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        isiDari(cariGabungan(*k, QStringLiteral("MASTERPELANGGAN"),
-                             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
-                              QStringLiteral("Telpon"), QStringLiteral("Keterangan"), QStringLiteral("Level")},
-                             TxtCari->text()));
+    muatSekali([this] {
+        isiDaftarMalas([this] {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            const QueryCari q = queryCariGabungan(*k, QStringLiteral("MASTERPELANGGAN"),
+                                                  {QStringLiteral("Kode"), QStringLiteral("Nama"),
+                                                   QStringLiteral("Alamat"), QStringLiteral("Telpon"),
+                                                   QStringLiteral("Keterangan"), QStringLiteral("Level")},
+                                                  TxtCari->text());
+            return bacaDaftar(*k, q.sql, q.param, &selPelanggan, &warnaPelanggan);
+        });
     });
 }
 

@@ -28,12 +28,11 @@ public slots:
 
 protected:
     void BukaKoneksiSaatMuat() override;
-
-private:
-    void isiDari(const db::Rows& rows);
 };
 
 // The cells of one customer row, columns 2 to 9 of the list.
 QStringList selPelanggan(const db::Baris& b);
+// A customer row's colour (ForegroundRole, every column): blue for a wholesale customer, else black.
+QVariant warnaPelanggan(const db::Baris& b, int kolom, int peran);
 
 }  // namespace wp

@@ -1,6 +1,7 @@
 // The supplier list window.
 #include "masterdata/AaSuplier.h"
 
+#include "masterdata/BacaDaftar.h"
 #include "masterdata/BukaDialogMaster.h"
 
 #include "masterdata/AaSuplierInput.h"
@@ -58,35 +59,40 @@ void AaSuplier::Header()
                {QStringLiteral("Keterangan"), 4000}});
 }
 
-void AaSuplier::isiDari(const db::Rows& rows)
+QStringList AaSuplier::selSuplier(const db::Baris& b)
 {
-    for (const db::Baris b : rows) {
-        QStringList isi;
-        // Each cell shows the stored text exactly; a NULL leaves it empty.
-        for (const QString& kolom : kKolom)
-            isi << b.teks(kolom);
-        tambahBaris(isi);
-    }
+    QStringList isi;
+    // Each cell shows the stored text exactly; a NULL leaves it empty.
+    for (const QString& kolom : kKolom)
+        isi << b.teks(kolom);
+    return isi;
 }
 
 void AaSuplier::IsiLV1()
 {
-    isiDaftar([this] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        isiDari(k->query(QStringLiteral("SELECT * FROM MASTERSUPLIER ORDER BY Kode")));
+    muatSekali([this] {
+        isiDaftarMalas([] {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            return bacaDaftar(*k, QStringLiteral("SELECT * FROM MASTERSUPLIER ORDER BY Kode"), {},
+                              &AaSuplier::selSuplier);
+        });
     });
 }
 
 void AaSuplier::LakukanPencarian()
 {
-    isiDaftar([this] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        // The account is shown but not searched; the balance is searched but not shown.
-        isiDari(cariGabungan(*k, QStringLiteral("MASTERSUPLIER"),
-                             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
-                              QStringLiteral("Telpon"), QStringLiteral("Email"), QStringLiteral("Kontak"),
-                              QStringLiteral("SaldoHutang"), QStringLiteral("Keterangan")},
-                             TxtCari->text()));
+    muatSekali([this] {
+        isiDaftarMalas([this] {
+            const db::KoneksiPtr k = KoneksiDatabase;
+            // The account is shown but not searched; the balance is searched but not shown.
+            const QueryCari q = queryCariGabungan(
+                *k, QStringLiteral("MASTERSUPLIER"),
+                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                 QStringLiteral("Telpon"), QStringLiteral("Email"), QStringLiteral("Kontak"),
+                 QStringLiteral("SaldoHutang"), QStringLiteral("Keterangan")},
+                TxtCari->text());
+            return bacaDaftar(*k, q.sql, q.param, &AaSuplier::selSuplier);
+        });
     });
 }
 

@@ -17,6 +17,8 @@ public:
     void IsiLV1() override;
     void LakukanPencarian() override;
     void AturKetersediaanTombol() override;
+    // A list row's cells from column 1 on, from the supplier's stored row.
+    static QStringList selSuplier(const db::Baris& b);
 
     void CmdTambah_Click() override;
     void CmdRubah_Click() override;
@@ -28,9 +30,6 @@ public slots:
 
 protected:
     void BukaKoneksiSaatMuat() override;
-
-private:
-    void isiDari(const db::Rows& rows);
 };
 
 }  // namespace wp

@@ -1,6 +1,7 @@
 // The stock opname window.
 #include "stockopname/DjStokOpname.h"
 
+#include "masterdata/BacaDaftar.h"
 #include "masterdata/BukaDialogMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
@@ -9,8 +10,8 @@
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
-#include "startup/ModFungsi.h"
 #include "startup/Global.h"
+#include "startup/ModFungsi.h"
 #include "startup/ModKoneksi.h"
 #include "stockopname/CetakStokOpname.h"
 #include "stockopname/DjStokOpnameHapus.h"
@@ -31,7 +32,6 @@ namespace wp {
 namespace {
 
 const QString kSemua = QStringLiteral("SEMUA");
-constexpr int kKolomTotal = 9; // the column "TotalSelisih "
 
 QLabel* labelBiru(QWidget* induk, const char* nama, const QString& teks, int kiri, int atas)
 {
@@ -184,52 +184,56 @@ void DjStokOpname::Header()
                {QStringLiteral("Operator "), 1500}});
 }
 
-void DjStokOpname::isiDari(const db::Rows& rows)
+QStringList DjStokOpname::selOpname(const db::Baris& b)
 {
-    for (const db::Baris b : rows) {
-        QStringList sel;
-        for (const char* kolom : {"Id", "Kode", "Nama", "Satuan", "HargaBeli", "StokKomputer", "StokNyata",
-                                  "Selisih", "TotalSelisih", "Alasan"})
-            sel << b.teks(QString::fromLatin1(kolom));
-        sel << teksTanggal(b) << b.teks(QStringLiteral("Operator"));
-        tambahBaris(sel);
+    QStringList sel;
+    for (const char* kolom : {"Id", "Kode", "Nama", "Satuan", "HargaBeli", "StokKomputer", "StokNyata",
+                              "Selisih", "TotalSelisih", "Alasan"})
+        sel << b.teks(QString::fromLatin1(kolom));
+    sel << teksTanggal(b) << b.teks(QStringLiteral("Operator"));
+    return sel;
+}
+
+void DjStokOpname::isiDari(const std::function<QueryCari(db::Koneksi&)>& query)
+{
+    // The total of the listed TotalSelisih cells, summed as the rows stream past.
+    double total = 0;
+    int kolom = -2;
+    const bool terisi = isiDaftarMalas([&] {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        const QueryCari q = query(*k);
+        return bacaDaftar(*k, q.sql, q.param, &DjStokOpname::selOpname, {},
+                          [&](const db::TabelSel& t, int r) {
+                              if (kolom == -2)
+                                  kolom = db::Rows::dariSel(t.kepala(), QVariantList())
+                                              .indexKolom(QStringLiteral("TotalSelisih"));
+                              if (kolom >= 0)
+                                  total += convert::Val(db::teksNilai(t.nilai(r, kolom)));
+                          });
+    });
+    // A list that could not be read says so once (the list base) and shows no invented total.
+    if (!terisi) {
+        TxtTotalGrandTotal->clear();
+        return;
     }
+    TxtTotalGrandTotal->setText(convert::formatRibuan(total));
+    TxtTotalGrandTotal->adjustSize();
 }
 
 void DjStokOpname::IsiLV1()
 {
-    isiTotal(isiDaftar([this] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        isiDari(DaftarStokOpname(*k, TxtTanggal1->date(), TxtTanggal2->date(), TxtAlasan->currentText(),
-                                 TxtOperator->currentText()));
-    }));
+    muatSekali([this] {
+        isiDari([this](db::Koneksi&) {
+            return queryDaftarStokOpname(TxtTanggal1->date(), TxtTanggal2->date(), TxtAlasan->currentText(),
+                                         TxtOperator->currentText());
+        });
+    });
 }
 
 void DjStokOpname::LakukanPencarian()
 {
-    isiTotal(isiDaftar([this] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        isiDari(CariStokOpname(*k, TxtCari->text()));
-    }));
-}
-
-void DjStokOpname::isiTotal(bool terisi)
-{
-    // A list that could not be read says so once (the list base) and shows no invented total.
-    if (terisi) {
-        hitungTotal();
-        return;
-    }
-    TxtTotalGrandTotal->clear();
-}
-
-void DjStokOpname::hitungTotal()
-{
-    QStringList total;
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
-        total << LV1->topLevelItem(i)->text(kKolomTotal);
-    TxtTotalGrandTotal->setText(TotalSelisihDaftar(total));
-    TxtTotalGrandTotal->adjustSize();
+    muatSekali(
+        [this] { isiDari([this](db::Koneksi& k) { return queryCariStokOpname(k, TxtCari->text()); }); });
 }
 
 void DjStokOpname::TampilkanUserName()

@@ -2,8 +2,11 @@
 // search text, with the sum of their value differences; the door to the entry, delete and report.
 #pragma once
 
+#include "masterdata/CariMaster.h"
 #include "platform/db/Koneksi.h"
 #include "platform/ui/JendelaDaftar.h"
+
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -31,6 +34,8 @@ public:
     void CmdCetak_Click();
     void Timer1_Timer();
     void aturTata(int tinggiTwip, int lebarTwip) override;
+    // A list row's cells from column 1 on, from the stored count.
+    static QStringList selOpname(const db::Baris& b);
 
     QFrame* Frame1;
     QDateEdit* TxtTanggal1;
@@ -47,9 +52,7 @@ protected:
     void BukaKoneksiSaatMuat() override;
 
 private:
-    void isiDari(const db::Rows& rows);
-    void hitungTotal();
-    void isiTotal(bool terisi);
+    void isiDari(const std::function<QueryCari(db::Koneksi&)>& query);
 };
 
 } // namespace wp

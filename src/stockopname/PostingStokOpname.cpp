@@ -241,8 +241,8 @@ db::Rows BacaStokOpname(db::Koneksi& k, const QString& id)
     return k.query(QStringLiteral("SELECT * FROM StokOpname WHERE Id = ?"), {id});
 }
 
-db::Rows DaftarStokOpname(db::Koneksi& k, const QDate& d1, const QDate& d2, const QString& alasan,
-                          const QString& operatorFilter)
+QueryCari queryDaftarStokOpname(const QDate& d1, const QDate& d2, const QString& alasan,
+                                const QString& operatorFilter)
 {
     // Whole days: a stored time of day still falls within its date, 31-12-9999 included.
     QString sql = QStringLiteral("SELECT * FROM StokOpname WHERE Tanggal >= ? AND Tanggal <= ?");
@@ -255,13 +255,27 @@ db::Rows DaftarStokOpname(db::Koneksi& k, const QDate& d1, const QDate& d2, cons
         sql += QStringLiteral(" AND Operator = ?");
         params << operatorFilter.trimmed();
     }
-    return k.query(sql, params);
+    return {sql, params};
+}
+
+db::Rows DaftarStokOpname(db::Koneksi& k, const QDate& d1, const QDate& d2, const QString& alasan,
+                          const QString& operatorFilter)
+{
+    const QueryCari q = queryDaftarStokOpname(d1, d2, alasan, operatorFilter);
+    return k.query(q.sql, q.param);
+}
+
+QueryCari queryCariStokOpname(db::Koneksi& k, const QString& teks)
+{
+    return queryCariGabungan(k, QStringLiteral("StokOpname"),
+                             {QStringLiteral("Alasan"), QStringLiteral("Kode"), QStringLiteral("Nama")},
+                             teks);
 }
 
 db::Rows CariStokOpname(db::Koneksi& k, const QString& teks)
 {
-    return cariGabungan(k, QStringLiteral("StokOpname"),
-                        {QStringLiteral("Alasan"), QStringLiteral("Kode"), QStringLiteral("Nama")}, teks);
+    const QueryCari q = queryCariStokOpname(k, teks);
+    return k.query(q.sql, q.param);
 }
 
 QString TotalSelisihDaftar(const QStringList& totalSelisih)

@@ -2,6 +2,7 @@
 // one transaction by the count, its edit and its delete; and the list of records by dates and filters.
 #pragma once
 
+#include "masterdata/CariMaster.h"
 #include "platform/db/Koneksi.h"
 
 #include <QDate>
@@ -70,9 +71,12 @@ db::Rows BacaStokOpname(db::Koneksi& k, const QString& id);
 // filter), in the database's order.
 db::Rows DaftarStokOpname(db::Koneksi& k, const QDate& d1, const QDate& d2, const QString& alasan,
                           const QString& operatorFilter);
+QueryCari queryDaftarStokOpname(const QDate& d1, const QDate& d2, const QString& alasan,
+                                const QString& operatorFilter); // the same as a statement
 
 // The records whose Alasan, Kode and Nama joined end to end contain the text, whatever their date.
 db::Rows CariStokOpname(db::Koneksi& k, const QString& teks);
+QueryCari queryCariStokOpname(db::Koneksi& k, const QString& teks);
 
 // The total of the listed TotalSelisih texts (each read by its leading number), as "#,##0".
 QString TotalSelisihDaftar(const QStringList& totalSelisih);

@@ -39,7 +39,8 @@ QTreeWidgetItem* barisKode(QWidget* w, const QString& kode)
 QColor warnaBaris(QTreeWidgetItem* item)
 {
     const QColor w = item->foreground(0).color();
-    for (int c = 1; c < item->columnCount(); ++c)
+    // The list's columns: a row whose cells are made when shown holds none of its own.
+    for (int c = 1; c < item->treeWidget()->columnCount(); ++c)
         if (item->foreground(c).color() != w)
             return QColor();
     return w;

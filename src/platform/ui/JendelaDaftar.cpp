@@ -18,7 +18,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace wp::ui {
 
@@ -200,6 +203,83 @@ void LaporanMuat::gagal(const std::exception& e, QWidget* induk)
     // A database error's what() is the engine's message.
     galat(QStringLiteral("Database tidak bisa diakses: ") + QString::fromUtf8(e.what()),
           QStringLiteral("Koneksi Gagal"), induk);
+}
+
+void JendelaDaftar::muatSekali(std::function<void()> muat)
+{
+    if (membaca_) {
+        muatLagi_ = std::move(muat);
+        return;
+    }
+    membaca_ = true;
+    const auto akhir = qScopeGuard([this] { membaca_ = false; });
+    while (muat) {
+        muatLagi_ = nullptr;
+        muat();
+        muat = std::exchange(muatLagi_, nullptr);
+    }
+}
+
+bool JendelaDaftar::isiDaftarMalas(const std::function<std::shared_ptr<const SumberDaftar>()>& baca)
+{
+    std::shared_ptr<const SumberDaftar> sumber;
+    try {
+        sumber = baca();
+    } catch (const std::exception& e) {
+        isi_.reset();
+        LV1->clear();
+        laporanMuat_.gagal(e, this);
+        return false;
+    }
+    laporanMuat_.berhasil();
+    isi_.reset();
+    isiMalas(LV1, std::move(sumber));
+    return true;
+}
+
+QVariant SumberDaftar::data(int, int, int) const
+{
+    return {};
+}
+
+namespace {
+
+// A row whose texts and roles come from its source unless set on the item itself.
+class BarisMalas final : public QTreeWidgetItem {
+public:
+    BarisMalas(std::shared_ptr<const SumberDaftar> sumber, int r)
+        : QTreeWidgetItem(QTreeWidgetItem::UserType), sumber_(std::move(sumber)), r_(r)
+    {
+    }
+
+    QVariant data(int kolom, int peran) const override
+    {
+        QVariant v = QTreeWidgetItem::data(kolom, peran);
+        if (v.isValid() || kolom < 0)
+            return v;
+        if (peran == Qt::DisplayRole || peran == Qt::EditRole)
+            return kolom == 0 ? QString::number(r_ + 1) : sumber_->baris(r_).value(kolom - 1);
+        return sumber_->data(r_, kolom, peran);
+    }
+
+private:
+    std::shared_ptr<const SumberDaftar> sumber_;
+    int r_;
+};
+
+} // namespace
+
+void isiMalas(QTreeWidget* lv, std::shared_ptr<const SumberDaftar> sumber)
+{
+    lv->clear();
+    const int n = sumber ? sumber->jumlah() : 0;
+    QList<QTreeWidgetItem*> baris;
+    baris.reserve(n);
+    for (int r = 0; r < n; ++r)
+        baris.append(new BarisMalas(sumber, r));
+    lv->addTopLevelItems(baris);
+    if (n > 0)
+        lv->setCurrentItem(lv->topLevelItem(0));
 }
 
 bool JendelaDaftar::adaBaris() const { return LV1->topLevelItemCount() > 0; }

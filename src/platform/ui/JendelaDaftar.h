@@ -8,9 +8,9 @@
 //   public:
 //       AaSuplier() : JendelaDaftar("AaSuplier", "SUPLIER") { muat(); }  // muat() last: it runs Load
 //       void Header() override { aturKolom({{"NO", 800}, {"Kode", 1800}, ...}); }
-//       void IsiLV1() override {            // query, then:
-//           mulaiIsi(); for (row : rows) tambahBaris({kode, nama, ...}); selesaiIsi();
-//       }
+//       void IsiLV1() override {            // streamed (masterdata/BacaDaftar), cells made when shown:
+//           muatSekali([this] { isiDaftarMalas([] { return bacaDaftar(k, sql, {}, &selSuplier); }); });
+//       }                                   // (or, eagerly: mulaiIsi(); tambahBaris({...}); selesaiIsi();)
 //       void LakukanPencarian() override;   // the same with the search text (TxtCari->text())
 //       void AturKetersediaanTombol() override { auto h = HakOperator::Baca();
 //           aturTombolHak(h.boleh("SuplierA"), h.boleh("SuplierB"), h.boleh("SuplierC")); }
@@ -26,6 +26,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <exception>
@@ -44,7 +45,8 @@ class KeyPreview;
 
 // Fills a report list in one batch: the rows are made apart from the list and handed to it at once,
 // so the list takes a year of rows in one insertion instead of one per row (and one selection, not a
-// repaint per row). Column 0 numbers the rows 1, 2, 3 ... Every list and register fills through it.
+// repaint per row). Column 0 numbers the rows 1, 2, 3 ... The short lists fill through it; the long
+// ones (the list windows over a table or a period) through isiMalas below.
 //
 //   IsiDaftar isi(LV1);                      // empties the list
 //   for (row : rows) isi.tambah({a, b, c});  // columns 1, 2, 3 ...; returns the row for colours
@@ -65,6 +67,22 @@ private:
     QList<QTreeWidgetItem*> baris_;
     bool selesai_ = false;
 };
+
+// The rows of a report list whose cells are made when they are asked for (shown, read by a print or a
+// search): a year of rows costs one light item each and a compact copy of the read, not a text per
+// cell. Column 0 numbers the rows; baris(r) gives row r's cells from column 1 on.
+class SumberDaftar {
+public:
+    virtual ~SumberDaftar() = default;
+    virtual int jumlah() const = 0;
+    virtual QStringList baris(int r) const = 0;
+    // Another role of a cell (a colour, the row id a window keeps in column 0); invalid when none.
+    virtual QVariant data(int r, int kolom, int peran) const;
+};
+
+// Replaces the list's rows by the source's (one light item per row, its cells asked of the source)
+// and selects the first, as IsiDaftar::selesai does. A text or role set on an item afterwards wins.
+void isiMalas(QTreeWidget* lv, std::shared_ptr<const SumberDaftar> sumber);
 
 // A list's fill whose query failed says so, once: "Database tidak bisa diakses: " + the reason
 // [Koneksi Gagal]. The same failure at the next keystroke or activation (the box itself re-activates
@@ -126,6 +144,15 @@ protected:
     // list is left empty and the failure is said once (LaporanMuat); returns whether the fill worked.
     bool isiDaftar(const std::function<void()>& isi);
 
+    // A fill that answers the window while it reads (its timers and paints; typed letters wait for
+    // its end): muat runs now, or, asked for while one reads, once more after it with what the
+    // controls hold then (the last asked-for fill).
+    void muatSekali(std::function<void()> muat);
+    bool sedangMembaca() const { return membaca_; }
+    // The lazy fill: baca reads the rows (a failure throws); the list then takes them at once. When
+    // baca throws, the list is left empty and the failure is said once; returns whether it worked.
+    bool isiDaftarMalas(const std::function<std::shared_ptr<const SumberDaftar>()>& baca);
+
     bool adaBaris() const;
     // The code of the selected row (column 2), the key by which Edit and Hapus find the record again.
     QString kodeTerpilih() const;
@@ -150,6 +177,8 @@ private:
     bool dimuat_ = false;
     std::unique_ptr<IsiDaftar> isi_;
     LaporanMuat laporanMuat_;
+    bool membaca_ = false;
+    std::function<void()> muatLagi_;
 };
 
 // A list in report view as every list of the program has it: one selected row at a time, whole rows,

@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <memory>
+
 using namespace wp;
 
 namespace {
@@ -51,6 +53,9 @@ public:
     void CmdKeluar_Click() override { ++n["Keluar"]; }
 
     QTreeWidget* lv() const { return LV1; }
+    using JendelaDaftar::isiDaftarMalas;
+    using JendelaDaftar::muatSekali;
+    using JendelaDaftar::sedangMembaca;
     QPushButton* tombol(const char* nama) const { return findChild<QPushButton*>(QLatin1String(nama)); }
     QLineEdit* cari() const { return TxtCari; }
 };
@@ -257,6 +262,81 @@ private slots:
 };
 
 namespace {
+// Rows "K<r>" / "nama <r>" made on demand, counting the rows asked for; column 0's UserRole is r.
+class SumberUji : public ui::SumberDaftar {
+public:
+    explicit SumberUji(int n) : n_(n) {}
+    int jumlah() const override { return n_; }
+    QStringList baris(int r) const override
+    {
+        ++diminta;
+        return {QStringLiteral("K%1").arg(r), QStringLiteral("nama %1").arg(r)};
+    }
+    QVariant data(int r, int kolom, int peran) const override
+    {
+        return kolom == 0 && peran == Qt::UserRole ? QVariant(r * 10) : QVariant();
+    }
+    mutable int diminta = 0;
+
+private:
+    int n_;
+};
+} // namespace
+
+class TstDaftarMalasDasar : public QObject {
+    Q_OBJECT
+private slots:
+    // A year of rows costs no cells until they are read; each then reads as an eager row would.
+    void isiMalasMembuatSelSaatDibaca()
+    {
+        DaftarUji w;
+        w.IsiLV1();
+        auto sumber = std::make_shared<SumberUji>(100000);
+        ui::isiMalas(w.lv(), sumber);
+        QCOMPARE(w.lv()->topLevelItemCount(), 100000);
+        QCOMPARE(sumber->diminta, 0);
+        QCOMPARE(w.lv()->currentItem(), w.lv()->topLevelItem(0));
+        QTreeWidgetItem* item = w.lv()->topLevelItem(99999);
+        QCOMPARE(item->text(0), QStringLiteral("100000"));
+        QCOMPARE(item->text(1), QStringLiteral("K99999"));
+        QCOMPARE(item->text(2), QStringLiteral("nama 99999"));
+        QCOMPARE(item->text(3), QString());
+        QCOMPARE(item->data(0, Qt::UserRole), QVariant(999990));
+        QCOMPARE(w.lv()->findItems(QStringLiteral("K5"), Qt::MatchExactly, 1).value(0),
+                 w.lv()->topLevelItem(5));
+        // What a caller sets on an item itself wins over its source.
+        item->setText(2, QStringLiteral("ganti"));
+        item->setData(0, Qt::UserRole, 7);
+        QCOMPARE(item->text(2), QStringLiteral("ganti"));
+        QCOMPARE(item->text(1), QStringLiteral("K99999"));
+        QCOMPARE(item->data(0, Qt::UserRole), QVariant(7));
+        // A kodeTerpilih-style read of the selected row.
+        w.CmdRubah_Click();
+        QCOMPARE(w.kodeSaatEdit, QStringLiteral("K0"));
+        ui::isiMalas(w.lv(), nullptr);
+        QCOMPARE(w.lv()->topLevelItemCount(), 0);
+    }
+
+    // Reloads asked for while one reads are one more reload at its end, with the last request.
+    void muatSekaliMengulangSekaliDenganPermintaanTerakhir()
+    {
+        DaftarUji w;
+        QStringList jalan;
+        w.muatSekali([&] {
+            jalan << QStringLiteral("pertama");
+            QVERIFY(w.sedangMembaca());
+            w.muatSekali([&] { jalan << QStringLiteral("kedua"); });
+            w.muatSekali([&] {
+                jalan << QStringLiteral("ketiga");
+                w.muatSekali([&] { jalan << QStringLiteral("keempat"); });
+            });
+        });
+        QCOMPARE(jalan, (QStringList{"pertama", "ketiga", "keempat"}));
+        QVERIFY(!w.sedangMembaca());
+    }
+};
+
+namespace {
 // The real exit: FrmMuka takes the focus, the window unloads through the registry.
 class DaftarKeluar : public DaftarUji {
 public:
@@ -285,6 +365,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TstJendelaDaftar a;
     TstKeluarDaftar b;
-    return QTest::qExec(&a, argc, argv) | QTest::qExec(&b, argc, argv);
+    TstDaftarMalasDasar c;
+    return QTest::qExec(&a, argc, argv) | QTest::qExec(&b, argc, argv) | QTest::qExec(&c, argc, argv);
 }
 #include "tst_JendelaDaftar.moc"

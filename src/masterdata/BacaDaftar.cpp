@@ -66,7 +66,9 @@ std::shared_ptr<SumberBacaan> bacaDaftar(db::Koneksi& k, const QString& sql, con
             tabel.tambah(s);
             if (tiapBaris)
                 tiapBaris(tabel, tabel.baris() - 1);
-        });
+        },
+        // While the server works out the result before its first row.
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     return sumber;
 }
 

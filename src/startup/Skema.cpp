@@ -180,6 +180,7 @@ constexpr TabelServer kTabelServer[] = {
 struct Indeks {
     const char* tabel;
     const char* kolom;
+    const char* kolom2 = nullptr; // a second column, for an order of two
 };
 
 // Every index is paid for at each posting (a leaf page per written row), so one stays only where a
@@ -203,6 +204,9 @@ constexpr Indeks kIndeks[] = {
     {"Service", "Tanggal"},         // the open service orders, newest first (BacaService)
     {"ReturJualGlobal", "Tanggal"}, // the sales return register's date range (TabelTransaksi.IsiLV1)
     {"ReturBeliGlobal", "Tanggal"}, // the purchase return register's date range (TabelTransaksi.IsiLV1)
+    // The item list in its order (AaBarang.IsiLV1): the rows stream without a sort of every item first.
+    // A stock change writes no name or code, so a posting never touches it.
+    {"MASTERBARANG", "Nama", "Kode"},
 };
 
 // Indexes that earlier versions made and no query reads: dropped from existing databases. Those on
@@ -217,7 +221,10 @@ constexpr Indeks kIndeksLama[] = {
 
 QString namaIndeks(const Indeks& ix)
 {
-    return QStringLiteral("ix_%1_%2").arg(QLatin1String(ix.tabel), QLatin1String(ix.kolom));
+    QString nama = QStringLiteral("ix_%1_%2").arg(QLatin1String(ix.tabel), QLatin1String(ix.kolom));
+    if (ix.kolom2)
+        nama += QLatin1Char('_') + QLatin1String(ix.kolom2);
+    return nama;
 }
 
 bool diServer(const db::Koneksi& k) { return k.dialek() == db::Dialek::MariaDb; }
@@ -437,12 +444,17 @@ int buatIndeksPada(db::Koneksi& k)
         if (!kolom)
             continue;
         const QString kolomNama = QString::fromLatin1(ix.kolom);
+        const QString kolomNama2 = ix.kolom2 ? QString::fromLatin1(ix.kolom2) : QString();
         const QString indeks = namaIndeks(ix);
-        if (!kolom->contains(kolomNama.toLower()) || ada.contains(indeks.toLower()))
+        if (!kolom->contains(kolomNama.toLower()) ||
+            (ix.kolom2 && !kolom->contains(kolomNama2.toLower())) || ada.contains(indeks.toLower()))
             continue;
+        QString daftarKolom = kutip(k, kolomNama);
+        if (ix.kolom2)
+            daftarKolom += QStringLiteral(", ") + kutip(k, kolomNama2);
         if (jalankan(k, QStringLiteral("CREATE INDEX IF NOT EXISTS ") + kutip(k, indeks) +
-                            QStringLiteral(" ON ") + kutip(k, nama) + QStringLiteral(" (") +
-                            kutip(k, kolomNama) + QLatin1Char(')')))
+                            QStringLiteral(" ON ") + kutip(k, nama) + QStringLiteral(" (") + daftarKolom +
+                            QLatin1Char(')')))
             ++berhasil;
     }
     return berhasil;

@@ -208,6 +208,7 @@ void TestSkema::databaseKosong()
                               "ix_Kas_Tanggal",
                               "ix_KeluarMasuk_Faktur",
                               "ix_KeluarMasuk_Tanggal",
+                              "ix_MASTERBARANG_Nama_Kode",
                               "ix_PembelianDetail_Faktur",
                               "ix_PembelianGlobal_Faktur",
                               "ix_PembelianGlobal_Tanggal",
@@ -219,6 +220,14 @@ void TestSkema::databaseKosong()
                               "ix_ReturJualGlobal_Tanggal",
                               "ix_Service_Tanggal"};
     QCOMPARE(namaIndeks(), dipakai);
+    if (k.dialek() == db::Dialek::Sqlite) {
+        // The item list comes in its order straight from the index, with no sort of every item first.
+        QString rencana;
+        for (const db::Baris b : k.query("EXPLAIN QUERY PLAN SELECT * FROM MASTERBARANG ORDER BY Nama, Kode"))
+            rencana += b.teks("detail") + QLatin1Char('\n');
+        QVERIFY2(rencana.contains("ix_MASTERBARANG_Nama_Kode") && !rencana.contains("TEMP B-TREE"),
+                 qPrintable(rencana));
+    }
 
     // A database of an earlier version loses the indexes no query reads, and keeps the rest.
     k.execute("CREATE INDEX ix_PenjualanDetail_Kode ON PenjualanDetail (Kode)");

@@ -331,7 +331,8 @@ private:
 } // namespace
 
 HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
-                              const QStringList& teksFilter, const std::function<void()>& sela)
+                              const QStringList& teksFilter, const std::function<void()>& sela,
+                              int selaMs)
 {
     HasilLaporan h = KepalaHasil(b, teksFilter);
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
@@ -372,6 +373,7 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
     bool adaKolom = false;
     AturanAlir aturan;
     aturan.sela = sela;
+    aturan.selaMs = selaMs;
     aturan.baris = [&](const db::SelAlir* sel, int r) {
         if (!adaKolom) {
             // As the eager read: a column the result lacks fails once there is a row to show.

@@ -8,7 +8,6 @@
 #include "platform/db/TeksWaktu.h"
 #include "platform/db/Telusuri.h"
 
-
 #include <vector>
 
 #include <QDateTime>

@@ -4,8 +4,8 @@
 // two years before it, removed again at the end). Each figure gives the time from the reload's start
 // to its first rows and totals on screen, the longest gap between the answers of a probe timer of
 // 20 ms during one reload, and the heap in use above the idle window after one and after two reloads.
-// Before timing, each window's list and totals over the bench's year are checked against the whole
-// read's.
+// Each window's list and totals over the bench's year are checked against the whole read's (the
+// register's before timing, the movements' after it).
 #include "TokoBench.h"
 
 #include "platform/convert/Konversi.h"
@@ -145,8 +145,6 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     const double kedua = heapMb();
     if constexpr (adalahRegister)
         periksaRegister(t, w);
-    else if (tahun == 1)
-        periksaGerak(t, w); // three years' whole read would hold some 10 times the list's memory
     double tungguMaks = 0;
     int baris = 0;
     for (auto _ : st) {
@@ -170,6 +168,11 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
         tungguMaks = std::max(tungguMaks, tunggu);
         baris = w.LV1->topLevelItemCount();
     }
+    // After the timed reloads: the whole read's memory, freed, would slow the reloads that follow it.
+    // Three years' whole read would hold some 10 times the list's memory.
+    if constexpr (!adalahRegister)
+        if (tahun == 1)
+            periksaGerak(t, w);
     st.counters["baris"] = baris;
     st.counters["tunggu_ms"] = tungguMaks;
     st.counters["heap1_mb"] = pertama - diam;

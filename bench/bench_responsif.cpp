@@ -4,13 +4,17 @@
 // two years before it, removed again at the end). Each figure gives the time from the reload's start
 // to its first rows and totals on screen, the longest gap between the answers of a probe timer of
 // 20 ms during one reload, and the heap in use above the idle window after one and after two reloads.
+// Each window's list and totals over the bench's year are checked against the whole read's (the
+// register's before timing, the movements' after it).
 #include "JendelaBench.h"
 #include "TokoBench.h"
 
 #include "platform/convert/Konversi.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "reports/stock/LaporanStok.h"
 #include "sales/CcJualTabel.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -47,6 +51,27 @@ void periksaRegister(Toko& t, const CcJualTabel& w)
             w.LV1->teks(i, 2) != convert::teksTanggalPendek(b.waktuTersimpan(QStringLiteral("Tanggal"))) ||
             w.LV1->teks(i, 8) != b.teks(QStringLiteral("GrandTotal")))
             throw std::runtime_error("sel register berbeda");
+    }
+}
+
+// The movement window's list and totals as the whole read (every cell made at once) gives them: the
+// count, both totals and every cell of the first, middle and last rows.
+void periksaGerak(Toko& t, const EeLaporanKeluarMasuk& w)
+{
+    const HasilLaporan h = BacaLaporan(
+        *t.k, LaporanKeluarMasuk(), w.TxtTanggal1->date(), w.TxtTanggal2->date(),
+        {w.TxtKeluarMasuk->currentText(), w.TxtOperator->currentText(), w.TxtBarangKode->currentText()});
+    if (h.baris.size() != w.LV1->topLevelItemCount())
+        throw std::runtime_error("baris gerak berbeda");
+    if (h.total.value(0) != w.TxtMasuk->text() || h.total.value(1) != w.TxtKeluar->text())
+        throw std::runtime_error("total gerak berbeda");
+    const int n = int(h.baris.size());
+    for (int i : {0, n / 2, n - 1}) {
+        if (i < 0)
+            continue;
+        for (int c = 0; c < h.baris[i].size(); ++c)
+            if (w.LV1->teks(i, c) != h.baris[i][c])
+                throw std::runtime_error("sel gerak berbeda");
     }
 }
 
@@ -93,6 +118,11 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
         tungguMaks = std::max(tungguMaks, tunggu);
         baris = w.LV1->topLevelItemCount();
     }
+    // After the timed reloads: the whole read's memory, freed, would slow the reloads that follow it.
+    // Three years' whole read would hold some 10 times the list's memory.
+    if constexpr (!adalahRegister)
+        if (tahun == 1)
+            periksaGerak(t, w);
     st.counters["baris"] = baris;
     st.counters["tunggu_ms"] = tungguMaks;
     st.counters["heap1_mb"] = pertama - diam;

@@ -1,6 +1,7 @@
 // The document registers' shared shape.
 #include "documents/TabelTransaksi.h"
 
+#include "documents/BacaAlir.h"
 #include "documents/DaftarLaporan.h"
 #include "documents/KontrolTabel.h"
 
@@ -271,9 +272,7 @@ void TabelTransaksi::baca(Permintaan p)
 {
     auto isi = std::make_shared<BarisTabel>();
     const int nKolom = int(bentuk_.kolom.size());
-    // Each sum's stored column; -1 sums the line numbers, -2 nothing (no such list column).
-    std::vector<int> posJumlah;
-    std::vector<double> jumlah(size_t(kolomJumlah_.size()), 0.0);
+    std::vector<JumlahAlir> jumlah(size_t(kolomJumlah_.size()));
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         QString sql;
@@ -289,51 +288,47 @@ void TabelTransaksi::baca(Permintaan p)
                 if (bentuk_.filter[i].kondisi)
                     bentuk_.filter[i].kondisi(filter_[i]->currentText(), sql, params);
         }
-        QElapsedTimer jam;
-        jam.start();
-        int r = 0;
-        db::telusuri(
-            *k, sql, params,
-            [&](const db::KepalaPtr& kepala) {
-                isi->tabel.mulai(kepala);
-                // Each column's position is looked up once, not per row and cell.
-                const db::Rows kosong = db::Rows::dariSel(kepala, QVariantList());
-                for (const KolomTabel& kol : bentuk_.kolom) {
-                    const int i = kosong.indexKolom(kol.kolom);
-                    if (i < 0)
-                        throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0,
-                                          QStringLiteral("Kolom tidak ada: ") + kol.kolom);
-                    isi->posisi.push_back(i);
-                    isi->tanggal.push_back(kol.tanggal);
+        AturanAlir aturan;
+        aturan.kepala = [&](const db::KepalaPtr& kepala) {
+            // Each column's position is looked up once, not per row and cell.
+            const db::Rows kosong = db::Rows::dariSel(kepala, QVariantList());
+            for (const KolomTabel& kol : bentuk_.kolom) {
+                const int i = kosong.indexKolom(kol.kolom);
+                if (i < 0)
+                    throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0,
+                                      QStringLiteral("Kolom tidak ada: ") + kol.kolom);
+                isi->posisi.push_back(i);
+                isi->tanggal.push_back(kol.tanggal);
+            }
+            // Summed as the listed cell's text reads, exactly as the list shows it.
+            for (size_t j = 0; j < jumlah.size(); ++j) {
+                const int c = kolomJumlah_[qsizetype(j)];
+                if (c == 0) {
+                    jumlah[j].dari = JumlahAlir::Dari::NomorBaris;
+                } else if (c > 0 && c <= nKolom) {
+                    const int pos = isi->posisi[size_t(c - 1)];
+                    const bool tanggal = isi->tanggal[size_t(c - 1)];
+                    jumlah[j].dari = JumlahAlir::Dari::Sel;
+                    jumlah[j].posisi = pos;
+                    jumlah[j].teksApaAdanya = !tanggal;
+                    jumlah[j].nilai = [pos, tanggal](const db::SelAlir* sel) {
+                        const QVariant v = db::nilaiAlir(sel[pos]);
+                        return Val(tanggal ? teksTanggal(v) : db::teksNilai(v));
+                    };
                 }
-                for (const int c : kolomJumlah_)
-                    posJumlah.push_back(c == 0 ? -1 : c > 0 && c <= nKolom ? c - 1 : -2);
-            },
-            [&](const db::SelAlir* sel) {
-                // The window answers its timers and paints between rows; typed letters wait.
-                if ((++r & 255) == 0 && jam.elapsed() >= selaMs_) {
-                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                    jam.restart();
-                }
-                isi->tabel.tambah(sel);
-                // Summed as the listed cell's text reads, exactly as the list shows it.
-                for (size_t j = 0; j < posJumlah.size(); ++j) {
-                    const int c = posJumlah[j];
-                    if (c == -1) {
-                        jumlah[j] += r;
-                    } else if (c >= 0) {
-                        const QVariant v = db::nilaiAlir(sel[isi->posisi[size_t(c)]]);
-                        jumlah[j] += Val(isi->tanggal[size_t(c)] ? teksTanggal(v) : db::teksNilai(v));
-                    }
-                }
-            });
+            }
+        };
+        // The window answers its timers and paints between rows; typed letters wait.
+        aturan.sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        aturan.selaMs = selaMs_;
+        BacaAlir(*k, sql, params, isi->tabel, jumlah, aturan);
     } catch (const std::exception& e) {
         gagalIsi(e);
         return;
     }
     laporanMuat_.berhasil();
     for (qsizetype j = 0; j < jumlah_.size(); ++j)
-        jumlah_[j] = jumlah[size_t(j)];
+        jumlah_[j] = jumlah[size_t(j)].jumlah;
     LV1->isi(std::move(isi));
     selesaiIsi();
 }

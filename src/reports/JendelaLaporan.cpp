@@ -273,9 +273,23 @@ void JendelaLaporan::IsiLV1()
 {
     if (memuat_)
         return;
+    muatUlangAlir([this](db::Koneksi& k, const std::function<void()>& sela) {
+        return BacaLaporanMalas(k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter(), sela,
+                                selaMs_);
+    });
+}
+
+void JendelaLaporan::aturJedaBaca(int selaMs, int ambangTundaMs)
+{
+    selaMs_ = selaMs;
+    bentuk_.ambangTundaMs = ambangTundaMs;
+}
+
+bool JendelaLaporan::muatUlangAlir(const BacaAlirLaporan& baca, const std::function<void(bool)>& setelah)
+{
     if (membaca_) {
         bacaLagi_ = true;
-        return;
+        return false;
     }
     QElapsedTimer jam;
     jam.start();
@@ -286,20 +300,27 @@ void JendelaLaporan::IsiLV1()
     membaca_ = true;
     // A long read lets the window repaint, resize and run its timers between rows; typed letters
     // wait for its end (and then reload once, as after any slow reload).
-    const auto sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    const std::function<void()> sela = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    bool ok = false;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         HasilLaporan h;
         do {
             bacaLagi_ = false;
-            h = BacaLaporanMalas(*k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter(), sela);
+            h = baca(*k, sela);
         } while (bacaLagi_);
         tampilkan(h);
         gagal_.berhasil();
+        ok = true;
     } catch (const std::exception& e) {
         tampilkan(KepalaHasil(bentuk_, teksFilter()));
         gagal_.gagal(e, this);
     }
+    if (setelah)
+        setelah(ok);
+    return ok;
 }
 
 bool JendelaLaporan::muatUlangDengan(const std::function<HasilLaporan(db::Koneksi&)>& baca)

@@ -6,8 +6,8 @@
 // otherwise); the prints print the list as shown.
 #pragma once
 
-#include "reports/CetakLaporan.h"
 #include "documents/DaftarLaporan.h"
+#include "reports/CetakLaporan.h"
 #include "reports/Laporan.h"
 #include "reports/PesanGagalBaca.h"
 
@@ -66,6 +66,12 @@ public:
     QPushButton* CmdCetak; // the button named CmdCetak (nullptr in a report without one)
     QPushButton* CmdKeluar;
 
+    // A reload answers the window's events after each selaMs of reading; a change that follows a
+    // reload of ambangTundaMs or more first lets the letters queued meanwhile arrive.
+    void aturJedaBaca(int selaMs, int ambangTundaMs);
+    // Whether a reload is reading now (the window answers its timers and paints meanwhile).
+    bool sedangMembaca() const { return membaca_; }
+
     QComboBox* filter(int i) const { return filter_.at(i); }
     QLabel* labelFilter(int i) const { return labelFilter_.at(i); }
     QLabel* labelTotal(int i) const { return total_.at(i); }
@@ -95,6 +101,14 @@ protected:
     // Shows what baca reads from the shared connection as the frame's reload does; a failing read is
     // said once and leaves list and totals empty, the title still following the filters. True when shown.
     bool muatUlangDengan(const std::function<HasilLaporan(db::Koneksi&)>& baca);
+    // The same for a streamed read (BacaLaporanMalas), given the call that lets the window answer
+    // between rows. A reload asked for meanwhile (a timer's, a posted change's) makes baca read once
+    // more at the end, so baca takes the dates and filters as they are when it runs; that call itself
+    // returns false at once. setelah runs once the last read is shown (true) or has failed.
+    using BacaAlirLaporan = std::function<HasilLaporan(db::Koneksi&, const std::function<void()>& sela)>;
+    bool muatUlangAlir(const BacaAlirLaporan& baca, const std::function<void(bool)>& setelah = {});
+    // The ms of reading between the window's answers, for a streamed read of the window's own.
+    int jedaBaca() const { return selaMs_; }
 
 private:
     BentukLaporan bentuk_;
@@ -108,6 +122,7 @@ private:
     bool membaca_ = false;  // a reload is reading (and lets the window answer between its rows)
     bool bacaLagi_ = false; // a reload was asked for meanwhile: read again once this one ends
     qint64 lamaMuat_ = 0;   // ms of the last reload
+    int selaMs_ = 25;       // ms of reading between the window's answers
     PesanGagalBaca gagal_;  // a failing read is said once and leaves list and totals empty
 };
 

@@ -1,15 +1,13 @@
 // The report windows' shapes and their reload without widgets.
 #include "reports/Laporan.h"
 
+#include "documents/BacaAlir.h"
+
 #include "platform/convert/Konversi.h"
 #include "platform/db/TabelSel.h"
 #include "platform/db/TeksWaktu.h"
 #include "platform/db/Telusuri.h"
 
-#include <QElapsedTimer>
-
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <QDateTime>
@@ -307,27 +305,6 @@ HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mu
 
 namespace {
 
-// A plain whole number of at most 15 digits in ASCII (angkaPolos of its text): its cell is the text
-// itself and Val reads exactly the number.
-bool angkaPolosAscii(const char* p, int n, double& nilai)
-{
-    int i = n > 0 && p[0] == '-' ? 1 : 0;
-    if (n - i < 1 || n - i > 15)
-        return false;
-    if (p[i] == '0') {
-        nilai = 0;
-        return n == 1;
-    }
-    qint64 v = 0;
-    for (int j = i; j < n; ++j) {
-        if (p[j] < '0' || p[j] > '9')
-            return false;
-        v = v * 10 + (p[j] - '0');
-    }
-    nilai = double(i ? -v : v);
-    return true;
-}
-
 // The rows of a reload held in a TabelSel; a row's cells are made when it is asked for.
 class IsiLaporanMalas final : public SumberBaris {
 public:
@@ -353,83 +330,73 @@ private:
 } // namespace
 
 HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
-                              const QStringList& teksFilter, const std::function<void()>& sela)
+                              const QStringList& teksFilter, const std::function<void()>& sela,
+                              int selaMs)
 {
-    QElapsedTimer jam;
-    jam.start();
     HasilLaporan h = KepalaHasil(b, teksFilter);
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
     auto isi = std::make_shared<IsiLaporanMalas>(b);
     isi->tersaring = bool(b.saring);
     const qsizetype n = b.kolom.size();
-    // The totals' columns, summed as TotalLaporanDari sums the shown cells, in the same order.
-    struct Jumlah {
-        int kolom, kurang; // index into b.kolom; -1: nothing to sum, -2: the line numbers
-        double nilai = 0, nilaiKurang = 0;
-    };
-    auto indeks = [&b, n](int kolom, bool berisi) {
+    // Each total's sum and the sum taken off it, summed as TotalLaporanDari sums the shown cells.
+    std::vector<JumlahAlir> jumlah(size_t(2 * b.total.size()));
+    std::vector<int> kolomJumlah; // per sum: index into b.kolom; -1: nothing to sum, -2: the line numbers
+    auto indeks = [n](int kolom, bool berisi) {
         return !berisi || kolom < 0 || kolom > n ? -1 : kolom == 0 ? -2 : kolom - 1;
     };
-    std::vector<Jumlah> jumlah;
-    for (const TotalLaporan& t : b.total)
-        jumlah.push_back({indeks(t.kolom, totalBerisi(b, t)), indeks(t.kolomKurang, totalBerisi(b, t))});
-    bool adaKolom = false;
-    int r = -1;
-    // The number a shown cell of column j reads as (Val of its text).
-    auto nilaiSel = [&](const db::SelAlir* sel, int j) -> double {
-        if (j == -1)
-            return 0;
-        if (j == -2)
-            return r + 1;
-        const int p = isi->posisi[j];
-        if (p < 0)
-            return 0; // an empty cell: Val("") is 0
-        const KolomLaporan& kol = b.kolom[j];
-        const db::SelAlir& s = sel[p];
-        double v;
-        if ((kol.bentuk == BentukSel::Teks || kol.bentuk == BentukSel::Angka) &&
-            s.jenis == db::SelAlir::Jenis::Teks && angkaPolosAscii(s.p, s.n, v))
-            return v;
-        const int p2 = isi->posisi[n + j];
-        return Val(selKolom(kol, nilaiAlir(s), p2 < 0 ? QVariant() : nilaiAlir(sel[p2])));
+    for (const TotalLaporan& t : b.total) {
+        kolomJumlah.push_back(indeks(t.kolom, totalBerisi(b, t)));
+        kolomJumlah.push_back(indeks(t.kolomKurang, totalBerisi(b, t)));
+    }
+    // The sums' cells, once the result's columns are known.
+    auto aturJumlah = [&] {
+        for (size_t i = 0; i < jumlah.size(); ++i) {
+            JumlahAlir& j = jumlah[i];
+            const int c = kolomJumlah[i];
+            if (c == -2) {
+                j.dari = JumlahAlir::Dari::NomorBaris;
+                continue;
+            }
+            if (c < 0 || isi->posisi[c] < 0)
+                continue; // an empty cell: Val("") is 0
+            const KolomLaporan& kol = b.kolom[c];
+            const int p = isi->posisi[c], p2 = isi->posisi[n + c];
+            j.dari = JumlahAlir::Dari::Sel;
+            j.posisi = p;
+            j.teksApaAdanya = kol.bentuk == BentukSel::Teks || kol.bentuk == BentukSel::Angka;
+            j.nilai = [&kol, p, p2](const db::SelAlir* sel) {
+                return Val(selKolom(kol, nilaiAlir(sel[p]), p2 < 0 ? QVariant() : nilaiAlir(sel[p2])));
+            };
+        }
     };
-    db::telusuri(
-        k, q.sql, q.param, [&](const db::KepalaPtr& kepala) { isi->tabel.mulai(kepala); },
-        [&](const db::SelAlir* sel) {
-            ++r;
-            // The clock is read every 256 rows: a year's read asks it some 1,200 times.
-            if (sela && (r & 255) == 255 && jam.elapsed() >= 25) {
-                sela();
-                jam.restart();
-            }
-            if (!adaKolom) {
-                // As the eager read: a column the result lacks fails once there is a row to show.
-                const db::Rows kosong = db::Rows::dariSel(isi->tabel.kepala(), QVariantList());
-                isi->posisi = posisiKolom(b, kosong);
-                adaKolom = true;
-            }
-            if (b.saring) {
-                QVariantList satu;
-                for (int c = 0; c < isi->tabel.lebar(); ++c)
-                    satu << nilaiAlir(sel[c]);
-                const db::Rows baris = db::Rows::dariSel(isi->tabel.kepala(), satu);
-                if (!b.saring(baris.at(0))) {
-                    isi->tabel.tambah(sel);
-                    return;
-                }
-                isi->tampil.push_back(r);
-            }
-            isi->tabel.tambah(sel);
-            for (Jumlah& j : jumlah) {
-                j.nilai += nilaiSel(sel, j.kolom);
-                if (j.kurang != -1)
-                    j.nilaiKurang += nilaiSel(sel, j.kurang);
-            }
-        });
+    bool adaKolom = false;
+    AturanAlir aturan;
+    aturan.sela = sela;
+    aturan.selaMs = selaMs;
+    aturan.baris = [&](const db::SelAlir* sel, int r) {
+        if (!adaKolom) {
+            // As the eager read: a column the result lacks fails once there is a row to show.
+            const db::Rows kosong = db::Rows::dariSel(isi->tabel.kepala(), QVariantList());
+            isi->posisi = posisiKolom(b, kosong);
+            aturJumlah();
+            adaKolom = true;
+        }
+        if (!b.saring)
+            return true;
+        QVariantList satu;
+        for (int c = 0; c < isi->tabel.lebar(); ++c)
+            satu << nilaiAlir(sel[c]);
+        const db::Rows baris = db::Rows::dariSel(isi->tabel.kepala(), satu);
+        if (!b.saring(baris.at(0)))
+            return false;
+        isi->tampil.push_back(r);
+        return true;
+    };
+    BacaAlir(k, q.sql, q.param, isi->tabel, jumlah, aturan);
     std::vector<double> total, kurang;
-    for (const Jumlah& j : jumlah) {
-        total.push_back(j.nilai);
-        kurang.push_back(j.nilaiKurang);
+    for (size_t i = 0; i < jumlah.size(); i += 2) {
+        total.push_back(jumlah[i].jumlah);
+        kurang.push_back(jumlah[i + 1].jumlah);
     }
     h.total = teksTotal(b, total, kurang, isi->jumlah() > 0);
     h.malas = std::move(isi);

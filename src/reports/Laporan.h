@@ -211,10 +211,11 @@ HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mu
 
 // The same reload with its rows held compactly and their cells made only when they are shown (the
 // report list): the same rows, cells and totals as BacaLaporan, the totals summed in the one read.
-// sela, when given, is called between rows about every 25 ms of a long read (the window answers its
+// sela, when given, is called between rows about every selaMs of a long read (the window answers its
 // events there); it may not use the connection.
 HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
-                              const QStringList& teksFilter, const std::function<void()>& sela = {});
+                              const QStringList& teksFilter, const std::function<void()>& sela = {},
+                              int selaMs = 25);
 
 // The party's record shown in a history's block: code, name, address and phone, trimmed; nullopt
 // when no record has the trimmed code.

@@ -10,15 +10,21 @@ namespace wp::db {
 
 void TabelSel::tambah(const SelAlir* s)
 {
-    const size_t atas = sel_.size() >= size_t(lebar_) ? sel_.size() - size_t(lebar_) : SIZE_MAX;
-    for (int c = 0; c < lebar_; ++c)
-        tambahSel(s[c], atas == SIZE_MAX ? nullptr : &sel_[atas + size_t(c)]);
+    const size_t atas = jumlahSel_ >= size_t(lebar_) ? jumlahSel_ - size_t(lebar_) : SIZE_MAX;
+    for (int c = 0; c < lebar_; ++c) {
+        if (atas == SIZE_MAX) {
+            tambahSel(s[c], nullptr);
+        } else {
+            const Sel diAtas = sel(atas + size_t(c)); // the first block still grows, and may move
+            tambahSel(s[c], &diAtas);
+        }
+    }
 }
 
 QVariant TabelSel::nilai(int r, int c) const
 {
-    const Sel& s = sel_[size_t(r) * size_t(lebar_) + size_t(c)];
-    const char* p = data_.data() + s.awal;
+    const Sel& s = sel(size_t(r) * size_t(lebar_) + size_t(c));
+    const char* p = s.n == 0 ? "" : alamat(s.awal);
     switch (Jenis(s.jenis)) {
     case Jenis::Null:
         return QVariant();
@@ -57,7 +63,7 @@ void TabelSel::tambahSel(const SelAlir& s, const Sel* atas)
     using J = SelAlir::Jenis;
     switch (s.jenis) {
     case J::Null:
-        sel_.push_back(Sel{0, 0, quint32(Jenis::Null)});
+        taruh(Sel{0, 0, quint32(Jenis::Null)});
         return;
     case J::Teks:
         simpan(Jenis::Teks, s.p, size_t(s.n), atas);
@@ -87,25 +93,49 @@ void TabelSel::tambahSel(const SelAlir& s, const Sel* atas)
                    atas);
             return;
         }
-        sel_.push_back(Sel{quint32(varian_.size()), 0, quint32(Jenis::Varian)});
+        taruh(Sel{quint32(varian_.size()), 0, quint32(Jenis::Varian)});
         varian_ << *s.varian;
         return;
     }
 }
 
+void TabelSel::taruh(const Sel& s)
+{
+    // The first block grows as a small result needs; every later one is made whole at once.
+    if (sel_.empty() || sel_.back().size() == kBlokSel) {
+        sel_.emplace_back();
+        if (sel_.size() > 1)
+            sel_.back().reserve(kBlokSel);
+    }
+    sel_.back().push_back(s);
+    ++jumlahSel_;
+}
+
 void TabelSel::simpan(Jenis jenis, const char* p, size_t n, const Sel* atas)
 {
     if (atas && atas->jenis == quint32(jenis) && atas->n == n &&
-        (n == 0 || std::memcmp(data_.data() + atas->awal, p, n) == 0)) {
-        const Sel sama = *atas; // atas points into sel_, which the push may move
-        sel_.push_back(sama);
+        (n == 0 || std::memcmp(alamat(atas->awal), p, n) == 0)) {
+        taruh(*atas);
         return;
     }
-    if (data_.size() + n > 0xFFFFFFFFu || n >= (1u << 29))
-        throw DbError(JenisGalat::Lain, 0,
-                          QStringLiteral("Hasil terlalu besar untuk ditampilkan"));
-    sel_.push_back(Sel{quint32(data_.size()), quint32(n), quint32(jenis)});
-    data_.insert(data_.end(), p, p + n);
+    if (n == 0) {
+        taruh(Sel{0, 0, quint32(jenis)});
+        return;
+    }
+    const bool blokBaru = data_.empty() || data_.back().size() + n > kBlokData;
+    if (n >= (1u << 29) || (blokBaru && data_.size() >= (size_t(1) << (32 - kBitData))))
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("Hasil terlalu besar untuk ditampilkan"));
+    if (blokBaru) {
+        data_.emplace_back();
+        if (n > kBlokData)
+            data_.back().reserve(n); // a value longer than a block has one of its own
+        else if (data_.size() > 1)
+            data_.back().reserve(kBlokData);
+    }
+    std::vector<char>& blok = data_.back();
+    const quint32 awal = quint32((data_.size() - 1) << kBitData) | quint32(blok.size());
+    blok.insert(blok.end(), p, p + n);
+    taruh(Sel{awal, quint32(n), quint32(jenis)});
 }
 
 QVariant nilaiAlir(const SelAlir& s)

@@ -2,6 +2,8 @@
 // (the report frame and the registers): every cell 8 bytes (where its value lies in one run of
 // bytes, its length and kind), the values' bytes after one another, a cell equal to the one above it
 // sharing its bytes. A year of movements is some 30 MB instead of a QVariant and a QString per cell.
+// Both are kept in blocks that never move: a year's table grows without copying what it holds (one
+// copy of 16 MB, with its fresh pages, held a window for 100 ms in the middle of a read).
 #pragma once
 
 #include "platform/db/Telusuri.h"
@@ -21,7 +23,7 @@ public:
     }
     const KepalaPtr& kepala() const { return kepala_; }
     int lebar() const { return lebar_; }
-    int baris() const { return lebar_ == 0 ? 0 : int(sel_.size() / size_t(lebar_)); }
+    int baris() const { return lebar_ == 0 ? 0 : int(jumlahSel_ / size_t(lebar_)); }
 
     // Appends one streamed row of lebar() cells.
     void tambah(const SelAlir* s);
@@ -36,13 +38,27 @@ private:
         quint32 jenis : 3;
     };
 
+    // Cells in blocks of 2^kBitSel, bytes in blocks of up to 2^kBitData (a longer value has a block of
+    // its own); a cell's awal is its block's number above kBitData bits and the place within it below.
+    static constexpr int kBitSel = 16;
+    static constexpr int kBitData = 20;
+    static constexpr size_t kBlokSel = size_t(1) << kBitSel;
+    static constexpr size_t kBlokData = size_t(1) << kBitData;
+
     void tambahSel(const SelAlir& s, const Sel* atas);
     void simpan(Jenis jenis, const char* p, size_t n, const Sel* atas);
+    void taruh(const Sel& s);
+    const Sel& sel(size_t i) const { return sel_[i >> kBitSel][i & (kBlokSel - 1)]; }
+    const char* alamat(quint32 awal) const
+    {
+        return data_[awal >> kBitData].data() + (awal & (kBlokData - 1));
+    }
 
     KepalaPtr kepala_;
     int lebar_ = 0;
-    std::vector<Sel> sel_;
-    std::vector<char> data_;
+    size_t jumlahSel_ = 0;
+    std::vector<std::vector<Sel>> sel_;
+    std::vector<std::vector<char>> data_;
     QVariantList varian_;
 };
 

@@ -127,10 +127,10 @@ void EeLaporanJualPerPelanggan::IsiLV1()
     if (sedangMuat())
         return;
     TampilkanDataPelangganTerpilih();
-    const QDate mulai = TxtTanggal1->date(), akhir = TxtTanggal2->date();
-    const QStringList f = teksFilter();
-    muatUlangDengan(
-        [&](db::Koneksi& k) { return BacaLaporanMalas(k, TanpaKolom(bentuk(), tiada_), mulai, akhir, f); });
+    muatUlangAlir([this](db::Koneksi& k, const std::function<void()>& sela) {
+        return BacaLaporanMalas(k, TanpaKolom(bentuk(), tiada_), TxtTanggal1->date(), TxtTanggal2->date(),
+                                teksFilter(), sela, jedaBaca());
+    });
 }
 
 void EeLaporanJualPerPelanggan::cetak(const std::function<void(print::Printer&, const IsiCetakLaporan&)>& f)

@@ -42,17 +42,20 @@ void EeLaporanLabaKotor::IsiLV1()
     if (sedangMuat())
         return;
     QStringList total;
-    const QDate mulai = TxtTanggal1->date(), akhir = TxtTanggal2->date();
-    const bool ok = muatUlangDengan([&](db::Koneksi& k) {
-        HasilLaporan h = BacaLaporanMalas(k, BacaanLabaKotor(tiada_), mulai, akhir, {});
-        total = h.total;
-        return h;
-    });
-    // A failed read shows no totals rather than zeros; an empty range shows 0.
-    TxtTotalHPP->setText(ok ? total.value(0) : QString());
-    TxtTotalLaba->setText(ok ? total.value(1) : QString());
-    TxtTotalHPP->adjustSize();
-    TxtTotalLaba->adjustSize();
+    muatUlangAlir(
+        [&](db::Koneksi& k, const std::function<void()>& sela) {
+            HasilLaporan h = BacaLaporanMalas(k, BacaanLabaKotor(tiada_), TxtTanggal1->date(),
+                                              TxtTanggal2->date(), {}, sela, jedaBaca());
+            total = h.total;
+            return h;
+        },
+        [&](bool ok) {
+            // A failed read shows no totals rather than zeros; an empty range shows 0.
+            TxtTotalHPP->setText(ok ? total.value(0) : QString());
+            TxtTotalLaba->setText(ok ? total.value(1) : QString());
+            TxtTotalHPP->adjustSize();
+            TxtTotalLaba->adjustSize();
+        });
 }
 
 void EeLaporanLabaKotor::CetakLaporanDetail()

@@ -1,0 +1,133 @@
+// A long reload of the report windows read through the frame lets the window's timers run between
+// its rows, and still ends in the whole list and its totals: the movements (the frame's own reload),
+// the detailed sales per customer and the gross profit (their own reloads through the frame).
+#include "commission/DuniaAnalisis.h"
+
+#include "reports/commission/EeLaporanJualPerPelanggan.h"
+#include "reports/commission/EeLaporanLabaKotor.h"
+#include "reports/stock/EeLaporanKeluarMasuk.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+using namespace wp;
+
+namespace {
+
+constexpr int kGanda = 8; // the two rows, today and yesterday, doubled into 512
+
+// The table's rows doubled kali times over.
+void gandakan(DuniaLaporan& d, const QString& tabel, const QString& kolom, int kali)
+{
+    for (int i = 0; i < kali; ++i)
+        d.db.koneksi()->execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1").arg(tabel, kolom));
+}
+
+template <class Jendela> Jendela* buka(DuniaAnalisis& d, const char* nama)
+{
+    auto* w = d.bukaLaporan<Jendela>(QString::fromLatin1(nama));
+    if (w)
+        // The window's events are answered every 256 rows, as in a long read.
+        w->aturJedaBaca(0, 500);
+    return w;
+}
+
+// The window of the test row with its rows of today and yesterday, and the label of its first total.
+struct Jendela {
+    JendelaLaporan* w = nullptr;
+    QLabel* total = nullptr;
+};
+
+Jendela siapkan(DuniaAnalisis& d, const QString& jendela)
+{
+    const QDate hari = DuniaLaporan::kHariIni;
+    if (jendela == QLatin1String("EeLaporanKeluarMasuk")) {
+        for (const QDate& t : {hari, hari.addDays(-1)})
+            d.sisip(QStringLiteral("KeluarMasuk"), {{"Faktur", "F1"},
+                                                    {"Tanggal", QDateTime(t, QTime(0, 0))},
+                                                    {"Kode", "BRG1"},
+                                                    {"Masuk", "2"},
+                                                    {"Keluar", "0"},
+                                                    {"Status", "Masuk"}});
+        gandakan(d, QStringLiteral("KeluarMasuk"),
+                 QStringLiteral("Faktur, Tanggal, Kode, Masuk, Keluar, Status"), kGanda);
+        auto* g = buka<EeLaporanKeluarMasuk>(d, "EeLaporanKeluarMasuk");
+        return {g, g ? g->TxtMasuk : nullptr};
+    }
+    for (const QDate& t : {hari, hari.addDays(-1)})
+        d.header(QStringLiteral("PJL1"), t, {{"HPP", "3"}, {"Laba", "1"}, {"PelangganKode", ""}});
+    gandakan(d, QStringLiteral("PenjualanGlobal"),
+             QStringLiteral("Faktur, Tanggal, HPP, Laba, PelangganKode"), kGanda);
+    if (jendela == QLatin1String("EeLaporanLabaKotor")) {
+        auto* l = buka<EeLaporanLabaKotor>(d, "EeLaporanLabaKotor");
+        return {l, l ? l->TxtTotalHPP : nullptr};
+    }
+    auto* p = buka<EeLaporanJualPerPelanggan>(d, "EeLaporanJualPerPelanggan");
+    return {p, p ? p->TxtTotalHPP : nullptr};
+}
+
+void tabelJendela()
+{
+    QTest::addColumn<QString>("jendela");
+    QTest::addColumn<QString>("total");   // the first total's text over the 512 rows
+    QTest::addColumn<QString>("separuh"); // over today's 256
+    QTest::newRow("EeLaporanKeluarMasuk") << "EeLaporanKeluarMasuk"
+                                          << "1,024"
+                                          << "512";
+    QTest::newRow("EeLaporanJualPerPelanggan") << "EeLaporanJualPerPelanggan"
+                                               << "1,536"
+                                               << "768";
+    QTest::newRow("EeLaporanLabaKotor") << "EeLaporanLabaKotor"
+                                        << "1536"
+                                        << "768";
+}
+
+} // namespace
+
+class TstBacaanPanjang : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menjawabSaatMembaca_data() { tabelJendela(); }
+    void menjawabSaatMembaca()
+    {
+        QFETCH(QString, jendela);
+        QFETCH(QString, total);
+        DuniaAnalisis d;
+        const auto [w, label] = siapkan(d, jendela);
+        QVERIFY(w && label);
+        int selama = 0;
+        QTimer tanya;
+        tanya.setInterval(0);
+        connect(&tanya, &QTimer::timeout, w, [&, w = w] { selama += w->sedangMembaca() ? 1 : 0; });
+        tanya.start();
+        w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+        tanya.stop();
+        QCOMPARE(w->LV1->topLevelItemCount(), 1 << (kGanda + 1));
+        QCOMPARE(label->text(), total);
+        QVERIFY(selama > 0);
+        QVERIFY(!w->sedangMembaca());
+    }
+
+    // A change that arrives between the rows (a timer's) ends in one more read that uses it.
+    void diubahSaatMembaca_data() { tabelJendela(); }
+    void diubahSaatMembaca()
+    {
+        QFETCH(QString, jendela);
+        QFETCH(QString, separuh);
+        DuniaAnalisis d;
+        const auto [w, label] = siapkan(d, jendela);
+        QVERIFY(w && label);
+        const QDate hari = DuniaLaporan::kHariIni;
+        QTimer::singleShot(0, w, [w = w, hari] { w->TxtTanggal1->setDate(hari); });
+        w->TxtTanggal1->setDate(hari.addDays(-1));
+        QCOMPARE(w->TxtTanggal1->date(), hari);
+        QCOMPARE(w->LV1->topLevelItemCount(), 1 << kGanda);
+        QCOMPARE(label->text(), separuh);
+    }
+};
+
+QTEST_MAIN(TstBacaanPanjang)
+#include "tst_BacaanPanjang.moc"

@@ -1,7 +1,7 @@
 // The document registers' shared shape.
 #include "documents/TabelTransaksi.h"
 
-#include "documents/BacaAlir.h"
+#include "platform/db/BacaAlir.h"
 #include "documents/DaftarLaporan.h"
 #include "documents/KontrolTabel.h"
 

@@ -1,7 +1,7 @@
 // The report windows' shapes and their reload without widgets.
 #include "reports/Laporan.h"
 
-#include "documents/BacaAlir.h"
+#include "platform/db/BacaAlir.h"
 
 #include "platform/convert/Konversi.h"
 #include "platform/db/TabelSel.h"

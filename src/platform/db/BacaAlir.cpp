@@ -1,5 +1,5 @@
 // The streamed read of a year's list.
-#include "documents/BacaAlir.h"
+#include "platform/db/BacaAlir.h"
 
 #include <QElapsedTimer>
 

@@ -1,14 +1,11 @@
 // The streamed read of a list window.
 #include "masterdata/BacaDaftar.h"
 
+#include "platform/db/BacaAlir.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace wp {
-
-namespace {
-constexpr int kSelaMs = 25;
-}
 
 void SumberBacaan::pilih(int r) const
 {
@@ -51,24 +48,12 @@ std::shared_ptr<SumberBacaan> bacaDaftar(db::Koneksi& k, const QString& sql, con
                                          const std::function<void(const db::TabelSel&, int)>& tiapBaris)
 {
     auto sumber = std::make_shared<SumberBacaan>(std::move(sel), std::move(data));
-    db::TabelSel& tabel = sumber->isi();
-    QElapsedTimer jam;
-    jam.start();
-    int r = 0;
-    db::telusuri(
-        k, sql, params, [&](const db::KepalaPtr& kepala) { tabel.mulai(kepala); },
-        [&](const db::SelAlir* s) {
-            // The window answers its timers and paints between rows; typed letters wait.
-            if ((++r & 255) == 0 && jam.elapsed() >= kSelaMs) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                jam.restart();
-            }
-            tabel.tambah(s);
-            if (tiapBaris)
-                tiapBaris(tabel, tabel.baris() - 1);
-        },
-        // While the server works out the result before its first row.
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    std::vector<JumlahAlir> tanpaJumlah;
+    AturanAlir aturan;
+    aturan.disimpan = tiapBaris;
+    // The window answers its timers and paints meanwhile; typed letters wait.
+    aturan.sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    BacaAlir(k, sql, params, sumber->isi(), tanpaJumlah, aturan);
     return sumber;
 }
 

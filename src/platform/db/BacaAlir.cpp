@@ -72,7 +72,10 @@ void BacaAlir(db::Koneksi& k, const QString& sql, const QVariantList& param, db:
             if (dihitung)
                 for (JumlahAlir& j : jumlah)
                     j.jumlah += nilaiJumlah(j, sel, r);
-        });
+            if (aturan.disimpan)
+                aturan.disimpan(tabel, tabel.baris() - 1);
+        },
+        aturan.sela);
 }
 
 } // namespace wp

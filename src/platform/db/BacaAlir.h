@@ -28,8 +28,10 @@ struct AturanAlir {
     // Each row before it is kept, with its index from 0: false keeps it out of the sums (and, as the
     // caller decides, out of the list); the sums may be set up here at the first row.
     std::function<bool(const db::SelAlir* baris, int r)> baris{};
-    // Called between rows once selaMs of reading passed (the clock read every 256 rows); it may not use
-    // the connection.
+    // Each row once kept, with its index in the table: for sums the table's own cells give.
+    std::function<void(const db::TabelSel& tabel, int r)> disimpan{};
+    // Called between rows once selaMs of reading passed (the clock read every 256 rows), and every
+    // 20 ms while the server works out the result before its first row.
     std::function<void()> sela{};
     int selaMs = 25;
 };

@@ -4,7 +4,12 @@
 
 #include "TokoBench.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 #include <malloc.h>
 
@@ -14,6 +19,33 @@ inline double heapMb()
 {
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// One reload timed while a probe asks the program every 20 ms: its time, and the longest gap between
+// the probe's answers (from the start to the first, and from the last to the end, included).
+struct UkuranMuat {
+    qint64 ms = 0;
+    double tungguMs = 0;
+};
+
+inline UkuranMuat ukurDenganProbe(const std::function<void()>& muat)
+{
+    QElapsedTimer jam;
+    QTimer probe;
+    probe.setInterval(20);
+    qint64 terakhir = 0;
+    UkuranMuat u;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 kini = jam.elapsed();
+        u.tungguMs = std::max(u.tungguMs, double(kini - terakhir));
+        terakhir = kini;
+    });
+    probe.start();
+    jam.start();
+    muat();
+    u.ms = jam.elapsed();
+    u.tungguMs = std::max(u.tungguMs, double(u.ms - terakhir));
+    return u;
 }
 
 inline constexpr int kGeser = 366; // days between a copy and the year it was copied from

@@ -194,23 +194,9 @@ void ukur(benchmark::State& st, QWidget& w, const std::function<void()>& muatUla
     }
     double tungguMaks = 0;
     for (auto _ : st) {
-        QElapsedTimer jam;
-        QTimer probe;
-        probe.setInterval(20);
-        qint64 terakhir = 0;
-        double tunggu = 0;
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 kini = jam.elapsed();
-            tunggu = std::max(tunggu, double(kini - terakhir));
-            terakhir = kini;
-        });
-        probe.start();
-        jam.start();
-        muatUlang();
-        const qint64 selesai = jam.elapsed();
-        tunggu = std::max(tunggu, double(selesai - terakhir));
-        st.SetIterationTime(double(selesai) / 1000.0);
-        tungguMaks = std::max(tungguMaks, tunggu);
+        const UkuranMuat u = ukurDenganProbe(muatUlang);
+        st.SetIterationTime(double(u.ms) / 1000.0);
+        tungguMaks = std::max(tungguMaks, u.tungguMs);
     }
     st.counters["baris"] = daftarDi(w)->model()->rowCount();
     st.counters["tunggu_ms"] = tungguMaks;

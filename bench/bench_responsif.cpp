@@ -98,24 +98,9 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     double tungguMaks = 0;
     int baris = 0;
     for (auto _ : st) {
-        // A probe asking the program every 20 ms: the longest gap between its answers.
-        QElapsedTimer jam;
-        QTimer probe;
-        probe.setInterval(20);
-        qint64 terakhir = 0;
-        double tunggu = 0;
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 kini = jam.elapsed();
-            tunggu = std::max(tunggu, double(kini - terakhir));
-            terakhir = kini;
-        });
-        probe.start();
-        jam.start();
-        w.IsiLV1();
-        const qint64 selesai = jam.elapsed();
-        tunggu = std::max(tunggu, double(selesai - terakhir));
-        st.SetIterationTime(double(selesai) / 1000.0);
-        tungguMaks = std::max(tungguMaks, tunggu);
+        const UkuranMuat u = ukurDenganProbe([&] { w.IsiLV1(); });
+        st.SetIterationTime(double(u.ms) / 1000.0);
+        tungguMaks = std::max(tungguMaks, u.tungguMs);
         baris = w.LV1->topLevelItemCount();
     }
     // After the timed reloads: the whole read's memory, freed, would slow the reloads that follow it.

@@ -72,6 +72,9 @@ double angkaSel(const db::SelAlir& s)
     return db::adalahNull(v) ? 0.0 : Val(v.toString());
 }
 
+// The row ids of one ranged read of the rating rows on the server (at least).
+constexpr qint64 kIdPerBacaan = 25000;
+
 // The scratch rows written between two pauses: whole statements of the multi-row insert (50 rows).
 constexpr int kBarisPerSela = 1000;
 
@@ -102,23 +105,43 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
         QHash<QByteArray, Jumlah> perTeks;
         perTeks.reserve(barang.size());
         int r = 0;
-        db::telusuri(
-            k, QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(sumber),
-            {mulai, akhir}, [](const db::KepalaPtr&) {},
-            [&](const db::SelAlir* sel) {
-                // The clock is read every 256 rows.
-                if ((++r & 255) == 0)
+        const auto tambah = [&](const db::SelAlir* sel) {
+            // The clock is read every 256 rows.
+            if ((++r & 255) == 0)
+                mungkinSela();
+            const db::SelAlir& kode = sel[0];
+            auto it = kode.jenis == db::SelAlir::Jenis::Teks
+                          ? perTeks.find(QByteArray::fromRawData(kode.p, kode.n))
+                          : perTeks.find(teksSel(kode));
+            if (it == perTeks.end())
+                it = perTeks.insert(teksSel(kode), Jumlah{});
+            ++it->baris;
+            if (sel[1].jenis != db::SelAlir::Jenis::Null)
+                it->unit += angkaSel(sel[1]);
+        };
+        const QString sql =
+            QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(sumber);
+        const auto kepala = [](const db::KepalaPtr&) {};
+        if (k.dialek() == db::Dialek::MariaDb) {
+            // The server's cursor holds its whole result before the first row: read in ranges of the
+            // row id (the table's key, the order a whole read gives), each held briefly.
+            const db::Rows batas = k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2")
+                                               .arg(k.kolomIdBaris(), sumber));
+            const db::SelBaris b = batas.mentah(0);
+            if (!db::adalahNull(b.at(0))) {
+                const qint64 awalId = b.at(0).toLongLong(), akhirId = b.at(1).toLongLong();
+                // Ids left sparse by deletions still make at most some 64 reads.
+                const qint64 lebar = std::max(kIdPerBacaan, (akhirId - awalId) / 64 + 1);
+                const QString potong = sql + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1")
+                                                 .arg(k.kolomIdBaris());
+                for (qint64 id = awalId - 1; id < akhirId; id += lebar) {
                     mungkinSela();
-                const db::SelAlir& kode = sel[0];
-                auto it = kode.jenis == db::SelAlir::Jenis::Teks
-                              ? perTeks.find(QByteArray::fromRawData(kode.p, kode.n))
-                              : perTeks.find(teksSel(kode));
-                if (it == perTeks.end())
-                    it = perTeks.insert(teksSel(kode), Jumlah{});
-                ++it->baris;
-                if (sel[1].jenis != db::SelAlir::Jenis::Null)
-                    it->unit += angkaSel(sel[1]);
-            });
+                    db::telusuri(k, potong, {mulai, akhir, id, id + lebar}, kepala, tambah);
+                }
+            }
+        } else {
+            db::telusuri(k, sql, {mulai, akhir}, kepala, tambah);
+        }
         QHash<QString, Jumlah> per;
         per.reserve(perTeks.size());
         for (auto it = perTeks.cbegin(); it != perTeks.cend(); ++it) {
@@ -151,6 +174,7 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
             mungkinSela();
             db::sisipBanyak(k, temp, kolom, isi.mid(awal, kBarisPerSela));
         }
+        mungkinSela();
         if (bacaBaru)
             bacaBaru();
     });

@@ -77,6 +77,8 @@ constexpr qint64 kIdPerBacaan = 25000;
 
 // The scratch rows written between two pauses: whole statements of the multi-row insert (50 rows).
 constexpr int kBarisPerSela = 1000;
+// The scratch rows one DELETE removes on the server.
+constexpr int kBarisPerHapus = 5000;
 
 } // namespace
 
@@ -97,6 +99,7 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
     db::dalamTransaksi(k, [&] {
         const db::Rows barang = k.query(QStringLiteral(
             "SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG"));
+        mungkinSela();
         // One read of the period's rows, streamed and summed here: each quantity counts as the number
         // its text begins with (convert::Val), as the stored texts are read everywhere. Grouping them in
         // the engine costs more than it saves (a case-insensitive sort of a year of rows, seconds on the
@@ -167,16 +170,27 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
             if (stok)
                 baris << teksAngka(db::adalahNull(b.at(5)) ? 0.0 : Val(b.at(5).toString()));
             isi << baris;
+            if (i % kBarisPerSela == kBarisPerSela - 1)
+                mungkinSela();
         }
-        k.execute(QStringLiteral("DELETE FROM ") + temp);
+        if (k.dialek() == db::Dialek::MariaDb) {
+            // Row by row on the server, which takes its time: in parts, the window answering between.
+            while (k.execute(QStringLiteral("DELETE FROM %1 LIMIT ?").arg(temp), {kBarisPerHapus}) >=
+                   kBarisPerHapus)
+                mungkinSela();
+        } else {
+            k.execute(QStringLiteral("DELETE FROM ") + temp);
+        }
         // In slices of whole statements, the window answering between them.
         for (qsizetype awal = 0; awal < isi.size(); awal += kBarisPerSela) {
             mungkinSela();
             db::sisipBanyak(k, temp, kolom, isi.mid(awal, kBarisPerSela));
         }
         mungkinSela();
-        if (bacaBaru)
+        if (bacaBaru) {
             bacaBaru();
+            mungkinSela();
+        }
     });
 }
 

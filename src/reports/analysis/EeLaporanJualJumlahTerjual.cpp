@@ -1,11 +1,11 @@
 // The quantity sold and bought per item.
 #include "reports/analysis/EeLaporanJualJumlahTerjual.h"
 
+#include "documents/EksportKeExcel.h"
+#include "documents/KontrolTabel.h"
 #include "platform/ui/Pesan.h"
 #include "reports/analysis/LaporanAnalisis.h"
 #include "reports/profit/BangunRating.h"
-#include "documents/EksportKeExcel.h"
-#include "documents/KontrolTabel.h"
 #include "startup/Global.h"
 
 #include <QComboBox>

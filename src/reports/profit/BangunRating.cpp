@@ -1,11 +1,11 @@
 // The ranking scratch-table rebuild and the ranking list.
 #include "reports/profit/BangunRating.h"
 
+#include "documents/KondisiFilter.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/SisipBanyak.h"
 #include "platform/db/TabelSel.h"
 #include "platform/db/Telusuri.h"
-#include "documents/KondisiFilter.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -128,15 +128,15 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
         if (k.dialek() == db::Dialek::MariaDb) {
             // The server's cursor holds its whole result before the first row: read in ranges of the
             // row id (the table's key, the order a whole read gives), each held briefly.
-            const db::Rows batas = k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2")
-                                               .arg(k.kolomIdBaris(), sumber));
+            const db::Rows batas =
+                k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber));
             const db::SelBaris b = batas.mentah(0);
             if (!db::adalahNull(b.at(0))) {
                 const qint64 awalId = b.at(0).toLongLong(), akhirId = b.at(1).toLongLong();
                 // Ids left sparse by deletions still make at most some 64 reads.
                 const qint64 lebar = std::max(kIdPerBacaan, (akhirId - awalId) / 64 + 1);
-                const QString potong = sql + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1")
-                                                 .arg(k.kolomIdBaris());
+                const QString potong =
+                    sql + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(k.kolomIdBaris());
                 for (qint64 id = awalId - 1; id < akhirId; id += lebar) {
                     mungkinSela();
                     db::telusuri(k, potong, {mulai, akhir, id, id + lebar}, kepala, tambah);

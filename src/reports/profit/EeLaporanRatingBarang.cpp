@@ -1,12 +1,12 @@
 // The item ranking window.
 #include "reports/profit/EeLaporanRatingBarang.h"
 
+#include "documents/EksportKeExcel.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Pesan.h"
 #include "reports/profit/BangunRating.h"
 #include "reports/profit/CetakProfit.h"
 #include "reports/profit/LaporanProfit.h"
-#include "documents/EksportKeExcel.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 

@@ -73,7 +73,7 @@ double angkaSel(const db::SelAlir& s)
 }
 
 // The row ids of one ranged read of the rating rows on the server (at least).
-constexpr qint64 kIdPerBacaan = 25000;
+constexpr qint64 kIdPerBacaan = 60000;
 
 // The scratch rows written between two pauses: whole statements of the multi-row insert (50 rows).
 constexpr int kBarisPerSela = 1000;

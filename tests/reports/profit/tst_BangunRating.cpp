@@ -172,8 +172,9 @@ private slots:
         Db& d = dbUntuk(QStringLiteral("mariadb"));
         d.barang("A");
         d.barang("B");
-        const QList<QPair<qint64, QString>> baris{{1, "A"},     {25000, "A"},   {25001, "b"},  {50001, "A"},
-                                                  {90000, "B"}, {2000000, "A"}, {2000001, "B"}};
+        // A range is 60,000 ids wide.
+        const QList<QPair<qint64, QString>> baris{{1, "A"},      {60000, "A"},   {60001, "b"},  {120001, "A"},
+                                                  {150000, "B"}, {2000000, "A"}, {2000001, "B"}};
         for (const auto& [id, kode] : baris)
             d.k().execute(QStringLiteral("INSERT INTO RatingBarang (`_rid`, Kode, Nama, Tanggal, Rating1, "
                                          "Rating2) VALUES (?, ?, ?, ?, '1', '2')"),

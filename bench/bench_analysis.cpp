@@ -11,6 +11,7 @@
 #include "reports/analysis/EeLaporanJualPerBarang.h"
 #include "reports/analysis/LaporanAnalisis.h"
 #include "reports/profit/BangunRating.h"
+#include "platform/ui/Pesan.h"
 #include "reports/profit/EeLaporanRatingBarang.h"
 
 #include <QComboBox>
@@ -172,8 +173,34 @@ struct Probe {
     double tunggu = 0;
     double lama = 0;
 };
+// A message the window shows while a figure runs is answered at once and ends the figure with its
+// text, rather than waiting for a click that never comes.
+class TanpaPesan {
+public:
+    TanpaPesan()
+    {
+        lama_ = ui::aturPenjawab([this](const ui::KotakPesan& k) {
+            teks_ = k.teks;
+            return k.bawaan;
+        });
+    }
+    ~TanpaPesan() { ui::aturPenjawab(lama_); }
+    void periksa() const
+    {
+        if (!teks_.isEmpty())
+            throw std::runtime_error("pesan: " + teks_.toStdString());
+    }
+    TanpaPesan(const TanpaPesan&) = delete;
+    TanpaPesan& operator=(const TanpaPesan&) = delete;
+
+private:
+    ui::Penjawab lama_;
+    QString teks_;
+};
+
 Probe denganProbe(const std::function<void()>& kerja)
 {
+    const TanpaPesan pesan;
     QElapsedTimer jam;
     QTimer probe;
     probe.setInterval(20);
@@ -188,6 +215,7 @@ Probe denganProbe(const std::function<void()>& kerja)
     jam.start();
     kerja();
     const qint64 selesai = jam.elapsed();
+    pesan.periksa();
     p.tunggu = std::max(p.tunggu, double(selesai - terakhir));
     p.lama = double(selesai);
     return p;

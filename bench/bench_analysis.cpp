@@ -1,14 +1,32 @@
 // The analysis reports over a year of the generated shop, query to totals beside the bare engine: the stock
 // of every item per supplier, a year of purchases per supplier, a year of sale lines of every item and of
 // one item, and the quantity sold: one press of "PROSES LIHAT", the build of the scratch table from a year
-// of ratings and its list (the bare side reads the same list).
+// of ratings and its list (the bare side reads the same list). Then the windows themselves: the sale lines
+// per item reloaded over one year and over three (the year's lines copied into the two years before it,
+// removed again at the end), and one "PROSES LIHAT" of the quantity sold and of the item ranking, each
+// with a probe timer of 20 ms whose longest gap says whether the window kept answering.
 #include "TokoBench.h"
 
+#include "reports/analysis/EeLaporanJualJumlahTerjual.h"
+#include "reports/analysis/EeLaporanJualPerBarang.h"
 #include "reports/analysis/LaporanAnalisis.h"
 #include "reports/profit/BangunRating.h"
+#include "platform/ui/Pesan.h"
+#include "reports/profit/EeLaporanRatingBarang.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+
+#include <malloc.h>
 
 using namespace wp;
 using namespace wpbench;
@@ -68,16 +86,29 @@ void prosesJumlah(benchmark::State& st, const QString& jenis)
     siapkanRating(t);
     const QDate awal = kHariBench.addDays(-365), akhir = kHariBench;
     const QStringList filter{QStringLiteral("SEMUA"), QStringLiteral("SEMUA")};
-    BentukLaporan b = LaporanJumlah(false);
-    b.kolomTanggal.clear();
-    const KondisiQuery q = QueryLaporan(b, QDate(), QDate(), filter);
+    const KondisiQuery q = QueryLaporan(BacaanJumlah(false), QDate(), QDate(), filter);
+    const AturanRating aturan{JenisRating::Jual, StokAkhirRating::Stok};
     int baris = 0;
+    {
+        // The window's list of the build equals the whole read's.
+        HasilLaporan utuh, malas;
+        BangunRating(*t.k, awal, akhir, aturan, [&] {
+            utuh = BacaJumlah(*t.k, false, filter);
+            malas = BacaJumlahMalas(*t.k, false, filter);
+        });
+        QList<QStringList> sel;
+        for (int i = 0; i < malas.jumlahBaris(); ++i)
+            sel << malas.malas->baris(i);
+        if (sel != utuh.baris || malas.total != utuh.total)
+            throw std::runtime_error("daftar jumlah berbeda");
+    }
     bergantian(st, {{"kami",
                      [&] {
+                         // As the window builds and reads it (the list made when shown).
                          HasilLaporan h;
-                         BangunRating(*t.k, awal, akhir, {JenisRating::Jual, StokAkhirRating::Stok},
-                                      [&] { h = BacaJumlah(*t.k, false, filter); });
-                         baris = static_cast<int>(h.baris.size());
+                         BangunRating(*t.k, awal, akhir, aturan,
+                                      [&] { h = BacaJumlahMalas(*t.k, false, filter); });
+                         baris = h.jumlahBaris();
                      }},
                     {"bare", [&] {
                          Hasil h;
@@ -85,6 +116,182 @@ void prosesJumlah(benchmark::State& st, const QString& jenis)
                          benchmark::DoNotOptimize(h);
                      }}});
     st.counters["baris"] = baris;
+}
+
+// ---- the windows -------------------------------------------------------------------------------------
+
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+constexpr int kGeser = 366; // days between a copy of the year's lines and the year itself
+
+// The year's sale lines copied into the years before it (each copy kGeser days further back, its
+// Faktur marked), for a range three times as long; removed when the figure ends.
+class LinesSalinan {
+public:
+    LinesSalinan(Toko& t, int salinan) : t_(t)
+    {
+        const QStringList kolom =
+            t.k->query(QStringLiteral("SELECT * FROM PenjualanDetail WHERE 1 = 0")).kolom();
+        for (int i = 1; i <= salinan; ++i) {
+            QStringList pilih;
+            for (const QString& c : kolom) {
+                if (c.compare(QLatin1String("Tanggal"), Qt::CaseInsensitive) == 0)
+                    pilih << (t.jenis == QLatin1String("sqlite")
+                                  ? QStringLiteral("datetime(Tanggal, '-%1 days')").arg(kGeser * i)
+                                  : QStringLiteral("DATE_SUB(Tanggal, INTERVAL %1 DAY)").arg(kGeser * i));
+                else if (c.compare(QLatin1String("Faktur"), Qt::CaseInsensitive) == 0)
+                    pilih << t.k->gabung({QStringLiteral("Faktur"), QStringLiteral("'-L%1'").arg(i)});
+                else
+                    pilih << c;
+            }
+            t.k->execute(QStringLiteral("INSERT INTO PenjualanDetail (%1) SELECT %2 FROM PenjualanDetail "
+                                        "WHERE Faktur NOT LIKE '%-L_'")
+                             .arg(kolom.join(QStringLiteral(", ")), pilih.join(QStringLiteral(", "))));
+            ada_ = true;
+        }
+    }
+    ~LinesSalinan()
+    {
+        if (ada_)
+            t_.k->execute(QStringLiteral("DELETE FROM PenjualanDetail WHERE Faktur LIKE '%-L_'"));
+    }
+    LinesSalinan(const LinesSalinan&) = delete;
+    LinesSalinan& operator=(const LinesSalinan&) = delete;
+
+private:
+    Toko& t_;
+    bool ada_ = false;
+};
+
+// A probe asking the program every 20 ms while kerja runs: the longest gap between its answers, and
+// kerja's time (ms).
+struct Probe {
+    double tunggu = 0;
+    double lama = 0;
+};
+// A message the window shows while a figure runs is answered at once and ends the figure with its
+// text, rather than waiting for a click that never comes.
+class TanpaPesan {
+public:
+    TanpaPesan()
+    {
+        lama_ = ui::aturPenjawab([this](const ui::KotakPesan& k) {
+            teks_ = k.teks;
+            return k.bawaan;
+        });
+    }
+    ~TanpaPesan() { ui::aturPenjawab(lama_); }
+    void periksa() const
+    {
+        if (!teks_.isEmpty())
+            throw std::runtime_error("pesan: " + teks_.toStdString());
+    }
+    TanpaPesan(const TanpaPesan&) = delete;
+    TanpaPesan& operator=(const TanpaPesan&) = delete;
+
+private:
+    ui::Penjawab lama_;
+    QString teks_;
+};
+
+Probe denganProbe(const std::function<void()>& kerja)
+{
+    const TanpaPesan pesan;
+    QElapsedTimer jam;
+    QTimer probe;
+    probe.setInterval(20);
+    qint64 terakhir = 0;
+    Probe p;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 kini = jam.elapsed();
+        p.tunggu = std::max(p.tunggu, double(kini - terakhir));
+        terakhir = kini;
+    });
+    probe.start();
+    jam.start();
+    kerja();
+    const qint64 selesai = jam.elapsed();
+    pesan.periksa();
+    p.tunggu = std::max(p.tunggu, double(selesai - terakhir));
+    p.lama = double(selesai);
+    return p;
+}
+
+// The sale lines per item window over one year or three, every item: its reload to rows and totals
+// on screen, the probe's longest gap, the heap above the idle window after one and two reloads. The
+// totals and the first and last rows are checked against the whole read first.
+void jendelaPerBarang(benchmark::State& st, const QString& jenis, int tahun)
+{
+    Toko& t = toko(jenis, 20000);
+    const KoneksiProgram program(t);
+    const LinesSalinan salinan(t, tahun - 1);
+    EeLaporanJualPerBarang w;
+    const QDate mulai = kHariBench.addDays(-365 - kGeser * (tahun - 1)), akhir = kHariBench;
+    {
+        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2), b3(w.TxtBarangKode);
+        w.TxtTanggal1->setDate(mulai);
+        w.TxtTanggal2->setDate(akhir);
+        w.TxtBarangKode->setEditText(QStringLiteral("SEMUA"));
+    }
+    const double diam = heapMb();
+    w.IsiLV1();
+    const double pertama = heapMb();
+    w.IsiLV1();
+    const double kedua = heapMb();
+    {
+        const HasilLaporan h =
+            BacaLaporan(*t.k, LaporanPerBarang(false), mulai, akhir, {QStringLiteral("SEMUA")});
+        const int n = w.LV1->topLevelItemCount();
+        auto sama = [&](int i) {
+            for (int c = 0; c < h.baris.value(i).size(); ++c)
+                if (w.LV1->teks(i, c) != h.baris[i][c])
+                    return false;
+            return true;
+        };
+        if (n != h.baris.size() || w.TxtTotalTotal->text() != h.total.value(5) ||
+            w.TxtTotalJumlah->text() != h.total.value(0) || !sama(0) || !sama(n / 2) || !sama(n - 1))
+            throw std::runtime_error("jendela per barang berbeda");
+    }
+    double tungguMaks = 0;
+    for (auto _ : st) {
+        const Probe p = denganProbe([&] { w.IsiLV1(); });
+        st.SetIterationTime(p.lama / 1000.0);
+        tungguMaks = std::max(tungguMaks, p.tunggu);
+    }
+    st.counters["baris"] = w.LV1->topLevelItemCount();
+    st.counters["tunggu_ms"] = tungguMaks;
+    st.counters["heap1_mb"] = pertama - diam;
+    st.counters["heap2_mb"] = kedua - diam;
+}
+
+// One "PROSES LIHAT" of a building window over the bench's year: the build, its list on screen and
+// the probe's longest gap.
+template <class Jendela> void jendelaProses(benchmark::State& st, const QString& jenis)
+{
+    Toko& t = toko(jenis, 20000);
+    siapkanRating(t);
+    const KoneksiProgram program(t);
+    Jendela w;
+    {
+        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
+        w.TxtTanggal1->setDate(kHariBench.addDays(-365));
+        w.TxtTanggal2->setDate(kHariBench);
+    }
+    double tungguMaks = 0;
+    for (auto _ : st) {
+        bool jadi = false;
+        const Probe p = denganProbe([&] { jadi = w.ProsesLihat(); });
+        if (!jadi)
+            throw std::runtime_error("proses lihat gagal");
+        st.SetIterationTime(p.lama / 1000.0);
+        tungguMaks = std::max(tungguMaks, p.tunggu);
+    }
+    st.counters["baris"] = w.LV1->topLevelItemCount();
+    st.counters["tunggu_ms"] = tungguMaks;
 }
 
 void daftarAnalisis(const std::vector<QString>& jenis)
@@ -103,6 +310,25 @@ void daftarAnalisis(const std::vector<QString>& jenis)
         daftar("i_jualperbarang1/" + e,
                [j](benchmark::State& st) { daftarSetahun(st, j, LaporanPerBarang(false), {kodeBarang(7)}); });
         daftar("i_jumlahterjual/" + e, [j](benchmark::State& st) { prosesJumlah(st, j); });
+        for (int tahun : {1, 3})
+            benchmark::RegisterBenchmark(
+                ("i_jendelaperbarang/" + e + "/" + std::to_string(tahun) + "th").c_str(),
+                [j, tahun](benchmark::State& st) { jendelaPerBarang(st, j, tahun); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        benchmark::RegisterBenchmark(
+            ("i_jendelajumlah/" + e).c_str(),
+            [j](benchmark::State& st) { jendelaProses<EeLaporanJualJumlahTerjual>(st, j); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(
+            ("i_jendelarating/" + e).c_str(),
+            [j](benchmark::State& st) { jendelaProses<EeLaporanRatingBarang>(st, j); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     }
 }
 

@@ -1,14 +1,15 @@
 // The quantity sold and bought per item.
 #include "reports/analysis/EeLaporanJualJumlahTerjual.h"
 
+#include "documents/EksportKeExcel.h"
+#include "documents/KontrolTabel.h"
 #include "platform/ui/Pesan.h"
 #include "reports/analysis/LaporanAnalisis.h"
 #include "reports/profit/BangunRating.h"
-#include "documents/EksportKeExcel.h"
-#include "documents/KontrolTabel.h"
 #include "startup/Global.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -82,9 +83,13 @@ HasilLaporan EeLaporanJualJumlahTerjual::bangun()
     const db::KoneksiPtr k = KoneksiDatabase;
     const QStringList teks = teksFilter();
     HasilLaporan h;
+    // The window answers its timers and paints while the year is read and the rows written; the
+    // button stays disabled and typed keys wait for the end.
+    const auto sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     // The list is read inside the build's transaction: it shows this build, not another's.
-    BangunRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_),
-                 [&] { h = BacaJumlah(*k, beli_, teks); });
+    BangunRating(
+        *k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_),
+        [&] { h = BacaJumlahMalas(*k, beli_, teks, sela); }, sela);
     return h;
 }
 
@@ -129,7 +134,7 @@ void EeLaporanJualJumlahTerjual::IsiLV1()
 {
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        tampilkan(BacaJumlah(*k, beli_, teksFilter()));
+        tampilkan(BacaJumlahMalas(*k, beli_, teksFilter()));
         gagalBaca_.berhasil();
     } catch (const std::exception& e) {
         HasilLaporan h;

@@ -282,12 +282,23 @@ TataCetakLaporan CetakanPerBarang(bool beli)
 
 // ---- reads -------------------------------------------------------------------------------------------
 
-HasilLaporan BacaJumlah(db::Koneksi& k, bool beli, const QStringList& teksFilter)
+BentukLaporan BacaanJumlah(bool beli)
 {
-    // The scratch table has no period of its own: the build put the period's figures in it.
+    // The build put the period's figures in the table.
     BentukLaporan b = LaporanJumlah(beli);
     b.kolomTanggal.clear();
-    return BacaLaporan(k, b, QDate(), QDate(), teksFilter);
+    return b;
+}
+
+HasilLaporan BacaJumlah(db::Koneksi& k, bool beli, const QStringList& teksFilter)
+{
+    return BacaLaporan(k, BacaanJumlah(beli), QDate(), QDate(), teksFilter);
+}
+
+HasilLaporan BacaJumlahMalas(db::Koneksi& k, bool beli, const QStringList& teksFilter,
+                             const std::function<void()>& sela)
+{
+    return BacaLaporanMalas(k, BacaanJumlah(beli), QDate(), QDate(), teksFilter, sela);
 }
 
 KondisiQuery QueryEksportPerBarang(bool beli, const QDate& mulai, const QDate& akhir, const QString& kode)

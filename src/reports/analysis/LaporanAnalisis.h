@@ -26,6 +26,12 @@ TataCetakLaporan CetakanPerBarang(bool beli);
 // The list of a quantity report: the scratch table's rows through the category and supplier filters,
 // largest quantity first by its number (ties by code), numbered in that order. No build runs here.
 HasilLaporan BacaJumlah(db::Koneksi& k, bool beli, const QStringList& teksFilter);
+// The same list as the window reads it (BacaLaporanMalas): the same rows, cells and totals, the cells
+// made when shown; sela as there.
+HasilLaporan BacaJumlahMalas(db::Koneksi& k, bool beli, const QStringList& teksFilter,
+                             const std::function<void()>& sela = {});
+// The shape both read: the scratch table has no period of its own.
+BentukLaporan BacaanJumlah(bool beli);
 
 // The export of a per-item report: every column of the window's table, in the table's order, for the
 // same period and item filter as its list, every value bound.

@@ -1,10 +1,13 @@
 // The ranking scratch-table rebuild and the ranking list.
 #include "reports/profit/BangunRating.h"
 
+#include "documents/KondisiFilter.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/SisipBanyak.h"
-#include "documents/KondisiFilter.h"
+#include "platform/db/TabelSel.h"
+#include "platform/db/Telusuri.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 
 #include <algorithm>
@@ -38,40 +41,133 @@ QString kunciKode(const QString& kode)
     return kode.toCaseFolded();
 }
 
+// A streamed cell's text as query() would have read it: "" for NULL.
+QByteArray teksSel(const db::SelAlir& s)
+{
+    if (s.jenis == db::SelAlir::Jenis::Teks)
+        return QByteArray(s.p, s.n);
+    const QVariant v = db::nilaiAlir(s);
+    return db::adalahNull(v) ? QByteArray() : v.toString().toUtf8();
+}
+
+// Val of a streamed text cell. Plain digits (at most 15, an optional minus, no leading zero) are read
+// here, as Val reads them exactly; any other text goes through Val itself.
+double angkaSel(const db::SelAlir& s)
+{
+    if (s.jenis == db::SelAlir::Jenis::Teks) {
+        const char* p = s.p;
+        const int n = s.n;
+        const int i = n > 0 && p[0] == '-' ? 1 : 0;
+        if (n - i >= 1 && n - i <= 15 && (p[i] != '0' || n == 1)) {
+            qint64 v = 0;
+            int j = i;
+            for (; j < n && p[j] >= '0' && p[j] <= '9'; ++j)
+                v = v * 10 + (p[j] - '0');
+            if (j == n)
+                return double(i ? -v : v);
+        }
+        return Val(QString::fromUtf8(p, n));
+    }
+    const QVariant v = db::nilaiAlir(s);
+    return db::adalahNull(v) ? 0.0 : Val(v.toString());
+}
+
+// The row ids of one ranged read of the rating rows on the server (at least).
+constexpr qint64 kIdPerBacaan = 60000;
+
+// The scratch rows written between two pauses: whole statements of the multi-row insert (50 rows).
+constexpr int kBarisPerSela = 1000;
+// The scratch rows one DELETE removes on the server.
+constexpr int kBarisPerHapus = 5000;
+
 } // namespace
 
 void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
-                  const std::function<void()>& bacaBaru)
+                  const std::function<void()>& bacaBaru, const std::function<void()>& sela)
 {
     const QString sumber = TabelRating(aturan.jenis);
     const QString temp = TabelRatingTemp(aturan.jenis);
     const bool stok = aturan.stokAkhir == StokAkhirRating::Stok;
+    QElapsedTimer jam;
+    jam.start();
+    auto mungkinSela = [&] {
+        if (sela && jam.elapsed() >= 25) {
+            sela();
+            jam.restart();
+        }
+    };
     db::dalamTransaksi(k, [&] {
         const db::Rows barang = k.query(QStringLiteral(
             "SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG"));
-        // One read of the period's rows, summed here: each quantity counts as the number its text begins
-        // with (convert::Val), as the stored texts are read everywhere. Grouping them in the engine
-        // costs more than it saves (a case-insensitive sort of a year of rows, seconds on the server).
-        const db::Rows rating = k.query(
-            QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(sumber),
-            {mulai, akhir});
-        // Summed by the code as stored, then folded: one case fold per distinct code, not per row.
-        QHash<QString, Jumlah> perTeks;
+        mungkinSela();
+        // One read of the period's rows, streamed and summed here: each quantity counts as the number
+        // its text begins with (convert::Val), as the stored texts are read everywhere. Grouping them in
+        // the engine costs more than it saves (a case-insensitive sort of a year of rows, seconds on the
+        // server) and would read the numbers by the engine's rules, not Val's.
+        // Summed by the code's bytes as stored, then folded: one case fold per distinct code, not per row.
+        QHash<QByteArray, Jumlah> perTeks;
         perTeks.reserve(barang.size());
-        for (int i = 0; i < rating.size(); ++i) {
-            const db::SelBaris sel = rating.mentah(i);
-            Jumlah& j = perTeks[sel.at(0).toString()];
-            ++j.baris;
-            if (!db::adalahNull(sel.at(1)))
-                j.unit += Val(sel.at(1).toString());
+        int r = 0;
+        const auto tambah = [&](const db::SelAlir* sel) {
+            // The clock is read every 256 rows.
+            if ((++r & 255) == 0)
+                mungkinSela();
+            const db::SelAlir& kode = sel[0];
+            auto it = kode.jenis == db::SelAlir::Jenis::Teks
+                          ? perTeks.find(QByteArray::fromRawData(kode.p, kode.n))
+                          : perTeks.find(teksSel(kode));
+            if (it == perTeks.end())
+                it = perTeks.insert(teksSel(kode), Jumlah{});
+            ++it->baris;
+            if (sel[1].jenis != db::SelAlir::Jenis::Null)
+                it->unit += angkaSel(sel[1]);
+        };
+        const QString sql =
+            QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(sumber);
+        const auto kepala = [](const db::KepalaPtr&) {};
+        // On the server a cursor first holds its whole result, which costs more than the rows it saves
+        // holding here: each range of the row id (the table's key, the order a whole read gives) is
+        // read whole instead, and the window answers between the ranges.
+        QHash<QString, Jumlah> perTeksServer;
+        if (k.dialek() == db::Dialek::MariaDb) {
+            const db::Rows batas =
+                k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber));
+            const db::SelBaris b = batas.mentah(0);
+            if (!db::adalahNull(b.at(0))) {
+                const qint64 awalId = b.at(0).toLongLong(), akhirId = b.at(1).toLongLong();
+                // Ids left sparse by deletions still make at most some 64 reads.
+                const qint64 lebar = std::max(kIdPerBacaan, (akhirId - awalId) / 64 + 1);
+                const QString potong =
+                    sql + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(k.kolomIdBaris());
+                perTeksServer.reserve(barang.size());
+                for (qint64 id = awalId - 1; id < akhirId; id += lebar) {
+                    mungkinSela();
+                    const db::Rows rating = k.query(potong, {mulai, akhir, id, id + lebar});
+                    for (int i = 0; i < rating.size(); ++i) {
+                        const db::SelBaris sel = rating.mentah(i);
+                        Jumlah& j = perTeksServer[sel.at(0).toString()];
+                        ++j.baris;
+                        if (!db::adalahNull(sel.at(1)))
+                            j.unit += Val(sel.at(1).toString());
+                    }
+                }
+            }
+        } else {
+            db::telusuri(k, sql, {mulai, akhir}, kepala, tambah);
         }
         QHash<QString, Jumlah> per;
-        per.reserve(perTeks.size());
+        per.reserve(perTeks.size() + perTeksServer.size());
         for (auto it = perTeks.cbegin(); it != perTeks.cend(); ++it) {
+            Jumlah& j = per[kunciKode(QString::fromUtf8(it.key()))];
+            j.baris += it->baris;
+            j.unit += it->unit;
+        }
+        for (auto it = perTeksServer.cbegin(); it != perTeksServer.cend(); ++it) {
             Jumlah& j = per[kunciKode(it.key())];
             j.baris += it->baris;
             j.unit += it->unit;
         }
+        mungkinSela();
 
         QStringList kolom{QStringLiteral("Kode"),        QStringLiteral("Nama"),
                           QStringLiteral("Kategori"),    QStringLiteral("SuplierKode"),
@@ -89,11 +185,27 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
             if (stok)
                 baris << teksAngka(db::adalahNull(b.at(5)) ? 0.0 : Val(b.at(5).toString()));
             isi << baris;
+            if (i % kBarisPerSela == kBarisPerSela - 1)
+                mungkinSela();
         }
-        k.execute(QStringLiteral("DELETE FROM ") + temp);
-        db::sisipBanyak(k, temp, kolom, isi);
-        if (bacaBaru)
+        if (k.dialek() == db::Dialek::MariaDb) {
+            // Row by row on the server, which takes its time: in parts, the window answering between.
+            while (k.execute(QStringLiteral("DELETE FROM %1 LIMIT ?").arg(temp), {kBarisPerHapus}) >=
+                   kBarisPerHapus)
+                mungkinSela();
+        } else {
+            k.execute(QStringLiteral("DELETE FROM ") + temp);
+        }
+        // In slices of whole statements, the window answering between them.
+        for (qsizetype awal = 0; awal < isi.size(); awal += kBarisPerSela) {
+            mungkinSela();
+            db::sisipBanyak(k, temp, kolom, isi.mid(awal, kBarisPerSela));
+        }
+        mungkinSela();
+        if (bacaBaru) {
             bacaBaru();
+            mungkinSela();
+        }
     });
 }
 

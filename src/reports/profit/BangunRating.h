@@ -33,12 +33,14 @@ struct AturanRating {
 // Kode, Nama, Kategori, SuplierKode, SuplierNama as stored, Rating1 the number of the item's rating
 // rows dated from mulai to akhir (both at midnight, both included), Rating2 the sum of their Rating2
 // read as numbers (convert::Val), both in plain number text, Tanggal NULL, StokAkhir by the rule.
-// The period's rating rows are read once (never one query per item) and summed in memory; the code
-// matches without regard to case. Everything runs in one transaction; bacaBaru runs inside it
-// after the inserts, so that what it reads is this build. A failure (db::DbError, or whatever
-// bacaBaru throws) rolls back: the table keeps the rows it had.
+// The period's rating rows are read in one pass (never one query per item; on the server in ranges
+// of the row id) and summed in memory; the code matches without regard to case. Everything runs in
+// one transaction; bacaBaru runs inside it after the inserts, so that what it reads is this build.
+// A failure (db::DbError, or whatever bacaBaru throws) rolls back: the table keeps the rows it had.
+// sela, when given, is called about every 25 ms of the build (between streamed rows and between
+// statements) so that the window answers its events meanwhile; it may not use the connection.
 void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
-                  const std::function<void()>& bacaBaru = {});
+                  const std::function<void()>& bacaBaru = {}, const std::function<void()>& sela = {});
 
 // The item ranking's list from RatingBarang_Temp: "No", Kode, Nama, Kategori, Rating1 and Rating2
 // each read as a number in plain form (NULL: an empty cell). With both filters "SEMUA" every row,

@@ -1,12 +1,12 @@
 // The item ranking window.
 #include "reports/profit/EeLaporanRatingBarang.h"
 
+#include "documents/EksportKeExcel.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Pesan.h"
 #include "reports/profit/BangunRating.h"
 #include "reports/profit/CetakProfit.h"
 #include "reports/profit/LaporanProfit.h"
-#include "documents/EksportKeExcel.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
@@ -97,9 +97,11 @@ bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
     try {
         // The list reads the new rows inside the rebuild: what it shows is this press's build, even
         // while another workstation rebuilds the shared table.
-        BangunRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), {}, [&] {
-            baris = BacaDaftarRating(*k, TxtKategori->currentText(), TxtSuplier->currentText());
-        });
+        // The window answers its timers and paints while the year is read and the rows written.
+        BangunRating(
+            *k, TxtTanggal1->date(), TxtTanggal2->date(), {},
+            [&] { baris = BacaDaftarRating(*k, TxtKategori->currentText(), TxtSuplier->currentText()); },
+            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     } catch (const std::exception& e) {
         const auto* dbe = dynamic_cast<const db::DbError*>(&e);
         const QString alasan = dbe ? dbe->pesan() : QString::fromUtf8(e.what());

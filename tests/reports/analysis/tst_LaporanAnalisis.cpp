@@ -1,8 +1,10 @@
 // The analysis reports without widgets, on both engines: the stock list with its total by supplier
 // code, the quantity list in the order of its numbers (ties by code) through its filters, the item
-// block, and the per-item export's query over every column of the lines of the period and item.
+// block, and the per-item export's query over every column of the lines of the period and item. Each
+// list is read both ways, whole and as the window reads it (made when shown), and must be the same.
 #include "reports/analysis/LaporanAnalisis.h"
 
+#include "../BacaSama.h"
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
 
@@ -21,6 +23,21 @@ struct Db {
     db::Koneksi& k() { return *db.koneksi(); }
     DatabaseUji db;
 };
+
+// The quantity list as the whole read gives it, checked against the window's read.
+HasilLaporan jumlah(db::Koneksi& k, bool beli, const QStringList& filter)
+{
+    HasilLaporan h = bacaSama(k, BacaanJumlah(beli), QDate(), QDate(), filter);
+    const HasilLaporan m = BacaJumlahMalas(k, beli, filter);
+    QList<QStringList> baris;
+    for (int i = 0; i < m.jumlahBaris(); ++i)
+        baris << m.malas->baris(i);
+    if (baris != h.baris || m.total != h.total || m.judul != h.judul)
+        QTest::qFail("BacaJumlahMalas berbeda", __FILE__, __LINE__);
+    if (BacaJumlah(k, beli, filter).baris != h.baris)
+        QTest::qFail("BacaJumlah berbeda", __FILE__, __LINE__);
+    return h;
+}
 
 QStringList kolom(const QList<QStringList>& baris, int i)
 {
@@ -48,17 +65,17 @@ private slots:
         sisipBaris(d.k(), "MASTERBARANG", k, {"B4", "Teh", "SUP02", "0.4", QVariant()});
         sisipBaris(d.k(), "MASTERBARANG", k, {"B5", "Garam", "", "abc", "kg"});
         const BentukLaporan b = LaporanStokPerSuplier();
-        HasilLaporan h = BacaLaporan(d.k(), b, QDate(), QDate(), {QStringLiteral(" sup01 ")});
+        HasilLaporan h = bacaSama(d.k(), b, QDate(), QDate(), {QStringLiteral(" sup01 ")});
         QCOMPARE(h.baris.size(), 3);
         QCOMPARE(h.total, QStringList{"10"});
         QVERIFY(kolom(h.baris, 5).contains(QStringLiteral(" kg "))); // as stored
-        h = BacaLaporan(d.k(), b, QDate(), QDate(), {QStringLiteral("SUP02")});
+        h = bacaSama(d.k(), b, QDate(), QDate(), {QStringLiteral("SUP02")});
         QCOMPARE(h.total, QStringList{"0"});
         QCOMPARE(h.baris.value(0).value(5), QString());
-        h = BacaLaporan(d.k(), b, QDate(), QDate(), {QString()});
+        h = bacaSama(d.k(), b, QDate(), QDate(), {QString()});
         QCOMPARE(kolom(h.baris, 1), QStringList{"B5"});
         QCOMPARE(h.total, QStringList{"0"});
-        h = BacaLaporan(d.k(), b, QDate(), QDate(), {QStringLiteral("XX")});
+        h = bacaSama(d.k(), b, QDate(), QDate(), {QStringLiteral("XX")});
         QCOMPARE(h.total, QStringList{QString()});
         QVERIFY(!h.judul);
     }
@@ -76,21 +93,81 @@ private slots:
             sisipBaris(d.k(), "RatingBarang_Temp", k,
                        {kode, "N" + kode, kode == "B05" ? "OBAT" : "LAIN", kode < "B05" ? "S1" : "S2", "1",
                         r2, "3.5"});
-        HasilLaporan h = BacaJumlah(d.k(), false, {QStringLiteral("SEMUA"), QStringLiteral(" semua ")});
+        HasilLaporan h = jumlah(d.k(), false, {QStringLiteral("SEMUA"), QStringLiteral(" semua ")});
         QCOMPARE(kolom(h.baris, 1),
                  (QStringList{"B05", "B01", "B04", "B06", "B07", "B02", "B09", "B08", "B03"}));
         QCOMPARE(kolom(h.baris, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
         QCOMPARE(h.baris.value(6).mid(6), (QStringList{"1", "2", "4"})); // 2.5 and 3.5 to the even neighbour
         QCOMPARE(*h.judul, QStringLiteral("LAPORAN JUMLAH OBAT TERJUAL"));
-        h = BacaJumlah(d.k(), false, {QStringLiteral("obat"), QStringLiteral("SEMUA")});
+        h = jumlah(d.k(), false, {QStringLiteral("obat"), QStringLiteral("SEMUA")});
         QCOMPARE(kolom(h.baris, 1), QStringList{"B05"});
-        h = BacaJumlah(d.k(), false, {QStringLiteral("LAIN"), QStringLiteral("s1")});
+        h = jumlah(d.k(), false, {QStringLiteral("LAIN"), QStringLiteral("s1")});
         QCOMPARE(kolom(h.baris, 1), (QStringList{"B01", "B04", "B02", "B03"}));
-        h = BacaJumlah(d.k(), false, {QString(), QStringLiteral("SEMUA")});
+        h = jumlah(d.k(), false, {QString(), QStringLiteral("SEMUA")});
         QVERIFY(h.baris.isEmpty());
-        h = BacaJumlah(d.k(), true, {QStringLiteral("SEMUA"), QStringLiteral("SEMUA")});
+        h = jumlah(d.k(), true, {QStringLiteral("SEMUA"), QStringLiteral("SEMUA")});
         QVERIFY(h.baris.isEmpty());
         QCOMPARE(*h.judul, QStringLiteral("LAPORAN JUMLAH OBAT DIBELI"));
+    }
+
+    // The year-long lists as the windows read them (rows made when shown, totals in the one pass) equal
+    // the whole read: cells, totals and title, through every filter text, over dates with and without a
+    // time, NULLs, decimals, padded and lower-case codes and texts that are no number.
+    void perBarangSama_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<bool>("beli");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::newRow(qPrintable(j + QStringLiteral(" jual"))) << j << false;
+            QTest::newRow(qPrintable(j + QStringLiteral(" beli"))) << j << true;
+        }
+    }
+    void perBarangSama()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(bool, beli);
+        Db d(jenis);
+        const QString tabel = beli ? QStringLiteral("PembelianDetail") : QStringLiteral("PenjualanDetail");
+        const QDate hari(2024, 3, 10);
+        const QStringList k =
+            beli ? QStringList{"Faktur", "Tanggal", "Kode", "Nama", "Jumlah"}
+                 : QStringList{"Faktur", "Tanggal", "Kode", "Nama", "Jumlah", "Satuan", "Diskon", "Total"};
+        const QList<QVariantList> isi{
+            {"F1", hari, "BRG1", "Beras", "2", "kg", "500", "15000.5"},
+            {"F2", QDateTime(hari, QTime(23, 59, 59)), "brg1", "Beras", "1.5", " kg ", QVariant(), "2.5"},
+            {"F3", hari.addDays(-1), " BRG1 ", QVariant(), "05", QVariant(), "", "3.5"},
+            {"F4", hari.addDays(1), "BRG2", "Gula", "abc", "kg", "-1", QVariant()},
+            {"F5", hari, "BRG2", "Gula", QVariant(), "kg", "1,000", "1e3"},
+            {"F6", QDateTime(hari.addDays(-2), QTime(8, 0)), "BRG3", "Kopi", " 3", "", "0", "-7"},
+            {"F7", hari.addDays(-40), "BRG1", "Beras", "9", "kg", "1", "1"}};
+        for (const QVariantList& b : isi)
+            sisipBaris(d.k(), tabel, k, b.mid(0, k.size()));
+        const BentukLaporan b = LaporanPerBarang(beli);
+        for (const QString& kode : {QStringLiteral("SEMUA"), QStringLiteral(" brg1 "), QStringLiteral("BRG2"),
+                                    QString(), QStringLiteral("TIADA")}) {
+            const HasilLaporan h = bacaSama(d.k(), b, hari.addDays(-30), hari, {kode});
+            if (kode == QLatin1String("SEMUA"))
+                QCOMPARE(h.baris.size(), 5);
+        }
+        QCOMPARE(
+            bacaSama(d.k(), b, hari.addDays(-60), hari.addDays(1), {QStringLiteral("semua")}).baris.size(),
+            7);
+
+        // The purchases per supplier over the same days, by terms and supplier.
+        const QStringList g{"Faktur",      "Tanggal",     "TunaiKredit", "JatuhTempo",
+                            "SuplierKode", "SuplierNama", "GrandTotal",  "Operator"};
+        sisipBaris(d.k(), "PembelianGlobal", g,
+                   {"B1", hari, "TUNAI", QVariant(), "SUP1", "Sinar", "1000", "ani"});
+        sisipBaris(d.k(), "PembelianGlobal", g,
+                   {"B2", QDateTime(hari, QTime(9, 30)), "kredit", hari.addDays(30), " sup1 ", "Sinar", "2.5",
+                    "ani"});
+        sisipBaris(d.k(), "PembelianGlobal", g,
+                   {"B3", hari, QVariant(), QVariant(), "SUP2", QVariant(), QVariant(), "budi"});
+        sisipBaris(d.k(), "PembelianGlobal", g,
+                   {"B4", hari.addDays(-3), " Tunai ", QVariant(), "SUP2", "Jaya", "abc", "budi"});
+        for (const QStringList& f : QList<QStringList>{
+                 {"SEMUA", "SEMUA"}, {"tunai", "SEMUA"}, {"KREDIT", " sup1 "}, {"", ""}, {"SEMUA", "SUP2"}})
+            bacaSama(d.k(), LaporanBeliPerSuplier(), hari.addDays(-30), hari, f);
     }
 
     void blokDanEksport_data() { DatabaseUji::tambahKolomJenis(); }

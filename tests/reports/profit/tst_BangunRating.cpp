@@ -141,6 +141,9 @@ private slots:
             QTest::newRow(n + " grouping comma stops") << j << QStringList{"1,500", " 2"} << "3";
             QTest::newRow(n + " signs and text") << j << QStringList{"-2", "abc", ""} << "-2";
             QTest::newRow(n + " same text many times") << j << QStringList{"0.1", "0.1", "0.1"} << "0.3";
+            QTest::newRow(n + " plain digits and their look-alikes")
+                << j << QStringList{"05", "0", "123456789012345", "-7", "-", "-05", "7."}
+                << "123456789012345";
         }
     }
     void angkaDepan()
@@ -158,6 +161,29 @@ private slots:
         d.baca(QStringLiteral("RatingBarang_Temp"), &per);
         QCOMPARE(per["A"].value(0), QString::number(qty.size() + 1));
         QCOMPARE(per["A"].value(1), rating2);
+    }
+
+    // On the server the rating rows are read in ranges of the row id: rows on both sides of a range's
+    // edge, far apart and sparse ids all count once.
+    void rentangIdServer()
+    {
+        if (!DatabaseUji::jenisTersedia().contains(QStringLiteral("mariadb")))
+            QSKIP("MariaDB tidak tersedia");
+        Db& d = dbUntuk(QStringLiteral("mariadb"));
+        d.barang("A");
+        d.barang("B");
+        // A range is 60,000 ids wide.
+        const QList<QPair<qint64, QString>> baris{{1, "A"},      {60000, "A"},   {60001, "b"},  {120001, "A"},
+                                                  {150000, "B"}, {2000000, "A"}, {2000001, "B"}};
+        for (const auto& [id, kode] : baris)
+            d.k().execute(QStringLiteral("INSERT INTO RatingBarang (`_rid`, Kode, Nama, Tanggal, Rating1, "
+                                         "Rating2) VALUES (?, ?, ?, ?, '1', '2')"),
+                          {id, kode, kode, D1});
+        BangunRating(d.k(), D1, D2, {});
+        QHash<QString, QStringList> per;
+        d.baca(QStringLiteral("RatingBarang_Temp"), &per);
+        QCOMPARE(per["A"].mid(0, 2), (QStringList{"4", "8"}));
+        QCOMPARE(per["B"].mid(0, 2), (QStringList{"3", "6"}));
     }
 
     // The purchase build: its own source and scratch table, the stock in StokAkhir.

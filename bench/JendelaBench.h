@@ -15,6 +15,7 @@
 
 namespace wpbench {
 
+// The heap in use, MB: what a list holds, apart from pages the allocator keeps for later.
 inline double heapMb()
 {
     const struct mallinfo2 m = mallinfo2();

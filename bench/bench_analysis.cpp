@@ -5,6 +5,7 @@
 // per item reloaded over one year and over three (the year's lines copied into the two years before it,
 // removed again at the end), and one "PROSES LIHAT" of the quantity sold and of the item ranking, each
 // with a probe timer of 20 ms whose longest gap says whether the window kept answering.
+#include "JendelaBench.h"
 #include "TokoBench.h"
 
 #include "reports/analysis/EeLaporanJualJumlahTerjual.h"
@@ -26,7 +27,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include <malloc.h>
 
 using namespace wp;
 using namespace wpbench;
@@ -120,53 +120,6 @@ void prosesJumlah(benchmark::State& st, const QString& jenis)
 
 // ---- the windows -------------------------------------------------------------------------------------
 
-double heapMb()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
-
-constexpr int kGeser = 366; // days between a copy of the year's lines and the year itself
-
-// The year's sale lines copied into the years before it (each copy kGeser days further back, its
-// Faktur marked), for a range three times as long; removed when the figure ends.
-class LinesSalinan {
-public:
-    LinesSalinan(Toko& t, int salinan) : t_(t)
-    {
-        const QStringList kolom =
-            t.k->query(QStringLiteral("SELECT * FROM PenjualanDetail WHERE 1 = 0")).kolom();
-        for (int i = 1; i <= salinan; ++i) {
-            QStringList pilih;
-            for (const QString& c : kolom) {
-                if (c.compare(QLatin1String("Tanggal"), Qt::CaseInsensitive) == 0)
-                    pilih << (t.jenis == QLatin1String("sqlite")
-                                  ? QStringLiteral("datetime(Tanggal, '-%1 days')").arg(kGeser * i)
-                                  : QStringLiteral("DATE_SUB(Tanggal, INTERVAL %1 DAY)").arg(kGeser * i));
-                else if (c.compare(QLatin1String("Faktur"), Qt::CaseInsensitive) == 0)
-                    pilih << t.k->gabung({QStringLiteral("Faktur"), QStringLiteral("'-L%1'").arg(i)});
-                else
-                    pilih << c;
-            }
-            t.k->execute(QStringLiteral("INSERT INTO PenjualanDetail (%1) SELECT %2 FROM PenjualanDetail "
-                                        "WHERE Faktur NOT LIKE '%-L_'")
-                             .arg(kolom.join(QStringLiteral(", ")), pilih.join(QStringLiteral(", "))));
-            ada_ = true;
-        }
-    }
-    ~LinesSalinan()
-    {
-        if (ada_)
-            t_.k->execute(QStringLiteral("DELETE FROM PenjualanDetail WHERE Faktur LIKE '%-L_'"));
-    }
-    LinesSalinan(const LinesSalinan&) = delete;
-    LinesSalinan& operator=(const LinesSalinan&) = delete;
-
-private:
-    Toko& t_;
-    bool ada_ = false;
-};
-
 // A probe asking the program every 20 ms while kerja runs: the longest gap between its answers, and
 // kerja's time (ms).
 struct Probe {
@@ -201,24 +154,9 @@ private:
 Probe denganProbe(const std::function<void()>& kerja)
 {
     const TanpaPesan pesan;
-    QElapsedTimer jam;
-    QTimer probe;
-    probe.setInterval(20);
-    qint64 terakhir = 0;
-    Probe p;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 kini = jam.elapsed();
-        p.tunggu = std::max(p.tunggu, double(kini - terakhir));
-        terakhir = kini;
-    });
-    probe.start();
-    jam.start();
-    kerja();
-    const qint64 selesai = jam.elapsed();
+    const UkuranMuat u = ukurDenganProbe(kerja);
     pesan.periksa();
-    p.tunggu = std::max(p.tunggu, double(selesai - terakhir));
-    p.lama = double(selesai);
-    return p;
+    return Probe{u.tungguMs, double(u.ms)};
 }
 
 // The sale lines per item window over one year or three, every item: its reload to rows and totals
@@ -228,7 +166,7 @@ void jendelaPerBarang(benchmark::State& st, const QString& jenis, int tahun)
 {
     Toko& t = toko(jenis, 20000);
     const KoneksiProgram program(t);
-    const LinesSalinan salinan(t, tahun - 1);
+    const TahunSalinan salinan(t, QStringLiteral("PenjualanDetail"), tahun - 1);
     EeLaporanJualPerBarang w;
     const QDate mulai = kHariBench.addDays(-365 - kGeser * (tahun - 1)), akhir = kHariBench;
     {

@@ -2,6 +2,7 @@
 // KeluarMasuk rows) with every filter "SEMUA" and for one item, the 20,000 items and the low-stock
 // test over them, query to totals beside the bare engine; and the movement window's whole reload of
 // the year, list included, which is what an owner waits for when a filter changes.
+#include "JendelaBench.h"
 #include "TokoBench.h"
 
 #include "reports/stock/EeLaporanKeluarMasuk.h"
@@ -18,18 +19,10 @@
 
 #include <cstdlib>
 
-#include <malloc.h>
 
 namespace {
 
 using namespace wpbench;
-
-// The heap in use, MB: what a list holds, apart from pages the allocator keeps for later.
-double heapMb()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
 
 // Query to totals; the bare side runs the same statement and sums (or tests) the same columns from
 // the texts it copied out.
@@ -127,21 +120,7 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
     const double kedua = heapMb();
     // A probe asking the program every 20 ms during one reload: the longest wait between its answers.
     double tungguMaks = 0;
-    {
-        QElapsedTimer jam;
-        QTimer probe;
-        probe.setInterval(20);
-        qint64 terakhir = 0;
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 kini = jam.elapsed();
-            tungguMaks = std::max(tungguMaks, double(kini - terakhir));
-            terakhir = kini;
-        });
-        probe.start();
-        jam.start();
-        w.IsiLV1();
-        tungguMaks = std::max(tungguMaks, double(jam.elapsed() - terakhir));
-    }
+    tungguMaks = ukurDenganProbe([&] { w.IsiLV1(); }).tungguMs;
     bergantian(st, {{"kami",
                      [&] {
                          w.IsiLV1();

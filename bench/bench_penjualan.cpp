@@ -15,6 +15,7 @@
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
+#include "platform/ui/Pesan.h"
 #include "purchases/BbBeliTabel.h"
 #include "purchases/PostingPembelian.h"
 #include "reports/GrafikBulanan.h"
@@ -147,9 +148,9 @@ void cariPemilih(benchmark::State& st, QString jenis, QString ketik)
 void pemilihFaktur(benchmark::State& st, QString jenis, QString ketik)
 {
     Toko& t = toko(jenis, 20000);
-    CcReturJualBarang pemilih;
-    // The picker's load opens the program's own connection; the figure runs on the generated shop.
+    // The picker reads at its load: the program's connection is the generated shop's first.
     const KoneksiProgram program(t);
+    CcReturJualBarang pemilih;
     const QString kolom = QStringLiteral("Faktur, Tanggal, PelangganKode, PelangganNama, TunaiKredit");
     std::string sql = s(QStringLiteral("SELECT ") + kolom + QStringLiteral(" FROM PenjualanGlobal"));
     Teks param;
@@ -851,6 +852,11 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", rumah.filePath(QStringLiteral("config")).toLocal8Bit());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // No message box may wait for a click that never comes: each is answered at once and said here.
+    ui::aturPenjawab([](const ui::KotakPesan& k) {
+        std::fprintf(stderr, "pesan [%s]: %s\n", qPrintable(k.judul), qPrintable(k.teks));
+        return k.bawaan;
+    });
     gProgramLantai =
         QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteDir().filePath(QStringLiteral("bare-posting"));
     std::vector<QString> jenis{QStringLiteral("sqlite")};

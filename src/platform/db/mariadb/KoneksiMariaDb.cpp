@@ -12,6 +12,18 @@
 #include <poll.h>
 #endif
 
+namespace {
+// Waits for the connection's socket, at most ms (-1: without a limit).
+int tungguSoket(pollfd* p, int ms)
+{
+#ifdef _WIN32
+    return WSAPoll(p, 1, ms);
+#else
+    return poll(p, 1, ms);
+#endif
+}
+} // namespace
+
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -554,7 +566,7 @@ bool KoneksiMariaDb::lanjutkanTertunda(Tertunda& t, int batasMs)
         p.events |= POLLOUT;
     if (t.status & MYSQL_WAIT_EXCEPT)
         p.events |= POLLPRI;
-    const int r = poll(&p, 1, tunggu);
+    const int r = tungguSoket(&p, tunggu);
     if (r > 0) {
         if (p.revents & (POLLIN | POLLHUP | POLLERR))
             siap |= MYSQL_WAIT_READ;

@@ -7,8 +7,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace wp::tabel {
 
@@ -34,15 +36,23 @@ QDateEdit* pemilihTanggal(QWidget* induk, const QString& nama, int kiri, int ata
     return d;
 }
 
-RentangTanggal rentangTanggal(QWidget* bingkai)
+RentangTanggal rentangTanggal(QWidget* induk, int kiri, int atas, int intervalTimer)
 {
     RentangTanggal r;
+    auto* bingkai = new QFrame(induk);
+    bingkai->setObjectName(QStringLiteral("Frame1"));
+    bingkai->setFrameShape(QFrame::Box);
+    ui::letakkan(bingkai, kiri, atas, 4575, 1335);
+    r.frame = bingkai;
     r.label1 = labelBiru(bingkai, QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240);
     r.label2 = labelBiru(bingkai, QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720);
     r.tgl1 = tata::kotak(bingkai, "TxtTgl1", 1920, 240, 2055, 375);
     r.tgl2 = tata::kotak(bingkai, "TxtTgl2", 1920, 720, 2055, 375);
     r.tanggal1 = pemilihTanggal(bingkai, QStringLiteral("TxtTanggal1"), 1920, 240);
     r.tanggal2 = pemilihTanggal(bingkai, QStringLiteral("TxtTanggal2"), 1920, 720);
+    r.timer = new QTimer(induk);
+    r.timer->setObjectName(QStringLiteral("Timer1"));
+    r.timer->setInterval(intervalTimer);
     return r;
 }
 

@@ -10,8 +10,10 @@
 
 class QComboBox;
 class QDateEdit;
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QWidget;
 
 namespace wp::tabel {
@@ -20,9 +22,12 @@ namespace wp::tabel {
 QLabel* labelBiru(QWidget* induk, const QString& nama, const QString& teks, int kiri, int atas);
 // A date picker 2415 x 375 twips with its calendar.
 QDateEdit* pemilihTanggal(QWidget* induk, const QString& nama, int kiri, int atas);
-// The date range in its frame: "MULAI TANGGAL" and "S/D TANGGAL", the two text fields (under the
-// pickers, which cover them) and the two pickers, as every register and report window has them.
+// The date range in its frame ("Frame1" at kiri, atas): "MULAI TANGGAL" and "S/D TANGGAL", the two
+// text fields (under the pickers, which cover them), the two pickers, and the window's "Timer1" that
+// mirrors them (its interval set, not started), as every register and report window has them.
 struct RentangTanggal {
+    QFrame* frame;
+    QTimer* timer;
     QLabel* label1;
     QLabel* label2;
     QLineEdit* tgl1;
@@ -30,7 +35,7 @@ struct RentangTanggal {
     QDateEdit* tanggal1;
     QDateEdit* tanggal2;
 };
-RentangTanggal rentangTanggal(QWidget* bingkai);
+RentangTanggal rentangTanggal(QWidget* induk, int kiri, int atas, int intervalTimer);
 // The range's two text fields follow the two pickers as "dd mmmm yyyy" (the windows' timer step); a
 // field is written only when its text changes, so a selection or caret in it is left alone.
 void cerminkanTanggal(const QDateEdit* tanggal1, const QDateEdit* tanggal2, QLineEdit* tgl1, QLineEdit* tgl2);

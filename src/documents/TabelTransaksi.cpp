@@ -114,21 +114,15 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
     TxtJudul->adjustSize();
     TxtJudul->move(ui::twip(4800), ui::twip(120));
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::Box);
-    ui::letakkan(Frame1, 120, 120, 4575, 1335);
-    const tabel::RentangTanggal rentang = tabel::rentangTanggal(Frame1);
+    const tabel::RentangTanggal rentang = tabel::rentangTanggal(this, 120, 120, 100);
+    Frame1 = rentang.frame;
+    Timer1 = rentang.timer;
     Label1 = rentang.label1;
     Label2 = rentang.label2;
     TxtTgl1 = rentang.tgl1;
     TxtTgl2 = rentang.tgl2;
     TxtTanggal1 = rentang.tanggal1;
     TxtTanggal2 = rentang.tanggal2;
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
 
     for (const FilterTabel& f : bentuk_.filter) {
         labelFilter_ << tabel::labelBiru(this, f.namaLabel, f.teksLabel, f.kiri, 840);

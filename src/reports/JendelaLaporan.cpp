@@ -48,22 +48,17 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
     TxtHeader->adjustSize();
     TxtHeader->move(ui::twip(bentuk_.kiriJudul), ui::twip(bentuk_.atasJudul));
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::Box);
-    ui::letakkan(Frame1, bentuk_.kiriFrame, bentuk_.atasFrame, 4575, 1335);
+    const tabel::RentangTanggal rentang =
+        tabel::rentangTanggal(this, bentuk_.kiriFrame, bentuk_.atasFrame, bentuk_.intervalCermin);
+    Frame1 = rentang.frame;
     Frame1->setVisible(bentuk_.periode);
-    const tabel::RentangTanggal rentang = tabel::rentangTanggal(Frame1);
+    Timer1 = rentang.timer;
     Label1 = rentang.label1;
     Label2 = rentang.label2;
     TxtTgl1 = rentang.tgl1;
     TxtTgl2 = rentang.tgl2;
     TxtTanggal1 = rentang.tanggal1;
     TxtTanggal2 = rentang.tanggal2;
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(bentuk_.intervalCermin);
 
     for (const FilterLaporan& f : bentuk_.filter) {
         labelFilter_ << tabel::labelBiru(this, f.namaLabel, f.teksLabel, f.kiriLabel, f.atasLabel);

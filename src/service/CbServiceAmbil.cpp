@@ -119,14 +119,8 @@ void CbServiceAmbil::TampilkanService()
         fokusSetelahOrder();
         return;
     }
-    // The number box and the settlement keep what was typed.
-    TxtPelangganKode->clear();
-    TxtPelangganNama->clear();
-    TxtPelangganAlamat->clear();
-    TxtPelangganTelpon->clear();
-    TxtDeskripsi->clear();
-    TxtBiaya->clear();
-    TxtUangMuka->clear();
+    // The number box and the settlement keep what was typed: only the order's own fields clear.
+    JendelaOrderService::BersihkanIsian();
 }
 
 void CbServiceAmbil::TampilkanPelanggan()

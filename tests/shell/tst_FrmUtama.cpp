@@ -13,6 +13,7 @@
 #include "support/DatabaseUji.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
+#include "support/ProgramUji.h"
 #include "support/ProsesUji.h"
 
 #include <QDir>
@@ -38,17 +39,7 @@ struct Dunia {
     {
         buatTabelPada(*db.koneksi());
         tambahKolomPada(*db.koneksi());
-        KoneksiDatabase = db.koneksi();
-        JenisDatabase = QStringLiteral("access");
-        // On MariaDB the load's reconnection to the desktop file fails and the test's connection stays.
-        PathDatabase = db.sqlite() ? db.path() : QString();
-        NamaUserAktif.clear();
-        JudulDefault = QStringLiteral("SOFTWARE WIRAPASAR");
-        MerekEdisi = QStringLiteral("PASAR");
-        NomorTema = 1;
-        KonfirmasiKeluar = 0;
-        DaftarJendelaUtama();
-        ui::muatJendela(QStringLiteral("AaaaTheme"));
+        aturProgramUji(db);
     }
     FrmUtama* utama() { return qobject_cast<FrmUtama*>(ui::tampilkanJendela(QStringLiteral("FrmUtama"))); }
     void operatorDengan(const QString& nama, const QVariantMap& hak)

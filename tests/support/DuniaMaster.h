@@ -24,6 +24,7 @@
 #include "support/DatabaseUji.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
+#include "support/ProgramUji.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -59,19 +60,8 @@ struct DuniaMaster {
     }
     void siapkan()
     {
-        using namespace wp;
-        KoneksiDatabase = db.koneksi();
-        JenisDatabase = QStringLiteral("access");
-        // On MariaDB a window's reconnection to the desktop file fails and the test's connection stays.
-        PathDatabase = db.sqlite() ? db.path() : QString();
-        NamaUserAktif.clear();
-        JudulDefault = QStringLiteral("SOFTWARE WIRAPASAR");
-        MerekEdisi = QStringLiteral("PASAR");
-        NomorTema = 1;
-        KonfirmasiKeluar = 0;
-        DaftarJendelaUtama();
-        DaftarJendelaMasterdata();
-        ui::muatJendela(QStringLiteral("AaaaTheme"));
+        aturProgramUji(db);
+        wp::DaftarJendelaMasterdata();
     }
     ~DuniaMaster()
     {

@@ -33,6 +33,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -366,6 +367,31 @@ Lantai ukurLantai()
 
 // ---- (c) posting a 20-line sale, continued ------------------------------------------------------
 
+// The bare side of a posting figure. On the file it posts onto its own copy of the shop: sharing one
+// file, each side's commit emptied the other's page cache and our checkpoint copied the bare side's
+// pages as well as ours, which the till's one connection never meets (the floor has a file of its own).
+class SisiBare {
+public:
+    explicit SisiBare(Toko& t) : t_(t)
+    {
+        auto* file = dynamic_cast<db::KoneksiSqlite*>(t.k.get());
+        if (!file)
+            return;
+        file->checkpoint();
+        t.k->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const QString salinan = folder_.filePath(QStringLiteral("bare.db"));
+        if (!QFile::copy(t.path, salinan))
+            throw std::runtime_error("salinan toko untuk sisi bare gagal");
+        salinan_ = bareDi(t.jenis, salinan);
+    }
+    Bare& bare() { return salinan_ ? *salinan_ : *t_.bare; }
+
+private:
+    Toko& t_;
+    QTemporaryDir folder_;
+    std::unique_ptr<Bare> salinan_;
+};
+
 // Each side posts this many sales in a row before the other's turn. A commit on the other connection
 // to the file empties this connection's page cache (WAL mode), which the program's one connection never
 // meets; the floor runs alone with its cache warm. In a run of ten, nine find the cache as the till does.
@@ -382,6 +408,8 @@ void posting20(benchmark::State& st, QString jenis)
     // mean includes it as the floor's does. Its share is reported apart ("titik_us").
     auto* file = dynamic_cast<db::KoneksiSqlite*>(t.k.get());
     double titik = 0;
+    SisiBare sisi(t);
+    Bare& bare = sisi.bare();
     bergantian(st, {{"kami",
                      [&] {
                          benchmark::DoNotOptimize(SimpanPenjualan(*t.k, dKami, sekarang));
@@ -397,7 +425,7 @@ void posting20(benchmark::State& st, QString jenis)
                      kPostingBeruntun},
                     {"bare",
                      [&] {
-                         benchmark::DoNotOptimize(postingBare(*t.bare, dBare));
+                         benchmark::DoNotOptimize(postingBare(bare, dBare));
                          dBare = penjualan20(t, acak);
                      },
                      kPostingBeruntun}});
@@ -528,13 +556,14 @@ void pembelian20Bench(benchmark::State& st, QString jenis)
     Toko& t = toko(jenis, 20000);
     QRandomGenerator acak(13);
     DataPembelian dKami = pembelian20(t, acak), dBare = pembelian20(t, acak);
+    SisiBare sisi(t);
     bergantian(st, {{"kami",
                      [&] {
                          SimpanPembelian(*t.k, dKami);
                          dKami = pembelian20(t, acak);
                      }},
                     {"bare", [&] {
-                         postingBeliBare(*t.bare, dBare);
+                         postingBeliBare(sisi.bare(), dBare);
                          dBare = pembelian20(t, acak);
                      }}});
     hapusHariBench(t);

@@ -19,10 +19,15 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
     QStringList set;
     for (const QString& c : kolom)
         set << c + QStringLiteral(" = ?");
-    const QString sqlBaca = QStringLiteral("SELECT Kode, ") + daftar +
-                            QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris();
-    const QString sqlTulis = QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
-                             QStringLiteral(" WHERE Kode = ?");
+    // On the file the row read is written back by its rowid: one b-tree descent instead of the code's
+    // index and then the table, for every item of every posting.
+    const bool perRowid = k.dialek() == db::Dialek::Sqlite;
+    const QString sqlBaca =
+        (perRowid ? QStringLiteral("SELECT rowid, Kode, ") : QStringLiteral("SELECT Kode, ")) + daftar +
+        QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris();
+    const QString sqlTulis =
+        QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
+        (perRowid ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" WHERE Kode = ?"));
 
     for (auto it = perKode.cbegin(); it != perKode.cend(); ++it) {
         const QList<int>& baris = it.value();
@@ -40,7 +45,10 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
         QVariantList param;
         for (const QString& c : kolom)
             param << nilai.value(c);
-        param << b.teks(QStringLiteral("Kode")); // the row read, as stored
+        if (perRowid)
+            param << b.nilai(0); // the row read
+        else
+            param << b.teks(QStringLiteral("Kode")); // the row read, as stored
         k.execute(sqlTulis, param);
     }
     return ditemukan;

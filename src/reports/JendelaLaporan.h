@@ -78,7 +78,6 @@ signals:
     void daftarTampil(bool lengkap);
 
 public:
-
     QComboBox* filter(int i) const { return filter_.at(i); }
     QLabel* labelFilter(int i) const { return labelFilter_.at(i); }
     QLabel* labelTotal(int i) const { return total_.at(i); }

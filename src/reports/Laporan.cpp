@@ -361,8 +361,8 @@ QString jumlahMesin(const KolomLaporan& kol)
 } // namespace
 
 HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
-                              const QStringList& teksFilter, const std::function<void()>& sela,
-                              int selaMs, const std::function<void(const HasilLaporan&)>& sementara)
+                              const QStringList& teksFilter, const std::function<void()>& sela, int selaMs,
+                              const std::function<void(const HasilLaporan&)>& sementara)
 {
     HasilLaporan h = KepalaHasil(b, teksFilter);
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
@@ -407,15 +407,14 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
     if (sementara && !b.saring) {
         QStringList pilih{QStringLiteral("COUNT(*)")};
         for (const int c : kolomJumlah) {
-            const QString e = c == -1 ? QStringLiteral("0")
-                              : c == -2 ? QString() // the line numbers: from the count
-                                        : b.kolom[c].sumber.isEmpty() ? QStringLiteral("0")
-                                                                      : jumlahMesin(b.kolom[c]);
-            if (c != -2 && e.isEmpty()) {
+            // Nothing to sum, or a column the table lacks: 0; the line numbers come from the count.
+            const bool nol = c == -1 || c == -2 || b.kolom[c].sumber.isEmpty();
+            const QString e = nol ? QStringLiteral("0") : jumlahMesin(b.kolom[c]);
+            if (e.isEmpty()) {
                 pilih.clear();
                 break;
             }
-            pilih << (c == -2 ? QStringLiteral("0") : e);
+            pilih << e;
         }
         if (!pilih.isEmpty())
             samping = db::tanyaSamping(
@@ -428,8 +427,9 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
             const double n = r.empty() ? 0 : r.at(0).nilai(0).toDouble();
             std::vector<double> total, kurang;
             for (size_t i = 0; i < kolomJumlah.size(); ++i) {
-                const double v = kolomJumlah[i] == -2 ? n * (n + 1) / 2
-                                                      : r.empty() ? 0 : r.at(0).nilai(int(i) + 1).toDouble();
+                double v = r.empty() ? 0 : r.at(0).nilai(int(i) + 1).toDouble();
+                if (kolomJumlah[i] == -2)
+                    v = n * (n + 1) / 2;
                 (i % 2 ? kurang : total).push_back(v);
             }
             totalMesin = teksTotal(b, total, kurang, n > 0);

@@ -84,9 +84,10 @@ void isiBanyak(Koneksi& k)
 // while none does. A streamed read runs on a session of its own.
 qint64 sesiYangMenjalankan(Koneksi& lain, const QString& awal)
 {
-    const Rows r = lain.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
-                                             "AND ID <> CONNECTION_ID() AND INFO LIKE ?"),
-                              {awal + QLatin1Char('%')});
+    const Rows r =
+        lain.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
+                                  "AND ID <> CONNECTION_ID() AND INFO LIKE ?"),
+                   {awal + QLatin1Char('%')});
     return r.empty() ? -1 : r.at(0).nilai(0).toLongLong();
 }
 
@@ -346,9 +347,9 @@ private slots:
             t.emplace(k);
         int baris = 0, selaSetelahBaris = 0;
         telusuri(
-            k, QStringLiteral("SELECT Id, SLEEP(?), REPEAT(Nama, 3000) FROM Banyak WHERE Id <= ? ORDER BY Id"),
-            {0.05, 5},
-            [](const KepalaPtr&) {}, [&](const SelAlir*) { ++baris; },
+            k,
+            QStringLiteral("SELECT Id, SLEEP(?), REPEAT(Nama, 3000) FROM Banyak WHERE Id <= ? ORDER BY Id"),
+            {0.05, 5}, [](const KepalaPtr&) {}, [&](const SelAlir*) { ++baris; },
             [&] {
                 if (baris > 0)
                     ++selaSetelahBaris;
@@ -372,9 +373,9 @@ private slots:
         QVERIFY(tanya);
         int baris = 0, barisSaatSiap = -1;
         telusuri(
-            k, QStringLiteral("SELECT Id, SLEEP(?), REPEAT(Nama, 3000) FROM Banyak WHERE Id <= ? ORDER BY Id"),
-            {0.05, 6},
-            [](const KepalaPtr&) {}, [&](const SelAlir*) { ++baris; },
+            k,
+            QStringLiteral("SELECT Id, SLEEP(?), REPEAT(Nama, 3000) FROM Banyak WHERE Id <= ? ORDER BY Id"),
+            {0.05, 6}, [](const KepalaPtr&) {}, [&](const SelAlir*) { ++baris; },
             [&] {
                 if (barisSaatSiap < 0 && tanya->siap())
                     barisSaatSiap = baris;
@@ -389,8 +390,9 @@ private slots:
         // Dropped unanswered: the next statement still gets its own answer.
         tanya = tanyaSamping(k, QStringLiteral("SELECT SLEEP(?), COUNT(*) FROM Banyak"), {0.05});
         tanya.reset();
-        QCOMPARE(k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id <= ?"), {7}).at(0).nilai(0).toInt(),
-                 7);
+        QCOMPARE(
+            k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id <= ?"), {7}).at(0).nilai(0).toInt(),
+            7);
         // A failing one fails when sent (here: the server refuses to prepare it) or at its answer;
         // the connection goes on.
         const auto gagal = [&] {
@@ -541,17 +543,19 @@ private slots:
             std::optional<Transaksi> t;
             if (dalamTransaksi)
                 t.emplace(*lain);
-            const QString sql = dalamTransaksi
-                                    ? QStringLiteral("SELECT Id FROM Banyak WHERE Id > ? ORDER BY Id")
-                                    : QStringLiteral("SELECT Id, SLEEP(0.002) FROM Banyak WHERE Id > ? ORDER BY Id");
+            const QString sql =
+                dalamTransaksi
+                    ? QStringLiteral("SELECT Id FROM Banyak WHERE Id > ? ORDER BY Id")
+                    : QStringLiteral("SELECT Id, SLEEP(0.002) FROM Banyak WHERE Id > ? ORDER BY Id");
             n = 0;
             WP_HARUS_GAGAL(JenisGalat::KoneksiPutus,
                            telusuri(
                                *lain, sql, {0}, [](const KepalaPtr&) {},
                                [&](const SelAlir*) {
                                    if (++n == 10)
-                                       k.execute(QStringLiteral("KILL CONNECTION ?"),
-                                                 {dalamTransaksi ? sendiri : sesiYangMenjalankan(k, sql.left(20))});
+                                       k.execute(
+                                           QStringLiteral("KILL CONNECTION ?"),
+                                           {dalamTransaksi ? sendiri : sesiYangMenjalankan(k, sql.left(20))});
                                }));
             QVERIFY(n < kBarisBanyak);
             t.reset();

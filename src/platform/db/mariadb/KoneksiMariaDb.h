@@ -73,8 +73,8 @@ private:
     // Stops on the server what the second session was ending with (after its putus).
     void hentikanAlir();
     // The current row's cells as the streamed rows hand them over.
-    void isiAlir(MYSQL_STMT* st, const IkatanHasil& h, std::vector<SelAlir>& alir, std::vector<QByteArray>& panjang,
-                 std::vector<QVariant>& varian);
+    void isiAlir(MYSQL_STMT* st, const IkatanHasil& h, std::vector<SelAlir>& alir,
+                 std::vector<QByteArray>& panjang, std::vector<QVariant>& varian);
     // The next row of an unbuffered result, waiting for the server in slices with sela between them.
     int ambilSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela);
     Rows jalankan(const QString& sql, const QVariantList& params, qint64& terpengaruh);
@@ -88,8 +88,8 @@ private:
     // A call that waits for the server while sela runs: the state of the statement in flight.
     struct Tertunda {
         MYSQL_STMT* st = nullptr;
-        int status = 0; // what the client library waits for; 0 once the call is done
-        int hasil = 0;  // the call's own result once done
+        int status = 0;       // what the client library waits for; 0 once the call is done
+        int hasil = 0;        // the call's own result once done
         bool ditutup = false; // the connection was closed meanwhile
         std::chrono::steady_clock::time_point batas; // the library's own time limit, when it asks for one
         int (*lanjut)(int*, MYSQL_STMT*, int) = nullptr; // the library's _cont of the call

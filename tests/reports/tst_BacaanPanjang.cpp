@@ -1,11 +1,14 @@
 // A long reload of the report windows read through the frame lets the window's timers run between
 // its rows, and still ends in the whole list and its totals: the movements (the frame's own reload),
-// the detailed sales per customer and the gross profit (their own reloads through the frame).
+// the detailed sales per customer and the gross profit (their own reloads through the frame). On the
+// server the movements show their first rows with the engine's totals while the rest streams in, and
+// a session lost midway is said once.
 #include "commission/DuniaAnalisis.h"
 
 #include "reports/commission/EeLaporanJualPerPelanggan.h"
 #include "reports/commission/EeLaporanLabaKotor.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "startup/Global.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -109,6 +112,91 @@ private slots:
         QCOMPARE(label->text(), total);
         QVERIFY(selama > 0);
         QVERIFY(!w->sedangMembaca());
+    }
+
+    // Where the rows stream on a session of their own (the server), the list shows its first rows with
+    // the engine's totals before the last row is read (a query the window runs meanwhile takes the
+    // engine's answer in here), then every row with the same totals; on the file it shows once, whole.
+    void barisPertamaDenganTotal_data() { DatabaseUji::tambahKolomJenis(); }
+    void barisPertamaDenganTotal()
+    {
+        QFETCH(QString, jenis);
+        DuniaAnalisis d(jenis);
+        const auto [w, label] = siapkan(d, QStringLiteral("EeLaporanKeluarMasuk"));
+        QVERIFY(w && label);
+        QList<bool> lengkap;
+        QList<int> baris;
+        QStringList teks;
+        connect(w, &JendelaLaporan::daftarTampil, w, [&, w = w, label = label](bool l) {
+            lengkap << l;
+            baris << w->LV1->topLevelItemCount();
+            teks << label->text();
+        });
+        int ditanya = 0;
+        QTimer tanya;
+        tanya.setInterval(0);
+        connect(&tanya, &QTimer::timeout, w, [&, w = w] {
+            if (!w->sedangMembaca())
+                return;
+            QCOMPARE(KoneksiDatabase->query(QStringLiteral("SELECT COUNT(*) FROM KeluarMasuk")).size(), 1);
+            ++ditanya;
+        });
+        tanya.start();
+        w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+        tanya.stop();
+        QVERIFY(ditanya > 0);
+        QCOMPARE(lengkap.last(), true);
+        QCOMPARE(baris.last(), 1 << (kGanda + 1));
+        QCOMPARE(teks.last(), QStringLiteral("1,024"));
+        QCOMPARE(w->LV1->teks(baris.last() - 1, 0), QString::number(baris.last()));
+        if (jenis == QLatin1String("mariadb")) {
+            QCOMPARE(lengkap.first(), false);
+            QVERIFY2(baris.first() > 0 && baris.first() < baris.last(), QByteArray::number(baris.first()));
+            QCOMPARE(teks.first(), QStringLiteral("1,024"));
+        } else {
+            QCOMPARE(lengkap, QList<bool>{true});
+        }
+    }
+
+    // The read's session lost on the server midway: the window says so once and leaves the list and
+    // its totals empty; the next reload reads every row again.
+    void sesiHilangSaatMembaca()
+    {
+        if (!DatabaseUji::adaMariaDb())
+            QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
+        DuniaAnalisis d(QStringLiteral("mariadb"));
+        const auto [w, label] = siapkan(d, QStringLiteral("EeLaporanKeluarMasuk"));
+        QVERIFY(w && label);
+        // Rows longer than the server's network buffer: it is never more than a few rows ahead.
+        d.db.koneksi()->execute(QStringLiteral("UPDATE KeluarMasuk SET Keterangan = REPEAT('x', 40000)"));
+        const db::KoneksiPtr lain = d.db.bukaLagi();
+        bool dibunuh = false;
+        QTimer tanya;
+        tanya.setInterval(0);
+        connect(&tanya, &QTimer::timeout, w, [&, w = w] {
+            if (dibunuh || !w->sedangMembaca())
+                return;
+            const db::Rows r = lain->query(
+                QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
+                               "AND ID <> CONNECTION_ID() AND INFO LIKE ?"),
+                {QStringLiteral("SELECT Faktur, Tanggal%")});
+            if (r.empty())
+                return;
+            lain->execute(QStringLiteral("KILL CONNECTION ?"), {r.at(0).nilai(0)});
+            dibunuh = true;
+        });
+        const int pesan = d.pesan.jumlah();
+        tanya.start();
+        w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+        tanya.stop();
+        QVERIFY(dibunuh);
+        QCOMPARE(d.pesan.jumlah(), pesan + 1);
+        QVERIFY(d.pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa diakses: ")));
+        QCOMPARE(w->LV1->topLevelItemCount(), 0);
+        QCOMPARE(label->text(), QString());
+        w->IsiLV1();
+        QCOMPARE(w->LV1->topLevelItemCount(), 1 << (kGanda + 1));
+        QCOMPARE(label->text(), QStringLiteral("1,024"));
     }
 
     // A change that arrives between the rows (a timer's) ends in one more read that uses it.

@@ -71,20 +71,19 @@ Jendela siapkan(DuniaAnalisis& d, const QString& jendela)
     return {p, p ? p->TxtTotalHPP : nullptr};
 }
 
+// Each window on each engine at hand.
 void tabelJendela()
 {
+    QTest::addColumn<QString>("jenis");
     QTest::addColumn<QString>("jendela");
     QTest::addColumn<QString>("total");   // the first total's text over the 512 rows
     QTest::addColumn<QString>("separuh"); // over today's 256
-    QTest::newRow("EeLaporanKeluarMasuk") << "EeLaporanKeluarMasuk"
-                                          << "1,024"
-                                          << "512";
-    QTest::newRow("EeLaporanJualPerPelanggan") << "EeLaporanJualPerPelanggan"
-                                               << "1,536"
-                                               << "768";
-    QTest::newRow("EeLaporanLabaKotor") << "EeLaporanLabaKotor"
-                                        << "1536"
-                                        << "768";
+    const QList<QStringList> jendela{{"EeLaporanKeluarMasuk", "1,024", "512"},
+                                     {"EeLaporanJualPerPelanggan", "1,536", "768"},
+                                     {"EeLaporanLabaKotor", "1536", "768"}};
+    for (const QString& jenis : DatabaseUji::jenisTersedia())
+        for (const QStringList& j : jendela)
+            QTest::newRow(qPrintable(j[0] + QLatin1Char('/') + jenis)) << jenis << j[0] << j[1] << j[2];
 }
 
 } // namespace
@@ -96,9 +95,10 @@ private slots:
     void menjawabSaatMembaca_data() { tabelJendela(); }
     void menjawabSaatMembaca()
     {
+        QFETCH(QString, jenis);
         QFETCH(QString, jendela);
         QFETCH(QString, total);
-        DuniaAnalisis d;
+        DuniaAnalisis d(jenis);
         const auto [w, label] = siapkan(d, jendela);
         QVERIFY(w && label);
         int selama = 0;
@@ -203,9 +203,10 @@ private slots:
     void diubahSaatMembaca_data() { tabelJendela(); }
     void diubahSaatMembaca()
     {
+        QFETCH(QString, jenis);
         QFETCH(QString, jendela);
         QFETCH(QString, separuh);
-        DuniaAnalisis d;
+        DuniaAnalisis d(jenis);
         const auto [w, label] = siapkan(d, jendela);
         QVERIFY(w && label);
         const QDate hari = DuniaLaporan::kHariIni;

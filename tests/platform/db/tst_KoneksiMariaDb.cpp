@@ -5,6 +5,7 @@
 #include "support/DatabaseUji.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
@@ -429,6 +430,36 @@ private slots:
         QCOMPARE(alirkan(*k, QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {0}).baris,
                  (QList<QVariantList>{{qint64(kBarisBanyak)}}));
         QCOMPARE(sesiDatabase(*lain), awal + 1);
+    }
+
+    // A server that takes no second session (here the user's limit of one) still streams the rows, by
+    // a cursor of the one session.
+    void telusuriTanpaSesiKedua()
+    {
+        if (qEnvironmentVariable("WIRAPASAR_TEST_MYSQL_PORT").isEmpty())
+            QSKIP("WIRAPASAR_TEST_MYSQL_PORT tidak diisi");
+        DatabaseUji db(QStringLiteral("mariadb"));
+        Koneksi& admin = *db.koneksi();
+        isiBanyak(admin);
+        const QString user = QStringLiteral("s") + db.namaDatabase().right(12);
+        // Account statements take no bound names: these are the test's own, made from its generated name.
+        admin.execute(QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY 'rahasia-satu' "
+                                     "WITH MAX_USER_CONNECTIONS 1")
+                          .arg(user));
+        const auto hapus =
+            qScopeGuard([&] { admin.execute(QStringLiteral("DROP USER '%1'@'127.0.0.1'").arg(user)); });
+        admin.execute(QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'127.0.0.1'").arg(db.namaDatabase(), user));
+        ParameterMariaDb p = lewatTcp(QStringLiteral("rahasia-satu"));
+        p.user = user;
+        p.database = db.namaDatabase();
+        const KoneksiPtr k = bukaMariaDb(p);
+        QCOMPARE(alirkan(*k, QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {0}).baris,
+                 (QList<QVariantList>{{qint64(kBarisBanyak)}}));
+        int n = 0;
+        telusuri(
+            *k, QStringLiteral("SELECT Id FROM Banyak ORDER BY Id"), {}, [](const KepalaPtr&) {},
+            [&](const SelAlir* sel) { n += sel[0].bulat == n + 1 ? 1 : 0; });
+        QCOMPARE(n, kBarisBanyak);
     }
 
     // While the server works out the rows (here it sleeps before each), the read hands the window a

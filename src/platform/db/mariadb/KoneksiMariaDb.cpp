@@ -934,8 +934,19 @@ void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, co
     // This session stays free for what the window runs meanwhile (a query sent ahead included).
     alirDipakai_ = true;
     const auto lepas = qScopeGuard([this] { alirDipakai_ = false; });
-    if (!alir_)
-        alir_ = buka(parameter_);
+    if (!alir_) {
+        try {
+            alir_ = buka(parameter_);
+        } catch (const DbError& e) {
+            // A server that takes no second session (its connection limit reached) still answers
+            // this one; a server out of reach fails here as it would there.
+            if (e.jenis() == JenisGalat::KoneksiPutus)
+                throw;
+            alirDipakai_ = false;
+            telusuriKursor(sql, params, kepala, terima, sela);
+            return;
+        }
+    }
     // Held here: a close of this connection from within the read's waits ends the session, not the object.
     const std::shared_ptr<KoneksiMariaDb> alir = alir_;
     const auto lepasSesi = [&] {

@@ -448,7 +448,8 @@ private slots:
                           .arg(user));
         const auto hapus =
             qScopeGuard([&] { admin.execute(QStringLiteral("DROP USER '%1'@'127.0.0.1'").arg(user)); });
-        admin.execute(QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'127.0.0.1'").arg(db.namaDatabase(), user));
+        admin.execute(
+            QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'127.0.0.1'").arg(db.namaDatabase(), user));
         ParameterMariaDb p = lewatTcp(QStringLiteral("rahasia-satu"));
         p.user = user;
         p.database = db.namaDatabase();

@@ -5,11 +5,17 @@
 // to its first rows and totals on screen, the longest gap between the answers of a probe timer of
 // 20 ms during one reload, and the heap in use above the idle window after one and after two reloads.
 // Each window's list and totals over the bench's year are checked against the whole read's (the
-// register's before timing, the movements' after it).
+// register's before timing, the movements' after it). The report windows (the movements and the
+// sale lines per item, every item) show their first rows with the engine's totals while the rest
+// still streams in, where the engine allows it (the server): the figure's time is then the time to
+// that first showing (the shown totals checked equal to the same-pass ones the list ends with), and
+// akhir_ms the time to the last row on screen.
 #include "JendelaBench.h"
 #include "TokoBench.h"
 
 #include "platform/convert/Konversi.h"
+#include "reports/analysis/EeLaporanJualPerBarang.h"
+#include "reports/analysis/LaporanAnalisis.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
 #include "reports/stock/LaporanStok.h"
 #include "sales/CcJualTabel.h"
@@ -75,18 +81,54 @@ void periksaGerak(Toko& t, const EeLaporanKeluarMasuk& w)
     }
 }
 
+// The sale lines per item window's list and totals as the whole read gives them: the count, the
+// quantity and the grand total, and every cell of the first, middle and last rows.
+void periksaPerBarang(Toko& t, const EeLaporanJualPerBarang& w)
+{
+    const HasilLaporan h = BacaLaporan(*t.k, LaporanPerBarang(false), w.TxtTanggal1->date(),
+                                       w.TxtTanggal2->date(), {QStringLiteral("SEMUA")});
+    const int n = w.LV1->topLevelItemCount();
+    if (n != h.baris.size() || w.TxtTotalTotal->text() != h.total.value(5) ||
+        w.TxtTotalJumlah->text() != h.total.value(0))
+        throw std::runtime_error("jendela per barang berbeda");
+    for (int i : {0, n / 2, n - 1}) {
+        if (i < 0)
+            continue;
+        for (int c = 0; c < h.baris[i].size(); ++c)
+            if (w.LV1->teks(i, c) != h.baris[i][c])
+                throw std::runtime_error("sel per barang berbeda");
+    }
+}
+
+// The totals' texts of a report window as they stand.
+QStringList teksTotal(const JendelaLaporan& w)
+{
+    QStringList t;
+    for (int i = 0; i < w.bentuk().total.size(); ++i)
+        t << w.labelTotal(i)->text();
+    return t;
+}
+
 template <class Jendela> void responsif(benchmark::State& st, QString jenis, int tahun)
 {
     constexpr bool adalahRegister = std::is_same_v<Jendela, CcJualTabel>;
+    constexpr bool perBarang = std::is_same_v<Jendela, EeLaporanJualPerBarang>;
     Toko& t = toko(jenis, 20000);
     const KoneksiProgram program(t);
-    const TahunSalinan salinan(
-        t, adalahRegister ? QStringLiteral("PenjualanGlobal") : QStringLiteral("KeluarMasuk"), tahun - 1);
+    const TahunSalinan salinan(t,
+                               adalahRegister ? QStringLiteral("PenjualanGlobal")
+                               : perBarang    ? QStringLiteral("PenjualanDetail")
+                                              : QStringLiteral("KeluarMasuk"),
+                               tahun - 1);
     Jendela w;
     {
         const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
         w.TxtTanggal1->setDate(kHariBench.addDays(-365 - kGeser * (tahun - 1)));
         w.TxtTanggal2->setDate(adalahRegister ? kHariBench.addDays(-1) : kHariBench);
+        if constexpr (perBarang) {
+            const QSignalBlocker b3(w.TxtBarangKode);
+            w.TxtBarangKode->setEditText(QStringLiteral("SEMUA"));
+        }
     }
     const double diam = heapMb();
     w.IsiLV1();
@@ -95,21 +137,53 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     const double kedua = heapMb();
     if constexpr (adalahRegister)
         periksaRegister(t, w);
-    double tungguMaks = 0;
+    double tungguMaks = 0, awalMaks = 0, akhirMaks = 0, barisAwal = 0;
     int baris = 0;
     for (auto _ : st) {
-        const UkuranMuat u = ukurDenganProbe([&] { w.IsiLV1(); });
-        st.SetIterationTime(double(u.ms) / 1000.0);
+        QElapsedTimer jam;
+        qint64 awal = -1;
+        int nAwal = 0;
+        QStringList totalAwal;
+        QMetaObject::Connection c;
+        if constexpr (!adalahRegister)
+            c = QObject::connect(&w, &JendelaLaporan::daftarTampil, [&](bool) {
+                if (awal >= 0)
+                    return;
+                awal = jam.elapsed();
+                nAwal = w.LV1->topLevelItemCount();
+                totalAwal = teksTotal(w);
+            });
+        const UkuranMuat u = ukurDenganProbe([&] {
+            jam.start();
+            w.IsiLV1();
+        });
+        QObject::disconnect(c);
+        if (awal < 0)
+            awal = u.ms;
+        if constexpr (!adalahRegister)
+            if (totalAwal != teksTotal(w))
+                throw std::runtime_error("total mesin berbeda dari total sepintas");
+        st.SetIterationTime(double(awal) / 1000.0);
         tungguMaks = std::max(tungguMaks, u.tungguMs);
+        awalMaks = std::max(awalMaks, double(awal));
+        akhirMaks = std::max(akhirMaks, double(u.ms));
+        barisAwal = std::max(barisAwal, double(nAwal));
         baris = w.LV1->topLevelItemCount();
     }
     // After the timed reloads: the whole read's memory, freed, would slow the reloads that follow it.
     // Three years' whole read would hold some 10 times the list's memory.
-    if constexpr (!adalahRegister)
+    if constexpr (perBarang) {
+        if (tahun == 1)
+            periksaPerBarang(t, w);
+    } else if constexpr (!adalahRegister) {
         if (tahun == 1)
             periksaGerak(t, w);
+    }
     st.counters["baris"] = baris;
     st.counters["tunggu_ms"] = tungguMaks;
+    st.counters["awal_ms"] = awalMaks;
+    st.counters["akhir_ms"] = akhirMaks;
+    st.counters["baris_awal"] = barisAwal;
     st.counters["heap1_mb"] = pertama - diam;
     st.counters["heap2_mb"] = kedua - diam;
 }
@@ -129,6 +203,12 @@ void daftarResponsif(const std::vector<QString>& jenis)
             benchmark::RegisterBenchmark(
                 ("r_gerak/" + e + th).c_str(),
                 [j, tahun](benchmark::State& st) { responsif<EeLaporanKeluarMasuk>(st, j, tahun); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+            benchmark::RegisterBenchmark(
+                ("r_perbarang/" + e + th).c_str(),
+                [j, tahun](benchmark::State& st) { responsif<EeLaporanJualPerBarang>(st, j, tahun); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);

@@ -59,6 +59,7 @@ void ModelLaporan::isi(QList<QStringList> baris)
     beginResetModel();
     baris_ = std::move(baris);
     sumber_.reset();
+    jumlahSumber_ = 0;
     dibuat_.clear();
     endResetModel();
 }
@@ -68,8 +69,19 @@ void ModelLaporan::isi(std::shared_ptr<const SumberBaris> sumber)
     beginResetModel();
     baris_.clear();
     sumber_ = std::move(sumber);
+    jumlahSumber_ = sumber_ ? sumber_->jumlah() : 0;
     dibuat_.clear();
     endResetModel();
+}
+
+void ModelLaporan::tumbuh()
+{
+    const int n = sumber_ ? sumber_->jumlah() : 0;
+    if (n <= jumlahSumber_)
+        return;
+    beginInsertRows(QModelIndex(), jumlahSumber_, n - 1);
+    jumlahSumber_ = n;
+    endInsertRows();
 }
 
 DaftarLaporan::DaftarLaporan(QWidget* induk, const QString& nama) : QTreeView(induk), model_(new ModelLaporan(this))

@@ -30,7 +30,10 @@ public:
     void isi(QList<QStringList> baris);
     // Rows made as they are shown; the rows of an earlier fill are let go.
     void isi(std::shared_ptr<const SumberBaris> sumber);
-    int jumlahBaris() const { return sumber_ ? sumber_->jumlah() : int(baris_.size()); }
+    // The source's rows that came since (a source still being read grows): they join the list.
+    void tumbuh();
+    const std::shared_ptr<const SumberBaris>& sumber() const { return sumber_; }
+    int jumlahBaris() const { return sumber_ ? jumlahSumber_ : int(baris_.size()); }
     // Row i's cells (a row made on demand is kept while it is near what was shown last).
     QStringList baris(int i) const;
     const QStringList& judul() const { return judul_; }
@@ -39,6 +42,7 @@ private:
     QStringList judul_;
     QList<QStringList> baris_;
     std::shared_ptr<const SumberBaris> sumber_;
+    int jumlahSumber_ = 0; // the source's rows the view was told of
     mutable QHash<int, QStringList> dibuat_;
 };
 
@@ -53,6 +57,9 @@ public:
     void isi(QList<QStringList> baris);
     // Replaces every row by rows made as they are shown.
     void isi(std::shared_ptr<const SumberBaris> sumber);
+    // Adds the rows the source (still being read) got since: the view keeps its place and selection.
+    void tumbuh() { model_->tumbuh(); }
+    const std::shared_ptr<const SumberBaris>& sumber() const { return model_->sumber(); }
     void kosongkan() { isi(QList<QStringList>()); }
 
     int topLevelItemCount() const { return model_->jumlahBaris(); }

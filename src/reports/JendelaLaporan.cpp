@@ -270,7 +270,7 @@ void JendelaLaporan::IsiLV1()
         return;
     muatUlangAlir([this](db::Koneksi& k, const std::function<void()>& sela) {
         return BacaLaporanMalas(k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter(), sela,
-                                selaMs_);
+                                selaMs_, [this](const HasilLaporan& h) { tampilkanSementara(h); });
     });
 }
 
@@ -309,6 +309,7 @@ bool JendelaLaporan::muatUlangAlir(const BacaAlirLaporan& baca, const std::funct
         tampilkan(h);
         gagal_.berhasil();
         ok = true;
+        emit daftarTampil(true);
     } catch (const std::exception& e) {
         tampilkan(KepalaHasil(bentuk_, teksFilter()));
         gagal_.gagal(e, this);
@@ -332,9 +333,21 @@ bool JendelaLaporan::muatUlangDengan(const std::function<HasilLaporan(db::Koneks
     }
 }
 
+void JendelaLaporan::tampilkanSementara(const HasilLaporan& h)
+{
+    if (h.malas && LV1->sumber() == h.malas) {
+        LV1->tumbuh();
+        return;
+    }
+    tampilkan(h);
+    emit daftarTampil(false);
+}
+
 void JendelaLaporan::tampilkan(const HasilLaporan& h)
 {
-    if (h.malas)
+    if (h.malas && LV1->sumber() == h.malas)
+        LV1->tumbuh(); // shown while it streamed in: the view keeps its place
+    else if (h.malas)
         LV1->isi(h.malas);
     else
         LV1->isi(h.baris);

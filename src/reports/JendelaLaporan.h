@@ -72,6 +72,12 @@ public:
     // Whether a reload is reading now (the window answers its timers and paints meanwhile).
     bool sedangMembaca() const { return membaca_; }
 
+signals:
+    // A reload's list and totals went on screen: its first rows while the rest still streams in
+    // (lengkap false), or its whole result (true).
+    void daftarTampil(bool lengkap);
+
+public:
     QComboBox* filter(int i) const { return filter_.at(i); }
     QLabel* labelFilter(int i) const { return labelFilter_.at(i); }
     QLabel* labelTotal(int i) const { return total_.at(i); }
@@ -86,6 +92,9 @@ protected:
     QStringList teksFilter() const;
     // Shows a reload's result; a failed one leaves the list and the totals empty.
     void tampilkan(const HasilLaporan& h);
+    // Shows the rows a streamed reload read so far with the engine's totals (BacaLaporanMalas's
+    // sementara): the first call fills the list, later ones add the rows that came since.
+    void tampilkanSementara(const HasilLaporan& h);
     // Fills every filter whose filler is the named operation.
     void isiFilter(const QString& pengisi);
     // Prints the list on a layout of the window's other buttons; a failed print says so.

@@ -8,6 +8,8 @@
 #include "platform/db/TeksWaktu.h"
 #include "platform/db/Telusuri.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <QDateTime>
@@ -329,9 +331,38 @@ private:
 
 } // namespace
 
+namespace {
+
+// The engine's sum of what a list cell reads as by Val, over the query's row r; empty where no engine
+// expression reads as the cell does (dates).
+QString jumlahMesin(const KolomLaporan& kol)
+{
+    // The server reads a text's leading number as Val does ("12 kg" 12, "abc" 0); NULL adds nothing.
+    const QString x = kol.sumber + QStringLiteral(" + 0e0");
+    switch (kol.bentuk) {
+    case BentukSel::Teks:
+    case BentukSel::Rapi:
+    case BentukSel::Angka:
+    case BentukSel::Besar:
+        return QStringLiteral("SUM(%1)").arg(x);
+    case BentukSel::Bulat:
+        return QStringLiteral("SUM(ROUND(%1))").arg(x);
+    case BentukSel::Kali:
+        return kol.sumber2.isEmpty() ? QString()
+                                     : QStringLiteral("SUM((%1) * (%2 + 0e0))").arg(x, kol.sumber2);
+    case BentukSel::Tanggal:
+    case BentukSel::TanggalAS:
+    case BentukSel::TanggalJam:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
 HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
-                              const QStringList& teksFilter, const std::function<void()>& sela,
-                              int selaMs)
+                              const QStringList& teksFilter, const std::function<void()>& sela, int selaMs,
+                              const std::function<void(const HasilLaporan&)>& sementara)
 {
     HasilLaporan h = KepalaHasil(b, teksFilter);
     const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
@@ -369,10 +400,62 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
             };
         }
     };
+    // The engine's totals over the same rows, asked ahead on the connection while the rows stream on
+    // a session of their own: shown with the first rows. A row filter of the program's own has none.
+    std::unique_ptr<db::TanyaSamping> samping;
+    std::optional<QStringList> totalMesin;
+    if (sementara && !b.saring) {
+        QStringList pilih{QStringLiteral("COUNT(*)")};
+        for (const int c : kolomJumlah) {
+            // Nothing to sum, or a column the table lacks: 0; the line numbers come from the count.
+            const bool nol = c == -1 || c == -2 || b.kolom[c].sumber.isEmpty();
+            const QString e = nol ? QStringLiteral("0") : jumlahMesin(b.kolom[c]);
+            if (e.isEmpty()) {
+                pilih.clear();
+                break;
+            }
+            pilih << e;
+        }
+        if (!pilih.isEmpty())
+            samping = db::tanyaSamping(
+                k, QStringLiteral("SELECT %1 FROM (%2) AS j").arg(pilih.join(QStringLiteral(", ")), q.sql),
+                q.param);
+    }
+    auto ambilTotalMesin = [&] {
+        try {
+            const db::Rows r = samping->hasil();
+            const double n = r.empty() ? 0 : r.at(0).nilai(0).toDouble();
+            std::vector<double> total, kurang;
+            for (size_t i = 0; i < kolomJumlah.size(); ++i) {
+                double v = r.empty() ? 0 : r.at(0).nilai(int(i) + 1).toDouble();
+                if (kolomJumlah[i] == -2)
+                    v = n * (n + 1) / 2;
+                (i % 2 ? kurang : total).push_back(v);
+            }
+            totalMesin = teksTotal(b, total, kurang, n > 0);
+        } catch (const std::exception&) {
+            // Without them the totals come with the last row, as the same pass gives them.
+        }
+        samping.reset();
+    };
     bool adaKolom = false;
     AturanAlir aturan;
-    aturan.sela = sela;
     aturan.selaMs = selaMs;
+    if (samping)
+        aturan.sela = [&] {
+            if (samping && samping->siap())
+                ambilTotalMesin();
+            if (totalMesin && adaKolom && isi->jumlah() > 0) {
+                HasilLaporan s = h;
+                s.total = *totalMesin;
+                s.malas = isi;
+                sementara(s);
+            }
+            if (sela)
+                sela();
+        };
+    else
+        aturan.sela = sela;
     aturan.baris = [&](const db::SelAlir* sel, int r) {
         if (!adaKolom) {
             // As the eager read: a column the result lacks fails once there is a row to show.
@@ -393,6 +476,7 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
         return true;
     };
     BacaAlir(k, q.sql, q.param, isi->tabel, jumlah, aturan);
+    samping.reset(); // a read faster than the engine's sums: they are no longer needed
     std::vector<double> total, kurang;
     for (size_t i = 0; i < jumlah.size(); i += 2) {
         total.push_back(jumlah[i].jumlah);

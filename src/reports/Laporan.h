@@ -212,10 +212,15 @@ HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mu
 // The same reload with its rows held compactly and their cells made only when they are shown (the
 // report list): the same rows, cells and totals as BacaLaporan, the totals summed in the one read.
 // sela, when given, is called between rows about every selaMs of a long read (the window answers its
-// events there); it may not use the connection.
+// events there). sementara, when given, is called there too once the first rows and the engine's
+// totals over the same rows are in (where the rows stream on a session of their own, the server's),
+// and again at each later call, with the rows read so far (the same growing source each time, the
+// result's own at the end): the list shows its first rows and totals before the last row is read.
+// The result's totals are the same-pass ones, as without it.
 HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
                               const QStringList& teksFilter, const std::function<void()>& sela = {},
-                              int selaMs = 25);
+                              int selaMs = 25,
+                              const std::function<void(const HasilLaporan&)>& sementara = {});
 
 // The party's record shown in a history's block: code, name, address and phone, trimmed; nullopt
 // when no record has the trimmed code.

@@ -1,11 +1,14 @@
 // A long reload of the report windows read through the frame lets the window's timers run between
 // its rows, and still ends in the whole list and its totals: the movements (the frame's own reload),
-// the detailed sales per customer and the gross profit (their own reloads through the frame).
+// the detailed sales per customer and the gross profit (their own reloads through the frame). On the
+// server the movements show their first rows with the engine's totals while the rest streams in, and
+// a session lost midway is said once.
 #include "commission/DuniaAnalisis.h"
 
 #include "reports/commission/EeLaporanJualPerPelanggan.h"
 #include "reports/commission/EeLaporanLabaKotor.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "startup/Global.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -68,20 +71,19 @@ Jendela siapkan(DuniaAnalisis& d, const QString& jendela)
     return {p, p ? p->TxtTotalHPP : nullptr};
 }
 
+// Each window on each engine at hand.
 void tabelJendela()
 {
+    QTest::addColumn<QString>("jenis");
     QTest::addColumn<QString>("jendela");
     QTest::addColumn<QString>("total");   // the first total's text over the 512 rows
     QTest::addColumn<QString>("separuh"); // over today's 256
-    QTest::newRow("EeLaporanKeluarMasuk") << "EeLaporanKeluarMasuk"
-                                          << "1,024"
-                                          << "512";
-    QTest::newRow("EeLaporanJualPerPelanggan") << "EeLaporanJualPerPelanggan"
-                                               << "1,536"
-                                               << "768";
-    QTest::newRow("EeLaporanLabaKotor") << "EeLaporanLabaKotor"
-                                        << "1536"
-                                        << "768";
+    const QList<QStringList> jendela{{"EeLaporanKeluarMasuk", "1,024", "512"},
+                                     {"EeLaporanJualPerPelanggan", "1,536", "768"},
+                                     {"EeLaporanLabaKotor", "1536", "768"}};
+    for (const QString& jenis : DatabaseUji::jenisTersedia())
+        for (const QStringList& j : jendela)
+            QTest::newRow(qPrintable(j[0] + QLatin1Char('/') + jenis)) << jenis << j[0] << j[1] << j[2];
 }
 
 } // namespace
@@ -93,9 +95,10 @@ private slots:
     void menjawabSaatMembaca_data() { tabelJendela(); }
     void menjawabSaatMembaca()
     {
+        QFETCH(QString, jenis);
         QFETCH(QString, jendela);
         QFETCH(QString, total);
-        DuniaAnalisis d;
+        DuniaAnalisis d(jenis);
         const auto [w, label] = siapkan(d, jendela);
         QVERIFY(w && label);
         int selama = 0;
@@ -111,13 +114,99 @@ private slots:
         QVERIFY(!w->sedangMembaca());
     }
 
+    // Where the rows stream on a session of their own (the server), the list shows its first rows with
+    // the engine's totals before the last row is read (a query the window runs meanwhile takes the
+    // engine's answer in here), then every row with the same totals; on the file it shows once, whole.
+    void barisPertamaDenganTotal_data() { DatabaseUji::tambahKolomJenis(); }
+    void barisPertamaDenganTotal()
+    {
+        QFETCH(QString, jenis);
+        DuniaAnalisis d(jenis);
+        const auto [w, label] = siapkan(d, QStringLiteral("EeLaporanKeluarMasuk"));
+        QVERIFY(w && label);
+        QList<bool> lengkap;
+        QList<int> baris;
+        QStringList teks;
+        connect(w, &JendelaLaporan::daftarTampil, w, [&, w = w, label = label](bool l) {
+            lengkap << l;
+            baris << w->LV1->topLevelItemCount();
+            teks << label->text();
+        });
+        int ditanya = 0;
+        QTimer tanya;
+        tanya.setInterval(0);
+        connect(&tanya, &QTimer::timeout, w, [&, w = w] {
+            if (!w->sedangMembaca())
+                return;
+            QCOMPARE(KoneksiDatabase->query(QStringLiteral("SELECT COUNT(*) FROM KeluarMasuk")).size(), 1);
+            ++ditanya;
+        });
+        tanya.start();
+        w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+        tanya.stop();
+        QVERIFY(ditanya > 0);
+        QCOMPARE(lengkap.last(), true);
+        QCOMPARE(baris.last(), 1 << (kGanda + 1));
+        QCOMPARE(teks.last(), QStringLiteral("1,024"));
+        QCOMPARE(w->LV1->teks(baris.last() - 1, 0), QString::number(baris.last()));
+        if (jenis == QLatin1String("mariadb")) {
+            QCOMPARE(lengkap.first(), false);
+            QVERIFY2(baris.first() > 0 && baris.first() < baris.last(), QByteArray::number(baris.first()));
+            QCOMPARE(teks.first(), QStringLiteral("1,024"));
+        } else {
+            QCOMPARE(lengkap, QList<bool>{true});
+        }
+    }
+
+    // The read's session lost on the server midway: the window says so once and leaves the list and
+    // its totals empty; the next reload reads every row again.
+    void sesiHilangSaatMembaca()
+    {
+        if (!DatabaseUji::adaMariaDb())
+            QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
+        DuniaAnalisis d(QStringLiteral("mariadb"));
+        const auto [w, label] = siapkan(d, QStringLiteral("EeLaporanKeluarMasuk"));
+        QVERIFY(w && label);
+        // Rows longer than the server's network buffer: it is never more than a few rows ahead.
+        d.db.koneksi()->execute(QStringLiteral("UPDATE KeluarMasuk SET Keterangan = REPEAT('x', 40000)"));
+        const db::KoneksiPtr lain = d.db.bukaLagi();
+        bool dibunuh = false;
+        QTimer tanya;
+        tanya.setInterval(0);
+        connect(&tanya, &QTimer::timeout, w, [&, w = w] {
+            if (dibunuh || !w->sedangMembaca())
+                return;
+            const db::Rows r = lain->query(
+                QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
+                               "AND ID <> CONNECTION_ID() AND INFO LIKE ?"),
+                {QStringLiteral("SELECT Faktur, Tanggal%")});
+            if (r.empty())
+                return;
+            lain->execute(QStringLiteral("KILL CONNECTION ?"), {r.at(0).nilai(0)});
+            dibunuh = true;
+        });
+        const int pesan = d.pesan.jumlah();
+        tanya.start();
+        w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+        tanya.stop();
+        QVERIFY(dibunuh);
+        QCOMPARE(d.pesan.jumlah(), pesan + 1);
+        QVERIFY(d.pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa diakses: ")));
+        QCOMPARE(w->LV1->topLevelItemCount(), 0);
+        QCOMPARE(label->text(), QString());
+        w->IsiLV1();
+        QCOMPARE(w->LV1->topLevelItemCount(), 1 << (kGanda + 1));
+        QCOMPARE(label->text(), QStringLiteral("1,024"));
+    }
+
     // A change that arrives between the rows (a timer's) ends in one more read that uses it.
     void diubahSaatMembaca_data() { tabelJendela(); }
     void diubahSaatMembaca()
     {
+        QFETCH(QString, jenis);
         QFETCH(QString, jendela);
         QFETCH(QString, separuh);
-        DuniaAnalisis d;
+        DuniaAnalisis d(jenis);
         const auto [w, label] = siapkan(d, jendela);
         QVERIFY(w && label);
         const QDate hari = DuniaLaporan::kHariIni;

@@ -212,6 +212,59 @@ private slots:
         }
     }
 
+    // The streamed read's first showing on the server carries the engine's totals over the same rows:
+    // they read each cell as the same pass does (a text's leading number, halves to even, a product
+    // empty when a factor is NULL, the line numbers), so they equal the final ones; on the file there
+    // is no first showing, the totals come with the last row.
+    void totalMesinSamaDenganSeLintasan()
+    {
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            const auto d = bersama.untuk(j);
+            db::Koneksi& k = *d->koneksi();
+            k.execute(QStringLiteral("DELETE FROM KeluarMasuk"));
+            const QList<QPair<QVariant, QVariant>> nilai{{QStringLiteral("2.5"), QStringLiteral("2.5")},
+                                                         {QStringLiteral("12 kg"), QStringLiteral("4.5")},
+                                                         {db::Null(), QStringLiteral("-2.5")},
+                                                         {QStringLiteral("abc"), QStringLiteral("1")},
+                                                         {QStringLiteral(" 7"), QStringLiteral("0.5")},
+                                                         {QStringLiteral("-1.25"), db::Null()}};
+            for (const auto& [masuk, keluar] : nilai)
+                sisipBaris(k, QStringLiteral("KeluarMasuk"),
+                           {{"Faktur", "F"}, {"Masuk", masuk}, {"Keluar", keluar}});
+            for (int i = 0; i < 7; ++i) // 768 rows: the window's moments come every 256
+                k.execute(QStringLiteral("INSERT INTO KeluarMasuk (Faktur, Masuk, Keluar) "
+                                         "SELECT Faktur, Masuk, Keluar FROM KeluarMasuk"));
+            BentukLaporan b;
+            b.tabel = QStringLiteral("KeluarMasuk");
+            b.kolomTanggal.clear();
+            b.kolom = {{"Masuk", 1500, "Masuk"},
+                       {"Keluar", 1500, "Keluar", BentukSel::Bulat},
+                       {"Nilai", 1500, "Masuk", BentukSel::Kali, "Keluar"}};
+            for (const int kolom : {1, 2, 3, 0}) {
+                TotalLaporan t;
+                t.kolom = kolom;
+                b.total << t;
+            }
+            QList<HasilLaporan> sepintas;
+            const HasilLaporan h = BacaLaporanMalas(
+                k, b, QDate(), QDate(), {}, [&] { k.query(QStringLiteral("SELECT 1")); }, 0,
+                [&](const HasilLaporan& s) { sepintas << s; });
+            const QStringList total{"2,592", "640", "8,160", "295,296"};
+            QCOMPARE(h.total, total);
+            QCOMPARE(h.jumlahBaris(), 768);
+            QCOMPARE(bacaSama(k, b, QDate(), QDate(), {}).total, total);
+            if (j == QLatin1String("sqlite")) {
+                QVERIFY(sepintas.isEmpty());
+                continue;
+            }
+            QVERIFY(!sepintas.isEmpty());
+            for (const HasilLaporan& s : sepintas) {
+                QCOMPARE(s.total, total);
+                QCOMPARE(s.malas, h.malas); // the one source, growing
+            }
+        }
+    }
+
     void tanpaTanggal()
     {
         BentukLaporan b = LaporanBeli();

@@ -31,7 +31,7 @@ struct AturanAlir {
     // Each row once kept, with its index in the table: for sums the table's own cells give.
     std::function<void(const db::TabelSel& tabel, int r)> disimpan{};
     // Called between rows once selaMs of reading passed (the clock read every 256 rows), and every
-    // 20 ms while the server works out the result before its first row.
+    // 20 ms while the server works out the result or its next rows.
     std::function<void()> sela{};
     int selaMs = 25;
 };

@@ -133,6 +133,13 @@ QDateTime waktuNilai(const QVariant& v)
     return waktuSel(v);
 }
 
+std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const QVariantList& params)
+{
+    if (auto* server = dynamic_cast<KoneksiMariaDb*>(&k))
+        return server->tanyaSamping(sql, params);
+    return nullptr;
+}
+
 void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
               const PenerimaBaris& baris, const SelaTunggu& sela)
 {

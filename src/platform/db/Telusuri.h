@@ -4,6 +4,8 @@
 
 #include "platform/db/Koneksi.h"
 
+#include <memory>
+
 namespace wp::db {
 
 // A cell's text as Baris::teks gives it, and its stored wall clock as Baris::waktuTersimpan does.
@@ -26,18 +28,37 @@ struct SelAlir {
 
 using PenerimaKepala = std::function<void(const KepalaPtr&)>;
 using PenerimaBaris = std::function<void(const SelAlir*)>;
-// Called about every 20 ms while the server is still working out the result, before its first row
-// (a read-only cursor is filled whole before it opens): the window answers meanwhile. It may use the
-// connection; the pending statement is then finished first.
+// Called about every 20 ms while the server is still working out the result or its next rows: the
+// window answers meanwhile. It may use the connection (where the read shares it, the pending
+// statement is then finished first).
 using SelaTunggu = std::function<void()>;
 
 // The result of sql: kepala gets the columns once, before any row, then baris gets each row's cells
 // (as many as the columns). The receivers may not use the connection. On the desktop file the rows
-// come straight from the engine's buffers, costing only what the receiver keeps; on the server from a
-// cursor's fetch buffers, a batch of rows at a time. Failures are thrown as by query(), also one in
-// the middle of the rows (the connection stays usable). sela, when given, is called while the server
-// works before the first row; on the file the engine's first step gives no such moment.
+// come straight from the engine's buffers, costing only what the receiver keeps. On the server,
+// outside a transaction, they stream as the server makes them on a second session of the same
+// parameters (opened at the first such read, closed with the connection), so the first rows come
+// before the last is made and the connection itself stays free; within a transaction (its locks and
+// snapshot) from a read-only cursor on the connection, which the server fills whole first. Failures
+// are thrown as by query(), also one in the middle of the rows (the connection stays usable). sela,
+// when given, is called while the server works; on the file the engine's steps give no such moment.
 void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
               const PenerimaBaris& baris, const SelaTunggu& sela = {});
+
+// A query sent ahead while a streamed read goes on, its answer polled between the read's rows: the
+// totals of a year's list from the engine while its rows stream in.
+class TanyaSamping {
+public:
+    virtual ~TanyaSamping() = default;
+    // Whether the answer is in, taking in what the server sent so far without waiting.
+    virtual bool siap() = 0;
+    // The answer, waited for when it is not in yet; failures thrown as by query().
+    virtual Rows hasil() = 0;
+};
+
+// sql sent on k at once, where a streamed read of k would have a session of its own (the server
+// outside a transaction); nullptr elsewhere, where its wait would hold the read up. Dropped before
+// its answer came, it waits for the answer first.
+std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const QVariantList& params);
 
 } // namespace wp::db

@@ -5,7 +5,10 @@
 #include "support/DatabaseUji.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <optional>
 
 using namespace wp::db;
 
@@ -76,6 +79,28 @@ void isiBanyak(Koneksi& k)
             nilai.clear();
         }
     }
+}
+
+// The session that runs a statement beginning with awal in the test's database, seen from lain; -1
+// while none does. A streamed read runs on a session of its own.
+qint64 sesiYangMenjalankan(Koneksi& lain, const QString& awal)
+{
+    const Rows r =
+        lain.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
+                                  "AND ID <> CONNECTION_ID() AND INFO LIKE ?"),
+                   {awal + QLatin1Char('%')});
+    return r.empty() ? -1 : r.at(0).nilai(0).toLongLong();
+}
+
+// The sessions open on the test's database, lain's own left out.
+int sesiDatabase(Koneksi& lain)
+{
+    return lain
+        .query(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
+                              "AND ID <> CONNECTION_ID()"))
+        .at(0)
+        .nilai(0)
+        .toInt();
 }
 
 }  // namespace
@@ -267,13 +292,27 @@ private slots:
         }
     }
 
+    // Outside a transaction a read streams on a session of its own; within one it reads a cursor of the
+    // transaction's own session (its locks and snapshot).
+    void dalamTransaksi_data()
+    {
+        QTest::addColumn<bool>("dalamTransaksi");
+        QTest::newRow("sesi alir") << false;
+        QTest::newRow("kursor dalam transaksi") << true;
+    }
+
     // More rows than one batch of the cursor, in order; the connection takes other statements
     // between rows (a window's timer while a year's list is read).
+    void telusuriBanyakBaris_data() { dalamTransaksi_data(); }
     void telusuriBanyakBaris()
     {
+        QFETCH(bool, dalamTransaksi);
         DatabaseUji db(QStringLiteral("mariadb"));
         Koneksi& k = *db.koneksi();
         isiBanyak(k);
+        std::optional<Transaksi> t;
+        if (dalamTransaksi)
+            t.emplace(k);
         int n = 0;
         bool urut = true;
         telusuri(
@@ -294,15 +333,150 @@ private slots:
         QVERIFY(urut);
     }
 
-    // While the server fills the cursor (here it sleeps before its rows), the read hands the window
-    // a moment every 20 ms. What runs then may use the connection (the statement in flight is finished
-    // first); a moment that throws, or a query stopped by the server meanwhile, ends the read with its
-    // failure and leaves the connection ready.
-    void telusuriMenungguServer()
+    // The streamed rows come as the server sends them: here one every 50 ms (each longer than the
+    // server's network buffer, so none waits for the next), the window answering between them; a
+    // cursor is filled whole first, every answer coming before its first row.
+    void telusuriBarisPertamaSebelumSelesai_data() { dalamTransaksi_data(); }
+    void telusuriBarisPertamaSebelumSelesai()
+    {
+        QFETCH(bool, dalamTransaksi);
+        DatabaseUji db(QStringLiteral("mariadb"));
+        Koneksi& k = *db.koneksi();
+        isiBanyak(k);
+        std::optional<Transaksi> t;
+        if (dalamTransaksi)
+            t.emplace(k);
+        int baris = 0, selaSetelahBaris = 0;
+        telusuri(
+            k,
+            QStringLiteral("SELECT Id, SLEEP(?), REPEAT(Nama, 3000) FROM Banyak WHERE Id <= ? ORDER BY Id"),
+            {0.05, 5}, [](const KepalaPtr&) {}, [&](const SelAlir*) { ++baris; },
+            [&] {
+                if (baris > 0)
+                    ++selaSetelahBaris;
+            });
+        QCOMPARE(baris, 5);
+        if (dalamTransaksi)
+            QCOMPARE(selaSetelahBaris, 0);
+        else
+            QVERIFY2(selaSetelahBaris >= 4, QByteArray::number(selaSetelahBaris).constData());
+    }
+
+    // A query sent ahead on the connection is answered while a read streams on its own session; in a
+    // transaction (and on a connection the read would share) none is sent.
+    void tanyaSampingSaatMengalir()
     {
         DatabaseUji db(QStringLiteral("mariadb"));
         Koneksi& k = *db.koneksi();
         isiBanyak(k);
+        std::unique_ptr<TanyaSamping> tanya =
+            tanyaSamping(k, QStringLiteral("SELECT COUNT(*), SUM(Id) FROM Banyak WHERE Id > ?"), {0});
+        QVERIFY(tanya);
+        int baris = 0, barisSaatSiap = -1;
+        telusuri(
+            k,
+            QStringLiteral("SELECT Id, SLEEP(?), REPEAT(Nama, 3000) FROM Banyak WHERE Id <= ? ORDER BY Id"),
+            {0.05, 6}, [](const KepalaPtr&) {}, [&](const SelAlir*) { ++baris; },
+            [&] {
+                if (barisSaatSiap < 0 && tanya->siap())
+                    barisSaatSiap = baris;
+            });
+        QVERIFY2(barisSaatSiap >= 0 && barisSaatSiap < 6, QByteArray::number(barisSaatSiap).constData());
+        const Rows r = tanya->hasil();
+        QCOMPARE(r.at(0).nilai(0).toInt(), kBarisBanyak);
+        QCOMPARE(r.at(0).nilai(1).toLongLong(), qint64(kBarisBanyak) * (kBarisBanyak + 1) / 2);
+        // The connection is in step after it.
+        QCOMPARE(k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak")).at(0).nilai(0).toInt(), kBarisBanyak);
+
+        // Dropped unanswered: the next statement still gets its own answer.
+        tanya = tanyaSamping(k, QStringLiteral("SELECT SLEEP(?), COUNT(*) FROM Banyak"), {0.05});
+        tanya.reset();
+        QCOMPARE(
+            k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id <= ?"), {7}).at(0).nilai(0).toInt(),
+            7);
+        // A failing one fails when sent (here: the server refuses to prepare it) or at its answer;
+        // the connection goes on.
+        const auto gagal = [&] {
+            tanya = tanyaSamping(k, QStringLiteral("SELECT TidakAda FROM Banyak WHERE Id = ?"), {1});
+            return tanya ? tanya->hasil() : Rows();
+        };
+        WP_HARUS_GAGAL(JenisGalat::TidakAdaTabelKolom, gagal());
+        tanya.reset();
+        QCOMPARE(k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak")).at(0).nilai(0).toInt(), kBarisBanyak);
+
+        Transaksi t(k);
+        QVERIFY(!tanyaSamping(k, QStringLiteral("SELECT COUNT(*) FROM Banyak"), {}));
+    }
+
+    // The streaming session is the connection's: closed with it (also from within a read's wait, the
+    // read then ending as a lost connection), and opened again by the next read.
+    void sesiAlirDitutupBersamaKoneksi()
+    {
+        DatabaseUji db(QStringLiteral("mariadb"));
+        const KoneksiPtr k = db.bukaLagi();
+        isiBanyak(*k);
+        const KoneksiPtr lain = db.bukaLagi();
+        const int awal = sesiDatabase(*lain); // the fixture's own and k
+        QCOMPARE(alirkan(*k, QStringLiteral("SELECT COUNT(*) FROM Banyak")).baris,
+                 (QList<QVariantList>{{qint64(kBarisBanyak)}}));
+        QCOMPARE(sesiDatabase(*lain), awal + 1);
+
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus,
+                       telusuri(
+                           *k, QStringLiteral("SELECT Id, SLEEP(?) FROM Banyak ORDER BY Id"), {0.05},
+                           [](const KepalaPtr&) {}, [](const SelAlir*) {}, [&] { k->close(); }));
+        QTRY_COMPARE(sesiDatabase(*lain), awal - 1);
+        QVERIFY(k->sambungUlang());
+        QCOMPARE(alirkan(*k, QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {0}).baris,
+                 (QList<QVariantList>{{qint64(kBarisBanyak)}}));
+        QCOMPARE(sesiDatabase(*lain), awal + 1);
+    }
+
+    // A server that takes no second session (here the user's limit of one) still streams the rows, by
+    // a cursor of the one session.
+    void telusuriTanpaSesiKedua()
+    {
+        if (qEnvironmentVariable("WIRAPASAR_TEST_MYSQL_PORT").isEmpty())
+            QSKIP("WIRAPASAR_TEST_MYSQL_PORT tidak diisi");
+        DatabaseUji db(QStringLiteral("mariadb"));
+        Koneksi& admin = *db.koneksi();
+        isiBanyak(admin);
+        const QString user = QStringLiteral("s") + db.namaDatabase().right(12);
+        // Account statements take no bound names: these are the test's own, made from its generated name.
+        admin.execute(QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY 'rahasia-satu' "
+                                     "WITH MAX_USER_CONNECTIONS 1")
+                          .arg(user));
+        const auto hapus =
+            qScopeGuard([&] { admin.execute(QStringLiteral("DROP USER '%1'@'127.0.0.1'").arg(user)); });
+        admin.execute(
+            QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'127.0.0.1'").arg(db.namaDatabase(), user));
+        ParameterMariaDb p = lewatTcp(QStringLiteral("rahasia-satu"));
+        p.user = user;
+        p.database = db.namaDatabase();
+        const KoneksiPtr k = bukaMariaDb(p);
+        QCOMPARE(alirkan(*k, QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {0}).baris,
+                 (QList<QVariantList>{{qint64(kBarisBanyak)}}));
+        int n = 0;
+        telusuri(
+            *k, QStringLiteral("SELECT Id FROM Banyak ORDER BY Id"), {}, [](const KepalaPtr&) {},
+            [&](const SelAlir* sel) { n += sel[0].bulat == n + 1 ? 1 : 0; });
+        QCOMPARE(n, kBarisBanyak);
+    }
+
+    // While the server works out the rows (here it sleeps before each), the read hands the window a
+    // moment every 20 ms. What runs then may use the connection (where the read shares it, a cursor's,
+    // the statement in flight is finished first); a moment that throws, or a query stopped by the
+    // server meanwhile, ends the read with its failure and leaves the connection ready.
+    void telusuriMenungguServer_data() { dalamTransaksi_data(); }
+    void telusuriMenungguServer()
+    {
+        QFETCH(bool, dalamTransaksi);
+        DatabaseUji db(QStringLiteral("mariadb"));
+        Koneksi& k = *db.koneksi();
+        isiBanyak(k);
+        std::optional<Transaksi> transaksi;
+        if (dalamTransaksi)
+            transaksi.emplace(k);
         const QString sql = QStringLiteral("SELECT Id, Nama, SLEEP(?) FROM Banyak WHERE Id <= ? ORDER BY Id");
         const auto baca = [&](const QVariantList& params, const SelaTunggu& sela) {
             QList<qint64> id;
@@ -328,7 +502,10 @@ private slots:
                       }),
                  (QList<qint64>{1, 2, 3, 4}));
         QCOMPARE(tengah, qint64(kBarisBanyak - 10));
-        QCOMPARE(sela, 2); // the nested read took the answer in: no wait was left
+        if (dalamTransaksi)
+            QCOMPARE(sela, 2); // the nested read took the cursor's answer in: no wait was left
+        else
+            QVERIFY2(sela > 2, QByteArray::number(sela).constData()); // the stream went on answering
 
         WP_HARUS_GAGAL(JenisGalat::Lain, baca({0.1, 5}, [] {
                            throw DbError(JenisGalat::Lain, 0, QStringLiteral("jendela ditutup"));
@@ -337,11 +514,13 @@ private slots:
                  (QList<QVariantList>{{qint64(kBarisBanyak)}}));
 
         const KoneksiPtr lain = db.bukaLagi();
-        const qint64 id = k.query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
         bool dihentikan = false;
         try {
             baca({0.2, 20}, [&] {
-                if (!dihentikan) {
+                if (dihentikan)
+                    return;
+                const qint64 id = sesiYangMenjalankan(*lain, QStringLiteral("SELECT Id, Nama, SLEEP"));
+                if (id >= 0) {
                     dihentikan = true;
                     lain->execute(QStringLiteral("KILL QUERY ?"), {id});
                 }
@@ -350,6 +529,7 @@ private slots:
         } catch (const DbError& e) {
             QVERIFY2(e.jenis() != JenisGalat::KoneksiPutus, qPrintable(e.pesan()));
         }
+        QVERIFY(dihentikan);
         QCOMPARE(alirkan(k, QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {0}).baris,
                  (QList<QVariantList>{{qint64(kBarisBanyak)}}));
     }
@@ -386,21 +566,35 @@ private slots:
         QCOMPARE(alirkan(k, QStringLiteral("SELECT COUNT(*) FROM Banyak")).baris,
                  (QList<QVariantList>{{qint64(kBarisBanyak)}}));
 
-        const KoneksiPtr lain = db.bukaLagi();
-        const qint64 id = lain->query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
-        n = 0;
-        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus,
-                       telusuri(
-                           *lain, QStringLiteral("SELECT Id FROM Banyak WHERE Id > ? ORDER BY Id"), {0},
-                           [](const KepalaPtr&) {},
-                           [&](const SelAlir*) {
-                               if (++n == 10)
-                                   k.execute(QStringLiteral("KILL CONNECTION ?"), {id});
-                           }));
-        QVERIFY(n < kBarisBanyak);
-        QVERIFY(lain->sambungUlang());
-        QCOMPARE(alirkan(*lain, QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {0}).baris,
-                 (QList<QVariantList>{{qint64(kBarisBanyak)}}));
+        // The session of the read lost: a cursor's between its batches (within a transaction), a
+        // stream's between its rows (each made slowly, so the kill comes before the last is sent).
+        for (const bool dalamTransaksi : {true, false}) {
+            const KoneksiPtr lain = db.bukaLagi();
+            const qint64 sendiri =
+                lain->query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
+            std::optional<Transaksi> t;
+            if (dalamTransaksi)
+                t.emplace(*lain);
+            const QString sql =
+                dalamTransaksi
+                    ? QStringLiteral("SELECT Id FROM Banyak WHERE Id > ? ORDER BY Id")
+                    : QStringLiteral("SELECT Id, SLEEP(0.002) FROM Banyak WHERE Id > ? ORDER BY Id");
+            n = 0;
+            WP_HARUS_GAGAL(JenisGalat::KoneksiPutus,
+                           telusuri(
+                               *lain, sql, {0}, [](const KepalaPtr&) {},
+                               [&](const SelAlir*) {
+                                   if (++n == 10)
+                                       k.execute(
+                                           QStringLiteral("KILL CONNECTION ?"),
+                                           {dalamTransaksi ? sendiri : sesiYangMenjalankan(k, sql.left(20))});
+                               }));
+            QVERIFY(n < kBarisBanyak);
+            t.reset();
+            QVERIFY(lain->sambungUlang());
+            QCOMPARE(alirkan(*lain, QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {0}).baris,
+                     (QList<QVariantList>{{qint64(kBarisBanyak)}}));
+        }
     }
 
     void sesiTerputus()

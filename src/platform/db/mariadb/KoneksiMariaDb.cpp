@@ -61,6 +61,7 @@ JenisGalat jenisDari(unsigned kode)
     case 2013: // lost during query
     case 2055: // lost while reading
     case 4031: // disconnected for inactivity
+    case 1927: // the session was killed while it sent a result (a streamed read's)
         return JenisGalat::KoneksiPutus;
     default:
         return JenisGalat::Lain;
@@ -157,7 +158,7 @@ QVariant dariWaktu(const MYSQL_TIME& t)
 // Errors after which the connection, and every statement prepared on it, is gone.
 bool koneksiHilang(unsigned kode)
 {
-    return kode == 2006 || kode == 2013 || kode == 2055 || kode == 4031;
+    return kode == 2006 || kode == 2013 || kode == 2055 || kode == 4031 || kode == 1927;
 }
 
 constexpr unsigned perluSiapUlang = 1615; // ER_NEED_REPREPARE
@@ -248,6 +249,14 @@ KoneksiMariaDb::~KoneksiMariaDb()
 
 void KoneksiMariaDb::close()
 {
+    if (alir_) {
+        // A read streaming there (from within whose waits this runs) holds the session itself and
+        // ends as a lost connection.
+        if (alirDipakai_)
+            hentikanAlir();
+        alir_->putus();
+        alir_.reset();
+    }
     if (tertunda_) {
         // Closed from within a read's wait: that read ends as a lost connection.
         tertunda_->status = 0;
@@ -274,6 +283,9 @@ void KoneksiMariaDb::gagal()
 
 void KoneksiMariaDb::gagal(MYSQL_STMT* st)
 {
+    // An unbuffered fetch that loses the session notes it on the connection only.
+    if (mysql_stmt_errno(st) == 0 && db_ && mysql_errno(db_) != 0)
+        gagal();
     gagal(mysql_stmt_errno(st), mysql_stmt_error(st));
 }
 
@@ -432,7 +444,27 @@ Rows KoneksiMariaDb::jalankanSiap(const QString& sql, const QVariantList& params
     }
 }
 
+// The parameters' buffers, alive until the execute has sent them.
+struct KoneksiMariaDb::IkatanParam {
+    std::vector<MYSQL_BIND> pb;
+    std::vector<QByteArray> teks;
+    std::vector<long long> bulat;
+    std::vector<double> pecahan;
+    std::vector<MYSQL_TIME> waktu;
+    std::vector<unsigned long> panjang;
+};
+
 void KoneksiMariaDb::ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params, const SelaTunggu* sela)
+{
+    IkatanParam ikatan;
+    ikat(st, params, ikatan);
+    if (sela && *sela)
+        jalankanSambilMenunggu(st, *sela);
+    else if (mysql_stmt_execute(st))
+        gagal(st);
+}
+
+void KoneksiMariaDb::ikat(MYSQL_STMT* st, const QVariantList& params, IkatanParam& ik)
 {
     const int jumlah = static_cast<int>(mysql_stmt_param_count(st));
     if (jumlah != params.size())
@@ -442,12 +474,18 @@ void KoneksiMariaDb::ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params,
                           .arg(params.size()));
 
     const size_t np = static_cast<size_t>(jumlah);
-    std::vector<MYSQL_BIND> pb(np);
-    std::vector<QByteArray> teks(np);
-    std::vector<long long> bulat(np);
-    std::vector<double> pecahan(np);
-    std::vector<MYSQL_TIME> waktu(np);
-    std::vector<unsigned long> panjang(np);
+    ik.pb.resize(np);
+    ik.teks.resize(np);
+    ik.bulat.resize(np);
+    ik.pecahan.resize(np);
+    ik.waktu.resize(np);
+    ik.panjang.resize(np);
+    std::vector<MYSQL_BIND>& pb = ik.pb;
+    std::vector<QByteArray>& teks = ik.teks;
+    std::vector<long long>& bulat = ik.bulat;
+    std::vector<double>& pecahan = ik.pecahan;
+    std::vector<MYSQL_TIME>& waktu = ik.waktu;
+    std::vector<unsigned long>& panjang = ik.panjang;
     std::memset(pb.data(), 0, np * sizeof(MYSQL_BIND));
     std::memset(waktu.data(), 0, np * sizeof(MYSQL_TIME));
     for (size_t i = 0; i < np; ++i) {
@@ -539,10 +577,6 @@ void KoneksiMariaDb::ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params,
     }
     if (mysql_stmt_bind_param(st, pb.data()))
         gagal(st);
-    if (sela && *sela)
-        jalankanSambilMenunggu(st, *sela);
-    else if (mysql_stmt_execute(st))
-        gagal(st);
 }
 
 bool KoneksiMariaDb::lanjutkanTertunda(Tertunda& t, int batasMs)
@@ -580,20 +614,39 @@ bool KoneksiMariaDb::lanjutkanTertunda(Tertunda& t, int batasMs)
             return false; // a slice passed (or a signal came): nothing for the library yet
         siap = MYSQL_WAIT_TIMEOUT;
     }
-    t.status = mysql_stmt_execute_cont(&t.hasil, t.st, siap);
+    t.status = t.lanjut(&t.hasil, t.st, siap);
+    sesudahLangkah(t);
+    return true;
+}
+
+void KoneksiMariaDb::sesudahLangkah(Tertunda& t)
+{
+    using namespace std::chrono;
+    if (t.status == 0 && t.simpanSesudah && t.hasil == 0) {
+        // The server may send the columns before it has worked out the rows: storing them waits too.
+        t.simpanSesudah = false;
+        t.lanjut = mysql_stmt_store_result_cont;
+        t.status = mysql_stmt_store_result_start(&t.hasil, t.st);
+    }
     if (t.status & MYSQL_WAIT_TIMEOUT)
         t.batas = steady_clock::now() + milliseconds(mysql_get_timeout_value_ms(db_));
-    return true;
 }
 
 void KoneksiMariaDb::jalankanSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela)
 {
-    using namespace std::chrono;
     Tertunda t;
     t.st = st;
+    t.lanjut = mysql_stmt_execute_cont;
     t.status = mysql_stmt_execute_start(&t.hasil, st);
-    if (t.status & MYSQL_WAIT_TIMEOUT)
-        t.batas = steady_clock::now() + milliseconds(mysql_get_timeout_value_ms(db_));
+    sesudahLangkah(t);
+    tungguSambil(t, sela);
+    if (t.hasil)
+        gagal(st);
+}
+
+void KoneksiMariaDb::tungguSambil(Tertunda& t, const SelaTunggu& sela)
+{
+    using namespace std::chrono;
     if (t.status) {
         tertunda_ = &t;
         const auto lepas = qScopeGuard([&] {
@@ -603,6 +656,10 @@ void KoneksiMariaDb::jalankanSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& se
         constexpr auto selang = milliseconds(20);
         auto berikut = steady_clock::now() + selang;
         while (t.status) {
+            if (!sela) {
+                lanjutkanTertunda(t, -1);
+                continue;
+            }
             const auto sisa = duration_cast<milliseconds>(berikut - steady_clock::now()).count();
             if (sisa > 0) {
                 lanjutkanTertunda(t, static_cast<int>(sisa));
@@ -619,8 +676,6 @@ void KoneksiMariaDb::jalankanSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& se
     }
     if (t.ditutup)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database ditutup"));
-    if (t.hasil)
-        gagal(st);
 }
 
 void KoneksiMariaDb::tuntaskanTertunda()
@@ -633,11 +688,9 @@ void KoneksiMariaDb::tuntaskanTertunda()
         lanjutkanTertunda(t, -1);
 }
 
-namespace {
-
 // The result columns of a prepared statement bound to buffers of their own kind; shared by the whole
 // read and the streamed one, so both give a cell the same value.
-struct IkatanHasil {
+struct KoneksiMariaDb::IkatanHasil {
     struct Sel {
         Bentuk bentuk;
         long long bulat;
@@ -707,8 +760,6 @@ struct IkatanHasil {
     QStringList kolom;
 };
 
-} // namespace
-
 QByteArray KoneksiMariaDb::ambilKolomPanjang(MYSQL_STMT* st, const MYSQL_BIND& ikat, unsigned kolom,
                                              unsigned long panjang)
 {
@@ -739,12 +790,16 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
     terpengaruh = 0;
 
     IkatanHasil h(meta.res);
-    const unsigned n = h.lebar();
     if (mysql_stmt_bind_result(st, h.rb.data()))
         gagal(st);
     if (mysql_stmt_store_result(st))
         gagal(st);
+    return barisTersimpan(st, h);
+}
 
+Rows KoneksiMariaDb::barisTersimpan(MYSQL_STMT* st, IkatanHasil& h)
+{
+    const unsigned n = h.lebar();
     QVariantList baris; // every row's cells, one after the other
     baris.reserve(static_cast<qsizetype>(mysql_stmt_num_rows(st)) * n);
     int r;
@@ -800,11 +855,204 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
     return Rows::dariSel(std::move(h.kolom), std::move(baris));
 }
 
+void KoneksiMariaDb::isiAlir(MYSQL_STMT* st, const IkatanHasil& h, std::vector<SelAlir>& alir,
+                             std::vector<QByteArray>& panjang, std::vector<QVariant>& varian)
+{
+    const unsigned n = h.lebar();
+    for (unsigned i = 0; i < n; ++i) {
+        const IkatanHasil::Sel& s = h.sel[i];
+        SelAlir& c = alir[i];
+        c.jenis = SelAlir::Jenis::Null;
+        if (s.kosong)
+            continue;
+        switch (s.bentuk) {
+        case Bentuk::Bulat:
+            if (h.besar(i)) {
+                varian[i] = QVariant(static_cast<quint64>(s.bulat));
+                c.varian = &varian[i];
+                c.jenis = SelAlir::Jenis::Varian;
+            } else {
+                c.bulat = static_cast<qint64>(s.bulat);
+                c.jenis = SelAlir::Jenis::Bulat;
+            }
+            break;
+        case Bentuk::Pecahan:
+            c.pecahan = s.pecahan;
+            c.jenis = SelAlir::Jenis::Pecahan;
+            break;
+        case Bentuk::Waktu: {
+            const QVariant w = dariWaktu(s.waktu); // a zero date reads as no date
+            if (w.isValid()) {
+                c.waktu = w.toDateTime();
+                c.jenis = SelAlir::Jenis::Waktu;
+            }
+            break;
+        }
+        case Bentuk::Desimal:
+        case Bentuk::Teks:
+        case Bentuk::Biner: {
+            if (h.muat(i)) {
+                c.p = s.buf.constData();
+                c.n = static_cast<int>(s.panjang);
+            } else {
+                panjang[i] = ambilKolomPanjang(st, h.rb[i], i, s.panjang);
+                c.p = panjang[i].constData();
+                c.n = static_cast<int>(panjang[i].size());
+            }
+            if (s.bentuk == Bentuk::Desimal) {
+                const QVariant v = desimal(QByteArray::fromRawData(c.p, c.n));
+                if (v.typeId() == QMetaType::LongLong) {
+                    c.bulat = v.toLongLong();
+                    c.jenis = SelAlir::Jenis::Bulat;
+                } else {
+                    c.pecahan = v.toDouble();
+                    c.jenis = SelAlir::Jenis::Pecahan;
+                }
+            } else {
+                c.jenis = s.bentuk == Bentuk::Biner ? SelAlir::Jenis::Biner : SelAlir::Jenis::Teks;
+            }
+            break;
+        }
+        }
+    }
+}
+
+bool KoneksiMariaDb::alirTerpisah() const
+{
+    return !alirDipakai_ && kedalamanTransaksi() == 0 && !(db_->server_status & SERVER_STATUS_IN_TRANS);
+}
+
 void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
                               const PenerimaBaris& terima, const SelaTunggu& sela)
 {
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
+    if (!alirTerpisah()) {
+        telusuriKursor(sql, params, kepala, terima, sela);
+        return;
+    }
+    // This session stays free for what the window runs meanwhile (a query sent ahead included).
+    alirDipakai_ = true;
+    const auto lepas = qScopeGuard([this] { alirDipakai_ = false; });
+    if (!alir_) {
+        try {
+            alir_ = buka(parameter_);
+        } catch (const DbError& e) {
+            // A server that takes no second session (its connection limit reached) still answers
+            // this one; a server out of reach fails here as it would there.
+            if (e.jenis() == JenisGalat::KoneksiPutus)
+                throw;
+            alirDipakai_ = false;
+            telusuriKursor(sql, params, kepala, terima, sela);
+            return;
+        }
+    }
+    // Held here: a close of this connection from within the read's waits ends the session, not the object.
+    const std::shared_ptr<KoneksiMariaDb> alir = alir_;
+    const auto lepasSesi = [&] {
+        if (alir->db_ || alir_ != alir)
+            return;
+        hentikanAlir();
+        alir_.reset(); // opened again at the next read
+    };
+    try {
+        alir->alirkan(sql, params, kepala, terima, sela);
+    } catch (const DbError&) {
+        lastError_ = alir->lastError_;
+        lepasSesi();
+        throw;
+    } catch (...) {
+        lepasSesi();
+        throw;
+    }
+}
+
+void KoneksiMariaDb::hentikanAlir()
+{
+    // The server would go on making the rows of a session that is gone until it next sends some.
+    const unsigned long id = !alir_ ? 0 : alir_->db_ ? mysql_thread_id(alir_->db_) : alir_->idSesi_;
+    if (!db_ || id == 0)
+        return;
+    try {
+        execute(QStringLiteral("KILL QUERY ?"), {static_cast<qulonglong>(id)});
+    } catch (const DbError&) {
+        // Its session already ended, or this one is lost: nothing is left to stop.
+    }
+}
+
+void KoneksiMariaDb::putus()
+{
+    if (!db_)
+        return;
+    // COM_QUIT first: the statements are then let go without reading what the server still sends.
+    idSesi_ = mysql_thread_id(db_);
+    MYSQL* d = db_;
+    db_ = nullptr;
+    mysql_close(d);
+    lupakanPernyataan();
+    if (tertunda_) {
+        tertunda_->status = 0;
+        tertunda_->ditutup = true;
+        tertunda_ = nullptr;
+    }
+}
+
+int KoneksiMariaDb::ambilSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela)
+{
+    Tertunda t;
+    t.st = st;
+    t.lanjut = mysql_stmt_fetch_cont;
+    t.status = mysql_stmt_fetch_start(&t.hasil, st);
+    if (t.status) {
+        sesudahLangkah(t);
+        tungguSambil(t, sela);
+    }
+    return t.hasil;
+}
+
+void KoneksiMariaDb::alirkan(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                             const PenerimaBaris& terima, const SelaTunggu& sela)
+{
+    MYSQL_STMT* st = siapkanBaru(sql);
+    try {
+        // No cursor: the server sends the rows as it makes them and the fetches take them in turn.
+        ikatDanJalankan(st, params, &sela);
+        BebasHasil meta{mysql_stmt_result_metadata(st)};
+        if (!meta.res) {
+            if (mysql_stmt_field_count(st) != 0)
+                gagal(st);
+            kepala(std::make_shared<const KepalaRows>(QStringList()));
+            mysql_stmt_close(st);
+            return;
+        }
+        IkatanHasil h(meta.res);
+        if (mysql_stmt_bind_result(st, h.rb.data()))
+            gagal(st);
+        kepala(std::make_shared<const KepalaRows>(h.kolom));
+        std::vector<SelAlir> alir(h.lebar());
+        std::vector<QByteArray> panjang(h.lebar());
+        std::vector<QVariant> varian(h.lebar());
+        int r;
+        while ((r = ambilSambilMenunggu(st, sela)) == 0 || r == MYSQL_DATA_TRUNCATED) {
+            isiAlir(st, h, alir, panjang, varian);
+            terima(alir.data());
+        }
+        if (r != MYSQL_NO_DATA)
+            gagal(st);
+        mysql_stmt_close(st);
+    } catch (...) {
+        // The session goes with the rows still unsent: a failure or an abandoned read costs no
+        // wait for them, and the next read opens a session anew.
+        putus();
+        mysql_stmt_close(st);
+        throw;
+    }
+}
+
+void KoneksiMariaDb::telusuriKursor(const QString& sql, const QVariantList& params,
+                                    const PenerimaKepala& kepala, const PenerimaBaris& terima,
+                                    const SelaTunggu& sela)
+{
     tuntaskanTertunda();
     // A statement of its own, never a kept one: it is closed, with its cursor, however the read ends.
     MYSQL_STMT* st = siapkanBaru(sql);
@@ -837,65 +1085,9 @@ void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, co
         std::vector<SelAlir> alir(n);
         std::vector<QByteArray> panjang(n);
         std::vector<QVariant> varian(n);
-        QByteArray angka;
         int r;
         while ((r = mysql_stmt_fetch(st)) == 0 || r == MYSQL_DATA_TRUNCATED) {
-            for (unsigned i = 0; i < n; ++i) {
-                const IkatanHasil::Sel& s = h.sel[i];
-                SelAlir& c = alir[i];
-                c.jenis = SelAlir::Jenis::Null;
-                if (s.kosong)
-                    continue;
-                switch (s.bentuk) {
-                case Bentuk::Bulat:
-                    if (h.besar(i)) {
-                        varian[i] = QVariant(static_cast<quint64>(s.bulat));
-                        c.varian = &varian[i];
-                        c.jenis = SelAlir::Jenis::Varian;
-                    } else {
-                        c.bulat = static_cast<qint64>(s.bulat);
-                        c.jenis = SelAlir::Jenis::Bulat;
-                    }
-                    break;
-                case Bentuk::Pecahan:
-                    c.pecahan = s.pecahan;
-                    c.jenis = SelAlir::Jenis::Pecahan;
-                    break;
-                case Bentuk::Waktu: {
-                    const QVariant w = dariWaktu(s.waktu); // a zero date reads as no date
-                    if (w.isValid()) {
-                        c.waktu = w.toDateTime();
-                        c.jenis = SelAlir::Jenis::Waktu;
-                    }
-                    break;
-                }
-                case Bentuk::Desimal:
-                case Bentuk::Teks:
-                case Bentuk::Biner: {
-                    if (h.muat(i)) {
-                        c.p = s.buf.constData();
-                        c.n = static_cast<int>(s.panjang);
-                    } else {
-                        panjang[i] = ambilKolomPanjang(st, h.rb[i], i, s.panjang);
-                        c.p = panjang[i].constData();
-                        c.n = static_cast<int>(panjang[i].size());
-                    }
-                    if (s.bentuk == Bentuk::Desimal) {
-                        const QVariant v = desimal(QByteArray::fromRawData(c.p, c.n));
-                        if (v.typeId() == QMetaType::LongLong) {
-                            c.bulat = v.toLongLong();
-                            c.jenis = SelAlir::Jenis::Bulat;
-                        } else {
-                            c.pecahan = v.toDouble();
-                            c.jenis = SelAlir::Jenis::Pecahan;
-                        }
-                    } else {
-                        c.jenis = s.bentuk == Bentuk::Biner ? SelAlir::Jenis::Biner : SelAlir::Jenis::Teks;
-                    }
-                    break;
-                }
-                }
-            }
+            isiAlir(st, h, alir, panjang, varian);
             terima(alir.data());
         }
         if (r != MYSQL_NO_DATA)
@@ -912,6 +1104,81 @@ void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, co
         mysql_stmt_close(st);
         throw;
     }
+}
+
+// A query sent ahead: its execute and the storing of its result go on whenever siap() looks, so the
+// answer waits on the client once the server gave it.
+class KoneksiMariaDb::Tanya final : public TanyaSamping {
+public:
+    Tanya(KoneksiMariaDb& k, MYSQL_STMT* st) : k_(k), st_(st) {}
+    ~Tanya() override
+    {
+        // Dropped unanswered: the answer is taken in, so the connection is in step for what follows.
+        if (k_.tertunda_ == &t)
+            k_.tuntaskanTertunda();
+        mysql_stmt_close(st_);
+    }
+    Tanya(const Tanya&) = delete;
+    Tanya& operator=(const Tanya&) = delete;
+
+    bool siap() override
+    {
+        if (k_.tertunda_ == &t) {
+            k_.lanjutkanTertunda(t, 0);
+            if (!t.status)
+                k_.tertunda_ = nullptr;
+        }
+        return !t.status;
+    }
+
+    Rows hasil() override
+    {
+        if (k_.tertunda_ == &t)
+            k_.tuntaskanTertunda();
+        if (t.ditutup || !k_.db_)
+            throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database ditutup"));
+        try {
+            if (t.hasil)
+                k_.gagal(st_);
+            BebasHasil meta{mysql_stmt_result_metadata(st_)};
+            if (!meta.res)
+                return Rows();
+            IkatanHasil h(meta.res);
+            if (mysql_stmt_bind_result(st_, h.rb.data()))
+                k_.gagal(st_);
+            return k_.barisTersimpan(st_, h);
+        } catch (const DbError& e) {
+            if (koneksiHilang(static_cast<unsigned>(e.kode())))
+                k_.lupakanPernyataan();
+            throw;
+        }
+    }
+
+    MYSQL_STMT* st() const { return st_; }
+    Tertunda t;
+    IkatanParam ikatan;
+
+private:
+    KoneksiMariaDb& k_;
+    MYSQL_STMT* st_;
+};
+
+std::unique_ptr<TanyaSamping> KoneksiMariaDb::tanyaSamping(const QString& sql, const QVariantList& params)
+{
+    if (!db_ || !alirTerpisah())
+        return nullptr;
+    tuntaskanTertunda();
+    auto tanya = std::make_unique<Tanya>(*this, siapkanBaru(sql));
+    Tertunda& t = tanya->t;
+    t.st = tanya->st();
+    ikat(t.st, params, tanya->ikatan);
+    t.lanjut = mysql_stmt_execute_cont;
+    t.simpanSesudah = true;
+    t.status = mysql_stmt_execute_start(&t.hasil, t.st);
+    sesudahLangkah(t);
+    if (t.status)
+        tertunda_ = &t;
+    return tanya;
 }
 
 void KoneksiMariaDb::mulai()

@@ -7,6 +7,8 @@
 #include <QHash>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 typedef struct st_mysql MYSQL;
 typedef struct st_mysql_stmt MYSQL_STMT;
@@ -37,17 +39,44 @@ public:
     QStringList daftarKolom(const QString& tabel) override;
     bool sambungUlang() override;
 
-    // db::telusuri on the server: rows taken from a read-only cursor a batch at a time, each handed
-    // over from the fetch buffers. While the server fills the cursor, sela is called every 20 ms.
+    // db::telusuri on the server: outside a transaction the rows stream on the second session as the
+    // server makes them; within one (or while the second session streams already) they come from a
+    // read-only cursor on this one, a batch at a time. Each is handed over from the fetch buffers;
+    // while the server works, sela is called every 20 ms.
     void telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
                   const PenerimaBaris& terima, const SelaTunggu& sela = {});
+    // db::tanyaSamping on the server: sent at once when a read would stream on the second session.
+    std::unique_ptr<TanyaSamping> tanyaSamping(const QString& sql, const QVariantList& params);
 
     // The case-insensitive text collation of this server (kolasiUntukServer of its version).
     const QString& kolasi() const { return kolasi_; }
 
 private:
+    class Tanya;
+    friend class Tanya;
+    struct IkatanParam;
+    struct IkatanHasil;
+
     KoneksiMariaDb() = default;
     void sambung();
+    // Whether a streamed read now takes the second session: outside a transaction, and not while one
+    // streams there already (a read started from within its waits).
+    bool alirTerpisah() const;
+    // The cursor road of telusuri, on this session.
+    void telusuriKursor(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                        const PenerimaBaris& terima, const SelaTunggu& sela);
+    // The streamed road, run on the second session itself: no cursor, the rows read as they come.
+    void alirkan(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                 const PenerimaBaris& terima, const SelaTunggu& sela);
+    // Ends this session at once, unread rows and all (closing it in order would read them first).
+    void putus();
+    // Stops on the server what the second session was ending with (after its putus).
+    void hentikanAlir();
+    // The current row's cells as the streamed rows hand them over.
+    void isiAlir(MYSQL_STMT* st, const IkatanHasil& h, std::vector<SelAlir>& alir,
+                 std::vector<QByteArray>& panjang, std::vector<QVariant>& varian);
+    // The next row of an unbuffered result, waiting for the server in slices with sela between them.
+    int ambilSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela);
     Rows jalankan(const QString& sql, const QVariantList& params, qint64& terpengaruh);
     Rows jalankanTeks(const QByteArray& sql, qint64& terpengaruh);
     Rows jalankanSiap(const QString& sql, const QVariantList& params, qint64& terpengaruh);
@@ -55,21 +84,31 @@ private:
     // Binds params to st's marks and executes it. With sela, the execute waits for the server in
     // slices of 20 ms and calls sela between them.
     void ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params, const SelaTunggu* sela = nullptr);
-    // An execute that waits for the server while sela runs: the state of the statement in flight.
+    void ikat(MYSQL_STMT* st, const QVariantList& params, IkatanParam& ikatan);
+    // A call that waits for the server while sela runs: the state of the statement in flight.
     struct Tertunda {
         MYSQL_STMT* st = nullptr;
-        int status = 0; // what the client library waits for; 0 once the execute is done
-        int hasil = 0;  // the execute's own result once done
+        int status = 0;       // what the client library waits for; 0 once the call is done
+        int hasil = 0;        // the call's own result once done
         bool ditutup = false; // the connection was closed meanwhile
         std::chrono::steady_clock::time_point batas; // the library's own time limit, when it asks for one
+        int (*lanjut)(int*, MYSQL_STMT*, int) = nullptr; // the library's _cont of the call
+        bool simpanSesudah = false; // an execute whose result is then stored, also without waiting
     };
     void jalankanSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela);
+    // Waits for t in slices of 20 ms, sela between them (none: to its end); t.status as the _start left it.
+    void tungguSambil(Tertunda& t, const SelaTunggu& sela);
+    // After a call of t was started or went on: notes the library's time limit, and moves an execute
+    // that is done on to storing its result.
+    void sesudahLangkah(Tertunda& t);
     // One step of the statement in flight: waits up to batasMs (-1: as long as the read limit) for
     // the socket, then lets the client library go on. Returns whether it went on.
     bool lanjutkanTertunda(Tertunda& t, int batasMs);
     // Whatever uses the connection while a statement is in flight (sela's own reads) finishes that
     // statement first: the server answers one statement at a time.
     void tuntaskanTertunda();
+    // The rows of an executed statement, its result stored and its columns bound in h.
+    Rows barisTersimpan(MYSQL_STMT* st, IkatanHasil& h);
     // A fetched cell longer than its bound buffer, read again in full.
     QByteArray ambilKolomPanjang(MYSQL_STMT* st, const MYSQL_BIND& ikat, unsigned kolom,
                                  unsigned long panjang);
@@ -84,6 +123,10 @@ private:
 
     MYSQL* db_ = nullptr;
     Tertunda* tertunda_ = nullptr;
+    // The second session of the streamed reads, opened at the first; alirDipakai_ while one streams.
+    std::shared_ptr<KoneksiMariaDb> alir_;
+    bool alirDipakai_ = false;
+    unsigned long idSesi_ = 0; // the server's id of this session, noted as putus ends it
     QString lastError_;
     QString kolasi_;
     ParameterMariaDb parameter_;

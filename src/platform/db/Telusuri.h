@@ -40,4 +40,10 @@ using SelaTunggu = std::function<void()>;
 void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
               const PenerimaBaris& baris, const SelaTunggu& sela = {});
 
+// The same for a result of a bounded size read at once: on the server the client library takes the
+// result whole and the rows are handed over from its buffers (no cursor for the server to fill, no
+// QVariant per cell); on the file it is telusuri.
+void telusuriTampung(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                     const PenerimaBaris& baris);
+
 } // namespace wp::db

@@ -801,7 +801,7 @@ Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qi
 }
 
 void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-                              const PenerimaBaris& terima, const SelaTunggu& sela)
+                              const PenerimaBaris& terima, const SelaTunggu& sela, bool kursor)
 {
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
@@ -812,10 +812,12 @@ void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, co
         // A read-only cursor: the server holds the result and hands it over a batch at a time, so
         // the program holds one batch, and the connection stays free between batches for whatever
         // a window's timer runs while the rows are taken in.
-        const unsigned long kursor = CURSOR_TYPE_READ_ONLY;
+        const unsigned long jenisKursor = CURSOR_TYPE_READ_ONLY;
         const unsigned long perAmbil = 1000;
-        mysql_stmt_attr_set(st, STMT_ATTR_CURSOR_TYPE, &kursor);
-        mysql_stmt_attr_set(st, STMT_ATTR_PREFETCH_ROWS, &perAmbil);
+        if (kursor) {
+            mysql_stmt_attr_set(st, STMT_ATTR_CURSOR_TYPE, &jenisKursor);
+            mysql_stmt_attr_set(st, STMT_ATTR_PREFETCH_ROWS, &perAmbil);
+        }
         // The server fills the cursor whole before it opens: the window waits in slices meanwhile.
         ikatDanJalankan(st, params, &sela);
 
@@ -830,6 +832,8 @@ void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, co
         IkatanHasil h(meta.res);
         const unsigned n = h.lebar();
         if (mysql_stmt_bind_result(st, h.rb.data()))
+            gagal(st);
+        if (!kursor && mysql_stmt_store_result(st))
             gagal(st);
         kepala(std::make_shared<const KepalaRows>(h.kolom));
 

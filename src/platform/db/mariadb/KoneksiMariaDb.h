@@ -39,8 +39,10 @@ public:
 
     // db::telusuri on the server: rows taken from a read-only cursor a batch at a time, each handed
     // over from the fetch buffers. While the server fills the cursor, sela is called every 20 ms.
+    // With kursor false the client library takes the result whole first and the rows are handed over
+    // from its buffers (db::telusuriTampung).
     void telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-                  const PenerimaBaris& terima, const SelaTunggu& sela = {});
+                  const PenerimaBaris& terima, const SelaTunggu& sela = {}, bool kursor = true);
 
     // The case-insensitive text collation of this server (kolasiUntukServer of its version).
     const QString& kolasi() const { return kolasi_; }

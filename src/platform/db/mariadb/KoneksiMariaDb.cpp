@@ -45,6 +45,7 @@ JenisGalat jenisDari(unsigned kode)
         return JenisGalat::KunciGanda;
     case 1146: // ER_NO_SUCH_TABLE
     case 1054: // ER_BAD_FIELD_ERROR
+    case 1176: // ER_KEY_DOES_NOT_EXITS, an index a read names
         return JenisGalat::TidakAdaTabelKolom;
     case 1213: // ER_LOCK_DEADLOCK
     case 1205: // ER_LOCK_WAIT_TIMEOUT

@@ -148,14 +148,30 @@ QStringList AaBarang::selBarang(const db::Baris& b)
             angka(b, "DiskonPersen")};
 }
 
+QString AaBarang::sqlDaftar(const db::Koneksi& k, bool denganIndeks)
+{
+    // Kode after the name only keeps equal names in a stable order. The server sorted every item for
+    // each reload (past its sort buffer in passes, so three times the items took 4.5 times as long)
+    // where the order's index reads them sorted; the index is the schema's (Skema's kIndeks).
+    if (denganIndeks && k.dialek() == db::Dialek::MariaDb)
+        return QStringLiteral(
+            "SELECT * FROM MASTERBARANG FORCE INDEX (ix_MASTERBARANG_Nama_Kode) ORDER BY Nama, Kode");
+    return QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Nama, Kode");
+}
+
 void AaBarang::IsiLV1()
 {
     muatSekali([this] {
         isiDaftarMalas([] {
             const db::KoneksiPtr k = KoneksiDatabase;
-            // Kode after the name only keeps equal names in a stable order.
-            return bacaDaftar(*k, QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Nama, Kode"), {},
-                              &AaBarang::selBarang);
+            try {
+                return bacaDaftar(*k, sqlDaftar(*k), {}, &AaBarang::selBarang);
+            } catch (const db::DbError& e) {
+                // A database whose index could not be made (the schema skips what fails) reads as before.
+                if (e.jenis() != db::JenisGalat::TidakAdaTabelKolom || k->dialek() != db::Dialek::MariaDb)
+                    throw;
+            }
+            return bacaDaftar(*k, sqlDaftar(*k, false), {}, &AaBarang::selBarang);
         });
     });
 }

@@ -26,6 +26,9 @@ public:
     void AturKetersediaanTombol() override;
     // A list row's cells from column 1 on, from the item's stored row.
     static QStringList selBarang(const db::Baris& b);
+    // The list's read in its order (by name, equal names by code). denganIndeks: on the server the rows
+    // are read through the index of that order (a sort of every item grows faster than the items).
+    static QString sqlDaftar(const db::Koneksi& k, bool denganIndeks = true);
 
     void CmdTambah_Click() override;
     void CmdRubah_Click() override;

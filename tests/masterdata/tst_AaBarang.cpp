@@ -163,6 +163,42 @@ private slots:
         QCOMPARE(lv(w)->headerItem()->text(7), QStringLiteral("Harga Grosir"));
     }
 
+    // The list takes its order from that order's index (on the server no sort of every item at each
+    // reload); a database whose index is missing lists the same rows in the same order.
+    void urutanDariIndeks_data() { DatabaseUji::tambahKolomJenis(); }
+    void urutanDariIndeks()
+    {
+        QFETCH(QString, jenis);
+        DuniaMaster d(jenis);
+        db::Koneksi& k = *d.db.koneksi();
+        d.barang({{"Kode", "K5"}, {"Nama", "beras"}});
+        d.barang({{"Kode", "K2"}, {"Nama", "Apel"}});
+        d.barang({{"Kode", "K1"}, {"Nama", "beras"}});
+        d.barang({{"Kode", "K4"}, {"Nama", "Bawang"}});
+        const bool server = k.dialek() == db::Dialek::MariaDb;
+        const db::Rows rencana =
+            k.query((server ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                    AaBarang::sqlDaftar(k));
+        QCOMPARE(rencana.size(), 1);
+        if (server) {
+            QCOMPARE(rencana.at(0).teks(QStringLiteral("key")), QStringLiteral("ix_MASTERBARANG_Nama_Kode"));
+            QVERIFY2(!rencana.at(0).teks(QStringLiteral("Extra")).contains(QLatin1String("filesort")),
+                     qPrintable(rencana.at(0).teks(QStringLiteral("Extra"))));
+        } else {
+            const QString rinci = rencana.at(0).teks(QStringLiteral("detail"));
+            QVERIFY2(rinci.contains(QLatin1String("ix_MASTERBARANG_Nama_Kode")), qPrintable(rinci));
+        }
+        const QStringList harap{"K2", "K4", "K1", "K5"};
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        QTRY_COMPARE(kolom(w, 1), harap);
+        k.execute(server ? QStringLiteral("DROP INDEX ix_MASTERBARANG_Nama_Kode ON MASTERBARANG")
+                         : QStringLiteral("DROP INDEX ix_MASTERBARANG_Nama_Kode"));
+        d.pesan.bersihkan();
+        w->Form_Activate();
+        QCOMPARE(kolom(w, 1), harap);
+        QCOMPARE(d.pesan.jumlah(), 0);
+    }
+
     void pencarian_data()
     {
         QTest::addColumn<QString>("jenis");

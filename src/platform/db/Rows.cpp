@@ -140,6 +140,16 @@ std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const
     return nullptr;
 }
 
+void telusuriTampung(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                     const PenerimaBaris& baris)
+{
+    if (auto* server = dynamic_cast<KoneksiMariaDb*>(&k)) {
+        server->telusuri(sql, params, kepala, baris, {}, false);
+        return;
+    }
+    telusuri(k, sql, params, kepala, baris);
+}
+
 void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
               const PenerimaBaris& baris, const SelaTunggu& sela)
 {

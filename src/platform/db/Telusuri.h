@@ -61,4 +61,10 @@ public:
 // its answer came, it waits for the answer first.
 std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const QVariantList& params);
 
+// The same for a result of a bounded size read at once: on the server the client library takes the
+// result whole and the rows are handed over from its buffers (no cursor for the server to fill, no
+// QVariant per cell); on the file it is telusuri.
+void telusuriTampung(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                     const PenerimaBaris& baris);
+
 } // namespace wp::db

@@ -127,8 +127,8 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
         const auto kepala = [](const db::KepalaPtr&) {};
         // On the server a cursor first holds its whole result, which costs more than the rows it saves
         // holding here: each range of the row id (the table's key, the order a whole read gives) is
-        // read whole instead, and the window answers between the ranges.
-        QHash<QString, Jumlah> perTeksServer;
+        // taken whole by the client library and summed from its buffers, and the window answers
+        // between the ranges.
         if (k.dialek() == db::Dialek::MariaDb) {
             const db::Rows batas =
                 k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber));
@@ -139,31 +139,18 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
                 const qint64 lebar = std::max(kIdPerBacaan, (akhirId - awalId) / 64 + 1);
                 const QString potong =
                     sql + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(k.kolomIdBaris());
-                perTeksServer.reserve(barang.size());
                 for (qint64 id = awalId - 1; id < akhirId; id += lebar) {
                     mungkinSela();
-                    const db::Rows rating = k.query(potong, {mulai, akhir, id, id + lebar});
-                    for (int i = 0; i < rating.size(); ++i) {
-                        const db::SelBaris sel = rating.mentah(i);
-                        Jumlah& j = perTeksServer[sel.at(0).toString()];
-                        ++j.baris;
-                        if (!db::adalahNull(sel.at(1)))
-                            j.unit += Val(sel.at(1).toString());
-                    }
+                    db::telusuriTampung(k, potong, {mulai, akhir, id, id + lebar}, kepala, tambah);
                 }
             }
         } else {
             db::telusuri(k, sql, {mulai, akhir}, kepala, tambah);
         }
         QHash<QString, Jumlah> per;
-        per.reserve(perTeks.size() + perTeksServer.size());
+        per.reserve(perTeks.size());
         for (auto it = perTeks.cbegin(); it != perTeks.cend(); ++it) {
             Jumlah& j = per[kunciKode(QString::fromUtf8(it.key()))];
-            j.baris += it->baris;
-            j.unit += it->unit;
-        }
-        for (auto it = perTeksServer.cbegin(); it != perTeksServer.cend(); ++it) {
-            Jumlah& j = per[kunciKode(it.key())];
             j.baris += it->baris;
             j.unit += it->unit;
         }

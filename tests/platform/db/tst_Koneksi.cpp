@@ -196,6 +196,19 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
+        // Taken whole by the client first (a bounded range read at once), the cell is the same too,
+        // a long text fetched in full from the held result included.
+        QVariantList tampung;
+        telusuriTampung(
+            k, QStringLiteral("SELECT id, %1 FROM uji WHERE id = ?").arg(kolom), {1},
+            [&](const KepalaPtr& kepala) { lebar = int(kepala->kolom.size()); },
+            [&](const SelAlir* sel) { tampung << dariAlir(sel[1]); });
+        QCOMPARE(lebar, 2);
+        QCOMPARE(tampung.size(), 1);
+        samakan(tampung.at(0), keluar);
+        if (QTest::currentTestFailed())
+            return;
+
         // The stored value also matches itself as a bound parameter.
         if (!adalahNull(masuk) && kolom != QLatin1String("memo") && kolom != QLatin1String("data")) {
             const Rows cari =

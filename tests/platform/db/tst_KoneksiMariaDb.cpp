@@ -31,22 +31,25 @@ struct HasilAlir {
     QList<QVariantList> baris;
 };
 
-HasilAlir alirkan(Koneksi& k, const QString& sql, const QVariantList& params = {})
+// tampung: the result taken whole by the client first (telusuriTampung) instead of the cursor.
+HasilAlir alirkan(Koneksi& k, const QString& sql, const QVariantList& params = {}, bool tampung = false)
 {
     HasilAlir h;
     int lebar = 0;
-    telusuri(
-        k, sql, params,
-        [&](const KepalaPtr& kepala) {
-            h.kolom = kepala->kolom;
-            lebar = int(kepala->kolom.size());
-        },
-        [&](const SelAlir* sel) {
-            QVariantList b;
-            for (int c = 0; c < lebar; ++c)
-                b << nilaiAlir(sel[c]);
-            h.baris << b;
-        });
+    const PenerimaKepala kepala = [&](const KepalaPtr& kp) {
+        h.kolom = kp->kolom;
+        lebar = int(kp->kolom.size());
+    };
+    const PenerimaBaris baris = [&](const SelAlir* sel) {
+        QVariantList b;
+        for (int c = 0; c < lebar; ++c)
+            b << nilaiAlir(sel[c]);
+        h.baris << b;
+    };
+    if (tampung)
+        telusuriTampung(k, sql, params, kepala, baris);
+    else
+        telusuri(k, sql, params, kepala, baris);
     return h;
 }
 
@@ -264,22 +267,25 @@ private slots:
                                 QStringLiteral(" ORDER BY Id");
             const QVariantList params = dgnParameter ? QVariantList{1} : QVariantList{};
             const Rows q = k.query(sql, params);
-            const HasilAlir a = alirkan(k, sql, params);
-            QCOMPARE(a.kolom, q.kolom());
-            QCOMPARE(a.baris.size(), q.size());
-            QCOMPARE(q.size(), 2);
-            for (int r = 0; r < q.size(); ++r)
-                for (int c = 0; c < q.kolom().size(); ++c) {
-                    samaSel(a.baris[r][c], q.at(r).nilai(c),
-                            QStringLiteral("%1 baris %2 kolom %3")
-                                .arg(dgnParameter ? QStringLiteral("dengan parameter")
-                                                  : QStringLiteral("tanpa parameter"))
-                                .arg(r)
-                                .arg(c)
-                                .toUtf8());
-                    if (QTest::currentTestFailed())
-                        return;
-                }
+            for (const bool tampung : {false, true}) {
+                const HasilAlir a = alirkan(k, sql, params, tampung);
+                QCOMPARE(a.kolom, q.kolom());
+                QCOMPARE(a.baris.size(), q.size());
+                QCOMPARE(q.size(), 2);
+                for (int r = 0; r < q.size(); ++r)
+                    for (int c = 0; c < q.kolom().size(); ++c) {
+                        samaSel(a.baris[r][c], q.at(r).nilai(c),
+                                QStringLiteral("%1%2 baris %3 kolom %4")
+                                    .arg(dgnParameter ? QStringLiteral("dengan parameter")
+                                                      : QStringLiteral("tanpa parameter"),
+                                         tampung ? QStringLiteral(", ditampung") : QString())
+                                    .arg(r)
+                                    .arg(c)
+                                    .toUtf8());
+                        if (QTest::currentTestFailed())
+                            return;
+                    }
+            }
             // The compact held result keeps the same value.
             TabelSel t;
             telusuri(
@@ -331,6 +337,26 @@ private slots:
             });
         QCOMPARE(n, kBarisBanyak);
         QVERIFY(urut);
+
+        // Taken whole by the client first: the same rows in order, the connection free meanwhile.
+        const HasilAlir h =
+            alirkan(k, QStringLiteral("SELECT Id, Nama FROM Banyak WHERE Id > ? ORDER BY Id"), {0}, true);
+        QCOMPARE(h.baris.size(), kBarisBanyak);
+        QCOMPARE(h.baris.last(),
+                 (QVariantList{qint64(kBarisBanyak), QStringLiteral("Barang ké-%1").arg(kBarisBanyak)}));
+        n = 0;
+        telusuriTampung(
+            k, QStringLiteral("SELECT Id FROM Banyak ORDER BY Id"), {}, [](const KepalaPtr&) {},
+            [&](const SelAlir* sel) {
+                if (++n == 1200)
+                    QCOMPARE(
+                        k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id <= ?"), {sel[0].bulat})
+                            .at(0)
+                            .nilai(0)
+                            .toInt(),
+                        n);
+            });
+        QCOMPARE(n, kBarisBanyak);
     }
 
     // The streamed rows come as the server sends them: here one every 50 ms (each longer than the
@@ -495,10 +521,11 @@ private slots:
         QCOMPARE(baca({0.1, 4},
                       [&] {
                           if (++sela == 2)
-                              tengah = k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {10})
-                                           .at(0)
-                                           .nilai(0)
-                                           .toLongLong();
+                              tengah =
+                                  k.query(QStringLiteral("SELECT COUNT(*) FROM Banyak WHERE Id > ?"), {10})
+                                      .at(0)
+                                      .nilai(0)
+                                      .toLongLong();
                       }),
                  (QList<qint64>{1, 2, 3, 4}));
         QCOMPARE(tengah, qint64(kBarisBanyak - 10));
@@ -543,14 +570,24 @@ private slots:
         Koneksi& k = *db.koneksi();
         isiBanyak(k);
         int n = 0;
-        WP_HARUS_GAGAL(JenisGalat::Lain,
-                       telusuri(
-                           k, QStringLiteral("SELECT Id, Nama FROM Banyak ORDER BY Id"), {},
-                           [](const KepalaPtr&) {},
-                           [&](const SelAlir*) {
-                               if (++n == 1500)
-                                   throw DbError(JenisGalat::Lain, 0, QStringLiteral("terlalu besar"));
-                           }));
+        WP_HARUS_GAGAL(JenisGalat::Lain, telusuri(
+                                             k, QStringLiteral("SELECT Id, Nama FROM Banyak ORDER BY Id"), {},
+                                             [](const KepalaPtr&) {},
+                                             [&](const SelAlir*) {
+                                                 if (++n == 1500)
+                                                     throw DbError(JenisGalat::Lain, 0,
+                                                                   QStringLiteral("terlalu besar"));
+                                             }));
+        QCOMPARE(n, 1500);
+        n = 0;
+        WP_HARUS_GAGAL(JenisGalat::Lain, telusuriTampung(
+                                             k, QStringLiteral("SELECT Id, Nama FROM Banyak ORDER BY Id"), {},
+                                             [](const KepalaPtr&) {},
+                                             [&](const SelAlir*) {
+                                                 if (++n == 1500)
+                                                     throw DbError(JenisGalat::Lain, 0,
+                                                                   QStringLiteral("terlalu besar"));
+                                             }));
         QCOMPARE(n, 1500);
         {
             Transaksi t(k);

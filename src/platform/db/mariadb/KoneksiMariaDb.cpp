@@ -45,6 +45,7 @@ JenisGalat jenisDari(unsigned kode)
         return JenisGalat::KunciGanda;
     case 1146: // ER_NO_SUCH_TABLE
     case 1054: // ER_BAD_FIELD_ERROR
+    case 1176: // ER_KEY_DOES_NOT_EXITS, an index a read names
         return JenisGalat::TidakAdaTabelKolom;
     case 1213: // ER_LOCK_DEADLOCK
     case 1205: // ER_LOCK_WAIT_TIMEOUT
@@ -923,12 +924,12 @@ bool KoneksiMariaDb::alirTerpisah() const
 }
 
 void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-                              const PenerimaBaris& terima, const SelaTunggu& sela)
+                              const PenerimaBaris& terima, const SelaTunggu& sela, bool kursor)
 {
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
-    if (!alirTerpisah()) {
-        telusuriKursor(sql, params, kepala, terima, sela);
+    if (!kursor || !alirTerpisah()) {
+        telusuriKursor(sql, params, kepala, terima, sela, kursor);
         return;
     }
     // This session stays free for what the window runs meanwhile (a query sent ahead included).
@@ -1051,7 +1052,7 @@ void KoneksiMariaDb::alirkan(const QString& sql, const QVariantList& params, con
 
 void KoneksiMariaDb::telusuriKursor(const QString& sql, const QVariantList& params,
                                     const PenerimaKepala& kepala, const PenerimaBaris& terima,
-                                    const SelaTunggu& sela)
+                                    const SelaTunggu& sela, bool kursor)
 {
     tuntaskanTertunda();
     // A statement of its own, never a kept one: it is closed, with its cursor, however the read ends.
@@ -1060,10 +1061,12 @@ void KoneksiMariaDb::telusuriKursor(const QString& sql, const QVariantList& para
         // A read-only cursor: the server holds the result and hands it over a batch at a time, so
         // the program holds one batch, and the connection stays free between batches for whatever
         // a window's timer runs while the rows are taken in.
-        const unsigned long kursor = CURSOR_TYPE_READ_ONLY;
+        const unsigned long jenisKursor = CURSOR_TYPE_READ_ONLY;
         const unsigned long perAmbil = 1000;
-        mysql_stmt_attr_set(st, STMT_ATTR_CURSOR_TYPE, &kursor);
-        mysql_stmt_attr_set(st, STMT_ATTR_PREFETCH_ROWS, &perAmbil);
+        if (kursor) {
+            mysql_stmt_attr_set(st, STMT_ATTR_CURSOR_TYPE, &jenisKursor);
+            mysql_stmt_attr_set(st, STMT_ATTR_PREFETCH_ROWS, &perAmbil);
+        }
         // The server fills the cursor whole before it opens: the window waits in slices meanwhile.
         ikatDanJalankan(st, params, &sela);
 
@@ -1078,6 +1081,8 @@ void KoneksiMariaDb::telusuriKursor(const QString& sql, const QVariantList& para
         IkatanHasil h(meta.res);
         const unsigned n = h.lebar();
         if (mysql_stmt_bind_result(st, h.rb.data()))
+            gagal(st);
+        if (!kursor && mysql_stmt_store_result(st))
             gagal(st);
         kepala(std::make_shared<const KepalaRows>(h.kolom));
 

@@ -42,9 +42,11 @@ public:
     // db::telusuri on the server: outside a transaction the rows stream on the second session as the
     // server makes them; within one (or while the second session streams already) they come from a
     // read-only cursor on this one, a batch at a time. Each is handed over from the fetch buffers;
-    // while the server works, sela is called every 20 ms.
+    // while the server works, sela is called every 20 ms. With kursor false the client library takes
+    // the result whole on this session first and the rows are handed over from its buffers
+    // (db::telusuriTampung).
     void telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-                  const PenerimaBaris& terima, const SelaTunggu& sela = {});
+                  const PenerimaBaris& terima, const SelaTunggu& sela = {}, bool kursor = true);
     // db::tanyaSamping on the server: sent at once when a read would stream on the second session.
     std::unique_ptr<TanyaSamping> tanyaSamping(const QString& sql, const QVariantList& params);
 
@@ -62,9 +64,9 @@ private:
     // Whether a streamed read now takes the second session: outside a transaction, and not while one
     // streams there already (a read started from within its waits).
     bool alirTerpisah() const;
-    // The cursor road of telusuri, on this session.
+    // The cursor road of telusuri, on this session (kursor false: the result taken whole instead).
     void telusuriKursor(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
-                        const PenerimaBaris& terima, const SelaTunggu& sela);
+                        const PenerimaBaris& terima, const SelaTunggu& sela, bool kursor = true);
     // The streamed road, run on the second session itself: no cursor, the rows read as they come.
     void alirkan(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
                  const PenerimaBaris& terima, const SelaTunggu& sela);

@@ -77,11 +77,14 @@ public:
                              .arg(tabel, kolom.join(QStringLiteral(", ")), pilih.join(QStringLiteral(", "))));
         }
         ada_ = true;
+        rapikanWal(t);
     }
     ~TahunSalinan()
     {
-        if (ada_)
-            t_.k->execute(QStringLiteral("DELETE FROM %1 WHERE Faktur LIKE '%-L_'").arg(tabel_));
+        if (!ada_)
+            return;
+        t_.k->execute(QStringLiteral("DELETE FROM %1 WHERE Faktur LIKE '%-L_'").arg(tabel_));
+        rapikanWal(t_);
     }
     TahunSalinan(const TahunSalinan&) = delete;
     TahunSalinan& operator=(const TahunSalinan&) = delete;

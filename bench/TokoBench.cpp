@@ -534,6 +534,15 @@ void siapkanRating(Toko& t)
     tr.commit();
 }
 
+void rapikanWal(Toko& t)
+{
+    auto* file = dynamic_cast<db::KoneksiSqlite*>(t.k.get());
+    if (!file)
+        return;
+    file->checkpoint();
+    t.k->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 void hapusHariBench(Toko& t)
 {
     db::Koneksi& k = *t.k;
@@ -548,6 +557,7 @@ void hapusHariBench(Toko& t)
         k.execute(QStringLiteral("DELETE FROM %1 WHERE Tanggal >= ?").arg(nama), {kHariBench});
     }
     tr.commit();
+    rapikanWal(t);
 }
 
 std::vector<QString> kodeAcak(const Toko& t, int n)

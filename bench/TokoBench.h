@@ -106,6 +106,11 @@ void siapkanRating(Toko& t);
 // read the generated year only. The items' stock and costs the postings changed stay.
 void hapusHariBench(Toko& t);
 
+// On the file, the WAL copied into the database and emptied, as the program's idle timer leaves a
+// shop between sales: a figure that wrote or removed many rows leaves no long WAL for the next
+// figure's reads to look through (a read checks the WAL's index for every page). Nothing on the server.
+void rapikanWal(Toko& t);
+
 // n item codes drawn with a fixed seed.
 std::vector<QString> kodeAcak(const Toko& t, int n);
 

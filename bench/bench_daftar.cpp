@@ -52,6 +52,7 @@ private:
     void hapus()
     {
         t_.k->execute(QStringLiteral("DELETE FROM %1 WHERE %2 LIKE ?").arg(tabel_, kolom_), {awalan_ + "%"});
+        rapikanWal(t_);
     }
     Toko& t_;
     QString tabel_, kolom_, awalan_;
@@ -77,6 +78,7 @@ void tambahBarang(Toko& t, int kali)
                           QStringLiteral("RAK 1"), QStringLiteral("0")});
     }
     tr.commit();
+    rapikanWal(t);
 }
 
 void tambahSuplier(Toko& t, int n)
@@ -94,6 +96,7 @@ void tambahSuplier(Toko& t, int n)
                       QStringLiteral("BCA %1").arg(i), QStringLiteral("0"), QString()});
     }
     tr.commit();
+    rapikanWal(t);
 }
 
 void tambahPelanggan(Toko& t, int kali)
@@ -113,6 +116,7 @@ void tambahPelanggan(Toko& t, int kali)
                       QStringLiteral("ECER")});
     }
     tr.commit();
+    rapikanWal(t);
 }
 
 const char* const kKategoriBiaya[] = {"Listrik", "Air", "Gaji", "Transport", "Konsumsi", "Sewa", "Plastik"};
@@ -136,6 +140,7 @@ void tambahBiaya(Toko& t)
                           QStringLiteral("Pengeluaran")});
     }
     tr.commit();
+    rapikanWal(t);
 }
 
 const char* const kAlasan[] = {"Hilang", "Rusak", "Dipakai sendiri"};
@@ -162,6 +167,7 @@ void tambahOpname(Toko& t, int kali)
             }
     }
     tr.commit();
+    rapikanWal(t);
 }
 
 QAbstractItemView* daftarDi(QWidget& w)

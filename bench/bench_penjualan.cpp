@@ -377,8 +377,7 @@ public:
         auto* file = dynamic_cast<db::KoneksiSqlite*>(t.k.get());
         if (!file)
             return;
-        file->checkpoint();
-        t.k->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        rapikanWal(t);
         const QString salinan = folder_.filePath(QStringLiteral("bare.db"));
         if (!QFile::copy(t.path, salinan))
             throw std::runtime_error("salinan toko untuk sisi bare gagal");

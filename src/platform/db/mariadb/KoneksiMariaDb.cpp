@@ -1011,6 +1011,23 @@ int KoneksiMariaDb::ambilSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela)
     return t.hasil;
 }
 
+std::unique_ptr<KoneksiMariaDb::IkatanHasil> KoneksiMariaDb::ikatKepala(MYSQL_STMT* st,
+                                                                       const PenerimaKepala& kepala)
+{
+    BebasHasil meta{mysql_stmt_result_metadata(st)};
+    if (!meta.res) {
+        if (mysql_stmt_field_count(st) != 0)
+            gagal(st);
+        kepala(std::make_shared<const KepalaRows>(QStringList()));
+        return nullptr;
+    }
+    auto h = std::make_unique<IkatanHasil>(meta.res);
+    if (mysql_stmt_bind_result(st, h->rb.data()))
+        gagal(st);
+    kepala(std::make_shared<const KepalaRows>(h->kolom));
+    return h;
+}
+
 void KoneksiMariaDb::alirkan(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
                              const PenerimaBaris& terima, const SelaTunggu& sela)
 {
@@ -1018,18 +1035,12 @@ void KoneksiMariaDb::alirkan(const QString& sql, const QVariantList& params, con
     try {
         // No cursor: the server sends the rows as it makes them and the fetches take them in turn.
         ikatDanJalankan(st, params, &sela);
-        BebasHasil meta{mysql_stmt_result_metadata(st)};
-        if (!meta.res) {
-            if (mysql_stmt_field_count(st) != 0)
-                gagal(st);
-            kepala(std::make_shared<const KepalaRows>(QStringList()));
+        const std::unique_ptr<IkatanHasil> hasil = ikatKepala(st, kepala);
+        if (!hasil) {
             mysql_stmt_close(st);
             return;
         }
-        IkatanHasil h(meta.res);
-        if (mysql_stmt_bind_result(st, h.rb.data()))
-            gagal(st);
-        kepala(std::make_shared<const KepalaRows>(h.kolom));
+        const IkatanHasil& h = *hasil;
         std::vector<SelAlir> alir(h.lebar());
         std::vector<QByteArray> panjang(h.lebar());
         std::vector<QVariant> varian(h.lebar());
@@ -1070,21 +1081,15 @@ void KoneksiMariaDb::telusuriKursor(const QString& sql, const QVariantList& para
         // The server fills the cursor whole before it opens: the window waits in slices meanwhile.
         ikatDanJalankan(st, params, &sela);
 
-        BebasHasil meta{mysql_stmt_result_metadata(st)};
-        if (!meta.res) {
-            if (mysql_stmt_field_count(st) != 0)
-                gagal(st);
-            kepala(std::make_shared<const KepalaRows>(QStringList()));
+        const std::unique_ptr<IkatanHasil> hasil = ikatKepala(st, kepala);
+        if (!hasil) {
             mysql_stmt_close(st);
             return;
         }
-        IkatanHasil h(meta.res);
+        const IkatanHasil& h = *hasil;
         const unsigned n = h.lebar();
-        if (mysql_stmt_bind_result(st, h.rb.data()))
-            gagal(st);
         if (!kursor && mysql_stmt_store_result(st))
             gagal(st);
-        kepala(std::make_shared<const KepalaRows>(h.kolom));
 
         // The cells point into the fetch buffers (or a long cell's own copy) until the next row.
         std::vector<SelAlir> alir(n);

@@ -74,6 +74,9 @@ private:
     void putus();
     // Stops on the server what the second session was ending with (after its putus).
     void hentikanAlir();
+    // The columns of st's executed read bound in a result of their own and handed to kepala; nullptr
+    // for a statement with no result (kepala then gets no columns).
+    std::unique_ptr<IkatanHasil> ikatKepala(MYSQL_STMT* st, const PenerimaKepala& kepala);
     // The current row's cells as the streamed rows hand them over.
     void isiAlir(MYSQL_STMT* st, const IkatanHasil& h, std::vector<SelAlir>& alir,
                  std::vector<QByteArray>& panjang, std::vector<QVariant>& varian);

@@ -4,7 +4,9 @@
 
 #include "TokoBench.h"
 
+#include <QDate>
 #include <QElapsedTimer>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
 
@@ -28,6 +30,29 @@ struct UkuranMuat {
     qint64 ms = 0;
     double tungguMs = 0;
 };
+
+// The heap above the window before its first reload, after one reload (pertama) and after a second
+// (kedua, which must add nothing).
+struct HeapMuat {
+    double pertama = 0, kedua = 0;
+};
+
+inline HeapMuat ukurHeapDuaMuat(const std::function<void()>& muat)
+{
+    const double diam = heapMb();
+    muat();
+    const double pertama = heapMb();
+    muat();
+    return {pertama - diam, heapMb() - diam};
+}
+
+// The window's date range set without the reload a date change starts.
+template <class Jendela> void aturRentangDiam(Jendela& w, const QDate& mulai, const QDate& akhir)
+{
+    const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
+    w.TxtTanggal1->setDate(mulai);
+    w.TxtTanggal2->setDate(akhir);
+}
 
 inline UkuranMuat ukurDenganProbe(const std::function<void()>& muat)
 {

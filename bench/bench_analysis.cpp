@@ -169,17 +169,12 @@ void jendelaPerBarang(benchmark::State& st, const QString& jenis, int tahun)
     const TahunSalinan salinan(t, QStringLiteral("PenjualanDetail"), tahun - 1);
     EeLaporanJualPerBarang w;
     const QDate mulai = kHariBench.addDays(-365 - kGeser * (tahun - 1)), akhir = kHariBench;
+    aturRentangDiam(w, mulai, akhir);
     {
-        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2), b3(w.TxtBarangKode);
-        w.TxtTanggal1->setDate(mulai);
-        w.TxtTanggal2->setDate(akhir);
+        const QSignalBlocker b(w.TxtBarangKode);
         w.TxtBarangKode->setEditText(QStringLiteral("SEMUA"));
     }
-    const double diam = heapMb();
-    w.IsiLV1();
-    const double pertama = heapMb();
-    w.IsiLV1();
-    const double kedua = heapMb();
+    const HeapMuat heap = ukurHeapDuaMuat([&] { w.IsiLV1(); });
     {
         const HasilLaporan h =
             BacaLaporan(*t.k, LaporanPerBarang(false), mulai, akhir, {QStringLiteral("SEMUA")});
@@ -202,8 +197,8 @@ void jendelaPerBarang(benchmark::State& st, const QString& jenis, int tahun)
     }
     st.counters["baris"] = w.LV1->topLevelItemCount();
     st.counters["tunggu_ms"] = tungguMaks;
-    st.counters["heap1_mb"] = pertama - diam;
-    st.counters["heap2_mb"] = kedua - diam;
+    st.counters["heap1_mb"] = heap.pertama;
+    st.counters["heap2_mb"] = heap.kedua;
 }
 
 // One "PROSES LIHAT" of a building window over the bench's year: the build, its list on screen and
@@ -214,11 +209,7 @@ template <class Jendela> void jendelaProses(benchmark::State& st, const QString&
     siapkanRating(t);
     const KoneksiProgram program(t);
     Jendela w;
-    {
-        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
-        w.TxtTanggal1->setDate(kHariBench.addDays(-365));
-        w.TxtTanggal2->setDate(kHariBench);
-    }
+    aturRentangDiam(w, kHariBench.addDays(-365), kHariBench);
     double tungguMaks = 0;
     for (auto _ : st) {
         bool jadi = false;

@@ -187,11 +187,7 @@ void aturTanggal(QDateEdit* d1, QDateEdit* d2, const QDate& awal, const QDate& a
 void ukur(benchmark::State& st, QWidget& w, const std::function<void()>& muatUlang,
           const std::function<void()>& cocokkan)
 {
-    const double diam = heapMb();
-    muatUlang();
-    const double pertama = heapMb();
-    muatUlang();
-    const double kedua = heapMb();
+    const HeapMuat heap = ukurHeapDuaMuat(muatUlang);
     try {
         cocokkan();
     } catch (const std::exception& e) {
@@ -206,8 +202,8 @@ void ukur(benchmark::State& st, QWidget& w, const std::function<void()>& muatUla
     }
     st.counters["baris"] = daftarDi(w)->model()->rowCount();
     st.counters["tunggu_ms"] = tungguMaks;
-    st.counters["heap1_mb"] = pertama - diam;
-    st.counters["heap2_mb"] = kedua - diam;
+    st.counters["heap1_mb"] = heap.pertama;
+    st.counters["heap2_mb"] = heap.kedua;
 }
 
 // The list's cells (after "No") against the whole read's, every row, and the totals' labels against

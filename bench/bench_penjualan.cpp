@@ -8,6 +8,7 @@
 //
 //   build/bench/bench_penjualan                          SQLite file only
 //   WIRAPASAR_TEST_MYSQL_SOCKET=/path/mysqld.sock build/bench/bench_penjualan    also MariaDB (root)
+#include "JendelaBench.h"
 #include "TokoBench.h"
 
 #include "debts/DaftarUtang.h"
@@ -742,11 +743,7 @@ template <class Jendela> void registerTahun(benchmark::State& st, QString jenis,
     Toko& t = toko(jenis, 20000);
     const KoneksiProgram program(t);
     Jendela w;
-    {
-        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
-        w.TxtTanggal1->setDate(kHariBench.addDays(-365));
-        w.TxtTanggal2->setDate(kHariBench.addDays(-1));
-    }
+    aturRentangDiam(w, kHariBench.addDays(-365), kHariBench.addDays(-1));
     const std::string sql = std::string("SELECT * FROM ") + tabel + " WHERE Tanggal >= ? AND Tanggal <= ?";
     const Teks rentang{s(QDateTime(kHariBench.addDays(-365), QTime(0, 0), Qt::UTC)
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),

@@ -121,20 +121,13 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
                                               : QStringLiteral("KeluarMasuk"),
                                tahun - 1);
     Jendela w;
-    {
-        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
-        w.TxtTanggal1->setDate(kHariBench.addDays(-365 - kGeser * (tahun - 1)));
-        w.TxtTanggal2->setDate(adalahRegister ? kHariBench.addDays(-1) : kHariBench);
-        if constexpr (perBarang) {
-            const QSignalBlocker b3(w.TxtBarangKode);
-            w.TxtBarangKode->setEditText(QStringLiteral("SEMUA"));
-        }
+    aturRentangDiam(w, kHariBench.addDays(-365 - kGeser * (tahun - 1)),
+                    adalahRegister ? kHariBench.addDays(-1) : kHariBench);
+    if constexpr (perBarang) {
+        const QSignalBlocker b(w.TxtBarangKode);
+        w.TxtBarangKode->setEditText(QStringLiteral("SEMUA"));
     }
-    const double diam = heapMb();
-    w.IsiLV1();
-    const double pertama = heapMb();
-    w.IsiLV1();
-    const double kedua = heapMb();
+    const HeapMuat heap = ukurHeapDuaMuat([&] { w.IsiLV1(); });
     if constexpr (adalahRegister)
         periksaRegister(t, w);
     double tungguMaks = 0, awalMaks = 0, akhirMaks = 0, barisAwal = 0;
@@ -184,8 +177,8 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     st.counters["awal_ms"] = awalMaks;
     st.counters["akhir_ms"] = akhirMaks;
     st.counters["baris_awal"] = barisAwal;
-    st.counters["heap1_mb"] = pertama - diam;
-    st.counters["heap2_mb"] = kedua - diam;
+    st.counters["heap1_mb"] = heap.pertama;
+    st.counters["heap2_mb"] = heap.kedua;
 }
 
 void daftarResponsif(const std::vector<QString>& jenis)

@@ -107,17 +107,9 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
     Toko& t = toko(jenis, 20000);
     const KoneksiProgram program(t);
     EeLaporanKeluarMasuk w;
-    {
-        const QSignalBlocker b1(w.TxtTanggal1), b2(w.TxtTanggal2);
-        w.TxtTanggal1->setDate(kHariBench.addDays(-365));
-        w.TxtTanggal2->setDate(kHariBench);
-    }
+    aturRentangDiam(w, kHariBench.addDays(-365), kHariBench);
     int baris = 0;
-    const double diam = heapMb();
-    w.IsiLV1();
-    const double pertama = heapMb();
-    w.IsiLV1();
-    const double kedua = heapMb();
+    const HeapMuat heap = ukurHeapDuaMuat([&] { w.IsiLV1(); });
     // A probe asking the program every 20 ms during one reload: the longest wait between its answers.
     double tungguMaks = 0;
     tungguMaks = ukurDenganProbe([&] { w.IsiLV1(); }).tungguMs;
@@ -136,8 +128,8 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
                      }}});
     st.counters["baris"] = baris;
     // The heap in use above the window before its first reload, after it and after a second one.
-    st.counters["heap1_mb"] = pertama - diam;
-    st.counters["heap2_mb"] = kedua - diam;
+    st.counters["heap1_mb"] = heap.pertama;
+    st.counters["heap2_mb"] = heap.kedua;
     st.counters["tunggu_ms"] = tungguMaks;
 }
 

@@ -527,11 +527,14 @@ void siapkanRating(Toko& t)
         return;
     db::Transaksi tr(k);
     k.execute(QStringLiteral("DELETE FROM RatingBarang"));
+    // In the lines' own order, as the postings wrote them (on the file not through the date index).
     k.execute(
         QStringLiteral("INSERT INTO RatingBarang (Kode, Nama, Tanggal, Rating1, Rating2) "
-                       "SELECT Kode, Nama, Tanggal, '1', Jumlah FROM PenjualanDetail WHERE Tanggal < ?"),
+                       "SELECT Kode, Nama, Tanggal, '1', Jumlah FROM PenjualanDetail%1 WHERE Tanggal < ?")
+            .arg(k.dialek() == db::Dialek::Sqlite ? QStringLiteral(" NOT INDEXED") : QString()),
         hari);
     tr.commit();
+    rapikanWal(t);
 }
 
 void rapikanWal(Toko& t)

@@ -117,11 +117,13 @@ int main(int argc, char **argv)
     jalan("CREATE INDEX ix_PenjualanGlobal_Faktur ON PenjualanGlobal(Faktur)");
     jalan("CREATE INDEX ix_PenjualanGlobal_Tanggal ON PenjualanGlobal(Tanggal)");
     jalan("CREATE INDEX ix_PenjualanDetail_Faktur ON PenjualanDetail(Faktur)");
+    jalan("CREATE INDEX ix_PenjualanDetail_Tanggal ON PenjualanDetail(Tanggal)");
     jalan("CREATE INDEX ix_KeluarMasuk_Faktur ON KeluarMasuk(Faktur)");
     jalan("CREATE INDEX ix_KeluarMasuk_Tanggal ON KeluarMasuk(Tanggal)");
     jalan("CREATE INDEX ix_Kas_Faktur ON Kas(Faktur)");
     jalan("CREATE INDEX ix_Kas_Tanggal ON Kas(Tanggal)");
     jalan("CREATE INDEX ix_FakturPenjualan_Tanggal ON FakturPenjualan(Tanggal)");
+    jalan("CREATE INDEX ix_RatingBarang_Tanggal ON RatingBarang(Tanggal)");
     jalan("INSERT INTO FakturPenjualan VALUES('2026-12-15 00:00:00','0',NULL)");
     jalan("COMMIT");
     jalan("PRAGMA wal_checkpoint(TRUNCATE)");

@@ -109,7 +109,8 @@ QStringList teksTotal(const JendelaLaporan& w)
     return t;
 }
 
-template <class Jendela> void responsif(benchmark::State& st, QString jenis, int tahun)
+// hari > 0: only the last hari days of the range (a month of a long history), not the whole range.
+template <class Jendela> void responsif(benchmark::State& st, QString jenis, int tahun, int hari = 0)
 {
     constexpr bool adalahRegister = std::is_same_v<Jendela, CcJualTabel>;
     constexpr bool perBarang = std::is_same_v<Jendela, EeLaporanJualPerBarang>;
@@ -121,7 +122,7 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
                                               : QStringLiteral("KeluarMasuk"),
                                tahun - 1);
     Jendela w;
-    aturRentangDiam(w, kHariBench.addDays(-365 - kGeser * (tahun - 1)),
+    aturRentangDiam(w, hari > 0 ? kHariBench.addDays(-hari) : kHariBench.addDays(-365 - kGeser * (tahun - 1)),
                     adalahRegister ? kHariBench.addDays(-1) : kHariBench);
     if constexpr (perBarang) {
         const QSignalBlocker b(w.TxtBarangKode);
@@ -166,10 +167,10 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     // After the timed reloads: the whole read's memory, freed, would slow the reloads that follow it.
     // Three years' whole read would hold some 10 times the list's memory.
     if constexpr (perBarang) {
-        if (tahun == 1)
+        if (tahun == 1 || hari > 0)
             periksaPerBarang(t, w);
     } else if constexpr (!adalahRegister) {
-        if (tahun == 1)
+        if (tahun == 1 || hari > 0)
             periksaGerak(t, w);
     }
     st.counters["baris"] = baris;
@@ -206,6 +207,19 @@ void daftarResponsif(const std::vector<QString>& jenis)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);
         }
+        // A month at the end of three years: what a history that grows costs the reads of a short range.
+        benchmark::RegisterBenchmark(
+            ("r_gerak/" + e + "/3th_30hari").c_str(),
+            [j](benchmark::State& st) { responsif<EeLaporanKeluarMasuk>(st, j, 3, 30); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(
+            ("r_perbarang/" + e + "/3th_30hari").c_str(),
+            [j](benchmark::State& st) { responsif<EeLaporanJualPerBarang>(st, j, 3, 30); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     }
 }
 

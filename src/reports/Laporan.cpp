@@ -55,9 +55,18 @@ std::function<std::optional<QString>(const QStringList&)> JudulMenurut(int filte
     };
 }
 
-KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+KondisiQuery QueryLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
                           const QStringList& teksFilter)
 {
+    const bool rentang = b.rentangBerindeks && !b.kolomTanggal.isEmpty();
+    return QueryLaporan(b, mulai, akhir, teksFilter,
+                        rentang ? db::dariRentang(k, b.tabel, b.kolomTanggal, mulai, akhir) : QString());
+}
+
+KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                          const QStringList& teksFilter, const QString& dari)
+{
+    const QString& tabel = dari.isEmpty() ? b.tabel : dari;
     QStringList kolom;
     for (const KolomLaporan& k : b.kolom)
         for (const QString& s : {k.sumber, k.sumber2})
@@ -65,22 +74,21 @@ KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDat
                 kolom << s;
     KondisiQuery q;
     if (b.kolomTanggal.isEmpty()) {
-        q.sql =
-            QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 1").arg(kolom.join(QStringLiteral(", ")), b.tabel);
+        q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 1").arg(kolom.join(QStringLiteral(", ")), tabel);
     } else if (b.akhirAwalHari) {
         q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ?")
-                    .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
+                    .arg(kolom.join(QStringLiteral(", ")), tabel, b.kolomTanggal);
         q.param << mulai << akhir;
     } else if (akhir.addDays(1).year() > 9999) {
         // The day after 31-12-9999 has no stored form (year 10000 sorts before 9999 as text): the
         // last day runs to its last second instead.
         q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ?")
-                    .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
+                    .arg(kolom.join(QStringLiteral(", ")), tabel, b.kolomTanggal);
         q.param << mulai << convert::akhirHari(akhir);
     } else {
         // The end day is taken whole: a stored time of day, should one slip in, stays inside it.
         q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 < ?")
-                    .arg(kolom.join(QStringLiteral(", ")), b.tabel, b.kolomTanggal);
+                    .arg(kolom.join(QStringLiteral(", ")), tabel, b.kolomTanggal);
         q.param << mulai << akhir.addDays(1);
     }
     for (int i = 0; i < b.filter.size(); ++i)
@@ -292,7 +300,7 @@ HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mu
                          const QStringList& teksFilter)
 {
     HasilLaporan h = KepalaHasil(b, teksFilter);
-    const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
+    const KondisiQuery q = QueryLaporan(k, b, mulai, akhir, teksFilter);
     const db::Rows rows = k.query(q.sql, q.param);
     h.baris.reserve(rows.size());
     if (!rows.empty()) {
@@ -365,7 +373,7 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
                               const std::function<void(const HasilLaporan&)>& sementara)
 {
     HasilLaporan h = KepalaHasil(b, teksFilter);
-    const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
+    const KondisiQuery q = QueryLaporan(k, b, mulai, akhir, teksFilter);
     auto isi = std::make_shared<IsiLaporanMalas>(b);
     isi->tersaring = bool(b.saring);
     const qsizetype n = b.kolom.size();

@@ -114,7 +114,9 @@ struct BentukLaporan {
     QString judulAwal; // TxtHeader until the first reload
     QString tabel;
     QString kolomTanggal = QStringLiteral("Tanggal"); // empty: the report has no date range
-    QList<KolomLaporan> kolom;                        // after "No"
+    // The date column has an index that a range over most of the table's days reads past (db::dariRentang).
+    bool rentangBerindeks = false;
+    QList<KolomLaporan> kolom; // after "No"
     QList<FilterLaporan> filter;
     QList<TotalLaporan> total;
     // The title for the filters' texts; nullopt: the reload leaves the title alone.
@@ -178,8 +180,12 @@ std::function<std::optional<QString>(const QStringList&)> JudulMenurut(int filte
                                                                        QList<QPair<QString, QString>> judul);
 
 // The query of a reload: the rows of the table whose date lies from mulai to akhir (both whole days
-// included), with each filter's condition, every value bound.
+// included), with each filter's condition, every value bound. dari, when given, is read from in
+// place of the table (db::dariRentang).
 KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
+                          const QStringList& teksFilter, const QString& dari = QString());
+// The same, the table read as db::dariRentang reads the range on k.
+KondisiQuery QueryLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
                           const QStringList& teksFilter);
 
 // The cells of the stored row at index i: its line number (i + 1) first, then one per column.

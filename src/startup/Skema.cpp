@@ -190,11 +190,13 @@ constexpr Indeks kIndeks[] = {
     {"PenjualanGlobal", "Faktur"},  // register's reopen (CcJualTabel.LIHAT), the void, the return's invoice
     {"PenjualanGlobal", "Tanggal"}, // the sales register's date range (TabelTransaksi.IsiLV1)
     {"PenjualanDetail", "Faktur"},  // the sale's lines: register detail, reopen, void and the return's lines
+    {"PenjualanDetail", "Tanggal"}, // the sale lines per item's date range (EeLaporanJualPerBarang)
     {"PembelianGlobal", "Faktur"},  // the purchase register's reopen (BbBeliTabel.LIHAT), the return's invoice
     {"PembelianGlobal", "Tanggal"}, // the purchase register's date range (TabelTransaksi.IsiLV1)
     {"PembelianDetail", "Faktur"},  // the purchase's lines: reopen and the purchase return's lines
     {"KeluarMasuk", "Faktur"},      // the void; the purchase return's earlier returns
     {"KeluarMasuk", "Tanggal"},     // the stock movements report's date range (EeLaporanKeluarMasuk)
+    {"RatingBarang", "Tanggal"},    // the period of "PROSES LIHAT": the ranking and quantities sold (BangunRating)
     {"Kas", "Faktur"},              // the void's cash row; an expense's mirror row (BukuKas)
     {"Kas", "Tanggal"},             // the cash book's date range (BukuKas daftarBuku)
     {"Biaya", "Tanggal"},           // the expense book's date range (BukuKas daftarBuku)
@@ -212,7 +214,7 @@ constexpr Indeks kIndeks[] = {
 // Indexes that earlier versions made and no query reads: dropped from existing databases. Those on
 // the lines' Kode put every posted line on a random leaf page (about twice the pages a sale commits).
 constexpr Indeks kIndeksLama[] = {
-    {"PenjualanDetail", "Tanggal"}, {"PenjualanDetail", "Kode"},   {"KeluarMasuk", "Kode"},
+    {"PenjualanDetail", "Kode"},    {"KeluarMasuk", "Kode"},
     {"RatingBarang", "Kode"},       {"Piutang", "Tanggal"},        {"PembelianDetail", "Tanggal"},
     {"ReturJualGlobal", "Faktur"},  {"ReturBeliGlobal", "Faktur"}, {"Hutang", "Tanggal"},
     {"BayarHutang", "Faktur"},      {"BayarHutang", "Tanggal"},    {"BayarPiutang", "Faktur"},

@@ -213,9 +213,11 @@ void TestSkema::databaseKosong()
                               "ix_PembelianGlobal_Faktur",
                               "ix_PembelianGlobal_Tanggal",
                               "ix_PenjualanDetail_Faktur",
+                              "ix_PenjualanDetail_Tanggal",
                               "ix_PenjualanGlobal_Faktur",
                               "ix_PenjualanGlobal_Tanggal",
                               "ix_Piutang_Faktur",
+                              "ix_RatingBarang_Tanggal",
                               "ix_ReturBeliGlobal_Tanggal",
                               "ix_ReturJualGlobal_Tanggal",
                               "ix_Service_Tanggal"};

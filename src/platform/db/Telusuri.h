@@ -61,6 +61,14 @@ public:
 // its answer came, it waits for the answer first.
 std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const QVariantList& params);
 
+// The FROM of a date range's read of tabel whose kolom has an index: on the file, a range that covers
+// at least half of the days the table holds reads the table in its own order (NOT INDEXED), which is
+// cheaper than a lookup per row through the index; a shorter range, or the server, whose planner
+// weighs the range itself, keeps the index. Two lookups of the index's ends decide it; should they
+// fail, the table is named as it is and the read itself says what failed.
+QString dariRentang(Koneksi& k, const QString& tabel, const QString& kolom, const QDate& mulai,
+                    const QDate& akhir);
+
 // The same for a result of a bounded size read at once: on the server the client library takes the
 // result whole and the rows are handed over from its buffers (no cursor for the server to fill, no
 // QVariant per cell); on the file it is telusuri.

@@ -1,11 +1,11 @@
 // The sale and purchase lines per item.
 #include "reports/analysis/EeLaporanJualPerBarang.h"
 
+#include "documents/EksportKeExcel.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/Twips.h"
 #include "reports/analysis/BlokNilai.h"
 #include "reports/analysis/LaporanAnalisis.h"
-#include "documents/EksportKeExcel.h"
 #include "startup/Global.h"
 
 #include <QComboBox>
@@ -75,8 +75,8 @@ void EeLaporanJualPerBarang::IsiLV1()
 
 void EeLaporanJualPerBarang::CmdEksport_Click()
 {
-    const KondisiQuery q =
-        QueryEksportPerBarang(beli_, TxtTanggal1->date(), TxtTanggal2->date(), TxtBarangKode->currentText());
+    const KondisiQuery q = QueryEksportPerBarang(*KoneksiDatabase, beli_, TxtTanggal1->date(),
+                                                 TxtTanggal2->date(), TxtBarangKode->currentText());
     StrSQL = q.sql;
     EksportKeExcel(q.sql, q.param, this);
 }

@@ -137,6 +137,7 @@ BentukLaporan LaporanPerBarang(bool beli)
     BentukLaporan b = BentukDari(beli ? L("EeLaporanBeliPerBarang") : L("EeLaporanJualPerBarang"),
                                  beli ? L("LAPORAN PEMBELIAN PER OBAT") : L("LAPORAN PENJUALAN PER OBAT"),
                                  tabelPerBarang(beli));
+    b.rentangBerindeks = !beli; // ix_PenjualanDetail_Tanggal
     b.kolom = {{L("Faktur"), 1900, L("Faktur")},
                {L("Tanggal"), 1300, L("Tanggal"), BentukSel::TanggalAS},
                {L("Kode"), 1800, L("Kode")},
@@ -301,11 +302,12 @@ HasilLaporan BacaJumlahMalas(db::Koneksi& k, bool beli, const QStringList& teksF
     return BacaLaporanMalas(k, BacaanJumlah(beli), QDate(), QDate(), teksFilter, sela);
 }
 
-KondisiQuery QueryEksportPerBarang(bool beli, const QDate& mulai, const QDate& akhir, const QString& kode)
+KondisiQuery QueryEksportPerBarang(db::Koneksi& k, bool beli, const QDate& mulai, const QDate& akhir,
+                                   const QString& kode)
 {
     BentukLaporan b = LaporanPerBarang(beli);
     b.kolom = {{QString(), 0, L("*")}};
-    return QueryLaporan(b, mulai, akhir, {kode});
+    return QueryLaporan(k, b, mulai, akhir, {kode});
 }
 
 QString QueryEksportJumlah(bool beli)

@@ -34,8 +34,9 @@ HasilLaporan BacaJumlahMalas(db::Koneksi& k, bool beli, const QStringList& teksF
 BentukLaporan BacaanJumlah(bool beli);
 
 // The export of a per-item report: every column of the window's table, in the table's order, for the
-// same period and item filter as its list, every value bound.
-KondisiQuery QueryEksportPerBarang(bool beli, const QDate& mulai, const QDate& akhir, const QString& kode);
+// same period and item filter as its list, read from the table as the list reads it, every value bound.
+KondisiQuery QueryEksportPerBarang(db::Koneksi& k, bool beli, const QDate& mulai, const QDate& akhir,
+                                   const QString& kode);
 
 // The export of a quantity report: the whole scratch table as it stands.
 QString QueryEksportJumlah(bool beli);

@@ -145,7 +145,15 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
                 }
             }
         } else {
-            db::telusuri(k, sql, {mulai, akhir}, kepala, tambah);
+            // The sales' ratings have a date index (the purchases' are few): a period over most of the
+            // table's days reads the table in its order, a short one through the index.
+            const QString dari = aturan.jenis == JenisRating::Jual
+                                     ? db::dariRentang(k, sumber, QStringLiteral("Tanggal"), mulai, akhir)
+                                     : sumber;
+            db::telusuri(
+                k,
+                QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(dari),
+                {mulai, akhir}, kepala, tambah);
         }
         QHash<QString, Jumlah> per;
         per.reserve(perTeks.size());

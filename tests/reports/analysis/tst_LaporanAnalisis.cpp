@@ -4,6 +4,8 @@
 // list is read both ways, whole and as the window reads it (made when shown), and must be the same.
 #include "reports/analysis/LaporanAnalisis.h"
 
+#include "platform/db/Telusuri.h"
+
 #include "../BacaSama.h"
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
@@ -191,7 +193,7 @@ private slots:
         sisipBaris(d.k(), "PenjualanDetail", k, {"J3", hari.addDays(1), "BRG0001", "3", "ani"});
         sisipBaris(d.k(), "PenjualanDetail", k, {"J4", hari, "", "3", "ani"});
         auto baca = [&](const QDate& a, const QDate& b, const QString& kode) {
-            const KondisiQuery q = QueryEksportPerBarang(false, a, b, kode);
+            const KondisiQuery q = QueryEksportPerBarang(d.k(), false, a, b, kode);
             return d.k().query(q.sql, q.param);
         };
         const db::Rows semua = baca(hari.addDays(-1), hari, QStringLiteral(" Semua "));
@@ -201,8 +203,39 @@ private slots:
         QCOMPARE(baca(hari, hari, QStringLiteral("BRG0001")).size(), 1);
         QCOMPARE(baca(hari, hari, QString()).size(), 1);
         QCOMPARE(baca(hari, hari.addDays(-1), QStringLiteral("SEMUA")).size(), 0);
-        const KondisiQuery q = QueryEksportPerBarang(true, hari, hari, QStringLiteral("B1"));
+        const KondisiQuery q = QueryEksportPerBarang(d.k(), true, hari, hari, QStringLiteral("B1"));
         QCOMPARE(d.k().query(q.sql, q.param).kolom().size(), 13);
+
+        // The lines span three days: a range over at least half of them reads the file's table in its
+        // order, a shorter one through the date index; the server's planner weighs the range itself.
+        const bool file = d.k().dialek() == db::Dialek::Sqlite;
+        const QString tabel = QStringLiteral("PenjualanDetail"),
+                      tanpa = tabel + QStringLiteral(" NOT INDEXED");
+        const struct {
+            QDate mulai, akhir;
+            bool lebar;
+        } rentang[] = {{hari, hari, false},
+                       {hari.addDays(-1), hari, true},
+                       {hari.addDays(-100), hari.addDays(100), true},
+                       {hari.addDays(1), hari.addDays(40), false},
+                       {hari.addDays(5), hari.addDays(9), false}};
+        for (const auto& r : rentang)
+            QCOMPARE(db::dariRentang(d.k(), tabel, QStringLiteral("Tanggal"), r.mulai, r.akhir),
+                     file && r.lebar ? tanpa : tabel);
+        // An empty table and an open range name the table as it is.
+        QCOMPARE(
+            db::dariRentang(d.k(), QStringLiteral("RatingBarang"), QStringLiteral("Tanggal"), hari, hari),
+            QStringLiteral("RatingBarang"));
+        QCOMPARE(db::dariRentang(d.k(), tabel, QStringLiteral("Tanggal"), QDate(), hari), tabel);
+        if (file) {
+            QString rencana;
+            for (const db::Baris b :
+                 d.k().query(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM PenjualanDetail WHERE Tanggal "
+                                            ">= ? AND Tanggal < ?"),
+                             {hari, hari.addDays(1)}))
+                rencana += b.teks(QStringLiteral("detail"));
+            QVERIFY2(rencana.contains(QStringLiteral("ix_PenjualanDetail_Tanggal")), qPrintable(rencana));
+        }
     }
 };
 

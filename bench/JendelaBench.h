@@ -77,10 +77,12 @@ inline UkuranMuat ukurDenganProbe(const std::function<void()>& muat)
 inline constexpr int kGeser = 366; // days between a copy and the year it was copied from
 
 // The year of a table copied into the years before it (each copy kGeser days further back, its
-// Faktur marked), for a range three times as long; removed when the figure ends.
+// tanda column marked: Faktur, or a column the figure does not read), for a range three times as
+// long; removed when the figure ends.
 class TahunSalinan {
 public:
-    TahunSalinan(Toko& t, const QString& tabel, int salinan) : t_(t), tabel_(tabel)
+    TahunSalinan(Toko& t, const QString& tabel, int salinan, const QString& tanda = QStringLiteral("Faktur"))
+        : t_(t), tabel_(tabel), tanda_(tanda)
     {
         if (salinan == 0)
             return;
@@ -93,13 +95,13 @@ public:
                     pilih << (t.jenis == QLatin1String("sqlite")
                                   ? QStringLiteral("datetime(Tanggal, '-%1 days')").arg(kGeser * i)
                                   : QStringLiteral("DATE_SUB(Tanggal, INTERVAL %1 DAY)").arg(kGeser * i));
-                else if (c.compare(QLatin1String("Faktur"), Qt::CaseInsensitive) == 0)
-                    pilih << t.k->gabung({QStringLiteral("Faktur"), QStringLiteral("'-L%1'").arg(i)});
+                else if (c.compare(tanda, Qt::CaseInsensitive) == 0)
+                    pilih << t.k->gabung({tanda, QStringLiteral("'-L%1'").arg(i)});
                 else
                     pilih << c;
             }
-            t.k->execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE Faktur NOT LIKE '%-L_'")
-                             .arg(tabel, kolom.join(QStringLiteral(", ")), pilih.join(QStringLiteral(", "))));
+            t.k->execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 NOT LIKE '%-L_'")
+                             .arg(tabel, kolom.join(QStringLiteral(", ")), pilih.join(QStringLiteral(", ")), tanda));
         }
         ada_ = true;
         rapikanWal(t);
@@ -108,7 +110,7 @@ public:
     {
         if (!ada_)
             return;
-        t_.k->execute(QStringLiteral("DELETE FROM %1 WHERE Faktur LIKE '%-L_'").arg(tabel_));
+        t_.k->execute(QStringLiteral("DELETE FROM %1 WHERE %2 LIKE '%-L_'").arg(tabel_, tanda_));
         rapikanWal(t_);
     }
     TahunSalinan(const TahunSalinan&) = delete;
@@ -116,7 +118,7 @@ public:
 
 private:
     Toko& t_;
-    QString tabel_;
+    QString tabel_, tanda_;
     bool ada_ = false;
 };
 

@@ -203,13 +203,16 @@ void jendelaPerBarang(benchmark::State& st, const QString& jenis, int tahun)
 
 // One "PROSES LIHAT" of a building window over the bench's year: the build, its list on screen and
 // the probe's longest gap.
-template <class Jendela> void jendelaProses(benchmark::State& st, const QString& jenis)
+// hari > 0: the last hari days of three years of ratings (the year copied into the two before it).
+template <class Jendela> void jendelaProses(benchmark::State& st, const QString& jenis, int hari = 0)
 {
     Toko& t = toko(jenis, 20000);
     siapkanRating(t);
     const KoneksiProgram program(t);
+    // Rating1 is read by no build.
+    const TahunSalinan salinan(t, QStringLiteral("RatingBarang"), hari > 0 ? 2 : 0, QStringLiteral("Rating1"));
     Jendela w;
-    aturRentangDiam(w, kHariBench.addDays(-365), kHariBench);
+    aturRentangDiam(w, kHariBench.addDays(hari > 0 ? -hari : -365), kHariBench);
     double tungguMaks = 0;
     for (auto _ : st) {
         bool jadi = false;
@@ -255,6 +258,13 @@ void daftarAnalisis(const std::vector<QString>& jenis)
         benchmark::RegisterBenchmark(
             ("i_jendelarating/" + e).c_str(),
             [j](benchmark::State& st) { jendelaProses<EeLaporanRatingBarang>(st, j); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        // A month at the end of three years of ratings.
+        benchmark::RegisterBenchmark(
+            ("i_jendelarating/" + e + "/3th_30hari").c_str(),
+            [j](benchmark::State& st) { jendelaProses<EeLaporanRatingBarang>(st, j, 30); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);

@@ -142,11 +142,11 @@ std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const
     return nullptr;
 }
 
-QString dariRentang(Koneksi& k, const QString& tabel, const QString& kolom, const QDate& mulai,
-                    const QDate& akhir)
+bool rentangLebar(Koneksi& k, const QString& tabel, const QString& kolom, const QDate& mulai,
+                  const QDate& akhir)
 {
-    if (k.dialek() != Dialek::Sqlite || !mulai.isValid() || !akhir.isValid())
-        return tabel;
+    if (!mulai.isValid() || !akhir.isValid())
+        return false;
     // Each end alone, so that the engine reads it from the index (MIN and MAX together scan the table).
     // The names are the caller's constants.
     Rows r;
@@ -155,16 +155,24 @@ QString dariRentang(Koneksi& k, const QString& tabel, const QString& kolom, cons
             QStringLiteral("SELECT (SELECT MIN(%1) FROM %2) AS awal, (SELECT MAX(%1) FROM %2) AS akhir")
                 .arg(kolom, tabel));
     } catch (const DbError&) {
-        return tabel; // the read itself then says what failed
+        return false; // the read itself then says what failed
     }
     if (r.empty())
-        return tabel;
+        return false;
     const QDate awal = waktuNilai(r.at(0).nilai(0)).date(), ujung = waktuNilai(r.at(0).nilai(1)).date();
     if (!awal.isValid() || !ujung.isValid())
-        return tabel;
+        return false;
     const qint64 hari = awal.daysTo(ujung) + 1;
     const qint64 kena = std::max(mulai, awal).daysTo(std::min(akhir, ujung)) + 1;
-    return 2 * kena >= hari ? tabel + QStringLiteral(" NOT INDEXED") : tabel;
+    return 2 * kena >= hari;
+}
+
+QString dariRentang(Koneksi& k, const QString& tabel, const QString& kolom, const QDate& mulai,
+                    const QDate& akhir)
+{
+    return k.dialek() == Dialek::Sqlite && rentangLebar(k, tabel, kolom, mulai, akhir)
+               ? tabel + QStringLiteral(" NOT INDEXED")
+               : tabel;
 }
 
 void telusuriTampung(Koneksi& k, const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,

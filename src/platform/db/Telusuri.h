@@ -61,11 +61,16 @@ public:
 // its answer came, it waits for the answer first.
 std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const QVariantList& params);
 
-// The FROM of a date range's read of tabel whose kolom has an index: on the file, a range that covers
-// at least half of the days the table holds reads the table in its own order (NOT INDEXED), which is
-// cheaper than a lookup per row through the index; a shorter range, or the server, whose planner
-// weighs the range itself, keeps the index. Two lookups of the index's ends decide it; should they
-// fail, the table is named as it is and the read itself says what failed.
+// Whether the range from mulai to akhir covers at least half of the days from the first to the last
+// kolom of tabel, an indexed date column: two lookups of the index's ends. False for an empty table,
+// an open range, or a failing look (the read itself then says what failed).
+bool rentangLebar(Koneksi& k, const QString& tabel, const QString& kolom, const QDate& mulai,
+                  const QDate& akhir);
+
+// The FROM of a date range's read of tabel whose kolom has an index: on the file, a range over most of
+// the table's days (rentangLebar) reads the table in its own order (NOT INDEXED), which is cheaper
+// than a lookup per row through the index; a shorter range, or the server, whose planner weighs the
+// range itself, keeps the index.
 QString dariRentang(Koneksi& k, const QString& tabel, const QString& kolom, const QDate& mulai,
                     const QDate& akhir);
 

@@ -129,9 +129,19 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
         // holding here: each range of the row id (the table's key, the order a whole read gives) is
         // taken whole by the client library and summed from its buffers, and the window answers
         // between the ranges.
+        // The sales' ratings have a date index (the purchases' are few).
+        const bool berindeks = aturan.jenis == JenisRating::Jual;
         if (k.dialek() == db::Dialek::MariaDb) {
+            // A short period takes its row ids from the date index; a long one spans the table's.
+            const bool pendek =
+                berindeks && !db::rentangLebar(k, sumber, QStringLiteral("Tanggal"), mulai, akhir);
             const db::Rows batas =
-                k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber));
+                pendek ? k.query(QStringLiteral(
+                                     "SELECT MIN(%1), MAX(%1) FROM %2 WHERE Tanggal >= ? AND Tanggal <= ?")
+                                     .arg(k.kolomIdBaris(), sumber),
+                                 {mulai, akhir})
+                       : k.query(
+                             QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber));
             const db::SelBaris b = batas.mentah(0);
             if (!db::adalahNull(b.at(0))) {
                 const qint64 awalId = b.at(0).toLongLong(), akhirId = b.at(1).toLongLong();
@@ -145,11 +155,10 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
                 }
             }
         } else {
-            // The sales' ratings have a date index (the purchases' are few): a period over most of the
-            // table's days reads the table in its order, a short one through the index.
-            const QString dari = aturan.jenis == JenisRating::Jual
-                                     ? db::dariRentang(k, sumber, QStringLiteral("Tanggal"), mulai, akhir)
-                                     : sumber;
+            // A period over most of the table's days reads the table in its order, a short one through
+            // the index.
+            const QString dari =
+                berindeks ? db::dariRentang(k, sumber, QStringLiteral("Tanggal"), mulai, akhir) : sumber;
             db::telusuri(
                 k,
                 QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(dari),

@@ -163,6 +163,37 @@ private slots:
         QCOMPARE(per["A"].value(1), rating2);
     }
 
+    // A period short beside the history reads it through the date index (on the server its row ids
+    // from the index), a long one the whole table: the same rows count either way, a back-dated row
+    // written last among them.
+    void periodePendek_data() { DatabaseUji::tambahKolomJenis(); }
+    void periodePendek()
+    {
+        QFETCH(QString, jenis);
+        Db& d = dbUntuk(jenis);
+        d.barang("A");
+        d.barang("B");
+        const QString R = QStringLiteral("RatingBarang");
+        d.rating(R, "A", D1.addDays(-400), "7");
+        d.rating(R, "A", D1, "1");
+        d.rating(R, "B", D2, "2");
+        d.rating(R, "A", D2.addDays(400), "100");
+        d.rating(R, "B", D1, "3");
+        const struct {
+            QDate mulai, akhir;
+            QStringList a, b;
+        } kasus[] = {{D1, D2, {"1", "1"}, {"2", "5"}},
+                     {D1.addDays(-400), D2.addDays(400), {"3", "108"}, {"2", "5"}},
+                     {D2.addDays(1), D2.addDays(399), {"0", "0"}, {"0", "0"}}};
+        for (const auto& c : kasus) {
+            BangunRating(d.k(), c.mulai, c.akhir, {});
+            QHash<QString, QStringList> per;
+            d.baca(QStringLiteral("RatingBarang_Temp"), &per);
+            QCOMPARE(per["A"].mid(0, 2), c.a);
+            QCOMPARE(per["B"].mid(0, 2), c.b);
+        }
+    }
+
     // On the server the rating rows are read in ranges of the row id: rows on both sides of a range's
     // edge, far apart and sparse ids all count once.
     void rentangIdServer()

@@ -186,40 +186,26 @@ void daftarResponsif(const std::vector<QString>& jenis)
 {
     for (const QString& j : jenis) {
         const std::string e = j.toStdString();
-        for (int tahun : {1, 3}) {
-            const std::string th = "/" + std::to_string(tahun) + "th";
-            benchmark::RegisterBenchmark(
-                ("r_register/" + e + th).c_str(),
-                [j, tahun](benchmark::State& st) { responsif<CcJualTabel>(st, j, tahun); })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(3);
-            benchmark::RegisterBenchmark(
-                ("r_gerak/" + e + th).c_str(),
-                [j, tahun](benchmark::State& st) { responsif<EeLaporanKeluarMasuk>(st, j, tahun); })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(3);
-            benchmark::RegisterBenchmark(
-                ("r_perbarang/" + e + th).c_str(),
-                [j, tahun](benchmark::State& st) { responsif<EeLaporanJualPerBarang>(st, j, tahun); })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(3);
+        // Each window over a year, over three, and (the reports) over a month at the end of three
+        // years: what a history that grows costs the reads of a short range.
+        const struct {
+            int tahun, hari;
+        } rentang[] = {{1, 0}, {3, 0}, {3, 30}};
+        for (const auto [tahun, hari] : rentang) {
+            const std::string th = "/" + std::to_string(tahun) + "th" + (hari > 0 ? "_30hari" : "");
+            auto daftar = [&](const std::string& nama, void (*f)(benchmark::State&, QString, int, int)) {
+                benchmark::RegisterBenchmark(
+                    (nama + "/" + e + th).c_str(),
+                    [f, j, tahun, hari](benchmark::State& st) { f(st, j, tahun, hari); })
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(3);
+            };
+            if (hari == 0)
+                daftar("r_register", &responsif<CcJualTabel>);
+            daftar("r_gerak", &responsif<EeLaporanKeluarMasuk>);
+            daftar("r_perbarang", &responsif<EeLaporanJualPerBarang>);
         }
-        // A month at the end of three years: what a history that grows costs the reads of a short range.
-        benchmark::RegisterBenchmark(
-            ("r_gerak/" + e + "/3th_30hari").c_str(),
-            [j](benchmark::State& st) { responsif<EeLaporanKeluarMasuk>(st, j, 3, 30); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark(
-            ("r_perbarang/" + e + "/3th_30hari").c_str(),
-            [j](benchmark::State& st) { responsif<EeLaporanJualPerBarang>(st, j, 3, 30); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
     }
 }
 

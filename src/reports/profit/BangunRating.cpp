@@ -122,26 +122,26 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
             if (sel[1].jenis != db::SelAlir::Jenis::Null)
                 it->unit += angkaSel(sel[1]);
         };
+        // The sales' ratings have a date index (the purchases' are few): on the file a period over most
+        // of the table's days reads the table in its order, a short one through the index.
+        const bool berindeks = aturan.jenis == JenisRating::Jual;
         const QString sql =
-            QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(sumber);
+            QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?")
+                .arg(berindeks ? db::dariRentang(k, sumber, QStringLiteral("Tanggal"), mulai, akhir)
+                               : sumber);
         const auto kepala = [](const db::KepalaPtr&) {};
         // On the server a cursor first holds its whole result, which costs more than the rows it saves
         // holding here: each range of the row id (the table's key, the order a whole read gives) is
         // taken whole by the client library and summed from its buffers, and the window answers
         // between the ranges.
-        // The sales' ratings have a date index (the purchases' are few).
-        const bool berindeks = aturan.jenis == JenisRating::Jual;
         if (k.dialek() == db::Dialek::MariaDb) {
             // A short period takes its row ids from the date index; a long one spans the table's.
             const bool pendek =
                 berindeks && !db::rentangLebar(k, sumber, QStringLiteral("Tanggal"), mulai, akhir);
             const db::Rows batas =
-                pendek ? k.query(QStringLiteral(
-                                     "SELECT MIN(%1), MAX(%1) FROM %2 WHERE Tanggal >= ? AND Tanggal <= ?")
-                                     .arg(k.kolomIdBaris(), sumber),
-                                 {mulai, akhir})
-                       : k.query(
-                             QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber));
+                k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber) +
+                            (pendek ? QStringLiteral(" WHERE Tanggal >= ? AND Tanggal <= ?") : QString()),
+                        pendek ? QVariantList{mulai, akhir} : QVariantList());
             const db::SelBaris b = batas.mentah(0);
             if (!db::adalahNull(b.at(0))) {
                 const qint64 awalId = b.at(0).toLongLong(), akhirId = b.at(1).toLongLong();
@@ -155,14 +155,7 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
                 }
             }
         } else {
-            // A period over most of the table's days reads the table in its order, a short one through
-            // the index.
-            const QString dari =
-                berindeks ? db::dariRentang(k, sumber, QStringLiteral("Tanggal"), mulai, akhir) : sumber;
-            db::telusuri(
-                k,
-                QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(dari),
-                {mulai, akhir}, kepala, tambah);
+            db::telusuri(k, sql, {mulai, akhir}, kepala, tambah);
         }
         QHash<QString, Jumlah> per;
         per.reserve(perTeks.size());

@@ -173,7 +173,7 @@ struct BebasHasil {
     }
 };
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
 {
@@ -918,6 +918,23 @@ void KoneksiMariaDb::isiAlir(MYSQL_STMT* st, const IkatanHasil& h, std::vector<S
     }
 }
 
+void KoneksiMariaDb::serahkanBaris(MYSQL_STMT* st, const IkatanHasil& h, const PenerimaBaris& terima,
+                                   const std::function<int()>& ambil)
+{
+    // The cells point into the fetch buffers (or a long cell's own copy) until the next row.
+    const unsigned n = h.lebar();
+    std::vector<SelAlir> alir(n);
+    std::vector<QByteArray> panjang(n);
+    std::vector<QVariant> varian(n);
+    int r;
+    while ((r = ambil()) == 0 || r == MYSQL_DATA_TRUNCATED) {
+        isiAlir(st, h, alir, panjang, varian);
+        terima(alir.data());
+    }
+    if (r != MYSQL_NO_DATA)
+        gagal(st);
+}
+
 bool KoneksiMariaDb::alirTerpisah() const
 {
     return !alirDipakai_ && kedalamanTransaksi() == 0 && !(db_->server_status & SERVER_STATUS_IN_TRANS);
@@ -1012,7 +1029,7 @@ int KoneksiMariaDb::ambilSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela)
 }
 
 std::unique_ptr<KoneksiMariaDb::IkatanHasil> KoneksiMariaDb::ikatKepala(MYSQL_STMT* st,
-                                                                       const PenerimaKepala& kepala)
+                                                                        const PenerimaKepala& kepala)
 {
     BebasHasil meta{mysql_stmt_result_metadata(st)};
     if (!meta.res) {
@@ -1040,17 +1057,7 @@ void KoneksiMariaDb::alirkan(const QString& sql, const QVariantList& params, con
             mysql_stmt_close(st);
             return;
         }
-        const IkatanHasil& h = *hasil;
-        std::vector<SelAlir> alir(h.lebar());
-        std::vector<QByteArray> panjang(h.lebar());
-        std::vector<QVariant> varian(h.lebar());
-        int r;
-        while ((r = ambilSambilMenunggu(st, sela)) == 0 || r == MYSQL_DATA_TRUNCATED) {
-            isiAlir(st, h, alir, panjang, varian);
-            terima(alir.data());
-        }
-        if (r != MYSQL_NO_DATA)
-            gagal(st);
+        serahkanBaris(st, *hasil, terima, [&] { return ambilSambilMenunggu(st, sela); });
         mysql_stmt_close(st);
     } catch (...) {
         // The session goes with the rows still unsent: a failure or an abandoned read costs no
@@ -1086,22 +1093,9 @@ void KoneksiMariaDb::telusuriKursor(const QString& sql, const QVariantList& para
             mysql_stmt_close(st);
             return;
         }
-        const IkatanHasil& h = *hasil;
-        const unsigned n = h.lebar();
         if (!kursor && mysql_stmt_store_result(st))
             gagal(st);
-
-        // The cells point into the fetch buffers (or a long cell's own copy) until the next row.
-        std::vector<SelAlir> alir(n);
-        std::vector<QByteArray> panjang(n);
-        std::vector<QVariant> varian(n);
-        int r;
-        while ((r = mysql_stmt_fetch(st)) == 0 || r == MYSQL_DATA_TRUNCATED) {
-            isiAlir(st, h, alir, panjang, varian);
-            terima(alir.data());
-        }
-        if (r != MYSQL_NO_DATA)
-            gagal(st);
+        serahkanBaris(st, *hasil, terima, [st] { return mysql_stmt_fetch(st); });
         mysql_stmt_close(st);
     } catch (const DbError& e) {
         // Closing the statement closes its cursor on the server: the connection is ready for the
@@ -1256,4 +1250,4 @@ QString kolasiTeks(const Koneksi& k)
     return server ? server->kolasi() : QString();
 }
 
-}  // namespace wp::db
+} // namespace wp::db

@@ -80,6 +80,9 @@ private:
     // The current row's cells as the streamed rows hand them over.
     void isiAlir(MYSQL_STMT* st, const IkatanHasil& h, std::vector<SelAlir>& alir,
                  std::vector<QByteArray>& panjang, std::vector<QVariant>& varian);
+    // Each row ambil fetches, handed to terima from the fetch buffers; a failing fetch is thrown.
+    void serahkanBaris(MYSQL_STMT* st, const IkatanHasil& h, const PenerimaBaris& terima,
+                       const std::function<int()>& ambil);
     // The next row of an unbuffered result, waiting for the server in slices with sela between them.
     int ambilSambilMenunggu(MYSQL_STMT* st, const SelaTunggu& sela);
     Rows jalankan(const QString& sql, const QVariantList& params, qint64& terpengaruh);

@@ -15,9 +15,7 @@
 
 #include "platform/convert/Konversi.h"
 #include "reports/analysis/EeLaporanJualPerBarang.h"
-#include "reports/analysis/LaporanAnalisis.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
-#include "reports/stock/LaporanStok.h"
 #include "sales/CcJualTabel.h"
 
 #include <QComboBox>
@@ -60,46 +58,6 @@ void periksaRegister(Toko& t, const CcJualTabel& w)
     }
 }
 
-// The movement window's list and totals as the whole read (every cell made at once) gives them: the
-// count, both totals and every cell of the first, middle and last rows.
-void periksaGerak(Toko& t, const EeLaporanKeluarMasuk& w)
-{
-    const HasilLaporan h = BacaLaporan(
-        *t.k, LaporanKeluarMasuk(), w.TxtTanggal1->date(), w.TxtTanggal2->date(),
-        {w.TxtKeluarMasuk->currentText(), w.TxtOperator->currentText(), w.TxtBarangKode->currentText()});
-    if (h.baris.size() != w.LV1->topLevelItemCount())
-        throw std::runtime_error("baris gerak berbeda");
-    if (h.total.value(0) != w.TxtMasuk->text() || h.total.value(1) != w.TxtKeluar->text())
-        throw std::runtime_error("total gerak berbeda");
-    const int n = int(h.baris.size());
-    for (int i : {0, n / 2, n - 1}) {
-        if (i < 0)
-            continue;
-        for (int c = 0; c < h.baris[i].size(); ++c)
-            if (w.LV1->teks(i, c) != h.baris[i][c])
-                throw std::runtime_error("sel gerak berbeda");
-    }
-}
-
-// The sale lines per item window's list and totals as the whole read gives them: the count, the
-// quantity and the grand total, and every cell of the first, middle and last rows.
-void periksaPerBarang(Toko& t, const EeLaporanJualPerBarang& w)
-{
-    const HasilLaporan h = BacaLaporan(*t.k, LaporanPerBarang(false), w.TxtTanggal1->date(),
-                                       w.TxtTanggal2->date(), {QStringLiteral("SEMUA")});
-    const int n = w.LV1->topLevelItemCount();
-    if (n != h.baris.size() || w.TxtTotalTotal->text() != h.total.value(5) ||
-        w.TxtTotalJumlah->text() != h.total.value(0))
-        throw std::runtime_error("jendela per barang berbeda");
-    for (int i : {0, n / 2, n - 1}) {
-        if (i < 0)
-            continue;
-        for (int c = 0; c < h.baris[i].size(); ++c)
-            if (w.LV1->teks(i, c) != h.baris[i][c])
-                throw std::runtime_error("sel per barang berbeda");
-    }
-}
-
 // The totals' texts of a report window as they stand.
 QStringList teksTotal(const JendelaLaporan& w)
 {
@@ -109,7 +67,29 @@ QStringList teksTotal(const JendelaLaporan& w)
     return t;
 }
 
-// hari > 0: only the last hari days of the range (a month of a long history), not the whole range.
+// A report window's list and totals as the whole read of its shape, range and filters (every cell
+// made at once) gives them: the count, every total and every cell of the first, middle and last rows.
+void periksaLaporan(Toko& t, const JendelaLaporan& w)
+{
+    QStringList filter;
+    for (int i = 0; i < w.bentuk().filter.size(); ++i)
+        filter << w.filter(i)->currentText();
+    const HasilLaporan h =
+        BacaLaporan(*t.k, w.bentuk(), w.TxtTanggal1->date(), w.TxtTanggal2->date(), filter);
+    const int n = int(h.baris.size());
+    if (n != w.LV1->topLevelItemCount())
+        throw std::runtime_error("baris laporan berbeda");
+    if (h.total != teksTotal(w))
+        throw std::runtime_error("total laporan berbeda");
+    for (int i : {0, n / 2, n - 1}) {
+        if (i < 0)
+            continue;
+        for (int c = 0; c < h.baris[i].size(); ++c)
+            if (w.LV1->teks(i, c) != h.baris[i][c])
+                throw std::runtime_error("sel laporan berbeda");
+    }
+}
+
 template <class Jendela> void responsif(benchmark::State& st, QString jenis, int tahun, int hari = 0)
 {
     constexpr bool adalahRegister = std::is_same_v<Jendela, CcJualTabel>;
@@ -166,13 +146,9 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     }
     // After the timed reloads: the whole read's memory, freed, would slow the reloads that follow it.
     // Three years' whole read would hold some 10 times the list's memory.
-    if constexpr (perBarang) {
+    if constexpr (!adalahRegister)
         if (tahun == 1 || hari > 0)
-            periksaPerBarang(t, w);
-    } else if constexpr (!adalahRegister) {
-        if (tahun == 1 || hari > 0)
-            periksaGerak(t, w);
-    }
+            periksaLaporan(t, w);
     st.counters["baris"] = baris;
     st.counters["tunggu_ms"] = tungguMaks;
     st.counters["awal_ms"] = awalMaks;

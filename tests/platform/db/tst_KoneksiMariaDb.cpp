@@ -84,6 +84,20 @@ void isiBanyak(Koneksi& k)
     }
 }
 
+// A test database holding Banyak, its connection within a transaction or not (a case's
+// dalamTransaksi).
+struct BanyakUji {
+    explicit BanyakUji(bool dalamTransaksi) : k(*db.koneksi())
+    {
+        isiBanyak(k);
+        if (dalamTransaksi)
+            t.emplace(k);
+    }
+    DatabaseUji db{QStringLiteral("mariadb")};
+    Koneksi& k;
+    std::optional<Transaksi> t;
+};
+
 // The session that runs a statement beginning with awal in the test's database, seen from lain; -1
 // while none does. A streamed read runs on a session of its own.
 qint64 sesiYangMenjalankan(Koneksi& lain, const QString& awal)
@@ -106,7 +120,7 @@ int sesiDatabase(Koneksi& lain)
         .toInt();
 }
 
-}  // namespace
+} // namespace
 
 class TestKoneksiMariaDb : public QObject {
     Q_OBJECT
@@ -313,12 +327,8 @@ private slots:
     void telusuriBanyakBaris()
     {
         QFETCH(bool, dalamTransaksi);
-        DatabaseUji db(QStringLiteral("mariadb"));
-        Koneksi& k = *db.koneksi();
-        isiBanyak(k);
-        std::optional<Transaksi> t;
-        if (dalamTransaksi)
-            t.emplace(k);
+        BanyakUji uji(dalamTransaksi);
+        Koneksi& k = uji.k;
         int n = 0;
         bool urut = true;
         telusuri(
@@ -366,12 +376,8 @@ private slots:
     void telusuriBarisPertamaSebelumSelesai()
     {
         QFETCH(bool, dalamTransaksi);
-        DatabaseUji db(QStringLiteral("mariadb"));
-        Koneksi& k = *db.koneksi();
-        isiBanyak(k);
-        std::optional<Transaksi> t;
-        if (dalamTransaksi)
-            t.emplace(k);
+        BanyakUji uji(dalamTransaksi);
+        Koneksi& k = uji.k;
         int baris = 0, selaSetelahBaris = 0;
         telusuri(
             k,
@@ -497,12 +503,8 @@ private slots:
     void telusuriMenungguServer()
     {
         QFETCH(bool, dalamTransaksi);
-        DatabaseUji db(QStringLiteral("mariadb"));
-        Koneksi& k = *db.koneksi();
-        isiBanyak(k);
-        std::optional<Transaksi> transaksi;
-        if (dalamTransaksi)
-            transaksi.emplace(k);
+        BanyakUji uji(dalamTransaksi);
+        Koneksi& k = uji.k;
         const QString sql = QStringLiteral("SELECT Id, Nama, SLEEP(?) FROM Banyak WHERE Id <= ? ORDER BY Id");
         const auto baca = [&](const QVariantList& params, const SelaTunggu& sela) {
             QList<qint64> id;
@@ -540,7 +542,7 @@ private slots:
         QCOMPARE(alirkan(k, QStringLiteral("SELECT COUNT(*) FROM Banyak")).baris,
                  (QList<QVariantList>{{qint64(kBarisBanyak)}}));
 
-        const KoneksiPtr lain = db.bukaLagi();
+        const KoneksiPtr lain = uji.db.bukaLagi();
         bool dihentikan = false;
         try {
             baca({0.2, 20}, [&] {

@@ -121,12 +121,14 @@ bool tombolEnter(const QKeyEvent* e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
-std::optional<db::Rows> bacaBarang(const QString& kode)
+std::optional<db::Rows> bacaBarang(const QString& kode, QWidget* induk)
 {
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         return k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (induk)
+            ui::pesanKoneksiGagal(e, induk);
         return std::nullopt;
     }
 }

@@ -97,8 +97,10 @@ bool persenSah(QWidget* induk, QLineEdit* e, bool atas100);
 
 bool tombolEnter(const QKeyEvent* e);
 
-// The MASTERBARANG rows of a code; nullopt when the read fails.
-std::optional<db::Rows> bacaBarang(const QString& kode);
+// The MASTERBARANG rows of a code; nullopt when the read fails. With induk, a failure says so
+// ("Database tidak bisa diakses: " + the reason [Koneksi Gagal]), so that an item that could not be
+// read is never taken for one that does not exist; a lookup at every typed letter passes none.
+std::optional<db::Rows> bacaBarang(const QString& kode, QWidget* induk = nullptr);
 
 // The terms switch of TxtTunaiKredit: cash by the trimmed "TUNAI" (0 days), a listed term with its
 // days, anything else credit with the days box shown for typing.

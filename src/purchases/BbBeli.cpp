@@ -495,8 +495,13 @@ void BbBeli::TxtTunai_Change()
 void BbBeli::tampilkanBarang(bool saatEnter)
 {
     const QString kode = TxtKode->text().trimmed();
-    const std::optional<db::Rows> r = bacaBarang(kode);
-    if (r && !r->empty()) {
+    const std::optional<db::Rows> r = bacaBarang(kode, saatEnter ? this : nullptr);
+    if (!r) {
+        // Said by the read at Enter; the code stays to be tried again, no picker of a failed read.
+        kosongkanBarisBarang();
+        return;
+    }
+    if (!r->empty()) {
         isiBarisBarang(r->at(0), kode);
         return;
     }

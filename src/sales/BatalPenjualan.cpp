@@ -29,6 +29,11 @@ void hapusBaris(db::Koneksi& k, const QString& tabel, const db::Rows& rows)
                   {rows.at(0).nilai(QStringLiteral("IdBaris"))});
 }
 
+QString sidikBatal(const QString& faktur)
+{
+    return db::sidikEntri({QStringLiteral("BatalPenjualan"), faktur});
+}
+
 }  // namespace
 
 db::Rows BacaBarisPenjualan(db::Koneksi& k, const QString& faktur)
@@ -99,9 +104,13 @@ HasilBatalPenjualan BatalkanPenjualan(db::Koneksi& k, const QString& faktur)
         return QString::number(static_cast<int>(hasil));
     };
     // A void whose commit was lost and is pressed again reports the void, not a sale gone.
-    const QString tersimpan =
-        db::postingSekali(k, db::sidikEntri({QStringLiteral("BatalPenjualan"), faktur}), batal);
+    const QString tersimpan = db::postingSekali(k, sidikBatal(faktur), batal);
     return static_cast<HasilBatalPenjualan>(tersimpan.toInt());
+}
+
+bool BatalPenjualanBelumPasti(const QString& faktur)
+{
+    return db::postingBelumPasti(sidikBatal(faktur));
 }
 
 }  // namespace wp

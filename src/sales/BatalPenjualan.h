@@ -26,4 +26,8 @@ enum class HasilBatalPenjualan { Dibatalkan, TidakDitemukan };
 // On failure nothing of the void stays and db::DbError is thrown.
 HasilBatalPenjualan BatalkanPenjualan(db::Koneksi& k, const QString& faktur);
 
+// Whether a void of this invoice lost the answer to its commit and is undecided: BatalkanPenjualan
+// then first looks whether it was stored (and reports it voided) before it voids anything.
+bool BatalPenjualanBelumPasti(const QString& faktur);
+
 }  // namespace wp

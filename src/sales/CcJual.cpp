@@ -577,14 +577,15 @@ void CcJual::TxtKode_Change()
 
 void CcJual::tampilkanBarang(bool saatEnter)
 {
-    const std::optional<db::Rows> r = bacaBarang(TxtKode->text().trimmed());
+    const std::optional<db::Rows> r = bacaBarang(TxtKode->text().trimmed(), this);
     if (!r) {
-        // The read failed as a whole: nothing to copy, and nothing on the line counts as found.
+        // The read failed as a whole (and said so): nothing on the line counts as found, and the
+        // code stays to be tried again.
         barangDitemukan_ = false;
         TxtJumlah->clear();
         TxtHargaBersih->clear();
         TxtTotal->clear();
-        fokuskan(TxtJumlah);
+        fokuskan(TxtKode);
         return;
     }
     if (!r->empty()) {
@@ -644,8 +645,13 @@ void CcJual::CekBarangCukup()
         !persenSah(this, TxtDiskPersen, true))
         return;
 
-    const std::optional<db::Rows> r = bacaBarang(TxtKode->text().trimmed());
-    if (r && r->empty()) {
+    const std::optional<db::Rows> r = bacaBarang(TxtKode->text().trimmed(), this);
+    if (!r) {
+        // Stock and expiry cannot be checked: the line waits until the database answers.
+        fokuskan(TxtKode);
+        return;
+    }
+    if (r->empty()) {
         // Deleted since the lookup.
         salahInput(this, kBarangTidakAda, TxtKode);
         return;

@@ -171,8 +171,11 @@ void CcJualHapus::CmdHapus_Click()
         return;
     LIHAT();
     const db::KoneksiPtr k = KoneksiDatabase;
+    // A void of this invoice whose answer was lost is decided first: stored, the sale is gone and the
+    // void is reported done; not stored, the sale is still there and is voided as asked before.
+    const bool belumPasti = BatalPenjualanBelumPasti(faktur);
     try {
-        if (!PenjualanAda(*k, faktur)) {
+        if (!belumPasti && !PenjualanAda(*k, faktur)) {
             pesanTidakDitemukan(this);
             return;
         }
@@ -180,7 +183,8 @@ void CcJualHapus::CmdHapus_Click()
         pesanGagalSimpan(e, this);
         return;
     }
-    if (!ui::tanya(QStringLiteral("Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?"),
+    if (!belumPasti &&
+        !ui::tanya(QStringLiteral("Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?"),
                    QStringLiteral("Konfirmasi"), true, this))
         return;
 

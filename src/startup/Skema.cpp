@@ -366,6 +366,13 @@ int buatTabelPada(db::Koneksi& k)
                                      false)))
             ++berhasil;
     }
+    // The posting marks of the database layer: made here with the shop's tables, so that no posting
+    // has to make a table on its way.
+    try {
+        if (db::buatTabelTandaPosting(k))
+            ++berhasil;
+    } catch (const db::DbError&) {
+    }
     return berhasil;
 }
 
@@ -399,8 +406,13 @@ int tambahKolomPada(db::Koneksi& k)
     }
     QStringList tolak;
     berhasil += rapikanTabelServerPada(k, tolak);
+    // The start and the login both bring the schema up to date: a refusal is told once a run.
+    static QSet<QString> sudahDikatakan;
     for (const QString& t : tolak)
-        ui::peringatan(t, QStringLiteral("Database Server"));
+        if (!sudahDikatakan.contains(t)) {
+            sudahDikatakan.insert(t);
+            ui::peringatan(t, QStringLiteral("Database Server"));
+        }
     return berhasil + buatIndeksPada(k);
 }
 

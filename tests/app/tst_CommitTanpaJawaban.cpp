@@ -6,6 +6,7 @@
 #include "platform/convert/Konversi.h"
 #include "purchases/PostingPembelian.h"
 #include "returns/PostingRetur.h"
+#include "sales/BatalPenjualan.h"
 #include "sales/PostingPenjualan.h"
 #include "service/PostingService.h"
 #include "startup/Skema.h"
@@ -222,6 +223,10 @@ const QList<JenisPosting>& semuaJenis()
              return teksStokOpname(
                  SimpanEditStokOpname(k, IdStokOpname(kHari, QStringLiteral("B1")), hitungan(6)));
          }},
+        {"batal penjualan", [](db::Koneksi& k) { return QVariant(SimpanPenjualan(k, penjualan(), kSekarang)); },
+         [](db::Koneksi& k, int, const QVariant& faktur) {
+             return QString::number(static_cast<int>(BatalkanPenjualan(k, faktur.toString())));
+         }},
         {"hapus stok opname",
          [](db::Koneksi& k) { return QVariant(teksStokOpname(SimpanStokOpname(k, hitungan(8), kHari))); },
          [](db::Koneksi& k, int, const QVariant&) {
@@ -252,6 +257,18 @@ QStringList keadaan(db::Koneksi& k)
 
 enum class Cara { Tersimpan, TersimpanTanpaServer, Dibatalkan };
 
+// Every table emptied, item B1 and supplier S1 stored, then what the kind needs first: what its
+// window read on opening.
+QVariant mulaiKasus(db::Koneksi& k, const JenisPosting& j)
+{
+    for (const DefinisiTabel& t : DaftarTabel())
+        k.execute(QStringLiteral("DELETE FROM ") + t.nama);
+    barang(k, QStringLiteral("B1"), QStringLiteral("10"));
+    k.execute(QStringLiteral("INSERT INTO MASTERSUPLIER (Kode, Nama, SaldoHutang) VALUES (?, ?, ?)"),
+              {QStringLiteral("S1"), QStringLiteral("Suplier Satu"), QStringLiteral("0")});
+    return j.siapkan ? j.siapkan(k) : QVariant();
+}
+
 } // namespace
 
 class TstCommitTanpaJawaban : public QObject {
@@ -260,7 +277,12 @@ class TstCommitTanpaJawaban : public QObject {
     DatabaseBersama db_;
 
 private slots:
-    void cleanupTestCase() { db_.lepas(); }
+    void cleanupTestCase()
+    {
+        db_.lepas();
+        akun_.reset();
+        pemilik_.reset();
+    }
 
     void tersimpanSekali_data()
     {
@@ -285,12 +307,7 @@ private slots:
         QFETCH(int, cara);
         const JenisPosting& j = semuaJenis().at(posting);
         db::Koneksi& k = *db_.untuk(jenis)->koneksi();
-        for (const DefinisiTabel& t : DaftarTabel())
-            k.execute(QStringLiteral("DELETE FROM ") + t.nama);
-        barang(k, QStringLiteral("B1"), QStringLiteral("10"));
-        k.execute(QStringLiteral("INSERT INTO MASTERSUPLIER (Kode, Nama, SaldoHutang) VALUES (?, ?, ?)"),
-                  {QStringLiteral("S1"), QStringLiteral("Suplier Satu"), QStringLiteral("0")});
-        const QVariant dibuka = j.siapkan ? j.siapkan(k) : QVariant();
+        const QVariant dibuka = mulaiKasus(k, j);
 
         // What one normal save stores and reports, taken inside a transaction that is rolled back.
         const int keTersimpan = Cara(cara) == Cara::Dibatalkan ? 2 : 1;
@@ -318,6 +335,43 @@ private slots:
         }
         QCOMPARE(keadaan(k), harap);
     }
+
+    // A workstation whose account has only SELECT, INSERT, UPDATE and DELETE on a database the owner's
+    // account set up saves every posting kind as the owner would: nothing is made on the way.
+    void akunHakDataSaja_data()
+    {
+        QTest::addColumn<int>("posting");
+        for (int p = 0; p < semuaJenis().size(); ++p)
+            QTest::addRow("%s", semuaJenis().at(p).nama) << p;
+    }
+    void akunHakDataSaja()
+    {
+        if (!DatabaseUji::adaMariaDb())
+            QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
+        QFETCH(int, posting);
+        const JenisPosting& j = semuaJenis().at(posting);
+        if (!pemilik_) {
+            pemilik_ = std::make_unique<DatabaseUji>(QStringLiteral("mariadb"));
+            buatTabelMySQLPada(*pemilik_->koneksi());
+            tambahKolomPada(*pemilik_->koneksi());
+            akun_ = std::make_unique<AkunData>(*pemilik_);
+        }
+        db::Koneksi& k = *pemilik_->koneksi();
+        const QVariant dibuka = mulaiKasus(k, j);
+        QString harapHasil;
+        QStringList harap;
+        {
+            db::Transaksi t(k);
+            harapHasil = j.simpan(k, 1, dibuka);
+            harap = keadaan(k);
+        }
+        const db::KoneksiPtr kasir = db::bukaMariaDb(akun_->parameter());
+        QCOMPARE(j.simpan(*kasir, 1, dibuka), harapHasil);
+        QCOMPARE(keadaan(k), harap);
+    }
+private:
+    std::unique_ptr<DatabaseUji> pemilik_;
+    std::unique_ptr<AkunData> akun_;
 };
 
 QTEST_GUILESS_MAIN(TstCommitTanpaJawaban)

@@ -4,6 +4,7 @@
 #include "sales/CcJualHapus.h"
 
 #include "support/DuniaJual.h"
+#include "support/KoneksiPutus.h"
 
 #include "platform/convert/Konversi.h"
 #include "platform/system/Sistem.h"
@@ -194,6 +195,50 @@ private slots:
         QVERIFY(h->isVisible());
         QCOMPARE(t->LV1->topLevelItemCount(), 1);
         QCOMPARE(t->LV1->teks(0, 1), lain);
+    }
+
+    // The answer to the void's COMMIT is lost and the server is out of reach at first: the window
+    // says so and keeps the invoice. Hapus again once the server is back finds this very void by its
+    // mark and reports it done (stored by the server), or voids the sale once (rolled back).
+    void batalCommitTanpaJawaban_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<bool>("tersimpan");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s: tersimpan", qPrintable(j)) << j << true;
+            QTest::addRow("%s: dibatalkan server", qPrintable(j)) << j << false;
+        }
+    }
+    void batalCommitTanpaJawaban()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(bool, tersimpan);
+        Dunia d(jenis);
+        const QString f = d.jual("TUNAI", {baris("B1", "2", "1000")});
+        CcJualTabel* t = d.bukaRegister();
+        QVERIFY(t);
+        CcJualHapus* h = d.bukaHapus(t, f);
+        QVERIFY(h);
+        auto putus = std::make_shared<KoneksiPutusSaatCommit>(d.db, tersimpan);
+        putus->gagalSambung_ = 1;
+        KoneksiDatabase = putus;
+        d.pesan.bersihkan();
+        d.pesan.jawab(ui::Jawaban::Ya);
+        h->CmdHapus->click();
+        d.proses();
+        QCOMPARE(d.pesan.jumlah(), 2);
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Koneksi Gagal"));
+        QCOMPARE(h->TxtFaktur->text(), f);
+        QCOMPARE(d.hitung("PenjualanGlobal", f), tersimpan ? 0 : 1);
+
+        d.pesan.bersihkan();
+        h->CmdHapus->click();
+        d.proses();
+        // Asked and answered at the first Hapus: the void is decided and carried out without asking again.
+        QCOMPARE(d.pesan.teks(), kPesanSukses);
+        QCOMPARE(d.hitung("PenjualanGlobal", f), 0);
+        QCOMPARE(d.stok("B1"), QStringLiteral("10"));
+        QCOMPARE(h->TxtFaktur->text(), QString());
     }
 
     void batalKreditDenganRetur_data() { DatabaseUji::tambahKolomJenis(); }

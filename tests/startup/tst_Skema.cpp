@@ -148,7 +148,9 @@ void TestSkema::databaseKosong()
     DatabaseUji d(jenis);
     db::Koneksi& k = *d.koneksi();
 
-    QCOMPARE(buatTabelPada(k), 39);
+    // The shop's 39 tables and the posting marks' table, so that no posting makes a table on its way.
+    QCOMPARE(buatTabelPada(k), 40);
+    QVERIFY(k.query(QStringLiteral("SELECT Token, Hasil FROM ") + db::tabelTandaPosting()).empty());
     QVERIFY(tambahKolomPada(k) > 0);
     for (const DefinisiTabel& t : DaftarTabel())
         QCOMPARE(k.daftarKolom(t.nama), namaKolom(t));
@@ -270,7 +272,7 @@ void TestSkema::bentukLama()
     k.execute("CREATE TABLE CatatanToko (Isi " + teks + ")" + mesin);
     isiBaris(k, "CatatanToko", {"Isi"}, {"tetap"});
 
-    QCOMPARE(buatTabelPada(k), 36);
+    QCOMPARE(buatTabelPada(k), 37);
     tambahKolomPada(k);
 
     QCOMPARE(k.daftarKolom("HistoryProgram"), namaKolom(*CariTabel("HistoryProgram")));
@@ -315,7 +317,8 @@ void TestSkema::jalurServer()
     DatabaseUji d(QStringLiteral("mariadb"));
     db::Koneksi& k = *d.koneksi();
 
-    QCOMPARE(buatTabelMySQLPada(k), 39);
+    QCOMPARE(buatTabelMySQLPada(k), 40);
+    QVERIFY(k.query(QStringLiteral("SELECT Token, Hasil FROM ") + db::tabelTandaPosting()).empty());
     tambahKolomPada(k);
     for (const DefinisiTabel& t : DaftarTabel())
         QCOMPARE(k.daftarKolom(t.nama), kolomJalurServer(t));
@@ -331,7 +334,7 @@ void TestSkema::jalurServer()
                  .at(0)
                  .nilai(0)
                  .toInt(),
-             39);
+             40); // the shop's 39 and the posting marks'
 
     // The row id of a keyless table counts rows but never shows.
     isiBaris(k, "Kategori", {"Kategori"}, {"Sabun"});

@@ -89,6 +89,37 @@ KoneksiPtr DatabaseUji::bukaLagi() const
     return sqlite() ? bukaSqlite(path_, kunci_) : bukaMariaDb(parameter_);
 }
 
+AkunData::AkunData(const DatabaseUji& db)
+    : nama(QStringLiteral("kasir_") + QString::number(QRandomGenerator::global()->generate(), 16)),
+      password(QStringLiteral("sandi-") + QString::number(QRandomGenerator::global()->generate(), 16)),
+      dasar(db.parameter())
+{
+    KoneksiPtr admin = bukaMariaDb(DatabaseUji::parameterServer());
+    // Account and database names are identifiers, and these are our own random ones: the server takes
+    // no bound values in account statements.
+    admin->execute(QStringLiteral("CREATE USER '%1'@'localhost' IDENTIFIED BY '%2'").arg(nama, password));
+    admin->execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO '%2'@'localhost'")
+                       .arg(dasar.database, nama));
+}
+
+AkunData::~AkunData()
+{
+    try {
+        KoneksiPtr admin = bukaMariaDb(DatabaseUji::parameterServer());
+        admin->execute(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(nama));
+    } catch (const DbError& e) {
+        qWarning("Akun uji %s tidak bisa dihapus: %s", qPrintable(nama), e.what());
+    }
+}
+
+ParameterMariaDb AkunData::parameter() const
+{
+    ParameterMariaDb p = dasar;
+    p.user = nama;
+    p.password = password;
+    return p;
+}
+
 void sisipBaris(wp::db::Koneksi& k, const QString& tabel, const QStringList& kolom, const QVariantList& nilai)
 {
     const QStringList tanda(kolom.size(), QStringLiteral("?"));

@@ -51,6 +51,21 @@ private:
     wp::db::KoneksiPtr koneksi_;
 };
 
+// A workstation's daily account on a test server database: SELECT, INSERT, UPDATE and DELETE on it and
+// nothing else, as a shop grants its cashiers; dropped again by the destructor.
+struct AkunData {
+    explicit AkunData(const DatabaseUji& db);
+    ~AkunData();
+    AkunData(const AkunData&) = delete;
+    AkunData& operator=(const AkunData&) = delete;
+    // The database's own parameters with this account (over the server's socket: 'nama'@'localhost').
+    wp::db::ParameterMariaDb parameter() const;
+
+    QString nama;
+    QString password;
+    wp::db::ParameterMariaDb dasar;
+};
+
 // A row of the given columns, values bound: sisipBaris(k, "Kas", {{"Faktur", "K1"}, {"Tanggal", hari}}).
 void sisipBaris(wp::db::Koneksi& k, const QString& tabel, const QStringList& kolom,
                 const QVariantList& nilai);

@@ -45,7 +45,7 @@ void KoneksiPutusSaatCommit::simpan()
 
 void KoneksiPutusSaatCommit::batal()
 {
-    cek();
+    cek(false); // a rollback on a lost link has nothing left to undo, and opens nothing
     dalam_->batal();
 }
 
@@ -75,8 +75,14 @@ bool KoneksiPutusSaatCommit::sambungUlang()
     return true;
 }
 
-void KoneksiPutusSaatCommit::cek() const
+void KoneksiPutusSaatCommit::cek(bool sambung) const
 {
+    if (!putus_)
+        return;
+    // As the server connection does: outside a transaction a dropped link is opened again before the
+    // statement goes out (failing while the server is out of reach).
+    if (sambung && kedalamanTransaksi() == 0)
+        const_cast<KoneksiPutusSaatCommit*>(this)->sambungUlang();
     if (putus_)
         throw db::DbError(db::JenisGalat::KoneksiPutus, 2006, QStringLiteral("MySQL server has gone away"));
 }

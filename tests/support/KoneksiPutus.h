@@ -31,7 +31,7 @@ public:
     std::function<void()> setelahSambung_;
 
 private:
-    void cek() const;
+    void cek(bool sambung = true) const;
     const DatabaseUji& db_;
     wp::db::KoneksiPtr dalam_;
     bool tersimpan_;

@@ -25,6 +25,7 @@ enum class JenisGalat {
     BukanDatabase,       // not a database, or the wrong key
     TerlaluPanjang,      // a text longer than its column allows
     KoneksiPutus,        // not open, cannot connect, connection lost
+    TanpaHak,            // the account lacks a right the statement needs (the message names it)
 };
 
 class DbError : public std::runtime_error {
@@ -201,6 +202,10 @@ inline QString tabelTandaPosting()
     return QStringLiteral("TandaPosting");
 }
 
+// Makes the table of posting marks when the database lacks it (part of the schema: a workstation's
+// daily account need not be able to make tables). True when it was made; throws DbError.
+bool buatTabelTandaPosting(Koneksi& k);
+
 using KoneksiPtr = std::shared_ptr<Koneksi>;
 
 // A connection object that was never opened: every statement fails as "not connected".
@@ -313,6 +318,11 @@ template <class F> QString postingSekali(Koneksi& k, const QString& sidik, F&& b
 
 // The sidik of an entry from its parts (kind first).
 QString sidikEntri(const QStringList& bagian);
+
+// Whether a posting of this sidik lost the answer to its commit and is still undecided: its next
+// postingSekali looks for its mark first (a window asks, to let that save run even where the entry
+// it acted on seems gone: a void that was stored).
+bool postingBelumPasti(const QString& sidik);
 
 }  // namespace wp::db
 

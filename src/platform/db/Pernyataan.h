@@ -39,4 +39,13 @@ inline bool bolehDisimpan(const QString& sql)
     return !ubahSkema(sql) && !diawali(sql, {"PRAGMA", "SET"});
 }
 
+// A plain read, safe to send again on a new session when the link was lost before its answer came.
+// A locking read belongs to a transaction, which a lost link has ended anyway.
+inline bool bacaan(const QString& sql)
+{
+    return diawali(sql, {"SELECT", "SHOW", "WITH", "DESCRIBE", "EXPLAIN"}) &&
+           !sql.contains(QLatin1String("FOR UPDATE"), Qt::CaseInsensitive) &&
+           !sql.contains(QLatin1String("LOCK IN SHARE MODE"), Qt::CaseInsensitive);
+}
+
 } // namespace wp::db::detail

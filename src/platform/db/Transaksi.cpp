@@ -151,28 +151,41 @@ bool sambungUlangDiam(Koneksi& k)
 
 } // namespace
 
-// Outside any transaction: a table made on the server ends the open transaction. Marks of past
-// days are dropped here, once per connection, by a range of their key.
+bool postingBelumPasti(const QString& sidik)
+{
+    return ambilBelumPasti(sidik).has_value();
+}
+
+bool buatTabelTandaPosting(Koneksi& k)
+{
+    try {
+        k.query(QStringLiteral("SELECT Token FROM ") + tabelTandaPosting() + QStringLiteral(" LIMIT 0"));
+        return false;
+    } catch (const DbError& e) {
+        if (e.jenis() != JenisGalat::TidakAdaTabelKolom)
+            throw;
+    }
+    const bool server = k.dialek() == Dialek::MariaDb;
+    // On the server with the texts' collation, like every other table of the database. On the file
+    // the mark is kept in its key's tree alone: one page a posting instead of a table's and its key's
+    // (a file made before keeps its two; both are read and written alike).
+    const QString kolasi = server ? kolasiTeks(k) : QString();
+    k.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + tabelTandaPosting() +
+              (server ? QStringLiteral(" (Token VARCHAR(64) NOT NULL PRIMARY KEY, Hasil LONGTEXT) "
+                                       "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") +
+                            (kolasi.isEmpty() ? QString() : QStringLiteral(" COLLATE=") + kolasi)
+                      : QStringLiteral(" (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT) WITHOUT ROWID")));
+    return true;
+}
+
+// Outside any transaction: a table made on the server ends the open transaction. The schema makes
+// the table; a database from before it is given one here, where the account may. Marks of past days
+// are dropped here, once per connection, by a range of their key.
 void Transaksi::siapkanTanda(Koneksi& k)
 {
     if (k.tandaSiap_)
         return;
-    try {
-        k.query(QStringLiteral("SELECT Token FROM ") + tabelTandaPosting() + QStringLiteral(" LIMIT 0"));
-    } catch (const DbError& e) {
-        if (e.jenis() != JenisGalat::TidakAdaTabelKolom)
-            throw;
-        const bool server = k.dialek() == Dialek::MariaDb;
-        // On the server with the texts' collation, like every other table of the database. On the
-        // file the mark is kept in its key's tree alone: one page a posting instead of a table's and
-        // its key's (a file made before keeps its two; both are read and written alike).
-        const QString kolasi = server ? kolasiTeks(k) : QString();
-        k.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + tabelTandaPosting() +
-                  (server ? QStringLiteral(" (Token VARCHAR(64) NOT NULL PRIMARY KEY, Hasil LONGTEXT) "
-                                           "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") +
-                                (kolasi.isEmpty() ? QString() : QStringLiteral(" COLLATE=") + kolasi)
-                          : QStringLiteral(" (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT) WITHOUT ROWID")));
-    }
+    buatTabelTandaPosting(k);
     k.execute(QStringLiteral("DELETE FROM ") + tabelTandaPosting() + QStringLiteral(" WHERE Token < ?"),
               {awalanTanda(QDateTime::currentDateTimeUtc().addDays(-kHariSimpanTanda))});
     k.tandaSiap_ = true;
@@ -201,6 +214,7 @@ QString Transaksi::jalankan(Koneksi& k, const QString& sidik, const std::functio
         }
     }
     const QString tanda = tandaBaru();
+    bool putusSebelumCommit = false;
     for (int ke = 1;; ++ke) {
         bool commitDikirim = false;
         try {
@@ -217,8 +231,14 @@ QString Transaksi::jalankan(Koneksi& k, const QString& sidik, const std::functio
             if (e.jenis() == JenisGalat::KoneksiPutus) {
                 // Reconnect, so that the next try reaches the database.
                 const bool tersambung = sambungUlangDiam(k);
-                if (!commitDikirim)
-                    throw; // the commit was never sent: the server rolls the posting back
+                if (!commitDikirim) {
+                    // The commit was never sent: the server rolled the posting back, so it is posted
+                    // again at once on the new session (once: a link that keeps dropping fails).
+                    if (!tersambung || putusSebelumCommit)
+                        throw;
+                    putusSebelumCommit = true;
+                    continue;
+                }
                 std::optional<QString> hasil;
                 if (tersambung) {
                     try {

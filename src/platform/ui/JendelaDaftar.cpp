@@ -200,9 +200,7 @@ void LaporanMuat::gagal(const std::exception& e, QWidget* induk)
     if (terlapor_)
         return;
     terlapor_ = true;
-    // A database error's what() is the engine's message.
-    galat(QStringLiteral("Database tidak bisa diakses: ") + QString::fromUtf8(e.what()),
-          QStringLiteral("Koneksi Gagal"), induk);
+    pesanKoneksiGagal(e, induk);
 }
 
 void JendelaDaftar::muatSekali(std::function<void()> muat)

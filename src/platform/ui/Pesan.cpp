@@ -73,4 +73,10 @@ Jawaban tampilkan(const KotakPesan& kotak, QWidget* induk)
     return pilihan.size() > 1 ? pilihan.last() : pilihan.first();
 }
 
+void pesanKoneksiGagal(const std::exception& e, QWidget* induk)
+{
+    galat(QStringLiteral("Database tidak bisa diakses: ") + QString::fromUtf8(e.what()),
+          QStringLiteral("Koneksi Gagal"), induk);
+}
+
 }  // namespace wp::ui

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 namespace wp::ui {
@@ -36,6 +37,9 @@ inline void peringatan(const QString& teks, const QString& judul, QWidget* induk
 inline void galat(const QString& teks, const QString& judul, QWidget* induk = nullptr) {
     tampilkan({teks, judul, Ikon::Kritis, Tombol::Ok, Jawaban::Ok}, induk);
 }
+// A read or save that could not reach the database: "Database tidak bisa diakses: " + the reason
+// (a database error's what() is the engine's message) [Koneksi Gagal].
+void pesanKoneksiGagal(const std::exception& e, QWidget* induk = nullptr);
 // Yes/No question; true for Yes. bawaanTidak makes No the default button.
 inline bool tanya(const QString& teks, const QString& judul, bool bawaanTidak = false,
                   QWidget* induk = nullptr) {

@@ -8,7 +8,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 using namespace wp::db;
 
@@ -118,6 +120,21 @@ int sesiDatabase(Koneksi& lain)
         .at(0)
         .nilai(0)
         .toInt();
+}
+
+qint64 idSesi(Koneksi& k)
+{
+    return k.query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
+}
+
+// The sessions on admin's database other than admin's own.
+QList<qint64> sesiLain(Koneksi& admin)
+{
+    QList<qint64> id;
+    for (const Baris b : admin.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = "
+                                                    "DATABASE() AND ID <> CONNECTION_ID()")))
+        id << b.nilai(0).toLongLong();
+    return id;
 }
 
 } // namespace
@@ -636,13 +653,121 @@ private slots:
         }
     }
 
-    void sesiTerputus()
+    // A session the server ended while it sat idle (killed, or past wait_timeout) is found before the
+    // next statement is sent and opened again: a read, a write outside a transaction, a posting at its
+    // first try and a streamed read all reach the server, and the session's settings are set anew.
+    void sesiBerakhirDisambungUlang_data()
+    {
+        QTest::addColumn<bool>("batasWaktu");
+        QTest::newRow("KILL CONNECTION") << false;
+        QTest::newRow("wait_timeout") << true;
+    }
+    void sesiBerakhirDisambungUlang()
+    {
+        QFETCH(bool, batasWaktu);
+        DatabaseUji db(QStringLiteral("mariadb"));
+        db.koneksi()->execute(QStringLiteral("CREATE TABLE T (Id INT PRIMARY KEY) ENGINE=InnoDB"));
+        const KoneksiPtr k = db.bukaLagi();
+        const auto akhiri = [&] {
+            if (batasWaktu) {
+                k->execute(QStringLiteral("SET SESSION wait_timeout = 1"));
+                QTest::qWait(2500);
+            } else {
+                for (const qint64 id : sesiLain(*db.koneksi()))
+                    db.koneksi()->execute(QStringLiteral("KILL CONNECTION ?"), {id});
+            }
+        };
+        const qint64 idAwal = idSesi(*k);
+        akhiri();
+        QCOMPARE(k->query(QStringLiteral("SELECT COUNT(*) FROM T")).at(0).nilai(0).toInt(), 0);
+        QVERIFY(idSesi(*k) != idAwal);
+        QCOMPARE(k->query(QStringLiteral("SELECT @@SESSION.sql_mode")).at(0).teks(0),
+                 QStringLiteral("STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION"));
+        akhiri();
+        QCOMPARE(k->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {1}), qint64(1));
+        akhiri();
+        int kali = 0;
+        dalamTransaksi(*k, [&] {
+            ++kali;
+            k->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {2});
+        });
+        QCOMPARE(kali, 1);
+        // The streamed read's second session was idle as well.
+        QCOMPARE(alirkan(*k, QStringLiteral("SELECT Id FROM T ORDER BY Id")).baris,
+                 (QList<QVariantList>{{qint64(1)}, {qint64(2)}}));
+        akhiri();
+        QCOMPARE(alirkan(*k, QStringLiteral("SELECT Id FROM T WHERE Id > ? ORDER BY Id"), {0}).baris,
+                 (QList<QVariantList>{{qint64(1)}, {qint64(2)}}));
+        QCOMPARE(alirkan(*k, QStringLiteral("SELECT Id FROM T ORDER BY Id"), {}, true).baris.size(), 2);
+    }
+
+    // The link lost while the server works on a read: the read is sent again on a new session and
+    // answers; a write outside a transaction is not repeated (its fate is unknown) and says so.
+    void bacaanTerputusDiulang()
     {
         DatabaseUji db(QStringLiteral("mariadb"));
+        db.koneksi()->execute(QStringLiteral("CREATE TABLE T (Id INT PRIMARY KEY) ENGINE=InnoDB"));
         const KoneksiPtr k = db.bukaLagi();
-        const qint64 id = k->query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
-        db.koneksi()->execute(QStringLiteral("KILL CONNECTION ?"), {id});
-        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus, k->query(QStringLiteral("SELECT 1")));
+        const KoneksiPtr admin = db.bukaLagi();
+        const auto bunuhNanti = [&](qint64 id) {
+            return std::thread([&admin, id] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                admin->execute(QStringLiteral("KILL CONNECTION ?"), {id});
+            });
+        };
+        std::thread t = bunuhNanti(idSesi(*k));
+        const Rows r = k->query(QStringLiteral("SELECT SLEEP(?) AS s, 7 AS n"), {1.5});
+        t.join();
+        QCOMPARE(r.at(0).nilai(QStringLiteral("n")).toInt(), 7);
+
+        t = bunuhNanti(idSesi(*k));
+        WP_HARUS_GAGAL(JenisGalat::KoneksiPutus,
+                       k->execute(QStringLiteral("INSERT INTO T SELECT ? FROM (SELECT SLEEP(?)) x"), {1, 1.5}));
+        t.join();
+        QCOMPARE(k->query(QStringLiteral("SELECT COUNT(*) FROM T")).at(0).nilai(0).toInt(), 0);
+    }
+
+    // A link lost inside a posting, before its COMMIT was sent: the server rolled it all back, so the
+    // posting runs again on a new session and is stored once, at the operator's first save.
+    void putusSebelumCommitDipostingUlang()
+    {
+        DatabaseUji db(QStringLiteral("mariadb"));
+        db.koneksi()->execute(QStringLiteral("CREATE TABLE T (Id INT PRIMARY KEY) ENGINE=InnoDB"));
+        const KoneksiPtr k = db.bukaLagi();
+        int kali = 0;
+        const QString hasil = postingSekali(*k, sidikEntri({QStringLiteral("uji"), QStringLiteral("1")}), [&] {
+            ++kali;
+            k->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {1});
+            if (kali == 1)
+                db.koneksi()->execute(QStringLiteral("KILL CONNECTION ?"), {idSesi(*k)});
+            k->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {2});
+            return QStringLiteral("ok");
+        });
+        QCOMPARE(hasil, QStringLiteral("ok"));
+        QCOMPARE(kali, 2);
+        QCOMPARE(db.koneksi()->query(QStringLiteral("SELECT COUNT(*) FROM T")).at(0).nilai(0).toInt(), 2);
+    }
+
+    // An account with the four data rights only: a table made on the way is refused with one message
+    // in the program's words that names the right and the table; reads and writes go through.
+    void tanpaHakDisebut()
+    {
+        DatabaseUji db(QStringLiteral("mariadb"));
+        db.koneksi()->execute(QStringLiteral("CREATE TABLE T (Id INT PRIMARY KEY) ENGINE=InnoDB"));
+        AkunData akun(db);
+        const KoneksiPtr kasir = bukaMariaDb(akun.parameter());
+        QCOMPARE(kasir->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {1}), qint64(1));
+        try {
+            kasir->execute(QStringLiteral("CREATE TABLE U (Id INT) ENGINE=InnoDB"));
+            QFAIL("CREATE diterima");
+        } catch (const DbError& e) {
+            QCOMPARE(e.jenis(), JenisGalat::TanpaHak);
+            QVERIFY2(e.pesan().startsWith(QStringLiteral("Akun database '") + akun.nama +
+                                          QStringLiteral("' tidak punya hak CREATE pada tabel ")),
+                     qPrintable(e.pesan()));
+            QVERIFY2(e.pesan().contains(QLatin1String("U")), qPrintable(e.pesan()));
+            QVERIFY2(e.pesan().contains(QLatin1String("SELECT, INSERT, UPDATE dan DELETE")), qPrintable(e.pesan()));
+        }
     }
 };
 

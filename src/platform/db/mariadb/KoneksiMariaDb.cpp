@@ -10,6 +10,9 @@
 #include <winsock2.h>
 #else
 #include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
 #endif
 
 namespace {
@@ -24,6 +27,7 @@ int tungguSoket(pollfd* p, int ms)
 }
 } // namespace
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -64,6 +68,12 @@ JenisGalat jenisDari(unsigned kode)
     case 4031: // disconnected for inactivity
     case 1927: // the session was killed while it sent a result (a streamed read's)
         return JenisGalat::KoneksiPutus;
+    case 1044: // no right on the database
+    case 1142: // no right on a table (CREATE, DELETE, ...)
+    case 1143: // no right on a column
+    case 1227: // a right of the server's own (SUPER, PROCESS, ...)
+    case 1370: // no right on a routine
+        return JenisGalat::TanpaHak;
     default:
         return JenisGalat::Lain;
     }
@@ -173,6 +183,71 @@ struct BebasHasil {
     }
 };
 
+// The server's refusal of a right, said in the program's words: which right, on what, and what the
+// shop does about it. The daily account needs only the four data rights; a table, index or column
+// is made by the owner's account when the program starts with it.
+QString pesanTanpaHak(unsigned kode, const QString& asli)
+{
+    static const QRegularExpression tabel(
+        QStringLiteral("^(\\w+) command denied to user '([^']*)'@'[^']*' for (?:column '([^']*)' in )?table (.+)$"));
+    static const QRegularExpression database(
+        QStringLiteral("^Access denied for user '([^']*)'@'[^']*' to database (.+)$"));
+    const QString saran = QStringLiteral(
+        " Akun harian membutuhkan hak SELECT, INSERT, UPDATE dan DELETE pada database ini; tabel, indeks "
+        "dan kolom dibuat oleh akun pemilik database saat program dijalankan dengan akun itu.");
+    if (kode == 1142 || kode == 1143) {
+        const QRegularExpressionMatch m = tabel.match(asli);
+        if (m.hasMatch()) {
+            const QString pada = m.captured(3).isEmpty()
+                                     ? QStringLiteral("tabel ") + m.captured(4)
+                                     : QStringLiteral("kolom ") + m.captured(3) + QStringLiteral(" di tabel ") +
+                                           m.captured(4);
+            return QStringLiteral("Akun database '%1' tidak punya hak %2 pada %3.")
+                       .arg(m.captured(2), m.captured(1).toUpper(), pada) +
+                   saran;
+        }
+    }
+    if (kode == 1044) {
+        const QRegularExpressionMatch m = database.match(asli);
+        if (m.hasMatch())
+            return QStringLiteral("Akun database '%1' tidak punya hak pada database %2.")
+                       .arg(m.captured(1), m.captured(2)) +
+                   saran;
+    }
+    return QStringLiteral("Akun database tidak punya hak yang dibutuhkan (") + asli + QStringLiteral(").") + saran;
+}
+
+// Whether the server has closed this idle session (its wait_timeout passed, it restarted, the session
+// was killed): the socket then reads as ended, or holds a farewell nobody asked for. Only asked
+// between statements, when nothing is due from the server.
+bool sesiBerakhir(MYSQL* db)
+{
+#ifdef _WIN32
+    (void)db;
+    return false;
+#else
+    const my_socket fd = mysql_get_socket(db);
+    if (fd < 0)
+        return true;
+    pollfd p{};
+    p.fd = fd;
+    p.events = POLLIN;
+    if (tungguSoket(&p, 0) <= 0)
+        return false;
+    if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
+        return true;
+    char c = 0;
+    const ssize_t n = ::recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n == 0)
+        return true;
+    if (n < 0)
+        return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+    // Bytes on a plain session are the server's last error before it closed (inactivity); on an
+    // encrypted one they may be the protocol's own, so the statement finds out instead.
+    return mysql_get_ssl_cipher(db) == nullptr;
+#endif
+}
+
 } // namespace
 
 std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
@@ -188,13 +263,16 @@ std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
 
 bool KoneksiMariaDb::sambungUlang()
 {
-    close();
+    tutup();
+    ditutup_ = false;
     sambung();
     return true;
 }
 
 void KoneksiMariaDb::sambung()
 {
+    menyambung_ = true;
+    const auto selesai = qScopeGuard([this] { menyambung_ = false; });
     const ParameterMariaDb& p = parameter_;
     KoneksiMariaDb* k = this;
     k->db_ = mysql_init(nullptr);
@@ -227,7 +305,7 @@ void KoneksiMariaDb::sambung()
                             lewatSocket ? socket.constData() : nullptr, CLIENT_FOUND_ROWS)) {
         const unsigned kode = mysql_errno(k->db_);
         const QByteArray pesan(mysql_error(k->db_));
-        close();
+        tutup();
         gagal(kode, pesan.constData());
     }
 
@@ -245,10 +323,17 @@ void KoneksiMariaDb::sambung()
 
 KoneksiMariaDb::~KoneksiMariaDb()
 {
-    close();
+    tutup();
 }
 
 void KoneksiMariaDb::close()
+{
+    // Closed by the program: no statement opens it again on its own (sambungUlang does).
+    ditutup_ = true;
+    tutup();
+}
+
+void KoneksiMariaDb::tutup()
 {
     if (alir_) {
         // A read streaming there (from within whose waits this runs) holds the session itself and
@@ -274,7 +359,36 @@ void KoneksiMariaDb::close()
 void KoneksiMariaDb::gagal(unsigned kode, const char* pesan)
 {
     lastError_ = QString::fromUtf8(pesan ? pesan : "");
-    throw DbError(jenisDari(kode), static_cast<int>(kode), lastError_);
+    const JenisGalat jenis = jenisDari(kode);
+    if (jenis == JenisGalat::TanpaHak)
+        lastError_ = pesanTanpaHak(kode, lastError_);
+    throw DbError(jenis, static_cast<int>(kode), lastError_);
+}
+
+bool KoneksiMariaDb::bebasTransaksi() const
+{
+    return !tertunda_ && kedalamanTransaksi() == 0 && !(db_ && (db_->server_status & SERVER_STATUS_IN_TRANS));
+}
+
+void KoneksiMariaDb::sambungUlangSesi()
+{
+    // This session only: a read streaming on the second one (whose waits this may run in) goes on.
+    if (db_) {
+        lupakanPernyataan();
+        mysql_close(db_);
+        db_ = nullptr;
+    }
+    sambung();
+}
+
+void KoneksiMariaDb::pastikanTersambung()
+{
+    if (menyambung_ || !bebasTransaksi())
+        return;
+    // A session lost (a reconnect that failed while the server was away) is tried again; one the
+    // program closed stays closed.
+    if (db_ ? sesiBerakhir(db_) : !ditutup_)
+        sambungUlangSesi();
 }
 
 void KoneksiMariaDb::gagal()
@@ -304,6 +418,22 @@ qint64 KoneksiMariaDb::execute(const QString& sql, const QVariantList& params)
 }
 
 Rows KoneksiMariaDb::jalankan(const QString& sql, const QVariantList& params, qint64& terpengaruh)
+{
+    // Outside a transaction a session the server ended is opened again before anything is sent, and
+    // a read whose answer the lost link took is sent once more on the new session.
+    const bool bebas = bebasTransaksi();
+    pastikanTersambung();
+    try {
+        return jalankanSekali(sql, params, terpengaruh);
+    } catch (const DbError& e) {
+        if (!bebas || menyambung_ || !koneksiHilang(static_cast<unsigned>(e.kode())) || !detail::bacaan(sql))
+            throw;
+    }
+    sambungUlangSesi();
+    return jalankanSekali(sql, params, terpengaruh);
+}
+
+Rows KoneksiMariaDb::jalankanSekali(const QString& sql, const QVariantList& params, qint64& terpengaruh)
 {
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
@@ -943,6 +1073,30 @@ bool KoneksiMariaDb::alirTerpisah() const
 void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
                               const PenerimaBaris& terima, const SelaTunggu& sela, bool kursor)
 {
+    // As a plain read: outside a transaction a lost link is mended and the read sent again, as long
+    // as nothing of its answer has been handed over.
+    const bool bebas = bebasTransaksi();
+    pastikanTersambung();
+    bool diserahkan = false;
+    const PenerimaKepala catat = [&](const KepalaPtr& kp) {
+        diserahkan = true;
+        kepala(kp);
+    };
+    try {
+        telusuriSekali(sql, params, catat, terima, sela, kursor);
+        return;
+    } catch (const DbError& e) {
+        if (!bebas || diserahkan || !koneksiHilang(static_cast<unsigned>(e.kode())) || !detail::bacaan(sql))
+            throw;
+    }
+    if (!db_ || sesiBerakhir(db_))
+        sambungUlangSesi();
+    telusuriSekali(sql, params, catat, terima, sela, kursor);
+}
+
+void KoneksiMariaDb::telusuriSekali(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                                    const PenerimaBaris& terima, const SelaTunggu& sela, bool kursor)
+{
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
     if (!kursor || !alirTerpisah()) {
@@ -952,6 +1106,11 @@ void KoneksiMariaDb::telusuri(const QString& sql, const QVariantList& params, co
     // This session stays free for what the window runs meanwhile (a query sent ahead included).
     alirDipakai_ = true;
     const auto lepas = qScopeGuard([this] { alirDipakai_ = false; });
+    if (alir_ && (!alir_->db_ || sesiBerakhir(alir_->db_))) {
+        // The second session sat idle past the server's limit, or the server restarted: a new one.
+        alir_->putus();
+        alir_.reset();
+    }
     if (!alir_) {
         try {
             alir_ = buka(parameter_);
@@ -1169,6 +1328,7 @@ private:
 
 std::unique_ptr<TanyaSamping> KoneksiMariaDb::tanyaSamping(const QString& sql, const QVariantList& params)
 {
+    pastikanTersambung();
     if (!db_ || !alirTerpisah())
         return nullptr;
     tuntaskanTertunda();

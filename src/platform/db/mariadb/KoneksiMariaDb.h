@@ -61,6 +61,18 @@ private:
 
     KoneksiMariaDb() = default;
     void sambung();
+    // Ends both sessions (close() without marking the connection as closed by the program).
+    void tutup();
+    // No transaction is open on this session and no statement is in flight: a lost link loses nothing.
+    bool bebasTransaksi() const;
+    // Outside a transaction: a session that is gone (a reconnect that failed before, or one the
+    // server ended while idle) is opened again, so that the next statement reaches the server.
+    void pastikanTersambung();
+    // This session closed and opened again with the same parameters; the second session stays.
+    void sambungUlangSesi();
+    Rows jalankanSekali(const QString& sql, const QVariantList& params, qint64& terpengaruh);
+    void telusuriSekali(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
+                        const PenerimaBaris& terima, const SelaTunggu& sela, bool kursor);
     // Whether a streamed read now takes the second session: outside a transaction, and not while one
     // streams there already (a read started from within its waits).
     bool alirTerpisah() const;
@@ -134,6 +146,8 @@ private:
     // The second session of the streamed reads, opened at the first; alirDipakai_ while one streams.
     std::shared_ptr<KoneksiMariaDb> alir_;
     bool alirDipakai_ = false;
+    bool menyambung_ = false; // within sambung: its own statements do not reconnect
+    bool ditutup_ = false;    // closed by the program (close()), not lost
     unsigned long idSesi_ = 0; // the server's id of this session, noted as putus ends it
     QString lastError_;
     QString kolasi_;

@@ -4,6 +4,7 @@
 #include "platform/convert/Konversi.h"
 #include "sales/PostingPenjualan.h"
 #include "startup/Skema.h"
+#include "platform/db/Telusuri.h"
 #include "support/DatabaseUji.h"
 
 #include <QDir>
@@ -126,6 +127,44 @@ class TstPenjualanServerMati : public QObject {
     Q_OBJECT
 
 private slots:
+    // The server restarted while the cashier sat idle: the first read, the first streamed read and
+    // the first save after it reach the new server at their first try, on the connection kept open.
+    void setelahServerDimulaiLagi()
+    {
+        if (!DatabaseUji::adaMariaDb() || program(QStringLiteral("mariadbd")).isEmpty())
+            QSKIP("server MariaDB uji tidak tersedia (scripts/test menjalankannya)");
+        QTemporaryDir folder;
+        ServerSendiri server(folder.path());
+        QVERIFY(server.pasang());
+        QVERIFY(server.mulai());
+        db::ParameterMariaDb p = server.akar();
+        db::bukaMariaDb(p)->execute(
+            QStringLiteral("CREATE DATABASE toko CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_nopad_ci"));
+        p.database = QStringLiteral("toko");
+        const db::KoneksiPtr k = db::bukaMariaDb(p);
+        buatTabelPada(*k);
+        tambahKolomPada(*k);
+        for (const char* kode : {"B1", "B2", "B3"})
+            k->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah) VALUES (?, ?, ?)"),
+                       {QString::fromLatin1(kode), QStringLiteral("Barang"), QStringLiteral("10")});
+        const auto hitungAlir = [&] {
+            int n = 0;
+            db::telusuri(
+                *k, QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode <> ?"), {QString()},
+                [](const db::KepalaPtr&) {}, [&](const db::SelAlir*) { ++n; });
+            return n;
+        };
+        QCOMPARE(hitungAlir(), 3);
+        server.bunuh();
+        QVERIFY(server.mulai());
+        QCOMPARE(k->query(QStringLiteral("SELECT COUNT(*) FROM MASTERBARANG")).at(0).nilai(0).toInt(), 3);
+        QCOMPARE(hitungAlir(), 3);
+        server.bunuh();
+        QVERIFY(server.mulai());
+        SimpanPenjualan(*k, keranjang(1), kSekarang);
+        QCOMPARE(k->query(QStringLiteral("SELECT COUNT(*) FROM PenjualanGlobal")).at(0).nilai(0).toInt(), 1);
+    }
+
     void semuaKeranjangTersimpanSekali()
     {
         if (!DatabaseUji::adaMariaDb() || program(QStringLiteral("mariadbd")).isEmpty())

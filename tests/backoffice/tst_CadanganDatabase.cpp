@@ -8,6 +8,7 @@
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
 #include "support/LingkunganUji.h"
+#include "support/ModeFile.h"
 #include "support/PesanUji.h"
 
 #include "backoffice/CadanganDatabase.h"
@@ -19,8 +20,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 using namespace wp;
 
@@ -67,18 +66,6 @@ bool hanyaPemilik(const QString& path)
                                           QFileDevice::WriteOther | QFileDevice::ExeOther;
     return QFileInfo::exists(path) && !(QFile::permissions(path) & lain);
 }
-
-int modeFile(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-// The usual umask of a desktop session for the life of one test.
-struct UmaskBiasa {
-    mode_t lama = ::umask(022);
-    ~UmaskBiasa() { ::umask(lama); }
-};
 
 void balikSatuByte(const QString& path, qint64 di)
 {

@@ -2,6 +2,7 @@
 #include "platform/db/Koneksi.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
 #include "support/DatabaseUji.h"
+#include "support/ModeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <atomic>
 #include <future>
 #include <thread>
-
-#include <sys/stat.h>
 
 using namespace wp::db;
 
@@ -77,19 +76,6 @@ int jalankanPenulis(const QString& path, const QStringList& kunci)
             return 0;
     }
 }
-
-// The file's mode bits; -1 when it is not there.
-int modeFile(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-// The usual umask of a desktop session for the life of one test.
-struct UmaskBiasa {
-    mode_t lama = ::umask(022);
-    ~UmaskBiasa() { ::umask(lama); }
-};
 
 }  // namespace
 

@@ -27,21 +27,24 @@ void aturAplikasi()
     wp::sys::tambahSebelumAkhir([] { wp::KoneksiDatabase->close(); });
 }
 
-bool adaOpsiPerintah(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "--new-database" || a == "--set-database-password" || a == "--set-setting")
-            return true;
-    }
-    return false;
-}
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    // The set-up options run without a display.
-    if (adaOpsiPerintah(argc, argv)) {
+    // Told before any application object exists: --help, a refusal and the set-up options need no
+    // display.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const wp::ArgumenProgram arg = wp::periksaArgumen(args);
+    switch (arg.jenis) {
+    case wp::ArgumenProgram::Jenis::Bantuan:
+        std::fputs(wp::teksBantuan().toLocal8Bit().constData(), stdout);
+        return 0;
+    case wp::ArgumenProgram::Jenis::Salah:
+        std::fputs((arg.pesan + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 2;
+    case wp::ArgumenProgram::Jenis::Perintah: {
         QCoreApplication app(argc, argv);
         aturAplikasi();
         QTextStream masukan(stdin);
@@ -49,6 +52,9 @@ int main(int argc, char* argv[])
         const int kode = wp::JalankanPerintahBaris(QCoreApplication::arguments(), masukan, keluaran).value_or(2);
         keluaran.flush();
         return kode;
+    }
+    case wp::ArgumenProgram::Jenis::Mulai:
+        break;
     }
 
     QApplication app(argc, argv);

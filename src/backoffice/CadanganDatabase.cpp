@@ -5,6 +5,7 @@
 #include "platform/ui/Pesan.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "startup/Skema.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -75,8 +76,9 @@ bool pulihkanDatabaseDari(const QString& sumber, QWidget* induk)
     if (tolakJalurServer(induk))
         return false;
     const auto gagal = [induk](const QString& alasan) {
+        // One sentence: why, and that the database in use is as it was.
         ui::galat(QStringLiteral("Database tidak bisa di-Restore: ") + alasan +
-                      QStringLiteral(". Database yang ada tetap dipakai."),
+                      QStringLiteral("; database yang ada tidak diubah."),
                   kJudulGagal, induk);
         return false;
     };
@@ -109,6 +111,14 @@ bool pulihkanDatabaseDari(const QString& sumber, QWidget* induk)
         } catch (const db::DbError&) {
         }
         return gagal(e.pesan());
+    }
+    // A backup from before a table or a column was added is upgraded as the start upgrades the
+    // database, before any window reads or writes it.
+    try {
+        const db::KoneksiPtr k = KoneksiDatabase;
+        buatTabelPada(*k);
+        tambahKolomPada(*k);
+    } catch (const std::exception&) {
     }
     db::selesaiPulihSqlite(path);
     ui::info(QStringLiteral("Database berhasil di-Restore  "), QStringLiteral("Berhasil"), induk);

@@ -25,8 +25,9 @@ bool cadangkanBertanggal(QWidget* induk);
 
 // Replaces the database file by a checked copy of sumber: it must open with the database's key,
 // pass the integrity check and hold tabelWajibDatabase() before anything changes; every connection
-// is closed first, the old file kept until the reopened connection works, else put back. Tells the
-// outcome; true after a restore whose reopen succeeded.
+// is closed first, the old file kept until the reopened connection works, else put back; the restored
+// file then gets the start's schema upgrade. Tells the outcome; true after a restore whose reopen
+// succeeded.
 bool pulihkanDatabaseDari(const QString& sumber, QWidget* induk);
 
 } // namespace wp

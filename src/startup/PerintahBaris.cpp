@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace wp {
@@ -281,7 +282,104 @@ int simpanSatuSetting(const QStringList& args, QTextStream& keluaran)
     return 0;
 }
 
+const QString kNamaProgram = QStringLiteral("wirapasar");
+
+// Qt's application object takes these (with "--" as well as "-"); what a platform plugin does not
+// use it leaves alone, so they are let through whether or not this platform knows them.
+const QStringList kOpsiQtBernilai = {QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+                                     QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+                                     QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+                                     QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+                                     QStringLiteral("style"),           QStringLiteral("stylesheet"),
+                                     QStringLiteral("display"),         QStringLiteral("geometry"),
+                                     QStringLiteral("title"),           QStringLiteral("name"),
+                                     QStringLiteral("visual")};
+const QStringList kOpsiQtTunggal = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                    QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                    QStringLiteral("testability")};
+// The forms "-style=Fusion", "-stylesheet=file", "-qmljsdebugger=port:1234".
+const QStringList kOpsiQtSamaDengan = {QStringLiteral("style="), QStringLiteral("stylesheet="),
+                                       QStringLiteral("qmljsdebugger=")};
+
+const QString kOpsiBaru = QStringLiteral("--new-database");
+const QString kOpsiPassword = QStringLiteral("--set-database-password");
+const QString kOpsiSetting = QStringLiteral("--set-setting");
+const QString kOpsiStdin = QStringLiteral("--password-stdin");
+const QString kOpsiGantiIni = QStringLiteral("--replace-config");
+
+ArgumenProgram salah(const QString& pesan)
+{
+    return {ArgumenProgram::Jenis::Salah, kNamaProgram + QStringLiteral(": ") + pesan +
+                                              QStringLiteral(" (lihat ") + kNamaProgram +
+                                              QStringLiteral(" --help)")};
+}
+
 }  // namespace
+
+ArgumenProgram periksaArgumen(const QStringList& args)
+{
+    bool perintah = false, bantuan = false;
+    QString tambahan; // a set-up modifier, which needs a set-up option beside it
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("-?")) {
+            bantuan = true;
+        } else if (a == kOpsiBaru || a == kOpsiSetting) {
+            perintah = true;
+            // The value is checked by the option itself, which names what is missing.
+            if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")))
+                ++i;
+        } else if (a == kOpsiPassword) {
+            perintah = true;
+        } else if (a == kOpsiStdin || a == kOpsiGantiIni) {
+            tambahan = a;
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            const QString qt = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+            if (kOpsiQtBernilai.contains(qt)) {
+                ++i; // Qt takes the next argument as its value
+            } else if (!kOpsiQtTunggal.contains(qt) &&
+                       std::none_of(kOpsiQtSamaDengan.cbegin(), kOpsiQtSamaDengan.cend(),
+                                    [&qt](const QString& o) { return qt.startsWith(o); })) {
+                return salah(QStringLiteral("opsi tidak dikenal: ") + a);
+            }
+        } else {
+            return salah(QStringLiteral("argumen tidak dikenal: ") + a);
+        }
+    }
+    if (bantuan)
+        return {ArgumenProgram::Jenis::Bantuan, QString()};
+    if (perintah)
+        return {ArgumenProgram::Jenis::Perintah, QString()};
+    if (!tambahan.isEmpty())
+        return salah(tambahan + QStringLiteral(" hanya dipakai bersama ") + kOpsiBaru +
+                     QStringLiteral(" atau ") + kOpsiPassword);
+    return {};
+}
+
+QString teksBantuan()
+{
+    return QStringLiteral(
+        "Pakai: wirapasar [OPSI]\n"
+        "Tanpa opsi, program toko dibuka seperti biasa.\n"
+        "\n"
+        "Menyiapkan toko (tanpa tampilan layar):\n"
+        "  --new-database PATH [--password-stdin] [--replace-config]\n"
+        "        membuat database baru yang kosong di PATH dan menulis database.ini\n"
+        "  --set-database-password [--password-stdin]\n"
+        "        menyimpan password database, atau mengganti kunci file database\n"
+        "  --set-setting APLIKASI/BAGIAN/KUNCI=NILAI\n"
+        "        menyimpan satu setting, misalnya Wirapasar_K7/SERVER/JenisDatabase=mysql\n"
+        "  --password-stdin\n"
+        "        password dibaca dari standard input (tanpa akhir baris terakhir); tanpa opsi ini\n"
+        "        passwordnya kosong\n"
+        "  --replace-config\n"
+        "        --new-database boleh mengganti database.ini yang sudah menunjuk database lain\n"
+        "  -h, --help\n"
+        "        menampilkan daftar opsi ini\n"
+        "\n"
+        "Opsi Qt seperti -platform, -style, -stylesheet, -display dan -reverse tetap diterima.\n"
+        "Opsi yang tidak dikenal ditolak dengan status keluar 2.\n");
+}
 
 std::function<void(int)>& titikUjiPerintahBaris()
 {

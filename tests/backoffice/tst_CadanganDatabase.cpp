@@ -8,6 +8,7 @@
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
 #include "support/LingkunganUji.h"
+#include "support/ModeFile.h"
 #include "support/PesanUji.h"
 
 #include "backoffice/CadanganDatabase.h"
@@ -64,6 +65,16 @@ bool hanyaPemilik(const QString& path)
                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                           QFileDevice::WriteOther | QFileDevice::ExeOther;
     return QFileInfo::exists(path) && !(QFile::permissions(path) & lain);
+}
+
+void balikSatuByte(const QString& path, qint64 di)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(di));
+    const char c = f.read(1).at(0);
+    QVERIFY(f.seek(di));
+    f.write(QByteArray(1, char(c ^ 0x10)));
 }
 
 // What a crash would leave on disk at this moment: every file of the database's name copied.
@@ -271,6 +282,117 @@ private slots:
         if (menungguBuka)
             db::selesaiPulihSqlite(path);
         QVERIFY(!QFile::exists(path + QStringLiteral(".lama")));
+    }
+
+    // A damaged backup is refused in one sentence; what the engine found goes to the log.
+    void restoreCadanganRusakSatuKalimat_data()
+    {
+        // Where the flipped byte lies, in quarters of the file's pages (4: its last page; -1: the root page
+        // of the items). Depending on the page the engine lists up to a hundred page errors, cannot
+        // parse the schema, or fails the read: each goes to the log, and the refusal is one sentence.
+        QTest::addColumn<int>("perempat");
+        QTest::addColumn<bool>("dicatat"); // what the engine found is in the log
+        QTest::addColumn<QString>("alasan");
+        const QString rusak = QStringLiteral("file cadangan rusak");
+        QTest::newRow("seperempat") << 1 << true << rusak;
+        QTest::newRow("setengah") << 2 << true << rusak;
+        QTest::newRow("tiga perempat") << 3 << true << rusak;
+        QTest::newRow("halaman terakhir") << 4 << true << rusak;
+        QTest::newRow("akar tabel barang") << -1 << true << rusak;
+        // Page 1 holds the schema and the key's check: it reads as another key would.
+        QTest::newRow("halaman pertama")
+            << 0 << false
+            << QStringLiteral("file rusak, bukan database program ini, atau kata kuncinya lain");
+    }
+    void restoreCadanganRusakSatuKalimat()
+    {
+        QFETCH(int, perempat);
+        QFETCH(bool, dicatat);
+        QFETCH(QString, alasan);
+        DuniaTerkunci d;
+        // Enough rows for the file to have many pages whose damage the engine reports one by one.
+        for (int i = 0; i < 400; ++i)
+            KoneksiDatabase->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama) VALUES (?, ?)"),
+                                     {QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')),
+                                      QStringLiteral("Barang nomor %1 dengan nama panjang").arg(i)});
+        const QString cadangan = d.env.file(QStringLiteral("cadangan.db"));
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        QVERIFY(QFile::remove(db::fileSidikCadangan(cadangan)));
+        int halaman = 1;
+        {
+            const db::KoneksiPtr k = db::bukaSqlite(cadangan, kKunci);
+            const auto angka = [&k](const char* sql) {
+                return k->query(QString::fromLatin1(sql)).at(0).nilai(0).toInt();
+            };
+            if (perempat < 0)
+                halaman = angka("SELECT rootpage FROM sqlite_master WHERE name = 'MASTERBARANG'");
+            else if (perempat > 0)
+                halaman = angka("PRAGMA page_count") * perempat / 4;
+        }
+        // SQLCipher's pages are 1 KB.
+        balikSatuByte(cadangan, qint64(halaman - 1) * 1024 + 100);
+        KoneksiDatabase->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode) VALUES ('BARU')"));
+
+        if (dicatat)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "^File database rusak: .*\\(kode \\d+\\)\n.")));
+        QVERIFY(!pulihkanDatabaseDari(cadangan, nullptr));
+        const QString teks = d.pesan.terakhir().teks;
+        QCOMPARE(teks, QStringLiteral("Database tidak bisa di-Restore: ") + alasan +
+                           QStringLiteral("; database yang ada tidak diubah."));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 401);
+        QVERIFY(!QFile::exists(d.db.path() + QStringLiteral(".pulih")));
+    }
+
+    // Under the usual umask the restored file and the files the engine keeps beside it are the
+    // owner's alone, whatever mode the chosen backup has.
+    void restoreMilikPemilik()
+    {
+        const UmaskBiasa umask;
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString cadangan = d.env.file(QStringLiteral("cadangan.db"));
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        QCOMPARE(modeFile(cadangan), 0600);
+        QVERIFY(QFile::setPermissions(cadangan, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(pulihkanDatabaseDari(cadangan, nullptr));
+        d.barang(QStringLiteral("B2"));
+        QStringList salah;
+        for (const char* akhiran : {"", "-wal", "-shm"})
+            if (const int m = modeFile(d.db.path() + QLatin1String(akhiran)); m != 0600)
+                salah << QStringLiteral("%1 %2").arg(QLatin1String(akhiran)).arg(m, 0, 8);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah.join(QStringLiteral(", "))));
+    }
+
+    // A backup made before tables and columns were added is brought to the program's schema by the
+    // restore itself, as the start does, so the item import writes its columns at once.
+    void restoreCadanganLamaDitingkatkan()
+    {
+        DuniaTerkunci d;
+        const QString cadangan = d.env.file(QStringLiteral("lama.db"));
+        {
+            // The tables with their first columns only, as an old version of the program made them.
+            const db::KoneksiPtr lama = db::buatSqlite(cadangan, kKunci);
+            buatTabelPada(*lama);
+            lama->execute(QStringLiteral("DROP TABLE HistoryProgram"));
+            lama->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode) VALUES ('LAMA')"));
+        }
+        QVERIFY(!db::bukaSqlite(cadangan, kKunci)
+                     ->daftarKolom(QStringLiteral("MASTERBARANG"))
+                     .contains(QStringLiteral("DiskonPersen"), Qt::CaseInsensitive));
+        QVERIFY(pulihkanDatabaseDari(cadangan, nullptr));
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Database berhasil di-Restore  "));
+        QVERIFY(
+            KoneksiDatabase->daftarTabel().contains(QStringLiteral("HistoryProgram"), Qt::CaseInsensitive));
+        for (const DefinisiTabel& t : DaftarTabel())
+            for (const DefinisiKolom& c : t.kolom)
+                QVERIFY2(KoneksiDatabase->daftarKolom(t.nama).contains(c.nama, Qt::CaseInsensitive),
+                         qPrintable(t.nama + QLatin1Char('.') + c.nama));
+        KoneksiDatabase->execute(
+            QStringLiteral("UPDATE MASTERBARANG SET Nama = ?, DiskonPersen = ? WHERE Kode = ?"),
+            {QStringLiteral("Beras"), QStringLiteral("5"), QStringLiteral("LAMA")});
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 1);
     }
 
     void jalurServerMenolak()

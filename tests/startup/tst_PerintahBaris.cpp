@@ -343,6 +343,75 @@ private slots:
             QCOMPARE(jalankan({QStringLiteral("--set-setting"), salah}).kode, std::optional<int>(2));
     }
 
+    // What the command line asks for: the set-up options with their values and modifiers, Qt's own
+    // options left to Qt, and anything else refused in one line that points at --help.
+    void periksaArgumen_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("jenis");
+        QTest::addColumn<QString>("pesan");
+        const int mulai = int(ArgumenProgram::Jenis::Mulai), bantuan = int(ArgumenProgram::Jenis::Bantuan),
+                  perintah = int(ArgumenProgram::Jenis::Perintah), salah = int(ArgumenProgram::Jenis::Salah);
+        const auto s = [](const char* t) {
+            return QString::fromUtf8(t).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        };
+        QTest::newRow("tanpa opsi") << QStringList() << mulai << QString();
+        QTest::newRow("--help") << s("--help") << bantuan << QString();
+        QTest::newRow("-h di antara opsi Qt") << s("-platform offscreen -h") << bantuan << QString();
+        QTest::newRow("--help mendahului perintah")
+            << s("--new-database /tmp/x.db --help") << bantuan << QString();
+        QTest::newRow("database baru")
+            << s("--new-database /tmp/x.db --password-stdin --replace-config") << perintah << QString();
+        QTest::newRow("database baru tanpa path")
+            << s("--new-database --password-stdin") << perintah << QString();
+        QTest::newRow("password") << s("--set-database-password --password-stdin") << perintah << QString();
+        QTest::newRow("setting") << s("--set-setting A/B/C=1") << perintah << QString();
+        QTest::newRow("opsi Qt bernilai")
+            << s("-platform offscreen -style Fusion -stylesheet x.qss -display :1 "
+                 "-geometry 800x600 -session abc -qwindowtitle T")
+            << mulai << QString();
+        QTest::newRow("opsi Qt dua garis") << s("--platform offscreen --style Fusion") << mulai << QString();
+        QTest::newRow("opsi Qt dengan =")
+            << s("-style=Fusion -stylesheet=x.qss -qmljsdebugger=port:1") << mulai << QString();
+        QTest::newRow("opsi Qt tunggal") << s("-reverse -widgetcount -nograb") << mulai << QString();
+        // The value of a Qt option is Qt's, even when it looks like an option.
+        QTest::newRow("nilai opsi Qt") << s("-style --aneh") << mulai << QString();
+        QTest::newRow("opsi tidak dikenal")
+            << s("--bogus") << salah
+            << QStringLiteral("wirapasar: opsi tidak dikenal: --bogus (lihat wirapasar --help)");
+        QTest::newRow("opsi tidak dikenal sesudah opsi Qt")
+            << s("-platform offscreen -x") << salah
+            << QStringLiteral("wirapasar: opsi tidak dikenal: -x (lihat wirapasar --help)");
+        QTest::newRow("salah ketik sesudah perintah")
+            << s("--new-database /tmp/x.db --pasword-stdin") << salah
+            << QStringLiteral("wirapasar: opsi tidak dikenal: --pasword-stdin (lihat wirapasar --help)");
+        QTest::newRow("argumen lepas")
+            << s("toko.db") << salah
+            << QStringLiteral("wirapasar: argumen tidak dikenal: toko.db (lihat wirapasar --help)");
+        QTest::newRow("pengubah tanpa perintah")
+            << s("--password-stdin") << salah
+            << QStringLiteral("wirapasar: --password-stdin hanya dipakai bersama --new-database atau "
+                              "--set-database-password (lihat wirapasar --help)");
+    }
+    void periksaArgumen()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, jenis);
+        QFETCH(QString, pesan);
+        const ArgumenProgram a = wp::periksaArgumen(QStringList{QStringLiteral("wirapasar")} + args);
+        QCOMPARE(int(a.jenis), jenis);
+        QCOMPARE(a.pesan, pesan);
+    }
+
+    // The help names every option the program takes.
+    void bantuanMenyebutSemuaOpsi()
+    {
+        const QString t = teksBantuan();
+        for (const char* opsi : {"--new-database", "--set-database-password", "--set-setting",
+                                 "--password-stdin", "--replace-config", "--help"})
+            QVERIFY2(t.contains(QLatin1String(opsi)), opsi);
+    }
+
 private:
     std::unique_ptr<LingkunganUji> env_;
 };

@@ -1,6 +1,7 @@
 // The legacy .xls reader over freexl, which gives texts in UTF-8 and dates as "YYYY-MM-DD" texts.
 #include "platform/workbook/Workbook.h"
 
+#include <QDebug>
 #include <QFile>
 
 #include <freexl.h>
@@ -23,8 +24,20 @@ QString sebab(int rc)
         return QStringLiteral("kode huruf tidak dikenal");
     case FREEXL_CRAFTED_FILE:
         return QStringLiteral("file rusak berat");
+    case FREEXL_INVALID_CFBF_HEADER:
+    case FREEXL_CFBF_READ_ERROR:
+    case FREEXL_CFBF_SEEK_ERROR:
+    case FREEXL_CFBF_INVALID_SIGNATURE:
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE:
+    case FREEXL_CFBF_EMPTY_FAT_CHAIN:
+    case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
+    case FREEXL_INVALID_MINI_STREAM:
+    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY:
+        return QStringLiteral("struktur file .xls rusak atau terpotong");
     default:
-        return QStringLiteral("file rusak (kode %1)").arg(rc);
+        // The library's own number is for the log; the message says what the owner can act on.
+        qWarning().noquote() << "freexl: kode" << rc;
+        return QStringLiteral("isi file rusak");
     }
 }
 

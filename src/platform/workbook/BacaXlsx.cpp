@@ -5,6 +5,7 @@
 // missing, cut off or points outside itself makes the whole file refused.
 #include "platform/workbook/Workbook.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -35,6 +36,15 @@ QString dariUtf8(std::string_view s)
 struct Rusak : std::runtime_error {
     explicit Rusak(const QString& s) : std::runtime_error(s.toStdString()) {}
 };
+
+// A library's own (English) account of a failure goes to the log; the message gives our reason.
+Rusak rusakDariPustaka(const QString& alasan, const std::exception& e)
+{
+    const QString teks = QString::fromLocal8Bit(e.what());
+    qWarning().noquote() << "Workbook:"
+                         << alasan + (teks.isEmpty() ? QString() : QStringLiteral(" - ") + teks);
+    return Rusak(alasan);
+}
 
 // Excel's built-in number formats that show a date or a time.
 bool idTanggalBawaan(size_t id)
@@ -126,7 +136,7 @@ public:
         } catch (const Rusak&) {
             throw;
         } catch (const std::exception& e) {
-            throw Rusak(part + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+            throw rusakDariPustaka(QStringLiteral("bagian ") + part + QStringLiteral(" rusak"), e);
         }
         if (!akarSelesai_ || dalam_ != 0)
             throw Rusak(part + QStringLiteral(" terpotong"));
@@ -174,9 +184,13 @@ class Arsip {
 public:
     explicit Arsip(const QString& path) : stream_(QFile::encodeName(path).constData()), zip_(&stream_)
     {
-        zip_.load();
-        for (size_t i = 0; i < zip_.get_file_entry_count(); ++i)
-            nama_.push_back(std::string(zip_.get_file_entry_name(i)));
+        try {
+            zip_.load();
+            for (size_t i = 0; i < zip_.get_file_entry_count(); ++i)
+                nama_.push_back(std::string(zip_.get_file_entry_name(i)));
+        } catch (const std::exception& e) {
+            throw rusakDariPustaka(QStringLiteral("arsip zip terpotong atau rusak"), e);
+        }
     }
 
     std::optional<std::string> baca(const QString& part) const
@@ -193,8 +207,15 @@ public:
         if (nama.empty())
             return std::nullopt;
         std::vector<unsigned char> buf;
-        if (!zip_.read_file_entry(nama, buf))
-            throw Rusak(part + QStringLiteral(" tidak bisa dibuka"));
+        bool terbaca = false;
+        try {
+            terbaca = zip_.read_file_entry(nama, buf);
+        } catch (const std::exception& e) {
+            throw rusakDariPustaka(QStringLiteral("bagian ") + part + QStringLiteral(" tidak bisa dibuka"),
+                                   e);
+        }
+        if (!terbaca)
+            throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" tidak bisa dibuka"));
         return std::string(buf.begin(), buf.end());
     }
 
@@ -634,7 +655,8 @@ Workbook bacaXlsx(const QString& path)
         throw GalatWorkbook(awalan + QStringLiteral(" (") + QString::fromStdString(e.what()) +
                             QLatin1Char(')'));
     } catch (const std::exception& e) {
-        throw GalatWorkbook(awalan + QStringLiteral(" (") + QString::fromLocal8Bit(e.what()) +
+        const Rusak r = rusakDariPustaka(QStringLiteral("isinya tidak bisa dibaca"), e);
+        throw GalatWorkbook(awalan + QStringLiteral(" (") + QString::fromStdString(r.what()) +
                             QLatin1Char(')'));
     } catch (...) {
         throw GalatWorkbook(awalan);

@@ -2,6 +2,7 @@
 // failing write is reported once, and no half file is left behind.
 #include "platform/workbook/Workbook.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,9 +75,27 @@ QString cekNamaLembar(const QString& nama, const QList<DataLembar>& ada)
     return QString();
 }
 
+// The library's reason in Indonesian; its own English text goes to the log.
 QString teksGalat(lxw_error e)
 {
-    return QString::fromUtf8(lxw_strerror(e));
+    qWarning().noquote() << "libxlsxwriter:" << QString::fromUtf8(lxw_strerror(e));
+    switch (e) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QStringLiteral("memori tidak cukup");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return QStringLiteral("file tidak bisa dibuat di folder itu, periksa izin tulisnya");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return QStringLiteral("file sementara tidak bisa dibuat atau dibaca");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return QStringLiteral("isi file tidak bisa ditulis, mungkin disk penuh");
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return QStringLiteral("teks terlalu panjang untuk satu sel");
+    default:
+        return QStringLiteral("kesalahan penulis Excel nomor %1").arg(int(e));
+    }
 }
 
 }  // namespace

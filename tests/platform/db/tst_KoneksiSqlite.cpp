@@ -2,6 +2,7 @@
 #include "platform/db/Koneksi.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
 #include "support/DatabaseUji.h"
+#include "support/ModeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -319,6 +320,42 @@ private slots:
         }
         QCOMPARE(tersimpan.size(), dilaporkan);
         QCOMPARE(namaBarang(*k), QString::fromLatin1(penandaIsi));
+    }
+
+    // The database and the files the engine keeps beside it are the owner's alone from the start,
+    // and a key change that writes the file anew keeps it so.
+    void fileMilikPemilik_data()
+    {
+        QTest::addColumn<QString>("kunci");
+        QTest::addColumn<QString>("kunciBaru");
+        QTest::newRow("file biasa, lalu terenkripsi") << QString() << QStringLiteral("rahasia");
+        QTest::newRow("terenkripsi, lalu kunci lain") << QStringLiteral("rahasia") << QStringLiteral("lain");
+    }
+    void fileMilikPemilik()
+    {
+        QFETCH(QString, kunci);
+        QFETCH(QString, kunciBaru);
+        const UmaskBiasa umask;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        // The files whose mode is not 0600 while a committed row still stands in the WAL.
+        const auto bukanMilikPemilik = [&path](const QString& kunci) {
+            const KoneksiPtr k = bukaSqlite(path, kunci);
+            k->execute(QStringLiteral("INSERT INTO Barang (Kode) VALUES (?)"),
+                       {QStringLiteral("W%1").arg(kunci.size())});
+            QStringList salah;
+            for (const char* akhiran : {"", "-wal", "-shm"})
+                if (const int m = modeFile(path + QLatin1String(akhiran)); m != 0600)
+                    salah << QStringLiteral("toko.db%1 %2").arg(QLatin1String(akhiran)).arg(m, 0, 8);
+            return salah.join(QStringLiteral(", "));
+        };
+        isiContoh(path, kunci);
+        QString salah = bukanMilikPemilik(kunci);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
+        gantiKunciSqlite(path, kunci, kunciBaru);
+        QCOMPARE(modeFile(path), 0600);
+        salah = bukanMilikPemilik(kunciBaru);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 
     // A file marked read-only is refused with a clear message and left without journal files.

@@ -277,6 +277,7 @@ private slots:
     void namaLembarDitolak_data();
     void namaLembarDitolak();
     void simpanKeFolderTidakAda();
+    void simpanGagalDenganAlasanKita();
     void fileRusak_data();
     void fileRusak();
     void fileTidakAda();
@@ -425,16 +426,41 @@ void tst_Workbook::simpanKeFolderTidakAda()
     }
 }
 
+// A file the writer library cannot create is refused with our reason; the library's English goes
+// to the log.
+void tst_Workbook::simpanGagalDenganAlasanKita()
+{
+    const QString path = dir_.filePath(QStringLiteral("terhalang.xlsx"));
+    // The file written first, beside the target, cannot be made: a folder holds its name.
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("terhalang.xlsx.menulis")));
+    PenulisXlsx p(path);
+    p.tambahLembar(QStringLiteral("Sheet1"));
+    p.tulis(0, 0, 0, Sel::dariTeks(QStringLiteral("B1")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^libxlsxwriter: ")));
+    try {
+        p.simpan();
+        QFAIL("tersimpan");
+    } catch (const GalatWorkbook& e) {
+        QCOMPARE(e.alasan(),
+                 QStringLiteral("File tidak bisa disimpan: ") + path +
+                     QStringLiteral(" (file tidak bisa dibuat di folder itu, periksa izin tulisnya)"));
+    }
+    QVERIFY(!QFile::exists(path));
+}
+
 void tst_Workbook::fileRusak_data()
 {
     QTest::addColumn<QByteArray>("isi");
     QTest::addColumn<QString>("awalAlasan");
+    QTest::addColumn<QString>("sebab"); // what the message ends with: our reason, never a library's text
     const QString rusak = QStringLiteral("File Excel rusak atau tidak bisa dibaca: ");
     const QString bukan = QStringLiteral("File bukan workbook Excel");
-    QTest::newRow("kosong") << QByteArray() << bukan;
-    QTest::newRow("teks biasa") << QByteArray("Kode;Nama\nB1;Beras\n") << bukan;
-    QTest::newRow("zip palsu") << QByteArray("PK\x03\x04 bukan zip sebenarnya", 28) << rusak;
-    QTest::newRow("ole palsu") << (QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(600, 'x')) << rusak;
+    const QString zip = QStringLiteral(" (arsip zip terpotong atau rusak)");
+    QTest::newRow("kosong") << QByteArray() << bukan << QString();
+    QTest::newRow("teks biasa") << QByteArray("Kode;Nama\nB1;Beras\n") << bukan << QString();
+    QTest::newRow("zip palsu") << QByteArray("PK\x03\x04 bukan zip sebenarnya", 28) << rusak << zip;
+    QTest::newRow("ole palsu") << (QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(600, 'x')) << rusak
+                               << QStringLiteral(" (struktur file .xls rusak atau terpotong)");
 
     // A real workbook cut in half, and one whose bytes were overwritten in the middle.
     QTemporaryDir d;
@@ -443,19 +469,22 @@ void tst_Workbook::fileRusak_data()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray asli = f.readAll();
-    QTest::newRow("terpotong") << asli.left(asli.size() / 2) << rusak;
+    QTest::newRow("terpotong") << asli.left(asli.size() / 2) << rusak << zip;
     QByteArray rusakTengah = asli;
     for (qsizetype i = 30; i < rusakTengah.size() - 30; ++i)
         rusakTengah[i] = char(0xA5);
-    QTest::newRow("isi tertimpa") << rusakTengah << rusak;
+    QTest::newRow("isi tertimpa") << rusakTengah << rusak
+                                  << QStringLiteral(" (bagian xl/workbook.xml tidak ada)");
     // The .xls container with a stream that is not a workbook.
-    QTest::newRow("xls tanpa workbook") << dokumenMajemuk(QByteArray(100, '\x01')) << rusak;
+    QTest::newRow("xls tanpa workbook")
+        << dokumenMajemuk(QByteArray(100, '\x01')) << rusak << QStringLiteral(" (isi file rusak)");
 }
 
 void tst_Workbook::fileRusak()
 {
     QFETCH(QByteArray, isi);
     QFETCH(QString, awalAlasan);
+    QFETCH(QString, sebab);
     const QString path = dir_.filePath(QStringLiteral("rusak.xlsx"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -464,6 +493,7 @@ void tst_Workbook::fileRusak()
     const QString alasan = gagalBaca(path);
     QVERIFY2(alasan.startsWith(awalAlasan), qPrintable(alasan));
     QVERIFY(alasan.contains(path));
+    QVERIFY2(alasan.endsWith(sebab), qPrintable(alasan));
 }
 
 void tst_Workbook::fileTidakAda()
@@ -597,6 +627,8 @@ void tst_Workbook::workbookAsingRusak_data()
     QTest::newRow("sheet terpotong") << asing("terpotong.xlsx") << "terpotong";
     QTest::newRow("indeks teks bersama di luar daftar") << asing("indeks-luar.xlsx") << "teks bersama";
     QTest::newRow("part sheet tidak ada") << asing("sheet-hilang.xlsx") << "tidak ada";
+    // The parser's own text (English, with the quote it stumbled on) goes to the log only.
+    QTest::newRow("xml sheet rusak") << asing("xml-rusak.xlsx") << "(bagian xl/worksheets/sheet1.xml rusak)";
 }
 
 void tst_Workbook::workbookAsingRusak()

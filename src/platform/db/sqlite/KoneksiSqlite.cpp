@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,12 +149,19 @@ void hapusFile(const QString& path)
         QFile::remove(path + QLatin1String(akhiran));
 }
 
+// Every file of the shop's data is readable by its owner alone; the engine gives the -wal, -shm and
+// -journal files the mode of their database.
+constexpr QFileDevice::Permissions hakPemilik = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 // An empty file is an empty database; creating it exclusively closes the race with another creator.
+// It is made with the owner's mode at once, so no umask leaves it open to other accounts.
 void buatFileKosong(const QString& path)
 {
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, hakPemilik)) {
+        f.setPermissions(hakPemilik); // a umask that also takes the owner's bits does not decide either
         return;
+    }
     if (QFileInfo::exists(path))
         throw DbError(JenisGalat::Lain, 0, QStringLiteral("File sudah ada: ") + path);
     throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
@@ -893,23 +901,42 @@ KoneksiSqlite& fileHidup(Koneksi& hidup)
     return *s;
 }
 
-// The file opens with the key and the engine finds nothing wrong in it.
+// A damaged file's refusal is one short reason; what the engine found (up to a hundred lines of page
+// errors, a schema it cannot parse) goes to the log.
+DbError galatFileRusak(const QString& path, int kode, const QString& rincian)
+{
+    qWarning().noquote()
+        << QStringLiteral("File database rusak: %1 (kode %2)\n%3").arg(path).arg(kode).arg(rincian);
+    return DbError(JenisGalat::Lain, SQLITE_CORRUPT, QStringLiteral("file cadangan rusak"));
+}
+
+// The file opens with the key and the engine finds nothing wrong in it. Reading a private copy, the
+// engine fails only on what the bytes hold, unless the file cannot be read at all or is held by
+// another program.
 void periksaFile(const QString& path, const QString& kunci, const QStringList& tabelWajib)
 {
+    const auto dariMesin = [&path](const DbError& e) {
+        if (e.jenis() == JenisGalat::Sibuk || e.jenis() == JenisGalat::KoneksiPutus)
+            return e;
+        // Page 1 of an encrypted file that does not decrypt: another key or damage, which look alike.
+        if (e.jenis() == JenisGalat::BukanDatabase)
+            return DbError(JenisGalat::BukanDatabase, e.kode(),
+                           QStringLiteral("file rusak, bukan database program ini, atau kata kuncinya lain"));
+        return galatFileRusak(path, e.kode(), e.pesan());
+    };
     std::shared_ptr<KoneksiSqlite> c;
+    QStringList temuan, ada;
     try {
         c = KoneksiSqlite::buka(path, kunci);
+        for (const Baris b : c->query(QStringLiteral("PRAGMA integrity_check")))
+            temuan << b.nilai(0).toString();
+        ada = c->daftarTabel();
     } catch (const DbError& e) {
-        if (e.jenis() == JenisGalat::BukanDatabase)
-            throw DbError(JenisGalat::BukanDatabase, e.kode(),
-                          QStringLiteral("file bukan database program ini atau kata kuncinya lain"));
-        throw;
+        throw dariMesin(e);
     }
-    const Rows cek = c->query(QStringLiteral("PRAGMA integrity_check"));
-    const QString hasil = cek.empty() ? QString() : cek.at(0).nilai(0).toString();
+    const QString hasil = temuan.join(QLatin1Char('\n'));
     if (hasil.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
-        throw DbError(JenisGalat::Lain, SQLITE_CORRUPT, QStringLiteral("file database rusak: ") + hasil);
-    const QStringList ada = c->daftarTabel();
+        throw galatFileRusak(path, SQLITE_CORRUPT, hasil);
     for (const QString& t : tabelWajib) {
         bool ketemu = false;
         for (const QString& a : ada)
@@ -940,8 +967,6 @@ bool ganti(const QString& dari, const QString& ke, QString* galat)
         *galat = QString::fromStdString(ec.message());
     return !ec;
 }
-
-constexpr QFileDevice::Permissions hakPemilik = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // The SHA-256 of a file's bytes in hex; empty when it cannot be read.
 QByteArray sidikFile(const QString& path)
@@ -998,9 +1023,8 @@ void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
     const QString sementara = tujuan + QStringLiteral(".menyalin");
     hapusFile(sementara);
     try {
+        // A backup holds the whole shop: readable by its owner alone, as the file itself is made.
         buatFileKosong(sementara);
-        // A backup holds the whole shop: readable by its owner alone (its -wal and -shm follow).
-        QFile::setPermissions(sementara, hakPemilik);
         // The key is the live connection's own: the copy opens as the database does.
         s.execute(QStringLiteral("ATTACH DATABASE ? AS cadangan KEY ?"), {sementara, s.kunci()});
         try {
@@ -1064,8 +1088,10 @@ QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringL
         if (!QFile::copy(sumber, baru))
             throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
                           QStringLiteral("file tidak bisa disalin: ") + sumber);
-        QFile::setPermissions(baru,
-                              QFile::permissions(baru) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+        // The copy takes the backup's mode; as the live database it is the owner's alone.
+        if (!QFile::setPermissions(baru, hakPemilik))
+            throw DbError(JenisGalat::Lain, 0,
+                          QStringLiteral("izin file salinan tidak bisa diatur: ") + baru);
         // The copy is checked against the checksum its backup recorded, when there is one.
         QFile catatan(fileSidikCadangan(sumber));
         if (catatan.exists()) {

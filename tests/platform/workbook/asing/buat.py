@@ -181,7 +181,8 @@ def berprefiks():
     ])
 
 
-# Damaged files: a sheet cut off, a shared-string index past the list, a sheet without its part.
+# Damaged files: a sheet cut off, a shared-string index past the list, a sheet without its part, a
+# sheet whose XML the parser refuses (a stray quote after an attribute).
 def rusak():
     wb = XML + '<workbook xmlns="%s" xmlns:r="%s"><sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/>' \
         '</sheets></workbook>' % (NS, NSR)
@@ -198,6 +199,7 @@ def rusak():
     write('terpotong.xlsx', dasar + [('xl/worksheets/sheet1.xml', utuh[:utuh.index('<row r="2">')])])
     write('indeks-luar.xlsx', dasar + [('xl/worksheets/sheet1.xml', utuh.replace('<v>1</v>', '<v>2</v>'))])
     write('sheet-hilang.xlsx', dasar)
+    write('xml-rusak.xlsx', dasar + [('xl/worksheets/sheet1.xml', utuh.replace('t="s"><v>1', 't="s""><v>1'))])
 
 
 pustaka_python()

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 namespace {
@@ -54,8 +53,8 @@ std::vector<IndeksPosting> indeksPosting()
          QStringLiteral("SELECT * FROM %1 WHERE Faktur = ?"), faktur},
         {"ix_KeluarMasuk_Tanggal", "KeluarMasuk", "the stock movements report, 30 days",
          QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal < ?"), sebulan},
-        {"ix_Kas_Faktur", "Kas", "the void's cash row",
-         QStringLiteral("SELECT * FROM %1 WHERE Faktur = ?"), faktur},
+        {"ix_Kas_Faktur", "Kas", "the void's cash row", QStringLiteral("SELECT * FROM %1 WHERE Faktur = ?"),
+         faktur},
         {"ix_Kas_Tanggal", "Kas", "the cash book, a day",
          QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal < ?"), hari},
         {"ix_FakturPenjualan_Tanggal", "FakturPenjualan", "the day's invoice counter, every sale",
@@ -65,40 +64,10 @@ std::vector<IndeksPosting> indeksPosting()
     };
 }
 
-// One run of bare-posting-toko: its mean (ms) and WAL frames a posting.
-struct Lantai {
-    double ms = 0, frame = 0;
-};
-
-Lantai jalankanToko(const QString& program, const QString& file, const QString& tanpa)
-{
-    QString perintah = QStringLiteral("'%1' '%2'").arg(program, file);
-    if (!tanpa.isEmpty())
-        perintah += QStringLiteral(" '--tanpa=%1'").arg(tanpa);
-    Lantai l;
-    FILE* p = popen(perintah.toLocal8Bit().constData(), "r");
-    if (!p)
-        return l;
-    char baris[512];
-    while (std::fgets(baris, sizeof baris, p)) {
-        if (const char* m = std::strstr(baris, "mean "))
-            l.ms = std::atof(m + 5);
-        // "..., 48.9 WAL frames a posting": the number after the comma before the words
-        if (const char* w = std::strstr(baris, " WAL frames")) {
-            const char* f = w;
-            while (f > baris && f[-1] != ' ')
-                --f;
-            l.frame = std::atof(f);
-        }
-    }
-    pclose(p);
-    return l;
-}
-
 // The floor with every index ("") and without each one, in turns: medians of three rounds.
-const std::map<QString, Lantai>& lantaiTanpa()
+const std::map<QString, HasilLantai>& lantaiTanpa()
 {
-    static std::map<QString, Lantai> hasil;
+    static std::map<QString, HasilLantai> hasil;
     if (!hasil.empty())
         return hasil;
     const QString program =
@@ -110,20 +79,21 @@ const std::map<QString, Lantai>& lantaiTanpa()
     QStringList varian{QString()};
     for (const IndeksPosting& ix : indeksPosting())
         varian << QString::fromLatin1(ix.nama);
-    std::map<QString, std::vector<Lantai>> runs;
+    std::map<QString, std::vector<HasilLantai>> runs;
     QTemporaryDir folder;
     for (int putaran = 0; putaran < 3; ++putaran)
         for (const QString& v : varian)
-            runs[v].push_back(jalankanToko(program, folder.filePath(QStringLiteral("toko.db")), v));
+            runs[v].push_back(jalankanLantai(
+                program, {folder.filePath(QStringLiteral("toko.db")), QStringLiteral("--tanpa=") + v}));
     for (auto& [v, r] : runs) {
-        auto median = [&r](double Lantai::*f) {
+        auto median = [&r](double HasilLantai::*f) {
             std::vector<double> x;
-            for (const Lantai& l : r)
+            for (const HasilLantai& l : r)
                 x.push_back(l.*f);
             std::sort(x.begin(), x.end());
             return x[x.size() / 2];
         };
-        hasil[v] = Lantai{median(&Lantai::ms), median(&Lantai::frame)};
+        hasil[v] = HasilLantai{median(&HasilLantai::ms), median(&HasilLantai::frame)};
     }
     return hasil;
 }
@@ -151,6 +121,7 @@ void biayaIndeks(benchmark::State& st, const QString& jenis, const IndeksPosting
                          benchmark::DoNotOptimize(h);
                      }}});
     st.counters["baris"] = double(baris);
+    st.SetLabel(ix.pembaca);
     if (!file)
         return;
     const auto& lantai = lantaiTanpa();

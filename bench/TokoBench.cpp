@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -585,6 +586,31 @@ Teks teksParam(const QVariantList& param)
                         ? s(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")))
                         : s(v.toString()));
     return t;
+}
+
+HasilLantai jalankanLantai(const QString& program, const QStringList& argumen)
+{
+    QString perintah = QLatin1Char('\'') + program + QLatin1Char('\'');
+    for (const QString& a : argumen)
+        perintah += QStringLiteral(" '%1'").arg(a);
+    HasilLantai l;
+    FILE* p = popen(perintah.toLocal8Bit().constData(), "r");
+    if (!p)
+        return l;
+    char baris[512];
+    while (std::fgets(baris, sizeof baris, p)) {
+        if (const char* m = std::strstr(baris, "mean "))
+            l.ms = std::atof(m + 5);
+        // "..., 48.9 WAL frames a posting": the number before the words
+        if (const char* w = std::strstr(baris, " WAL frames")) {
+            const char* f = w;
+            while (f > baris && f[-1] != ' ')
+                --f;
+            l.frame = std::atof(f);
+        }
+    }
+    pclose(p);
+    return l;
 }
 
 void bergantian(benchmark::State& st, const std::vector<Langkah>& langkah)

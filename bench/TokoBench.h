@@ -123,6 +123,14 @@ std::string s(const QString& q);
 // Our bound values as the bare side's texts (a date as the stored "yyyy-MM-dd 00:00:00").
 Teks teksParam(const QVariantList& param);
 
+// One run of a floor program (bare-posting, bare-posting-toko) with its arguments (each quoted): the
+// mean of its postings (ms, checkpoints included) and, where it prints them, the WAL frames a
+// posting commits; zeros when it cannot run.
+struct HasilLantai {
+    double ms = 0, frame = 0;
+};
+HasilLantai jalankanLantai(const QString& program, const QStringList& argumen);
+
 // ---- measuring ours beside the bare engine ------------------------------------------------------
 // Both sides run in the same benchmark iteration, one after the other and in turns, so that the load
 // of a shared machine falls on both alike; each side's time is a counter ("kami_us", "bare_us").

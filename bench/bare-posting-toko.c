@@ -7,8 +7,9 @@
    - the posting mark the program writes in every posting's transaction.
    The same bare engine calls as bare-posting, so the difference between the two is what the shop's
    file itself costs a posting, with no layer of ours on it.
-   usage: bare-posting-toko FILE [KEY]   prints the mean (WAL checkpoints included), median and p95 of
-   200 postings in ms, in bare-posting's format. */
+   usage: bare-posting-toko FILE [KEY] [--tanpa=ix_A,ix_B]   prints the mean (WAL checkpoints
+   included), median and p95 of 200 postings in ms, in bare-posting's format; --tanpa leaves the named
+   indexes out (what each index costs a posting: the same writes without it). */
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 #include <stdio.h>
@@ -17,6 +18,7 @@
 #include <time.h>
 
 static sqlite3 *db;
+static const char *tanpa = ""; /* the indexes left out, comma-separated */
 
 static void jalan(const char *sql)
 {
@@ -59,18 +61,54 @@ static int banding(const void *a, const void *b)
     return x < y ? -1 : x > y;
 }
 
+/* The WAL frames the commits wrote, counted as the engine's own automatic checkpoint would run (a
+   passive checkpoint past 1,000 frames), which this hook replaces. */
+static long frames, frameTerakhir;
+static int hitungFrame(void *tak, sqlite3 *d, const char *nama, int n)
+{
+    (void)tak;
+    frames += n >= frameTerakhir ? n - frameTerakhir : n;
+    frameTerakhir = n;
+    if (n >= 1000) {
+        sqlite3_wal_checkpoint_v2(d, nama, SQLITE_CHECKPOINT_PASSIVE, 0, 0);
+        frameTerakhir = 0;
+    }
+    return SQLITE_OK;
+}
+
+/* CREATE INDEX ix ON tabel(kolom), unless --tanpa names ix. */
+static void indeks(const char *ix, const char *tabel, const char *kolom)
+{
+    const size_t n = strlen(ix);
+    for (const char *p = strstr(tanpa, ix); p; p = strstr(p + 1, ix))
+        if ((p == tanpa || p[-1] == ',') && (p[n] == 0 || p[n] == ','))
+            return;
+    char sql[256];
+    snprintf(sql, sizeof sql, "CREATE INDEX %s ON %s(%s)", ix, tabel, kolom);
+    jalan(sql);
+}
+
 /* A run of n numbered rows, written by the engine itself. */
 #define DERET(n) "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" #n ") "
 
 int main(int argc, char **argv)
 {
-    if (argc < 2)
+    const char *file = 0, *kunci = 0;
+    for (int i = 1; i < argc; i++) {
+        if (strncmp(argv[i], "--tanpa=", 8) == 0)
+            tanpa = argv[i] + 8;
+        else if (!file)
+            file = argv[i];
+        else
+            kunci = argv[i];
+    }
+    if (!file)
         return 2;
-    remove(argv[1]);
-    if (sqlite3_open(argv[1], &db))
+    remove(file);
+    if (sqlite3_open(file, &db))
         return 1;
-    if (argc > 2)
-        sqlite3_key(db, argv[2], (int)strlen(argv[2]));
+    if (kunci)
+        sqlite3_key(db, kunci, (int)strlen(kunci));
     jalan("PRAGMA journal_mode=WAL");
     jalan("PRAGMA synchronous=FULL");
     const char *T = "TEXT COLLATE NOCASE";
@@ -114,16 +152,16 @@ int main(int argc, char **argv)
     jalan("INSERT INTO KeluarMasuk SELECT Faktur, Tanggal, Kode, Nama, '0', Jumlah, Operator, 'Keluar', 'Penjualan' FROM PenjualanDetail");
     jalan("INSERT INTO RatingBarang SELECT Kode, Nama, Tanggal, '1', Jumlah, NULL FROM PenjualanDetail");
     /* The indexes the program keeps on the tables a sale writes. */
-    jalan("CREATE INDEX ix_PenjualanGlobal_Faktur ON PenjualanGlobal(Faktur)");
-    jalan("CREATE INDEX ix_PenjualanGlobal_Tanggal ON PenjualanGlobal(Tanggal)");
-    jalan("CREATE INDEX ix_PenjualanDetail_Faktur ON PenjualanDetail(Faktur)");
-    jalan("CREATE INDEX ix_PenjualanDetail_Tanggal ON PenjualanDetail(Tanggal)");
-    jalan("CREATE INDEX ix_KeluarMasuk_Faktur ON KeluarMasuk(Faktur)");
-    jalan("CREATE INDEX ix_KeluarMasuk_Tanggal ON KeluarMasuk(Tanggal)");
-    jalan("CREATE INDEX ix_Kas_Faktur ON Kas(Faktur)");
-    jalan("CREATE INDEX ix_Kas_Tanggal ON Kas(Tanggal)");
-    jalan("CREATE INDEX ix_FakturPenjualan_Tanggal ON FakturPenjualan(Tanggal)");
-    jalan("CREATE INDEX ix_RatingBarang_Tanggal ON RatingBarang(Tanggal)");
+    indeks("ix_PenjualanGlobal_Faktur", "PenjualanGlobal", "Faktur");
+    indeks("ix_PenjualanGlobal_Tanggal", "PenjualanGlobal", "Tanggal");
+    indeks("ix_PenjualanDetail_Faktur", "PenjualanDetail", "Faktur");
+    indeks("ix_PenjualanDetail_Tanggal", "PenjualanDetail", "Tanggal");
+    indeks("ix_KeluarMasuk_Faktur", "KeluarMasuk", "Faktur");
+    indeks("ix_KeluarMasuk_Tanggal", "KeluarMasuk", "Tanggal");
+    indeks("ix_Kas_Faktur", "Kas", "Faktur");
+    indeks("ix_Kas_Tanggal", "Kas", "Tanggal");
+    indeks("ix_FakturPenjualan_Tanggal", "FakturPenjualan", "Tanggal");
+    indeks("ix_RatingBarang_Tanggal", "RatingBarang", "Tanggal");
     jalan("INSERT INTO FakturPenjualan VALUES('2026-12-15 00:00:00','0',NULL)");
     jalan("COMMIT");
     jalan("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -138,6 +176,7 @@ int main(int argc, char **argv)
     sqlite3_stmt *cn = siapkan("UPDATE FakturPenjualan SET Nilai=CAST(CAST(Nilai AS INTEGER)+1 AS TEXT) WHERE Tanggal='2026-12-15 00:00:00'");
     sqlite3_stmt *cu = siapkan("UPDATE MASTERPELANGGAN SET RatingTransaksi=CAST(CAST(RatingTransaksi AS INTEGER)+1 AS TEXT) WHERE Kode='PLG0000001'");
     sqlite3_stmt *tp = siapkan("INSERT INTO TandaPosting (Token, Hasil) VALUES (?, ?)");
+    sqlite3_wal_hook(db, hitungFrame, 0);
     enum { N = 200 };
     double ms[N];
     for (int s = 0; s < N; s++) {
@@ -183,7 +222,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < N; i++)
         jumlah += ms[i];
     qsort(ms, N, sizeof ms[0], banding);
-    printf("bare 20-line posting on a year-old shop's file (%s): mean %.2f ms, median %.2f ms, p95 %.2f ms\n",
-           argc > 2 ? "encrypted" : "plain", jumlah / N, ms[N / 2], ms[N * 95 / 100]);
+    printf("bare 20-line posting on a year-old shop's file (%s): mean %.2f ms, median %.2f ms, p95 %.2f ms, "
+           "%.1f WAL frames a posting\n",
+           kunci ? "encrypted" : "plain", jumlah / N, ms[N / 2], ms[N * 95 / 100], (double)frames / N);
     return 0;
 }

@@ -175,6 +175,14 @@ void jendelaPerBarang(benchmark::State& st, const QString& jenis, int tahun)
         w.TxtBarangKode->setEditText(QStringLiteral("SEMUA"));
     }
     const HeapMuat heap = ukurHeapDuaMuat([&] { w.IsiLV1(); });
+    double tungguMaks = 0;
+    for (auto _ : st) {
+        const Probe p = denganProbe([&] { w.IsiLV1(); });
+        st.SetIterationTime(p.lama / 1000.0);
+        tungguMaks = std::max(tungguMaks, p.tunggu);
+    }
+    // After the timed reloads: the whole read's memory, freed just before them, slowed the first of
+    // them and held the window in one piece as its pages came back.
     {
         const HasilLaporan h =
             BacaLaporan(*t.k, LaporanPerBarang(false), mulai, akhir, {QStringLiteral("SEMUA")});
@@ -188,12 +196,6 @@ void jendelaPerBarang(benchmark::State& st, const QString& jenis, int tahun)
         if (n != h.baris.size() || w.TxtTotalTotal->text() != h.total.value(5) ||
             w.TxtTotalJumlah->text() != h.total.value(0) || !sama(0) || !sama(n / 2) || !sama(n - 1))
             throw std::runtime_error("jendela per barang berbeda");
-    }
-    double tungguMaks = 0;
-    for (auto _ : st) {
-        const Probe p = denganProbe([&] { w.IsiLV1(); });
-        st.SetIterationTime(p.lama / 1000.0);
-        tungguMaks = std::max(tungguMaks, p.tunggu);
     }
     st.counters["baris"] = w.LV1->topLevelItemCount();
     st.counters["tunggu_ms"] = tungguMaks;

@@ -4,7 +4,7 @@
 // (three times the master rows, or the year copied into the two years before it), removed again at the
 // end. Each figure gives the time from the reload's start to its rows and totals on screen, the longest
 // gap between the answers of a probe timer of 20 ms during one reload, and the heap in use above the
-// idle window after one and after two reloads. Before timing, every row's cells and the totals are
+// idle window after one and after two reloads. After the timing, every row's cells and the totals are
 // checked against the whole read's of the same rows.
 #include "JendelaBench.h"
 #include "TokoBench.h"
@@ -183,22 +183,24 @@ void aturTanggal(QDateEdit* d1, QDateEdit* d2, const QDate& awal, const QDate& a
 }
 
 // One window's reload measured: rows, the probe's longest gap, the heap above the idle window; the
-// list is checked (cocokkan) after the heap's figures and before the timing.
+// list is checked (cocokkan) after the timing.
 void ukur(benchmark::State& st, QWidget& w, const std::function<void()>& muatUlang,
           const std::function<void()>& cocokkan)
 {
     const HeapMuat heap = ukurHeapDuaMuat(muatUlang);
-    try {
-        cocokkan();
-    } catch (const std::exception& e) {
-        st.SkipWithError(e.what());
-        return;
-    }
     double tungguMaks = 0;
     for (auto _ : st) {
         const UkuranMuat u = ukurDenganProbe(muatUlang);
         st.SetIterationTime(double(u.ms) / 1000.0);
         tungguMaks = std::max(tungguMaks, u.tungguMs);
+    }
+    // After the timed reloads: the whole read's memory, made and freed just before them, slowed the
+    // first of them.
+    try {
+        cocokkan();
+    } catch (const std::exception& e) {
+        st.SkipWithError(e.what());
+        return;
     }
     st.counters["baris"] = daftarDi(w)->model()->rowCount();
     st.counters["tunggu_ms"] = tungguMaks;

@@ -331,23 +331,6 @@ struct Lantai {
     double toko = 0; // bare-posting-toko: the same writes on a file shaped like the year-old shop
 };
 
-double jalankanLantai(const QString& program, const QString& file, const QString& kunci)
-{
-    QString perintah = QStringLiteral("'%1' '%2'").arg(program, file);
-    if (!kunci.isEmpty())
-        perintah += QStringLiteral(" '%1'").arg(kunci);
-    FILE* p = popen(perintah.toLocal8Bit().constData(), "r");
-    if (!p)
-        return 0;
-    char baris[512];
-    double mean = 0;
-    while (std::fgets(baris, sizeof baris, p))
-        if (const char* m = std::strstr(baris, "mean "))
-            mean = std::atof(m + 5);
-    pclose(p);
-    return mean;
-}
-
 Lantai ukurLantai()
 {
     const QString& program = gProgramLantai;
@@ -357,12 +340,13 @@ Lantai ukurLantai()
         return l;
     }
     QTemporaryDir folder;
-    l.polos = jalankanLantai(program, folder.filePath(QStringLiteral("polos.db")), QString());
+    l.polos = jalankanLantai(program, {folder.filePath(QStringLiteral("polos.db"))}).ms;
     l.sandi =
-        jalankanLantai(program, folder.filePath(QStringLiteral("sandi.db")), QStringLiteral("kunci-bench"));
+        jalankanLantai(program, {folder.filePath(QStringLiteral("sandi.db")), QStringLiteral("kunci-bench")})
+            .ms;
     const QString toko = program + QStringLiteral("-toko");
     if (QFileInfo(toko).isExecutable())
-        l.toko = jalankanLantai(toko, folder.filePath(QStringLiteral("toko.db")), QString());
+        l.toko = jalankanLantai(toko, {folder.filePath(QStringLiteral("toko.db"))}).ms;
     return l;
 }
 

@@ -11,6 +11,7 @@
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Tema.h"
 #include "startup/FrmLokasiDatabase.h"
@@ -264,6 +265,11 @@ JendelaEntriTermin::JendelaEntriTermin(BentukEntri bentuk, QString jenis, JatuhT
     : JendelaEntri(std::move(bentuk), parent), jenis_(std::move(jenis)), jatuhTempo_(jatuhTempo),
       bawahIkutTinggi_(bawahIkutTinggi)
 {
+    // Centred across and placed down the screen by the frame it really has, once it is known.
+    ui::tataDariBingkai(this, [this] {
+        ui::pusatkanSekali(this, Qt::Horizontal, dipusatkan_);
+        aturTataTinggi();
+    });
 }
 
 QComboBox* JendelaEntriTermin::buatTermin(const QStringList& pilihan)
@@ -440,8 +446,6 @@ void JendelaEntriTermin::resizeEvent(QResizeEvent* e)
 void JendelaEntriTermin::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    pusatkanMendatarSekali(this, sudahTampil_);
-    aturTataTinggi();
     if (!focusWidget())
         fokuskan(TxtKode);
 }

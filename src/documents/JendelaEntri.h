@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -229,7 +230,7 @@ private:
     QLabel* grandTotal_ = nullptr;
     QLabel* kembali_ = nullptr;
     bool menataTinggi_ = false;
-    bool sudahTampil_ = false;
+    std::optional<QMargins> dipusatkan_; // the frame it was centred across the screen with
 };
 
 } // namespace wp

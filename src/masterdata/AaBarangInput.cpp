@@ -5,12 +5,14 @@
 #include "masterdata/PesanMaster.h"
 #include "platform/convert/Konversi.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
+#include "platform/ui/Tombol.h"
 #include "platform/ui/Twips.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"
@@ -23,11 +25,9 @@
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -206,8 +206,7 @@ AaBarangInput::AaBarangInput(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Input Data Barang"));
     setFixedSize(ui::twip(9720), ui::twip(6120));
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        move(layar->availableGeometry().center() - rect().center());
+    ui::pusatkanDiLayar(this);
 
     bangunKontrol();
 

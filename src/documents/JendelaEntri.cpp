@@ -68,7 +68,20 @@ void JendelaEntri::EnableIsian()
 
 void JendelaEntri::DisableIsian()
 {
-    for (QWidget* w : isian_)
+    matikan(isian_);
+}
+
+void JendelaEntri::matikan(const QList<QWidget*>& kontrol)
+{
+    // A control that is disabled hands its focus on along the tab chain, to a button that Enter would
+    // then click (the invoice picker's "Cari"): the window itself keeps the focus instead.
+    if (QWidget* fokus = focusWidget())
+        for (QWidget* w : kontrol)
+            if (w == fokus || w->isAncestorOf(fokus)) {
+                setFocus();
+                break;
+            }
+    for (QWidget* w : kontrol)
         w->setEnabled(false);
 }
 
@@ -210,7 +223,7 @@ void JendelaEntri::simpan()
 {
     if (!periksaSimpan())
         return;
-    CmdSimpan->setEnabled(false);
+    matikan({CmdSimpan});
     std::optional<QString> nomor;
     try {
         nomor = posting();

@@ -133,6 +133,8 @@ protected:
 private:
     bool Form_KeyDown(QKeyEvent* e);
     void simpan();
+    // Disables the controls; the focus stays with the window when it was in one of them.
+    void matikan(const QList<QWidget*>& kontrol);
 
     BentukEntri bentuk_;
     ui::KeyPreview* keyPreview_ = nullptr;

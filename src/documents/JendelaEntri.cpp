@@ -38,7 +38,8 @@ using entri::tulis;
 
 namespace {
 const QString kTunai = QStringLiteral("TUNAI");
-}
+const QString kPolaJatuhTempo = QStringLiteral("dd-mmmm-yyyy");
+} // namespace
 
 JendelaEntri::JendelaEntri(BentukEntri bentuk, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -308,6 +309,8 @@ void JendelaEntriTermin::kenalkan(QLabel* ketPihak, QLineEdit* kodePihak, QLabel
 
 void JendelaEntriTermin::hubungkanTermin()
 {
+    // The due date shows whole whichever month it falls in.
+    muatTanggalTerlebar(TxtJatuhTempo, kPolaJatuhTempo);
     connect(TxtTanggal, &QDateEdit::dateChanged, this, [this] { TxtHari_Change(); });
     connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this] { TxtTunaiKredit_Change(); });
     connect(TxtTunaiKredit, &QComboBox::activated, this, [this] { TxtTunaiKredit_Change(); });
@@ -354,8 +357,8 @@ void JendelaEntriTermin::Kredit()
 void JendelaEntriTermin::TxtHari_Change()
 {
     // Also run by a change of the date, so the due date shown is always the one the save stores.
-    tulis(TxtJatuhTempo, convert::formatTanggal(jatuhTempo_(TxtTanggal->date(), TxtHari->text()),
-                                                QStringLiteral("dd-mmmm-yyyy")));
+    tulis(TxtJatuhTempo,
+          convert::formatTanggal(jatuhTempo_(TxtTanggal->date(), TxtHari->text()), kPolaJatuhTempo));
 }
 
 bool JendelaEntriTermin::kunciJendelaLain(QKeyEvent* e)

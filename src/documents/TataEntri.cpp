@@ -23,6 +23,18 @@ QColor aturLatarEntri(QWidget* jendela, std::initializer_list<QWidget*> bingkai)
     return latar;
 }
 
+void muatTanggalTerlebar(QLabel* label, const QString& pola)
+{
+    const QFontMetrics fm = label->fontMetrics();
+    int teks = 0;
+    for (QDate t(2000, 1, 1); t.year() == 2000; t = t.addDays(1))
+        teks = qMax(teks, fm.horizontalAdvance(convert::formatTanggal(t, pola)));
+    const QMargins m = label->contentsMargins();
+    const int perlu = teks + m.left() + m.right() + 2 * label->margin();
+    if (label->width() < perlu)
+        label->resize(perlu, label->height());
+}
+
 TinggiEntri aturTinggiEntri(QWidget* jendela, QWidget* daftar)
 {
     QScreen* layar = ui::layarJendela(jendela);

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+class QLabel;
 class QWidget;
 
 namespace wp {
@@ -21,6 +22,10 @@ struct TinggiEntri {
 // Sets the window's client height (its frame as the window manager draws it taken off), the list's
 // height and the window's top; the caller places its bottom frame at atasBawah.
 TinggiEntri aturTinggiEntri(QWidget* jendela, QWidget* daftar);
+
+// Widens the label, when it is narrower, to hold the widest date the pattern (formatTanggal's) gives
+// in the label's font: every month's and weekday's name in it.
+void muatTanggalTerlebar(QLabel* label, const QString& pola);
 
 // The entry window's colours at load: the input theme's background (with the main window's picture
 // off) and the same colour on the frames and labels given; returns that colour.

@@ -271,12 +271,14 @@ void AaBarangInput::bangunKontrol()
     letakkan(TxtKategori, 1800, 1080, 2880, 345);
     CmdKategori = buatTombol(Frame1, QStringLiteral("CmdKategori"), QString());
     CmdKategori->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui::namaiTombolGambar(CmdKategori, QStringLiteral("Daftar Kategori"));
     letakkan(CmdKategori, 4740, 1080, 420, 345);
     label(Frame1, "Label4", QStringLiteral("Satuan"), 5400, 1080, 1000);
     TxtSatuan = buatCombo(Frame1, "TxtSatuan");
     letakkan(TxtSatuan, 6360, 1080, 2340, 345);
     CmdSatuan = buatTombol(Frame1, QStringLiteral("CmdSatuan"), QString());
     CmdSatuan->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui::namaiTombolGambar(CmdSatuan, QStringLiteral("Daftar Satuan"));
     letakkan(CmdSatuan, 8760, 1080, 420, 345);
 
     Frame2 = bingkai("Frame2", 120, 1740, 5040, 2460);
@@ -318,6 +320,7 @@ void AaBarangInput::bangunKontrol()
     label(Frame4, "Label16", QStringLiteral("Expired"), 240, 240, 1000);
     Cexpired = new QCheckBox(Frame4);
     Cexpired->setObjectName(QStringLiteral("Cexpired"));
+    ui::namaiTombolGambar(Cexpired, QStringLiteral("Expired"));
     letakkan(Cexpired, 1260, 240, 300, 345);
     TxtExpired = new QDateEdit(Frame4);
     TxtExpired->setObjectName(QStringLiteral("TxtExpired"));

@@ -2,15 +2,11 @@
 // the Xvfb display scripts/test starts and names in WIRAPASAR_TEST_DISPLAY): each stands where its
 // rule puts it with the frame the window manager gives it, not with the no frame of its first show.
 // Offscreen there is no frame, so without that display every case is skipped.
-#include "app/DaftarSemuaJendela.h"
+#include "app/SemuaJendelaUji.h"
 
 #include "platform/ui/Bingkai.h"
 #include "platform/ui/Jendela.h"
-#include "startup/Global.h"
-#include "support/DatabaseProgram.h"
-#include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
-#include "support/ProsesUji.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,9 +36,7 @@ QString teks(const QRect& r)
 class TstBingkaiJendela : public QObject {
     Q_OBJECT
 
-    LingkunganUji env;
-    PasangProsesUji proses;
-    std::unique_ptr<DatabaseUji> db;
+    SemuaJendelaUji program;
 
 private slots:
     void initTestCase()
@@ -54,10 +48,7 @@ private slots:
         coba.show();
         if (!QTest::qWaitFor([&] { return !ui::bingkai(&coba).isNull(); }, kTunggu))
             QSKIP("the display has no window manager that frames windows");
-        db = databaseDenganSkema(QStringLiteral("sqlite"));
-        pakaiSebagaiDatabaseProgram(*db);
-        NamaUserAktif.clear();
-        DaftarSemuaJendela();
+        program.siapkan();
     }
 
     void cleanup()

@@ -3,14 +3,10 @@
 // its control loses letters on screen, and so does a label's text that a control stacked above it
 // covers. A caption beside a value on its line keeps a gap from it. Every button has a name that an
 // assistive tool reads (a picture button too).
-#include "app/DaftarSemuaJendela.h"
+#include "app/SemuaJendelaUji.h"
 
 #include "platform/ui/Jendela.h"
-#include "startup/Global.h"
-#include "support/DatabaseProgram.h"
-#include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
-#include "support/ProsesUji.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -231,15 +227,21 @@ bool hurufTertutup(const QLabel* l, const QRect& teks, const QRect& tutup)
     return false;
 }
 
+// The window and every widget in it that shows: the parents whose children are laid side by side.
+QList<QWidget*> indukTampak(QWidget* jendela)
+{
+    QList<QWidget*> induk{jendela};
+    for (QWidget* p : jendela->findChildren<QWidget*>())
+        if (p->isVisibleTo(jendela))
+            induk << p;
+    return induk;
+}
+
 // Labels whose text a visible sibling stacked above them covers.
 QStringList tertutup(QWidget* jendela)
 {
     QStringList hasil;
-    QList<QWidget*> induk = jendela->findChildren<QWidget*>();
-    induk.prepend(jendela);
-    for (QWidget* p : induk) {
-        if (!p->isVisibleTo(jendela) && p != jendela)
-            continue;
+    for (QWidget* p : indukTampak(jendela)) {
         QList<QWidget*> anak;
         for (QObject* o : p->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
@@ -286,11 +288,7 @@ QRect tintaTeks(const QLabel* l)
 QStringList rapat(QWidget* jendela)
 {
     QStringList hasil;
-    QList<QWidget*> induk = jendela->findChildren<QWidget*>();
-    induk.prepend(jendela);
-    for (QWidget* p : induk) {
-        if (!p->isVisibleTo(jendela) && p != jendela)
-            continue;
+    for (QWidget* p : indukTampak(jendela)) {
         QList<std::pair<QLabel*, QRect>> label;
         for (QObject* o : p->children())
             if (auto* l = qobject_cast<QLabel*>(o); l && !l->isWindow() && !l->isHidden())
@@ -335,17 +333,12 @@ QStringList tanpaNama(QWidget* jendela)
 class TstKeteranganJendela : public QObject {
     Q_OBJECT
 
-    LingkunganUji env;
-    PasangProsesUji proses;
-    std::unique_ptr<DatabaseUji> db;
+    SemuaJendelaUji program;
 
 private slots:
     void initTestCase()
     {
-        db = databaseDenganSkema(QStringLiteral("sqlite"));
-        pakaiSebagaiDatabaseProgram(*db);
-        NamaUserAktif.clear();
-        DaftarSemuaJendela();
+        program.siapkan();
         QVERIFY(ui::namaTerdaftar().size() > 20);
     }
 

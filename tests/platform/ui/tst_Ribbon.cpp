@@ -102,9 +102,9 @@ private slots:
         QVERIFY(!r.findChild<QToolButton*>("dlg:a"));
     }
 
-    void klikTabDanTombol()
+    // Two tabs with a button each, shown: "satu" on the first, "password" on the second.
+    static void duaTab(Ribbon& r)
     {
-        Ribbon r;
         r.AddTab("1", "SATU");
         r.AddTab("2", "DUA");
         r.AddCat("1", "1", "", false);
@@ -114,6 +114,12 @@ private slots:
         r.Refresh();
         r.resize(600, r.height());
         r.show();
+    }
+
+    void klikTabDanTombol()
+    {
+        Ribbon r;
+        duaTab(r);
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         QCOMPARE(r.tabAktif(), QString("1"));
         QVERIFY(!r.tombol("password")->isVisible());
@@ -139,14 +145,7 @@ private slots:
     {
         QFETCH(QString, aksi);
         Ribbon r;
-        r.AddTab("1", "SATU");
-        r.AddTab("2", "DUA");
-        r.AddCat("1", "1", "", false);
-        r.AddCat("2", "2", "", false);
-        r.AddButton("satu", "1", "SATU", 0);
-        r.AddButton("password", "2", "PASSWORD", 0);
-        r.resize(600, r.height());
-        r.show();
+        duaTab(r);
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         QToolButton* kepala = r.findChild<QToolButton*>("tab:2");
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(kepala);

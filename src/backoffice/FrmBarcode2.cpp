@@ -5,6 +5,7 @@
 #include "platform/db/Koneksi.h"
 #include "platform/print/PesanCetak.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
@@ -13,12 +14,10 @@
 #include "startup/ModKoneksi.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 namespace wp {
 
@@ -116,8 +115,7 @@ FrmBarcode2::FrmBarcode2(QWidget* parent) : QWidget(parent)
     TampilkanBarang();
     gantiKode();
     ui::terapkanLatarUtama(this, true);
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        move(layar->availableGeometry().center() - rect().center());
+    ui::pusatkanDiLayar(this);
     ui::saatAktif(this, [this] {
         TxtUkuran_Click();
         Text1->setFocus();

@@ -12,6 +12,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
+#include "platform/ui/Tombol.h"
 #include "platform/ui/Twips.h"
 #include "startup/CahDrawer.h"
 #include "startup/FrmLokasiDatabase.h"
@@ -180,6 +181,7 @@ DialogEntriBuku::DialogEntriBuku(const BentukEntriBuku& bentuk, QWidget* parent)
     baris(bentuk.kategori);
     TxtKategori = kotakPilih(this, "TxtKategori", bentuk.kategori.letak);
     CmdKategori = buatTombol(this, QStringLiteral("CmdKategori"), QString());
+    ui::namaiTombolGambar(CmdKategori, QStringLiteral("Daftar Kategori"));
     letakkan(CmdKategori, bentuk.tombolKategori);
 
     labelKiri(this, "Label3", QStringLiteral("Keterangan :"), {120, 1680, 1605, 240});

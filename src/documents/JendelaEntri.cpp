@@ -11,6 +11,7 @@
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Tema.h"
 #include "startup/FrmLokasiDatabase.h"
@@ -37,7 +38,8 @@ using entri::tulis;
 
 namespace {
 const QString kTunai = QStringLiteral("TUNAI");
-}
+const QString kPolaJatuhTempo = QStringLiteral("dd-mmmm-yyyy");
+} // namespace
 
 JendelaEntri::JendelaEntri(BentukEntri bentuk, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -67,7 +69,20 @@ void JendelaEntri::EnableIsian()
 
 void JendelaEntri::DisableIsian()
 {
-    for (QWidget* w : isian_)
+    matikan(isian_);
+}
+
+void JendelaEntri::matikan(const QList<QWidget*>& kontrol)
+{
+    // A control that is disabled hands its focus on along the tab chain, to a button that Enter would
+    // then click (the invoice picker's "Cari"): the window itself keeps the focus instead.
+    if (QWidget* fokus = focusWidget())
+        for (QWidget* w : kontrol)
+            if (w == fokus || w->isAncestorOf(fokus)) {
+                setFocus();
+                break;
+            }
+    for (QWidget* w : kontrol)
         w->setEnabled(false);
 }
 
@@ -209,7 +224,7 @@ void JendelaEntri::simpan()
 {
     if (!periksaSimpan())
         return;
-    CmdSimpan->setEnabled(false);
+    matikan({CmdSimpan});
     std::optional<QString> nomor;
     try {
         nomor = posting();
@@ -264,6 +279,11 @@ JendelaEntriTermin::JendelaEntriTermin(BentukEntri bentuk, QString jenis, JatuhT
     : JendelaEntri(std::move(bentuk), parent), jenis_(std::move(jenis)), jatuhTempo_(jatuhTempo),
       bawahIkutTinggi_(bawahIkutTinggi)
 {
+    // Centred across and placed down the screen by the frame it really has, once it is known.
+    ui::tataDariBingkai(this, [this] {
+        ui::pusatkanSekali(this, Qt::Horizontal, dipusatkan_);
+        aturTataTinggi();
+    });
 }
 
 QComboBox* JendelaEntriTermin::buatTermin(const QStringList& pilihan)
@@ -289,6 +309,8 @@ void JendelaEntriTermin::kenalkan(QLabel* ketPihak, QLineEdit* kodePihak, QLabel
 
 void JendelaEntriTermin::hubungkanTermin()
 {
+    // The due date shows whole whichever month it falls in.
+    muatTanggalTerlebar(TxtJatuhTempo, kPolaJatuhTempo);
     connect(TxtTanggal, &QDateEdit::dateChanged, this, [this] { TxtHari_Change(); });
     connect(TxtTunaiKredit, &QComboBox::editTextChanged, this, [this] { TxtTunaiKredit_Change(); });
     connect(TxtTunaiKredit, &QComboBox::activated, this, [this] { TxtTunaiKredit_Change(); });
@@ -335,8 +357,8 @@ void JendelaEntriTermin::Kredit()
 void JendelaEntriTermin::TxtHari_Change()
 {
     // Also run by a change of the date, so the due date shown is always the one the save stores.
-    tulis(TxtJatuhTempo, convert::formatTanggal(jatuhTempo_(TxtTanggal->date(), TxtHari->text()),
-                                                QStringLiteral("dd-mmmm-yyyy")));
+    tulis(TxtJatuhTempo,
+          convert::formatTanggal(jatuhTempo_(TxtTanggal->date(), TxtHari->text()), kPolaJatuhTempo));
 }
 
 bool JendelaEntriTermin::kunciJendelaLain(QKeyEvent* e)
@@ -440,8 +462,6 @@ void JendelaEntriTermin::resizeEvent(QResizeEvent* e)
 void JendelaEntriTermin::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    pusatkanMendatarSekali(this, sudahTampil_);
-    aturTataTinggi();
     if (!focusWidget())
         fokuskan(TxtKode);
 }

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -132,6 +133,8 @@ protected:
 private:
     bool Form_KeyDown(QKeyEvent* e);
     void simpan();
+    // Disables the controls; the focus stays with the window when it was in one of them.
+    void matikan(const QList<QWidget*>& kontrol);
 
     BentukEntri bentuk_;
     ui::KeyPreview* keyPreview_ = nullptr;
@@ -229,7 +232,7 @@ private:
     QLabel* grandTotal_ = nullptr;
     QLabel* kembali_ = nullptr;
     bool menataTinggi_ = false;
-    bool sudahTampil_ = false;
+    std::optional<QMargins> dipusatkan_; // the frame it was centred across the screen with
 };
 
 } // namespace wp

@@ -1,13 +1,12 @@
 // The entry windows' backdrop.
 #include "documents/LatarEntri.h"
 
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tema.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 namespace wp {
@@ -18,8 +17,7 @@ LatarEntri::LatarEntri(const QString& nama, QString jendela, QWidget* parent)
 {
     setObjectName(nama);
     setFocusPolicy(Qt::ClickFocus);
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        setGeometry(layar->geometry());
+    ui::penuhiLayar(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,22 +1,17 @@
 // The entry windows' screen rule.
 #include "documents/TataEntri.h"
 
+#include "platform/convert/Konversi.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 
-#include <QGuiApplication>
-#include <QRect>
+#include <QDate>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
 namespace wp {
-
-namespace {
-QScreen* layarDari(QWidget* w)
-{
-    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-}
-} // namespace
 
 QColor aturLatarEntri(QWidget* jendela, std::initializer_list<QWidget*> bingkai)
 {
@@ -28,16 +23,27 @@ QColor aturLatarEntri(QWidget* jendela, std::initializer_list<QWidget*> bingkai)
     return latar;
 }
 
+void muatTanggalTerlebar(QLabel* label, const QString& pola)
+{
+    const QFontMetrics fm = label->fontMetrics();
+    int teks = 0;
+    for (QDate t(2000, 1, 1); t.year() == 2000; t = t.addDays(1))
+        teks = qMax(teks, fm.horizontalAdvance(convert::formatTanggal(t, pola)));
+    const QMargins m = label->contentsMargins();
+    const int perlu = teks + m.left() + m.right() + 2 * label->margin();
+    if (label->width() < perlu)
+        label->resize(perlu, label->height());
+}
+
 TinggiEntri aturTinggiEntri(QWidget* jendela, QWidget* daftar)
 {
-    QScreen* layar = layarDari(jendela);
+    QScreen* layar = ui::layarJendela(jendela);
     const int s = layar ? layar->geometry().height() : 600;
     // The window's height counts its frame; the list and the bottom frame are placed in the client area.
     const int tinggi = qRound(s * 14 / 15.0);
-    const int bingkai =
-        jendela->isVisible() ? jendela->frameGeometry().height() - jendela->geometry().height() : 0;
+    const QMargins bingkai = ui::bingkai(jendela);
     TinggiEntri t;
-    t.klien = tinggi - bingkai;
+    t.klien = tinggi - bingkai.top() - bingkai.bottom();
     if (jendela->height() != t.klien)
         jendela->setFixedHeight(t.klien);
     daftar->setFixedHeight(qMax(0, tinggi - ui::twip(5925)));
@@ -46,18 +52,6 @@ TinggiEntri aturTinggiEntri(QWidget* jendela, QWidget* daftar)
     if (jendela->y() != atas)
         jendela->move(jendela->x(), atas);
     return t;
-}
-
-void pusatkanMendatarSekali(QWidget* jendela, bool& sudah)
-{
-    if (sudah)
-        return;
-    sudah = true;
-    if (QScreen* layar = layarDari(jendela)) {
-        const QRect g = layar->availableGeometry();
-        jendela->move(qMax(g.left(), g.left() + (g.width() - jendela->frameGeometry().width()) / 2),
-                      jendela->y());
-    }
 }
 
 } // namespace wp

@@ -5,12 +5,14 @@
 #include "masterdata/PesanMaster.h"
 #include "platform/convert/Konversi.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
+#include "platform/ui/Tombol.h"
 #include "platform/ui/Twips.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"
@@ -23,11 +25,9 @@
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -206,8 +206,7 @@ AaBarangInput::AaBarangInput(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Input Data Barang"));
     setFixedSize(ui::twip(9720), ui::twip(6120));
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        move(layar->availableGeometry().center() - rect().center());
+    ui::pusatkanDiLayar(this);
 
     bangunKontrol();
 
@@ -272,12 +271,14 @@ void AaBarangInput::bangunKontrol()
     letakkan(TxtKategori, 1800, 1080, 2880, 345);
     CmdKategori = buatTombol(Frame1, QStringLiteral("CmdKategori"), QString());
     CmdKategori->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui::namaiTombolGambar(CmdKategori, QStringLiteral("Daftar Kategori"));
     letakkan(CmdKategori, 4740, 1080, 420, 345);
     label(Frame1, "Label4", QStringLiteral("Satuan"), 5400, 1080, 1000);
     TxtSatuan = buatCombo(Frame1, "TxtSatuan");
     letakkan(TxtSatuan, 6360, 1080, 2340, 345);
     CmdSatuan = buatTombol(Frame1, QStringLiteral("CmdSatuan"), QString());
     CmdSatuan->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui::namaiTombolGambar(CmdSatuan, QStringLiteral("Daftar Satuan"));
     letakkan(CmdSatuan, 8760, 1080, 420, 345);
 
     Frame2 = bingkai("Frame2", 120, 1740, 5040, 2460);
@@ -319,6 +320,7 @@ void AaBarangInput::bangunKontrol()
     label(Frame4, "Label16", QStringLiteral("Expired"), 240, 240, 1000);
     Cexpired = new QCheckBox(Frame4);
     Cexpired->setObjectName(QStringLiteral("Cexpired"));
+    ui::namaiTombolGambar(Cexpired, QStringLiteral("Expired"));
     letakkan(Cexpired, 1260, 240, 300, 345);
     TxtExpired = new QDateEdit(Frame4);
     TxtExpired->setObjectName(QStringLiteral("TxtExpired"));

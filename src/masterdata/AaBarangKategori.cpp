@@ -3,6 +3,7 @@
 
 #include "masterdata/AaBarangInput.h"
 #include "masterdata/PesanMaster.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Mdi.h"
@@ -13,11 +14,9 @@
 #include "startup/Global.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 
 namespace wp {
@@ -39,8 +38,7 @@ DialogDaftarNilai::DialogDaftarNilai(const JenisDaftarNilai& jenis, QWidget* par
     setWindowTitle(jenis_.judul);
     const int lebar = jenis_.lebarTwip;
     setFixedSize(ui::twip(lebar), ui::twip(kTinggiTwip));
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        move(layar->availableGeometry().center() - rect().center());
+    ui::pusatkanDiLayar(this);
 
     LV1 = new QTreeWidget(this);
     LV1->setObjectName(QStringLiteral("LV1"));

@@ -1,17 +1,16 @@
 // Layout helpers of the supplier and customer windows.
 #include "masterdata/TataForm.h"
 
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace wp::tata {
 
@@ -66,8 +65,7 @@ QFrame* garisMerah(QWidget* induk, const char* nama, int kiri, int kanan, int at
 void ukuranTetapTengah(QWidget* w, int lebar, int tinggi)
 {
     w->setFixedSize(ui::twip(lebar), ui::twip(tinggi));
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        w->move(layar->availableGeometry().center() - w->rect().center());
+    ui::pusatkanDiLayar(w);
 }
 
 QComboBox* kotakLevel(QWidget* induk, int kiri, int atas, int lebar, int tinggi)

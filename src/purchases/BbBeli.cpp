@@ -160,7 +160,10 @@ void BbBeli::buatKontrol()
     LblJatuhTempo = keterangan(this, "LblJatuhTempo", QStringLiteral("JATUH TEMPO"), 120, 1200);
     LblJatuhTempo->setFont(sempit);
     LblJatuhTempo->adjustSize();
+    // The due date ("23-September-2026") takes the narrow cut as well, so its longest month fits the
+    // room up to the days' caption " Hari".
     TxtJatuhTempo = keterangan(this, "TxtJatuhTempo", QStringLiteral("Tunai"), 1440, 1200, 1575, 285);
+    TxtJatuhTempo->setFont(sempit);
     TxtJatuhTempo->setAutoFillBackground(true);
     ui::aturLatar(TxtJatuhTempo, Qt::white);
     aturWarnaTeks(TxtJatuhTempo, QColor(0, 0, 255));

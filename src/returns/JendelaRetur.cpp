@@ -182,8 +182,8 @@ void JendelaRetur::buatKontrol()
         const QString nama = QStringLiteral("Txt") + bentuk_.awalanPihak + QLatin1String(bagianPihak[i]);
         keterangan(FramePelanggan, "", bentuk_.teksPihak.value(i), 120, y, 1080, 240)
             ->setObjectName(QStringLiteral("Lbl") + nama);
-        // The value starts where its caption ends: "Alamat Suplier" fills its caption's width.
-        *pihak[i] = keterangan(FramePelanggan, "", garisPelanggan, 1200, y, 4080, 240);
+        // "Alamat Suplier" fills its caption's width: the value keeps a gap of 120 twips from it.
+        *pihak[i] = keterangan(FramePelanggan, "", garisPelanggan, 1320, y, 3960, 240);
         (*pihak[i])->setObjectName(nama);
         y += 255;
     }

@@ -1,6 +1,7 @@
 // The about window.
 #include "shell/AaAbout.h"
 
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Modal.h"
@@ -10,11 +11,9 @@
 #include "startup/Global.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace wp {
 
@@ -37,8 +36,7 @@ AaAbout::AaAbout(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(ui::twip(4335), ui::twip(1800));
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        move(layar->availableGeometry().center() - rect().center());
+    ui::pusatkanDiLayar(this);
     ui::aturLatar(this, QColor(142, 176, 218));
 
     TxtJudul = buatLabel(this, QStringLiteral("TxtJudul"), QString());

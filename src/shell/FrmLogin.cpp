@@ -3,6 +3,7 @@
 
 #include "platform/db/Koneksi.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KotakSandi.h"
@@ -19,13 +20,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace wp {
 
@@ -210,10 +209,7 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     connect(CmdLogin, &QPushButton::clicked, this, &frmLogin::CmdLogin_Click);
     connect(CmdBatal, &QPushButton::clicked, this, &frmLogin::CmdBatal_Click);
 
-    if (QScreen* layar = QGuiApplication::primaryScreen()) {
-        const QRect r = layar->availableGeometry();
-        move(r.center() - rect().center());
-    }
+    ui::pusatkanDiLayar(this);
 }
 
 void frmLogin::setVisible(bool visible)

@@ -1,6 +1,7 @@
 // Operator maintenance.
 #include "shell/FrmOperator.h"
 
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KotakSandi.h"
@@ -14,12 +15,10 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 
 namespace wp {
@@ -255,8 +254,7 @@ FrmOperator::FrmOperator(QWidget* parent)
     connect(CmdSimpanEdit, &QPushButton::clicked, this, &FrmOperator::CmdSimpanEdit_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &FrmOperator::CmdKeluar_Click);
 
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        move(layar->availableGeometry().center() - rect().center());
+    ui::pusatkanDiLayar(this);
 
     aturModeBaru();
     Form_Load();

@@ -2,6 +2,7 @@
 #include "shell/FrmUKeluar.h"
 
 #include "platform/system/Sistem.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Mdi.h"
@@ -11,10 +12,8 @@
 #include "startup/FrmLokasiDatabase.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace wp {
 
@@ -26,8 +25,7 @@ FrmUKeluar::FrmUKeluar(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
     setFixedSize(ui::twip(5655), ui::twip(1455));
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        move(layar->availableGeometry().center() - rect().center());
+    ui::pusatkanDiLayar(this);
     ui::aturLatar(this, QColor(255, 192, 192));
 
     Label1 = new QLabel(QStringLiteral("Keluar dari program ini ?"), this);

@@ -2,6 +2,7 @@
 #include "startup/FrmLokasiDatabase.h"
 
 #include "platform/system/Sistem.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/PemilihFile.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace wp {
 
@@ -87,8 +87,7 @@ FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent) : QWidget(parent, Qt::Dial
     connect(CmdOK, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdOK_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &FrmLokasiDatabase::CmdKeluar_Click);
 
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ui::pusatkanDiLayar(this);
     Form_Load();
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/Bingkai.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KotakSandi.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace wp {
 
@@ -127,8 +127,7 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent) : QWidget(parent, Qt::Tool | Q
     connect(ok, &QPushButton::clicked, this, &FrmLokasiServer::CmdOk_Click);
     connect(batal, &QPushButton::clicked, this, &FrmLokasiServer::CmdCancel_Click);
 
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ui::pusatkanDiLayar(this);
     Form_Load();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
+#include "platform/ui/Tombol.h"
 #include "platform/ui/Twips.h"
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"
@@ -119,6 +120,7 @@ DjStokOpnameInput::DjStokOpnameInput(QWidget* parent)
 
     TxtKode = tata::kotak(this, "TxtKode", kKiriIsi, 840, 2055, 360);
     CmdKodeBarang = buatTombol(this, QStringLiteral("CmdKodeBarang"), QString());
+    ui::namaiTombolGambar(CmdKodeBarang, QStringLiteral("Daftar Barang"));
     CmdKodeBarang->setFocusPolicy(Qt::NoFocus);
     ui::letakkan(CmdKodeBarang, 4140, 840, 375, 360);
     TxtNama = kotakBaca(this, "TxtNama", 1320, 4095);

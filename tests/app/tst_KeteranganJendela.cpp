@@ -1,21 +1,21 @@
 // Every registered window opens offscreen with each label's, button's and check box's caption
-// whole: a caption wider than its control loses letters on screen, and so does a label's text that
-// a control stacked above it covers.
-#include "app/DaftarSemuaJendela.h"
+// whole, each text box's text and each date box's longest date in its format: a caption wider than
+// its control loses letters on screen, and so does a label's text that a control stacked above it
+// covers. A caption beside a value on its line keeps a gap from it. Every button has a name that an
+// assistive tool reads (a picture button too).
+#include "app/SemuaJendelaUji.h"
 
 #include "platform/ui/Jendela.h"
-#include "startup/Global.h"
-#include "support/DatabaseProgram.h"
-#include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
-#include "support/ProsesUji.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -52,10 +53,62 @@ int lebarTeks(const QFontMetrics& fm, const QString& teks)
     return lebar;
 }
 
+// The width a text box gives its text: the frame's contents less the text margins and the two pixels
+// the box keeps clear on either side.
+int ruangKotak(const QLineEdit* e)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (e->isReadOnly())
+        opt.state |= QStyle::State_ReadOnly;
+    const QRect isi = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    return isi.width() - e->textMargins().left() - e->textMargins().right() - 4;
+}
+
+// The widest text a date box's format gives over a year's days (every month and weekday name).
+QString tanggalTerlebar(const QDateTimeEdit* d)
+{
+    const QFontMetrics fm = d->fontMetrics();
+    QString terlebar;
+    for (QDate t(2000, 1, 1); t.year() == 2000; t = t.addDays(1)) {
+        const QString s = d->locale().toString(QDateTime(t, QTime(23, 59, 59)), d->displayFormat());
+        if (fm.horizontalAdvance(s) > fm.horizontalAdvance(terlebar))
+            terlebar = s;
+    }
+    return terlebar;
+}
+
+// The text a text box or date box must show whole: a date box's widest date, a text box's own text.
+QString teksKotak(QWidget* w)
+{
+    if (auto* d = qobject_cast<QDateTimeEdit*>(w))
+        return tanggalTerlebar(d);
+    auto* e = qobject_cast<QLineEdit*>(w);
+    // The line inside a date box is measured as its box's.
+    if (!e || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || e->echoMode() != QLineEdit::Normal)
+        return {};
+    return e->text();
+}
+
 // The width a label or button needs against the width it shows, or nullopt when it has no caption
 // of the kind checked (pictures, rich text, empty).
 std::optional<std::pair<int, int>> ukuran(QWidget* w)
 {
+    if (auto* d = qobject_cast<QDateTimeEdit*>(w)) {
+        const QLineEdit* e = d->findChild<QLineEdit*>();
+        if (!e)
+            return std::nullopt;
+        return std::pair{d->fontMetrics().horizontalAdvance(teksKotak(d)), ruangKotak(e)};
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const QString t = teksKotak(e);
+        if (t.isEmpty())
+            return std::nullopt;
+        return std::pair{e->fontMetrics().horizontalAdvance(t), ruangKotak(e)};
+    }
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const QString t = l->text();
         if (t.trimmed().isEmpty() || l->textFormat() == Qt::RichText ||
@@ -109,8 +162,11 @@ QStringList terpotong(QWidget* jendela)
             continue;
         const auto u = ukuran(w);
         if (u && u->first > u->second) {
-            const QString teks = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                          : qobject_cast<QAbstractButton*>(w)->text();
+            QString teks = teksKotak(w);
+            if (auto* l = qobject_cast<QLabel*>(w))
+                teks = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                teks = b->text();
             hasil << QStringLiteral("%1/%2 \"%3\": perlu %4, ada %5")
                          .arg(jendela->objectName(), w->objectName(), teks)
                          .arg(u->first)
@@ -171,15 +227,21 @@ bool hurufTertutup(const QLabel* l, const QRect& teks, const QRect& tutup)
     return false;
 }
 
+// The window and every widget in it that shows: the parents whose children are laid side by side.
+QList<QWidget*> indukTampak(QWidget* jendela)
+{
+    QList<QWidget*> induk{jendela};
+    for (QWidget* p : jendela->findChildren<QWidget*>())
+        if (p->isVisibleTo(jendela))
+            induk << p;
+    return induk;
+}
+
 // Labels whose text a visible sibling stacked above them covers.
 QStringList tertutup(QWidget* jendela)
 {
     QStringList hasil;
-    QList<QWidget*> induk = jendela->findChildren<QWidget*>();
-    induk.prepend(jendela);
-    for (QWidget* p : induk) {
-        if (!p->isVisibleTo(jendela) && p != jendela)
-            continue;
+    for (QWidget* p : indukTampak(jendela)) {
         QList<QWidget*> anak;
         for (QObject* o : p->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
@@ -202,22 +264,81 @@ QStringList tertutup(QWidget* jendela)
     return hasil;
 }
 
+// Where a one-line label's letters are, from its first to its last non-blank one.
+QRect tintaTeks(const QLabel* l)
+{
+    const QRect r = tempatTeks(l);
+    const QString t = l->buddy() ? tanpaMnemonik(l->text()) : l->text();
+    if (r.isEmpty() || l->wordWrap() || t.contains(QLatin1Char('\n')))
+        return {};
+    qsizetype awal = 0;
+    while (awal < t.size() && t[awal].isSpace())
+        ++awal;
+    qsizetype akhir = t.size();
+    while (akhir > awal && t[akhir - 1].isSpace())
+        --akhir;
+    const QFontMetrics& fm = l->fontMetrics();
+    const int kiri = r.left() + fm.horizontalAdvance(t.left(awal));
+    return QRect(QPoint(kiri, r.top()),
+                 QPoint(r.left() + fm.horizontalAdvance(t.left(akhir)) - 1, r.bottom()));
+}
+
+// Labels on one line whose letters come closer to the next label's than a blank of their font: a
+// caption and the value beside it then read as one word.
+QStringList rapat(QWidget* jendela)
+{
+    QStringList hasil;
+    for (QWidget* p : indukTampak(jendela)) {
+        QList<std::pair<QLabel*, QRect>> label;
+        for (QObject* o : p->children())
+            if (auto* l = qobject_cast<QLabel*>(o); l && !l->isWindow() && !l->isHidden())
+                if (const QRect r = tintaTeks(l); !r.isEmpty())
+                    label.append({l, r});
+        for (const auto& [a, ta] : label) {
+            for (const auto& [b, tb] : label) {
+                if (a == b || tb.left() < ta.left())
+                    continue;
+                const int bersama = qMin(ta.bottom(), tb.bottom()) - qMax(ta.top(), tb.top());
+                if (bersama < qMin(ta.height(), tb.height()) / 2)
+                    continue; // not on one line
+                if (tb.left() - ta.right() - 1 < a->fontMetrics().horizontalAdvance(QLatin1Char(' ')))
+                    hasil << QStringLiteral("%1/%2 \"%3\" rapat dengan %4 \"%5\"")
+                                 .arg(jendela->objectName(), a->objectName(), a->text(), b->objectName(),
+                                      b->text());
+            }
+        }
+    }
+    return hasil;
+}
+
+// Buttons of the window that an assistive tool finds without a name, shown or not (a ribbon's other
+// pages); a date box's calendar is a window of its own, Qt's.
+QStringList tanpaNama(QWidget* jendela)
+{
+    QStringList hasil;
+    for (QAbstractButton* b : jendela->findChildren<QAbstractButton*>()) {
+        if (b->window() != jendela)
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            hasil << QStringLiteral("%1/%2 (%3) tanpa nama")
+                         .arg(jendela->objectName(), b->objectName(),
+                              QString::fromLatin1(b->metaObject()->className()));
+    }
+    return hasil;
+}
+
 }  // namespace
 
 class TstKeteranganJendela : public QObject {
     Q_OBJECT
 
-    LingkunganUji env;
-    PasangProsesUji proses;
-    std::unique_ptr<DatabaseUji> db;
+    SemuaJendelaUji program;
 
 private slots:
     void initTestCase()
     {
-        db = databaseDenganSkema(QStringLiteral("sqlite"));
-        pakaiSebagaiDatabaseProgram(*db);
-        NamaUserAktif.clear();
-        DaftarSemuaJendela();
+        program.siapkan();
         QVERIFY(ui::namaTerdaftar().size() > 20);
     }
 
@@ -240,7 +361,7 @@ private slots:
             QApplication::processEvents();
             for (QWidget* atas : QApplication::topLevelWidgets())
                 if (atas->isVisible())
-                    cacat << terpotong(atas) << tertutup(atas);
+                    cacat << terpotong(atas) << tertutup(atas) << rapat(atas) << tanpaNama(atas);
         } catch (const AkhirProgram&) {
             // A window that ends the program on load has shown nothing to measure.
         }

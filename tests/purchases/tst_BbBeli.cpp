@@ -177,6 +177,28 @@ private slots:
         }
     }
 
+    // The due date shows whole in every month of the year, the longest name too, and clear of the
+    // days' caption " Hari" that typed terms show beside it.
+    void jatuhTempoUtuh()
+    {
+        buka();
+        b->TxtTunaiKredit->setEditText("Custom");
+        QVERIFY(!b->TxtJatuhTempo->isHidden() && !b->LblHari->isHidden());
+        const QFontMetrics fm = b->TxtJatuhTempo->fontMetrics();
+        for (int bulan = 1; bulan <= 12; ++bulan) {
+            b->TxtTanggal->setDate(QDate(2026, bulan, 23));
+            const QString t = b->TxtJatuhTempo->text();
+            QCOMPARE(t, QLocale(QLocale::English).toString(QDate(2026, bulan, 23), "dd-MMMM-yyyy"));
+            QVERIFY2(fm.horizontalAdvance(t) <= b->TxtJatuhTempo->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1: perlu %2, ada %3")
+                                    .arg(t)
+                                    .arg(fm.horizontalAdvance(t))
+                                    .arg(b->TxtJatuhTempo->contentsRect().width())));
+        }
+        const int hari = b->LblHari->x() + b->LblHari->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        QVERIFY(b->TxtJatuhTempo->geometry().right() < hari);
+    }
+
     void supplier()
     {
         buka();

@@ -201,6 +201,42 @@ private slots:
 
     // A text pasted in one piece stays as pasted, the other box keeps its value, the save refuses it
     // at its box and writes nothing.
+    // Enter after a save, however it was saved: with the print button hidden the focus stays with the
+    // window, so Enter opens nothing (not the invoice picker behind "Cari") and F5 starts the next return.
+    void enterSetelahSimpan_data()
+    {
+        QTest::addColumn<QString>("cara");
+        QTest::newRow("F8") << "F8";
+        QTest::newRow("klik Simpan") << "klik";
+    }
+    void enterSetelahSimpan()
+    {
+        QFETCH(QString, cara);
+        QVERIFY(buka(QStringLiteral("sqlite"), QStringLiteral("TUNAI")));
+        DuniaJual::ketik(w->TxtFaktur, kFaktur);
+        masukkan(QStringLiteral("Sabun"), QStringLiteral("2"));
+        DuniaJual::ketik(w->TxtFakturReturBeli, QStringLiteral("RB-01"));
+        w->TxtTunai->clear();
+        DuniaJual::ketik(w->TxtTunai, QStringLiteral("5000"));
+        d->pesan.bersihkan();
+        if (cara == QLatin1String("klik")) {
+            w->CmdSimpan->setFocus();
+            QTest::mouseClick(w->CmdSimpan, Qt::LeftButton);
+        } else {
+            DuniaJual::tekan(w->TxtTunai, Qt::Key_F8);
+        }
+        QCOMPARE(d->pesan.teks(), QStringList{QStringLiteral("Transaksi retur berhasil disimpan  ")});
+        auto fokus = [this] { return w->focusWidget() ? w->focusWidget() : static_cast<QWidget*>(w); };
+        QVERIFY2(fokus() == w, qPrintable(fokus()->objectName()));
+
+        DuniaJual::tekan(fokus(), Qt::Key_Return);
+        QVERIFY(!ui::jendela(QStringLiteral("BbReturBeliBarang")));
+        QVERIFY(w->isEnabled());
+        DuniaJual::tekan(fokus(), Qt::Key_F5);
+        QTRY_VERIFY(w->CmdSimpan->isEnabled() && !w->TimerBaru->isActive());
+        QVERIFY(w->TxtFaktur->text().isEmpty() && w->LV1->topLevelItemCount() == 0);
+    }
+
     void tempelDitolak_data()
     {
         QTest::addColumn<bool>("diTunai");

@@ -176,7 +176,12 @@ bool Ribbon::AddTab(const QString& id, const QString& caption)
     halaman_->addWidget(t.halaman);
 
     QWidget* halaman = t.halaman;
-    connect(t.kepala, &QToolButton::clicked, this, [this, halaman] { halaman_->setCurrentWidget(halaman); });
+    // The page follows the header's checked state, however it is checked: a click, an assistive tool's
+    // toggle, pilihTab.
+    connect(t.kepala, &QToolButton::toggled, this, [this, halaman](bool dipilih) {
+        if (dipilih)
+            halaman_->setCurrentWidget(halaman);
+    });
     if (tab_.isEmpty()) {
         t.kepala->setChecked(true);
         barisTab_->show();

@@ -47,6 +47,12 @@ void klikDenganEnter(QAbstractButton* b)
         b->installEventFilter(&penyaring());
 }
 
+void namaiTombolGambar(QAbstractButton* b, const QString& nama)
+{
+    b->setAccessibleName(nama);
+    b->setToolTip(nama);
+}
+
 QPushButton* buatTombol(QWidget* induk, const QString& nama, const QString& teks, const QFont& huruf,
                         const QColor& terang)
 {

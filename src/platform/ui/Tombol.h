@@ -19,6 +19,10 @@ namespace wp::ui {
 QPushButton* buatTombol(QWidget* induk, const QString& nama, const QString& teks, const QFont& huruf,
                         const QColor& terang = QColor(176, 237, 255));
 
+// A picture button without caption gets what it does as its name: the name an assistive tool reads
+// and the tip shown under the mouse.
+void namaiTombolGambar(QAbstractButton* b, const QString& nama);
+
 // Enter or Return (no modifier but the keypad's) on the focused, enabled button clicks it once. For
 // buttons made elsewhere; buatTombol already does it.
 void klikDenganEnter(QAbstractButton* b);

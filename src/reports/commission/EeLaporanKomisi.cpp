@@ -59,12 +59,13 @@ EeLaporanKomisi::EeLaporanKomisi(QWidget* parent)
     TxtKomisiRS = nilai(FrameUmum, "TxtKomisiRS", 1440, 840);
     Label5 = ket(FrameUmum, "Label5", "Ruangan (3.5%)", 120, 1200);
     TxtKomisiRuangan = nilai(FrameUmum, "TxtKomisiRuangan", 1440, 1200);
+    // The second column's values keep a gap from "Kywn Farmasi (3.29%)", which fills its room.
     Label9 = ket(FrameUmum, "Label9", "Kywn Non-Medis (1%)", 2640, 480);
-    TxtKomisiKaryawanNonMedis = nilai(FrameUmum, "TxtKomisiKaryawanNonMedis", 4320, 480);
+    TxtKomisiKaryawanNonMedis = nilai(FrameUmum, "TxtKomisiKaryawanNonMedis", 4440, 480);
     Label8 = ket(FrameUmum, "Label8", "Kywn Farmasi (3.29%)  ", 2640, 840);
-    TxtKomisiKaryawanInstalasiFarmasi = nilai(FrameUmum, "TxtKomisiKaryawanInstalasiFarmasi", 4320, 840);
+    TxtKomisiKaryawanInstalasiFarmasi = nilai(FrameUmum, "TxtKomisiKaryawanInstalasiFarmasi", 4440, 840);
     Label7 = ket(FrameUmum, "Label7", "Direktur RS (0.5%)", 2640, 1200);
-    TxtKomisiDirekturRS = nilai(FrameUmum, "TxtKomisiDirekturRS", 4320, 1200);
+    TxtKomisiDirekturRS = nilai(FrameUmum, "TxtKomisiDirekturRS", 4440, 1200);
 
     jcFrames1 = kelompok(this, "jcFrames1", 10800, 240, 3855, 1575);
     Label10 = labelLaporan(jcFrames1, QStringLiteral("Label10"), QStringLiteral("Laba dari Karyawan RS (5%)"),

@@ -1,6 +1,8 @@
-// The ribbon: themes, what is added where, clicks and centring.
+// The ribbon: themes, what is added where, clicks, a tab chosen through the accessibility actions,
+// and centring.
 #include "platform/ui/Ribbon.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -100,9 +102,9 @@ private slots:
         QVERIFY(!r.findChild<QToolButton*>("dlg:a"));
     }
 
-    void klikTabDanTombol()
+    // Two tabs with a button each, shown: "satu" on the first, "password" on the second.
+    static void duaTab(Ribbon& r)
     {
-        Ribbon r;
         r.AddTab("1", "SATU");
         r.AddTab("2", "DUA");
         r.AddCat("1", "1", "", false);
@@ -112,6 +114,12 @@ private slots:
         r.Refresh();
         r.resize(600, r.height());
         r.show();
+    }
+
+    void klikTabDanTombol()
+    {
+        Ribbon r;
+        duaTab(r);
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         QCOMPARE(r.tabAktif(), QString("1"));
         QVERIFY(!r.tombol("password")->isVisible());
@@ -124,6 +132,30 @@ private slots:
         QCOMPARE(klik.count(), 1);
         QCOMPARE(klik.at(0).at(0).toString(), QString("password"));
         QCOMPARE(klik.at(0).at(1).toString(), QString("PASSWORD"));
+    }
+
+    // A tab chosen through an assistive tool's actions on its header shows its page, as a click does.
+    void tabLewatAksi_data()
+    {
+        QTest::addColumn<QString>("aksi");
+        QTest::newRow("tekan") << QAccessibleActionInterface::pressAction();
+        QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    }
+    void tabLewatAksi()
+    {
+        QFETCH(QString, aksi);
+        Ribbon r;
+        duaTab(r);
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QToolButton* kepala = r.findChild<QToolButton*>("tab:2");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(kepala);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(aksi);
+        QTRY_VERIFY(kepala->isChecked());
+        QVERIFY(!r.findChild<QToolButton*>("tab:1")->isChecked());
+        QTRY_COMPARE(r.tabAktif(), QString("2"));
+        QVERIFY(r.tombol("password")->isVisible());
+        QVERIFY(!r.tombol("satu")->isVisible());
     }
 
     void tengah_data()

@@ -21,6 +21,7 @@
 #include "purchases/PostingPembelian.h"
 #include "reports/GrafikBulanan.h"
 #include "reports/Laporan.h"
+#include "documents/DaftarLaporan.h"
 #include "returns/PemilihFakturRetur.h"
 #include "sales/CcJualTabel.h"
 #include "documents/HitunganPenjualan.h"
@@ -172,6 +173,7 @@ void pemilihFaktur(benchmark::State& st, QString jenis, QString ketik)
                              pemilih.IsiLV1();
                          else
                              pemilih.LakukanPencarian();
+                         pemilih.tungguDaftar();
                          baris = static_cast<size_t>(pemilih.LV1->topLevelItemCount());
                      }},
                     {"bare", [&] {

@@ -4,6 +4,7 @@
 #include "support/DuniaBeli.h"
 
 #include "platform/print/Tujuan.h"
+#include "documents/DaftarLaporan.h"
 #include "purchases/BbBeliBarang.h"
 
 #include <QComboBox>
@@ -462,9 +463,13 @@ private slots:
         QCOMPARE(p->LV1->topLevelItemCount(), 3);
         p->TxtCari->setText("2kop"); // across the joint of code and name
         p->LakukanPencarian();
+        p->tungguDaftar();
         QCOMPARE(p->LV1->topLevelItemCount(), 1);
         QVERIFY(p->LV1->hasFocus());
-        QCOMPARE(p->LV1->topLevelItem(0)->text(4), QStringLiteral("0"));
+        QCOMPARE(p->LV1->teks(0, 4), QStringLiteral("0"));
+        // The stock stands at the right of its column.
+        QCOMPARE(p->LV1->model()->index(0, 4).data(Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
         DuniaBeli::tekan(p->LV1, Qt::Key_Return);
         QTRY_VERIFY(!p);
         QVERIFY(b->isEnabled());

@@ -5,8 +5,8 @@
 // the list (awal) and to the last row in (akhir), the longest gap between the answers of a probe timer
 // of 20 ms until the last row (tunggu), each as min/median/max over the iterations, and the heap and the
 // resident memory above the idle program with the picker open, after its first opening and after a
-// second (the first closed by then). Beside it the bare engine reads the same rows with the same
-// statement (bare). Before timing, every row's cells are checked against the whole read's.
+// second (the first closed by then), and after the last of the timed ones (N). Beside it the bare
+// engine reads the same rows with the same statement (bare). Before timing, every row's cells are checked against the whole read's.
 #include "JendelaBench.h"
 #include "TokoBench.h"
 
@@ -212,6 +212,7 @@ void figurPemilih(benchmark::State& st, const QString& jenis, const QString& car
         if (int(h.size()) != baris)
             throw std::runtime_error("baris bare berbeda");
     }
+    const double heapAkhir = heapMb() - heapDiam, rssAkhir = rssMb() - rssDiam;
     tutup(p);
     isiRingkas(st, "awal_ms", awal);
     isiRingkas(st, "akhir_ms", akhir);
@@ -222,6 +223,9 @@ void figurPemilih(benchmark::State& st, const QString& jenis, const QString& car
     st.counters["heap2_mb"] = heap2;
     st.counters["rss1_mb"] = rss1;
     st.counters["rss2_mb"] = rss2;
+    // After every timed opening or search as well: the picker still holds no more than the first time.
+    st.counters["heapN_mb"] = heapAkhir;
+    st.counters["rssN_mb"] = rssAkhir;
 }
 
 void daftarFigurPemilih(const std::vector<QString>& jenis)

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QThreadPool>
 #include <QtTest>
 
 #include <algorithm>
@@ -282,7 +281,6 @@ private slots:
         QTest::keyClick(p->LV1, Qt::Key_Escape);
         QTRY_VERIFY(p.isNull());
         QVERIFY(k->isEnabled());
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
         QCOMPARE(d.pesan.jumlah(), 0);
     }
 

@@ -3,6 +3,7 @@
 
 #include "platform/db/Telusuri.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
@@ -48,6 +49,19 @@ void baca(BacaLatar::Keadaan& s, Koneksi& k, const QString& sql, const QVariantL
         });
 }
 
+// One thread reads for every window, one read after the other: a read let go stops at its next row
+// and makes way. The memory a read held is then the next one's as well (the allocator keeps each
+// thread's blocks apart), so a second list costs what the first did, not that again.
+QThreadPool& pembaca()
+{
+    static QThreadPool* const p = [] {
+        auto* pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+        return pool;
+    }();
+    return *p;
+}
+
 // The read with its end noted: every way out wakes whoever waits.
 void bacaSampaiAkhir(BacaLatar::Keadaan& s, const std::function<void()>& isi)
 {
@@ -77,7 +91,7 @@ std::shared_ptr<BacaLatar> BacaLatar::mulai(Koneksi& k, const QString& sql, cons
         bacaSampaiAkhir(*s, [&] { baca(*s, k, sql, param); });
         return b;
     }
-    QThreadPool::globalInstance()->start([s, buka = std::move(buka), sql, param] {
+    pembaca().start([s, buka = std::move(buka), sql, param] {
         bacaSampaiAkhir(*s, [&] {
             // Opened, read and closed here, before the end is noted: a read that ended holds nothing.
             const KoneksiPtr sendiri = buka();

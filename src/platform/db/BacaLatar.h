@@ -1,5 +1,5 @@
 // A streamed read off the window's thread: the window asks for a long list and goes back to its events
-// at once, while a thread of the pool streams the rows on a connection of its own into a compact table
+// at once, while the reading thread streams the rows on a connection of its own into a compact table
 // (TabelSel) that the window reads, under one lock, as it grows.
 #pragma once
 
@@ -16,8 +16,8 @@ namespace wp::db {
 class BacaLatar {
 public:
     // Starts reading sql on a connection of its own to k's database (Koneksi::pembukaSerupa), opened,
-    // read and closed on a thread of the pool. Where k has no such connection (a stand-in), the read
-    // runs on k itself, whole, before this returns.
+    // read and closed on the reading thread, after the reads started before it stopped or ended. Where
+    // k has no such connection (a stand-in), the read runs on k itself, whole, before this returns.
     static std::shared_ptr<BacaLatar> mulai(Koneksi& k, const QString& sql, const QVariantList& param);
     // Stops the read: the reading thread lets its statement go at its next row (or its next wait for
     // the server) and closes its connection.

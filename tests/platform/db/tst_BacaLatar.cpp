@@ -7,7 +7,6 @@
 #include "support/DatabaseUji.h"
 
 #include <QElapsedTimer>
-#include <QThreadPool>
 #include <QtTest>
 
 using namespace wp::db;
@@ -110,7 +109,7 @@ private slots:
     }
 
     // Let go while it reads, the read stops at its next row (or its next wait for the server) and
-    // its thread is free again long before the read would have ended.
+    // makes way: the read started next ends long before the first would have.
     void dilepasBerhenti_data() { DatabaseUji::tambahKolomJenis(); }
     void dilepasBerhenti()
     {
@@ -131,8 +130,11 @@ private slots:
         QElapsedTimer jam;
         jam.start();
         b.reset();
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        const std::shared_ptr<BacaLatar> berikut = BacaLatar::mulai(*db.koneksi(), QStringLiteral("SELECT 1 AS i"), {});
+        berikut->tunggu();
         QVERIFY2(jam.elapsed() < 10000, qPrintable(QString::number(jam.elapsed())));
+        QCOMPARE(berikut->jumlah(), 1);
+        QVERIFY(!berikut->galat());
     }
 };
 

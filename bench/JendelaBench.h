@@ -57,24 +57,36 @@ template <class Jendela> void aturRentangDiam(Jendela& w, const QDate& mulai, co
     w.TxtTanggal2->setDate(akhir);
 }
 
+// A probe that asks the program every 20 ms from its start: the time since, and the longest gap
+// between its answers (from the start to the first, and from the last to now, included).
+class Probe {
+public:
+    Probe()
+    {
+        probe_.setInterval(20);
+        QObject::connect(&probe_, &QTimer::timeout, [this] {
+            const qint64 kini = jam_.elapsed();
+            tunggu_ = std::max(tunggu_, double(kini - terakhir_));
+            terakhir_ = kini;
+        });
+        probe_.start();
+        jam_.start();
+    }
+    qint64 ms() const { return jam_.elapsed(); }
+    double tungguMs() const { return std::max(tunggu_, double(jam_.elapsed() - terakhir_)); }
+
+private:
+    QElapsedTimer jam_;
+    QTimer probe_;
+    qint64 terakhir_ = 0;
+    double tunggu_ = 0;
+};
+
 inline UkuranMuat ukurDenganProbe(const std::function<void()>& muat)
 {
-    QElapsedTimer jam;
-    QTimer probe;
-    probe.setInterval(20);
-    qint64 terakhir = 0;
-    UkuranMuat u;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 kini = jam.elapsed();
-        u.tungguMs = std::max(u.tungguMs, double(kini - terakhir));
-        terakhir = kini;
-    });
-    probe.start();
-    jam.start();
+    const Probe probe;
     muat();
-    u.ms = jam.elapsed();
-    u.tungguMs = std::max(u.tungguMs, double(u.ms - terakhir));
-    return u;
+    return {probe.ms(), probe.tungguMs()};
 }
 
 // Rows written for one figure and deleted at its end (master rows by their code's prefix, dated rows

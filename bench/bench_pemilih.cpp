@@ -68,24 +68,13 @@ private:
 // mulai opens the picker (or searches in it) and returns it; the loop runs until its whole list is in.
 Tampil ukurTampil(const std::function<CcJualBarang*()>& mulai)
 {
-    QElapsedTimer jam;
-    QTimer probe;
-    probe.setInterval(20);
-    qint64 terakhir = 0;
-    Tampil u;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 kini = jam.elapsed();
-        u.tunggu = std::max(u.tunggu, double(kini - terakhir));
-        terakhir = kini;
-    });
     qint64 awal = -1;
     CcJualBarang* p = nullptr;
+    const Probe probe;
     PenjagaLukis lukis([&] {
         if (awal < 0 && p && p->LV1->topLevelItemCount() > 0)
-            awal = jam.elapsed();
+            awal = probe.ms();
     });
-    probe.start();
-    jam.start();
     p = mulai();
     p->LV1->viewport()->installEventFilter(&lukis);
     if (p->sedangMembaca()) {
@@ -98,8 +87,9 @@ Tampil ukurTampil(const std::function<CcJualBarang*()>& mulai)
     }
     // The last rows' paint, when the list has rows at all.
     QCoreApplication::processEvents();
-    u.akhir = double(jam.elapsed());
-    u.tunggu = std::max(u.tunggu, u.akhir - double(terakhir));
+    Tampil u;
+    u.akhir = double(probe.ms());
+    u.tunggu = probe.tungguMs();
     u.awal = awal >= 0 ? double(awal) : u.akhir;
     p->LV1->viewport()->removeEventFilter(&lukis);
     return u;

@@ -53,10 +53,16 @@ void isiBanyak(DuniaJual& d, int n)
         {n, n});
 }
 
-// The list's every row (its position and cells) against the engine's whole read of sql, in its order.
-void samaDenganBacaanUtuh(DuniaJual& d, CcJualBarang* p, const QString& sql, const QVariantList& param = {})
+// The engine's whole read of the picker's search: every column, in the engine's own order.
+db::Rows cariBarang(DuniaJual& d, const QString& teks)
 {
-    const db::Rows r = d.db.koneksi()->query(sql, param);
+    return wp::cariGabungan(*d.db.koneksi(), QStringLiteral("MASTERBARANG"),
+                            {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, teks);
+}
+
+// The list's every row (its position and cells) against a whole read's, in its order.
+void samaDenganBacaanUtuh(CcJualBarang* p, const db::Rows& r)
+{
     QCOMPARE(p->LV1->topLevelItemCount(), r.size());
     for (int i = 0; i < r.size(); ++i) {
         QStringList harap = selBarangPemilih(r.at(i));
@@ -83,9 +89,12 @@ class TstCcJualBarang : public QObject {
 
     DatabaseBersama bersama;
 
-    // The cashier with the picker opened from it, as a double-click on the code field opens it.
-    CcJualBarang* bukaDariKasir(DuniaJual& d, CcJual*& k)
+    // The cashier with the picker opened from it, as a double-click on the code field opens it; with
+    // banyak, over that many items made first (isiBanyak).
+    CcJualBarang* bukaDariKasir(DuniaJual& d, CcJual*& k, int banyak = 0)
     {
+        if (banyak > 0)
+            isiBanyak(d, banyak);
         k = d.bukaKasir();
         if (!k)
             return nullptr;
@@ -196,16 +205,10 @@ private slots:
         auto* p = qobject_cast<CcJualBarang*>(ui::tampilkanJendela(QStringLiteral("CcJualBarang")));
         QVERIFY(p);
         p->tungguDaftar();
-        samaDenganBacaanUtuh(d, p, QStringLiteral("SELECT * FROM MASTERBARANG"));
+        samaDenganBacaanUtuh(p, d.baca(QStringLiteral("SELECT * FROM MASTERBARANG")));
         cari(p, QStringLiteral("gul"));
         QCOMPARE(p->LV1->topLevelItemCount(), 3);
-        samaDenganBacaanUtuh(d, p,
-                             QStringLiteral("SELECT * FROM MASTERBARANG WHERE ") +
-                                 d.db.koneksi()->gabung({QStringLiteral("COALESCE(Kode, '')"),
-                                                         QStringLiteral("COALESCE(Nama, '')"),
-                                                         QStringLiteral("COALESCE(Kategori, '')")}) +
-                                 QStringLiteral(" LIKE ?"),
-                             {QStringLiteral("%gul%")});
+        samaDenganBacaanUtuh(p, cariBarang(d, QStringLiteral("gul")));
         QCOMPARE(p->LV1->barisTerpilih(), 0);
     }
 
@@ -235,13 +238,10 @@ private slots:
     void pilihSebelumBarisDatang()
     {
         DuniaJual d(bersama.untuk(QStringLiteral("sqlite")));
-        isiBanyak(d, 20000);
         CcJual* k = nullptr;
-        QPointer<CcJualBarang> p = bukaDariKasir(d, k);
+        QPointer<CcJualBarang> p = bukaDariKasir(d, k, 20000);
         QVERIFY(p);
-        const db::Rows gula = wp::cariGabungan(*d.db.koneksi(), QStringLiteral("MASTERBARANG"),
-                                           {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
-                                           QStringLiteral("gula"));
+        const db::Rows gula = cariBarang(d, QStringLiteral("gula"));
         QVERIFY(!gula.empty());
         p->TxtCari->setText(QStringLiteral("gula"));
         QTest::keyClick(p->TxtCari, Qt::Key_Return);
@@ -257,23 +257,17 @@ private slots:
     void cariLagiDanTutupSaatMembaca()
     {
         DuniaJual d(bersama.untuk(QStringLiteral("sqlite")));
-        isiBanyak(d, 20000);
         CcJual* k = nullptr;
-        QPointer<CcJualBarang> p = bukaDariKasir(d, k);
+        QPointer<CcJualBarang> p = bukaDariKasir(d, k, 20000);
         QVERIFY(p);
         p->TxtCari->setText(QStringLiteral("barang"));
         QTest::keyClick(p->TxtCari, Qt::Key_Return);
         p->TxtCari->setText(QStringLiteral("gula 3"));
         QTest::keyClick(p->TxtCari, Qt::Key_Return);
         p->tungguDaftar();
-        const db::Rows gula = wp::cariGabungan(*d.db.koneksi(), QStringLiteral("MASTERBARANG"),
-                                           {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
-                                           QStringLiteral("gula 3"));
+        const db::Rows gula = cariBarang(d, QStringLiteral("gula 3"));
         QVERIFY(gula.size() > 0 && gula.size() < 20000);
-        QStringList harap;
-        for (const db::Baris b : gula)
-            harap << b.teks(QStringLiteral("Kode"));
-        QCOMPARE(kolom(p->LV1, 1), harap);
+        samaDenganBacaanUtuh(p, gula);
 
         p->TxtCari->setText(QString());
         QTest::keyClick(p->TxtCari, Qt::Key_Return);

@@ -6,7 +6,8 @@
 // of 20 ms until the last row (tunggu), each as min/median/max over the iterations, and the heap and the
 // resident memory above the idle program with the picker open, after its first opening and after a
 // second (the first closed by then), and after the last of the timed ones (N). Beside it the bare
-// engine reads the same rows with the same statement (bare). Before timing, every row's cells are checked against the whole read's.
+// engine reads the same rows with the same statement (bare). Before timing, every row's cells are checked
+// against the whole read's.
 #include "JendelaBench.h"
 #include "TokoBench.h"
 
@@ -144,8 +145,8 @@ void figurPemilih(benchmark::State& st, const QString& jenis, const QString& car
     QueryCari q{QStringLiteral("SELECT %1 FROM MASTERBARANG").arg(kKolom), {}};
     if (!cari.isEmpty())
         q = queryCariGabungan(*t.k, QStringLiteral("MASTERBARANG"),
-                              {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, cari,
-                              kKolom);
+                              {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
+                              cari, kKolom);
     const auto langkah = [&](CcJualBarang*& p) {
         return [&] {
             if (cari.isEmpty())
@@ -224,7 +225,8 @@ void daftarFigurPemilih(const std::vector<QString>& jenis)
         for (const QString& cari : {QString(), QStringLiteral("kopi")}) {
             const std::string n = std::string("p_barang/") + j.toStdString() + "/100000" +
                                   (cari.isEmpty() ? std::string("/buka") : "/cari_" + cari.toStdString());
-            benchmark::RegisterBenchmark(n.c_str(), [j, cari](benchmark::State& st) { figurPemilih(st, j, cari); })
+            benchmark::RegisterBenchmark(n.c_str(),
+                                         [j, cari](benchmark::State& st) { figurPemilih(st, j, cari); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(9);

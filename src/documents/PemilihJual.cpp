@@ -3,8 +3,8 @@
 
 #include "documents/DaftarLaporan.h"
 #include "masterdata/CariMaster.h"
-#include "platform/db/BacaLatar.h"
 #include "masterdata/TataForm.h"
+#include "platform/db/BacaLatar.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/KeyPreview.h"
@@ -104,7 +104,10 @@ void PemilihJual::muat()
     IsiLV1();
 }
 
-void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom) { LV1->aturKolom(kolom); }
+void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom)
+{
+    LV1->aturKolom(kolom);
+}
 
 namespace {
 
@@ -131,8 +134,8 @@ private:
 
 } // namespace
 
-void PemilihJual::isiTabel(const QString& tabel, const QString& pilih, BuatSel sel, const QStringList& kolomCari,
-                           const QString* cari)
+void PemilihJual::isiTabel(const QString& tabel, const QString& pilih, BuatSel sel,
+                           const QStringList& kolomCari, const QString* cari)
 {
     // The read before, still streaming, is let go, and a pick that waited for its rows with it.
     baca_.reset();
@@ -157,8 +160,8 @@ void PemilihJual::isiBarang(const QString& kolom, BuatSel sel, bool cari)
         return;
     }
     const QString teks = TxtCari->text();
-    isiTabel(tabel, kolom, std::move(sel), {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
-             &teks);
+    isiTabel(tabel, kolom, std::move(sel),
+             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &teks);
 }
 
 void PemilihJual::terimaBaris()
@@ -195,7 +198,10 @@ void PemilihJual::terimaBaris()
     }
 }
 
-bool PemilihJual::sedangMembaca() const { return baca_ != nullptr; }
+bool PemilihJual::sedangMembaca() const
+{
+    return baca_ != nullptr;
+}
 
 void PemilihJual::tungguDaftar()
 {
@@ -216,7 +222,10 @@ bool PemilihJual::kodeTerpilih(QString& kode) const
 
 QWidget* PemilihJual::pemilik() const { return ui::jendela(pemilik_); }
 
-void PemilihJual::CmdPilih_Click() { mintaPilih(); }
+void PemilihJual::CmdPilih_Click()
+{
+    mintaPilih();
+}
 
 void PemilihJual::mintaPilih()
 {
@@ -274,7 +283,8 @@ bool PemilihJual::eventFilter(QObject* o, QEvent* e)
         }
     } else if (o == LV1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         // The row under the pointer is the one its press selected; outside any row the selection stays.
-        if (const QModelIndex i = LV1->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()); i.isValid())
+        if (const QModelIndex i = LV1->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+            i.isValid())
             LV1->pilihBaris(i.row());
         mintaPilih();
         return true;

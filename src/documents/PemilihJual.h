@@ -1,6 +1,8 @@
 // What the entry windows' pickers share: a small fixed window over its owner (the entry window that
 // opened it, named in the registry) with a list, a search box, "Pilih" and "Keluar", their keys, and
-// the unload that enables the owner again.
+// the unload that enables the owner again. The list is a view over its rows as a read streams them in
+// off the window's thread: a catalogue of 100,000 items shows its first rows at once and costs no
+// widget item per row.
 #pragma once
 
 #include "platform/db/Koneksi.h"

@@ -100,14 +100,16 @@ void PemilihFakturRetur::LakukanPencarian()
 {
     const QString cari = TxtCari->text();
     isiTabel(jenis_.tabelFaktur, kolom(), sel(),
-             {QStringLiteral("Faktur"), jenis_.kolomPihakKode, jenis_.kolomPihakNama, QStringLiteral("TunaiKredit")},
+             {QStringLiteral("Faktur"), jenis_.kolomPihakKode, jenis_.kolomPihakNama,
+              QStringLiteral("TunaiKredit")},
              &cari);
     LV1->setFocus();
 }
 
 QString PemilihFakturRetur::kolom() const
 {
-    return QStringLiteral("Faktur, Tanggal, %1, %2, TunaiKredit").arg(jenis_.kolomPihakKode, jenis_.kolomPihakNama);
+    return QStringLiteral("Faktur, Tanggal, %1, %2, TunaiKredit")
+        .arg(jenis_.kolomPihakKode, jenis_.kolomPihakNama);
 }
 
 PemilihJual::BuatSel PemilihFakturRetur::sel() const

@@ -3,8 +3,8 @@
 // save that keeps the entry, scanner safety and the item picker.
 #include "support/DuniaBeli.h"
 
-#include "platform/print/Tujuan.h"
 #include "documents/DaftarLaporan.h"
+#include "platform/print/Tujuan.h"
 #include "purchases/BbBeliBarang.h"
 
 #include <QComboBox>

@@ -57,7 +57,8 @@ void isiBanyak(DuniaJual& d, int n)
 db::Rows cariBarang(DuniaJual& d, const QString& teks)
 {
     return wp::cariGabungan(*d.db.koneksi(), QStringLiteral("MASTERBARANG"),
-                            {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, teks);
+                            {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
+                            teks);
 }
 
 // The list's every row (its position and cells) against a whole read's, in its order.
@@ -147,7 +148,8 @@ private slots:
         QVERIFY(lv->isColumnHidden(0));
         QCOMPARE(lv->topLevelItemCount(), 1);
         QCOMPARE(lv->teks(0, 0), QString("1"));
-        QCOMPARE((QStringList{lv->teks(0, 1), lv->teks(0, 2), lv->teks(0, 3)}), (QStringList{"B1", "Beras", "Pokok"}));
+        QCOMPARE((QStringList{lv->teks(0, 1), lv->teks(0, 2), lv->teks(0, 3)}),
+                 (QStringList{"B1", "Beras", "Pokok"}));
         QCOMPARE((QStringList{lv->teks(0, 4), lv->teks(0, 5), lv->teks(0, 6)}), sel);
         QCOMPARE(lv->barisTerpilih(), 0);
     }
@@ -198,9 +200,16 @@ private slots:
     {
         QFETCH(QString, jenis);
         DuniaJual d(bersama.untuk(jenis));
-        for (const auto& [kode, nama] : {std::pair{"M2", "Abon"}, {"A9", "Zaitun"}, {"K1", "Mie Gula"},
-                                         {"B5", "Gula Aren"}, {"Z0", "Cabe"}, {"C3", "Gulali"}})
-            d.barang({{"Kode", kode}, {"Nama", nama}, {"Kategori", "Pokok"}, {"HargaJual", "1500"},
+        for (const auto& [kode, nama] : {std::pair{"M2", "Abon"},
+                                         {"A9", "Zaitun"},
+                                         {"K1", "Mie Gula"},
+                                         {"B5", "Gula Aren"},
+                                         {"Z0", "Cabe"},
+                                         {"C3", "Gulali"}})
+            d.barang({{"Kode", kode},
+                      {"Nama", nama},
+                      {"Kategori", "Pokok"},
+                      {"HargaJual", "1500"},
                       {"Jumlah", "2.5"}});
         auto* p = qobject_cast<CcJualBarang*>(ui::tampilkanJendela(QStringLiteral("CcJualBarang")));
         QVERIFY(p);
@@ -221,7 +230,7 @@ private slots:
         auto* p = qobject_cast<CcJualBarang*>(ui::tampilkanJendela(QStringLiteral("CcJualBarang")));
         QVERIFY(p);
         p->tungguDaftar();
-        DuniaJual::proses();  // painted
+        DuniaJual::proses(); // painted
         QCOMPARE(p->LV1->topLevelItemCount(), 100000);
         QVERIFY2(p->LV1->barisDibuat() < 500, qPrintable(QString::number(p->LV1->barisDibuat())));
         const db::Rows r = d.baca(QStringLiteral("SELECT * FROM MASTERBARANG"));

@@ -71,8 +71,9 @@ private slots:
         QCOMPARE(judul, (QStringList{"No", "Kode", "Nama ", "Alamat"}));
         QVERIFY(p->LV1->isColumnHidden(0));
         QCOMPARE(p->LV1->topLevelItemCount(), 1);
-        QCOMPARE((QStringList{p->LV1->teks(0, 0), p->LV1->teks(0, 1), p->LV1->teks(0, 2), p->LV1->teks(0, 3)}),
-                 (QStringList{"1", " P1 ", " Ani ", ""}));
+        QCOMPARE(
+            (QStringList{p->LV1->teks(0, 0), p->LV1->teks(0, 1), p->LV1->teks(0, 2), p->LV1->teks(0, 3)}),
+            (QStringList{"1", " P1 ", " Ani ", ""}));
         QCOMPARE(p->LV1->barisTerpilih(), 0);
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QString("Cari"));
     }

@@ -16,10 +16,10 @@ namespace wp::db {
 struct BacaLatar::Keadaan {
     mutable QMutex kunci;
     mutable QWaitCondition berakhir;
-    TabelSel tabel;                  // under kunci
-    std::optional<DbError> galat;    // under kunci
-    bool selesai = false;            // under kunci
-    std::atomic<int> jumlah{0};      // rows of tabel the window may read
+    TabelSel tabel;               // under kunci
+    std::optional<DbError> galat; // under kunci
+    bool selesai = false;         // under kunci
+    std::atomic<int> jumlah{0};   // rows of tabel the window may read
     std::atomic<bool> berhenti{false};
 };
 

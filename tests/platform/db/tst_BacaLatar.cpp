@@ -35,7 +35,8 @@ private:
 
 void isiTabel(Koneksi& k, int n)
 {
-    k.execute(QStringLiteral("CREATE TABLE Uji (Id INTEGER, Kode VARCHAR(20), Harga DOUBLE, Tanggal DATETIME)"));
+    k.execute(
+        QStringLiteral("CREATE TABLE Uji (Id INTEGER, Kode VARCHAR(20), Harga DOUBLE, Tanggal DATETIME)"));
     Transaksi tr(k);
     // Stored out of the code's order, so an order of its own would show.
     for (int i = 0; i < n; ++i) {
@@ -65,11 +66,20 @@ class TstBacaLatar : public QObject {
     Q_OBJECT
 
 private slots:
-    void samaDenganBacaanUtuh_data() { DatabaseUji::tambahKolomJenis(); }
+    // The file encrypted as well: its connection of its own opens with the same key.
+    void samaDenganBacaanUtuh_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("kunci");
+        for (const QString& j : DatabaseUji::jenisTersedia())
+            QTest::newRow(j.toUtf8().constData()) << j << QString();
+        QTest::newRow("sqlite bersandi") << QStringLiteral("sqlite") << QStringLiteral("rahasia toko");
+    }
     void samaDenganBacaanUtuh()
     {
         QFETCH(QString, jenis);
-        DatabaseUji db(jenis);
+        QFETCH(QString, kunci);
+        DatabaseUji db(jenis, kunci);
         isiTabel(*db.koneksi(), 1200);
         const QString sql = QStringLiteral("SELECT * FROM Uji WHERE Id >= ?");
         const std::shared_ptr<BacaLatar> b = BacaLatar::mulai(*db.koneksi(), sql, {100});
@@ -117,10 +127,11 @@ private slots:
         DatabaseUji db(jenis);
         // The file counts to a billion (a row kept every million: a minute or more in all); the
         // server waits 30 s before its row.
-        const QString sql = db.sqlite() ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                                         "FROM n WHERE i < 1000000000) "
-                                                         "SELECT i FROM n WHERE i % 1000000 = 0")
-                                        : QStringLiteral("SELECT SLEEP(30) AS i");
+        const QString sql = db.sqlite()
+                                ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                                 "FROM n WHERE i < 1000000000) "
+                                                 "SELECT i FROM n WHERE i % 1000000 = 0")
+                                : QStringLiteral("SELECT SLEEP(30) AS i");
         std::shared_ptr<BacaLatar> b = BacaLatar::mulai(*db.koneksi(), sql, {});
         if (db.sqlite())
             QTRY_VERIFY_WITH_TIMEOUT(b->jumlah() > 0, 20000);
@@ -130,7 +141,8 @@ private slots:
         QElapsedTimer jam;
         jam.start();
         b.reset();
-        const std::shared_ptr<BacaLatar> berikut = BacaLatar::mulai(*db.koneksi(), QStringLiteral("SELECT 1 AS i"), {});
+        const std::shared_ptr<BacaLatar> berikut =
+            BacaLatar::mulai(*db.koneksi(), QStringLiteral("SELECT 1 AS i"), {});
         berikut->tunggu();
         QVERIFY2(jam.elapsed() < 10000, qPrintable(QString::number(jam.elapsed())));
         QCOMPARE(berikut->jumlah(), 1);

@@ -1,8 +1,11 @@
-// What the window figures share (bench_responsif, bench_daftar): the heap in use, and a table's year
-// copied into the years before it for a range three times as long.
+// What the window figures share (bench_responsif, bench_daftar, bench_pemilih): the heap in use, the
+// rows a figure adds (items copied, removed at its end), and a table's year copied into the years
+// before it for a range three times as long.
 #pragma once
 
 #include "TokoBench.h"
+
+#include "platform/convert/Konversi.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -54,24 +57,83 @@ template <class Jendela> void aturRentangDiam(Jendela& w, const QDate& mulai, co
     w.TxtTanggal2->setDate(akhir);
 }
 
+// A probe that asks the program every 20 ms from its start: the time since, and the longest gap
+// between its answers (from the start to the first, and from the last to now, included).
+class Probe {
+public:
+    Probe()
+    {
+        probe_.setInterval(20);
+        QObject::connect(&probe_, &QTimer::timeout, [this] {
+            const qint64 kini = jam_.elapsed();
+            tunggu_ = std::max(tunggu_, double(kini - terakhir_));
+            terakhir_ = kini;
+        });
+        probe_.start();
+        jam_.start();
+    }
+    qint64 ms() const { return jam_.elapsed(); }
+    double tungguMs() const { return std::max(tunggu_, double(jam_.elapsed() - terakhir_)); }
+
+private:
+    QElapsedTimer jam_;
+    QTimer probe_;
+    qint64 terakhir_ = 0;
+    double tunggu_ = 0;
+};
+
 inline UkuranMuat ukurDenganProbe(const std::function<void()>& muat)
 {
-    QElapsedTimer jam;
-    QTimer probe;
-    probe.setInterval(20);
-    qint64 terakhir = 0;
-    UkuranMuat u;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 kini = jam.elapsed();
-        u.tungguMs = std::max(u.tungguMs, double(kini - terakhir));
-        terakhir = kini;
-    });
-    probe.start();
-    jam.start();
+    const Probe probe;
     muat();
-    u.ms = jam.elapsed();
-    u.tungguMs = std::max(u.tungguMs, double(u.ms - terakhir));
-    return u;
+    return {probe.ms(), probe.tungguMs()};
+}
+
+// Rows written for one figure and deleted at its end (master rows by their code's prefix, dated rows
+// by their Faktur's).
+class BarisFigur {
+public:
+    BarisFigur(Toko& t, QString tabel, QString kolomKunci, QString awalan)
+        : t_(t), tabel_(std::move(tabel)), kolom_(std::move(kolomKunci)), awalan_(std::move(awalan))
+    {
+        hapus();
+    }
+    ~BarisFigur() { hapus(); }
+    BarisFigur(const BarisFigur&) = delete;
+    BarisFigur& operator=(const BarisFigur&) = delete;
+
+private:
+    void hapus()
+    {
+        t_.k->execute(QStringLiteral("DELETE FROM %1 WHERE %2 LIKE ?").arg(tabel_, kolom_), {awalan_ + "%"});
+        rapikanWal(t_);
+    }
+    Toko& t_;
+    QString tabel_, kolom_, awalan_;
+};
+
+// The shop's items copied until the table holds kali times as many (the copies' codes begin with
+// "LX", for a BarisFigur to remove).
+inline void tambahBarang(Toko& t, int kali)
+{
+    if (kali == 1)
+        return;
+    db::Transaksi tr(*t.k);
+    {
+        Sisip s(*t.k, QStringLiteral("MASTERBARANG"),
+                {"Kode", "Nama", "Kategori", "Satuan", "HargaBeli", "HargaJual", "HargaJual2", "Qty",
+                 "Jumlah", "SuplierKode", "SuplierNama", "StokMin", "Lokasi", "DiskonPersen"});
+        for (int salin = 1; salin < kali; ++salin)
+            for (const Barang& g : t.barang)
+                s.tambah({QStringLiteral("LX%1-").arg(salin) + g.kode,
+                          g.nama + QStringLiteral(" L%1").arg(salin), QStringLiteral("UMUM"), g.satuan,
+                          convert::teksAngka(g.beli), convert::teksAngka(g.jual),
+                          convert::teksAngka(g.jual - 100), QStringLiteral("12"), QStringLiteral("100"),
+                          QStringLiteral("SUP001"), QStringLiteral("Suplier Utama"), QStringLiteral("5"),
+                          QStringLiteral("RAK 1"), QStringLiteral("0")});
+    }
+    tr.commit();
+    rapikanWal(t);
 }
 
 inline constexpr int kGeser = 366; // days between a copy and the year it was copied from

@@ -35,52 +35,6 @@ namespace {
 
 using namespace wpbench;
 
-// Rows written for one figure and deleted at its end (master rows by their code's prefix, dated rows
-// by their Faktur's).
-class BarisFigur {
-public:
-    BarisFigur(Toko& t, QString tabel, QString kolomKunci, QString awalan)
-        : t_(t), tabel_(std::move(tabel)), kolom_(std::move(kolomKunci)), awalan_(std::move(awalan))
-    {
-        hapus();
-    }
-    ~BarisFigur() { hapus(); }
-    BarisFigur(const BarisFigur&) = delete;
-    BarisFigur& operator=(const BarisFigur&) = delete;
-
-private:
-    void hapus()
-    {
-        t_.k->execute(QStringLiteral("DELETE FROM %1 WHERE %2 LIKE ?").arg(tabel_, kolom_), {awalan_ + "%"});
-        rapikanWal(t_);
-    }
-    Toko& t_;
-    QString tabel_, kolom_, awalan_;
-};
-
-// kali: 1 or 3 (a shop or a range three times as long).
-void tambahBarang(Toko& t, int kali)
-{
-    if (kali == 1)
-        return;
-    db::Transaksi tr(*t.k);
-    {
-        Sisip s(*t.k, QStringLiteral("MASTERBARANG"),
-                {"Kode", "Nama", "Kategori", "Satuan", "HargaBeli", "HargaJual", "HargaJual2", "Qty",
-                 "Jumlah", "SuplierKode", "SuplierNama", "StokMin", "Lokasi", "DiskonPersen"});
-        for (int salin = 1; salin < kali; ++salin)
-            for (const Barang& g : t.barang)
-                s.tambah({QStringLiteral("LX%1-").arg(salin) + g.kode,
-                          g.nama + QStringLiteral(" L%1").arg(salin), QStringLiteral("UMUM"), g.satuan,
-                          convert::teksAngka(g.beli), convert::teksAngka(g.jual),
-                          convert::teksAngka(g.jual - 100), QStringLiteral("12"), QStringLiteral("100"),
-                          QStringLiteral("SUP001"), QStringLiteral("Suplier Utama"), QStringLiteral("5"),
-                          QStringLiteral("RAK 1"), QStringLiteral("0")});
-    }
-    tr.commit();
-    rapikanWal(t);
-}
-
 void tambahSuplier(Toko& t, int n)
 {
     db::Transaksi tr(*t.k);

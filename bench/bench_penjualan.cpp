@@ -12,6 +12,8 @@
 #include "TokoBench.h"
 
 #include "debts/DaftarUtang.h"
+#include "documents/DaftarLaporan.h"
+#include "documents/HitunganPenjualan.h"
 #include "masterdata/CariMaster.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
@@ -23,7 +25,6 @@
 #include "reports/Laporan.h"
 #include "returns/PemilihFakturRetur.h"
 #include "sales/CcJualTabel.h"
-#include "documents/HitunganPenjualan.h"
 #include "sales/PostingPenjualan.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"
@@ -172,6 +173,7 @@ void pemilihFaktur(benchmark::State& st, QString jenis, QString ketik)
                              pemilih.IsiLV1();
                          else
                              pemilih.LakukanPencarian();
+                         pemilih.tungguDaftar();
                          baris = static_cast<size_t>(pemilih.LV1->topLevelItemCount());
                      }},
                     {"bare", [&] {

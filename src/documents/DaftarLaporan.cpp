@@ -31,6 +31,10 @@ int ModelLaporan::columnCount(const QModelIndex& induk) const
 
 QVariant ModelLaporan::data(const QModelIndex& i, int peran) const
 {
+    if (peran == Qt::TextAlignmentRole && i.isValid()) {
+        const auto rata = rata_.constFind(i.column());
+        return rata == rata_.cend() ? QVariant() : QVariant(*rata);
+    }
     if (peran != Qt::DisplayRole || !i.isValid())
         return {};
     return baris(i.row()).value(i.column());

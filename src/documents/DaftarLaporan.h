@@ -27,6 +27,8 @@ public:
     QVariant headerData(int bagian, Qt::Orientation arah, int peran = Qt::DisplayRole) const override;
 
     void aturJudul(QStringList judul);
+    // The alignment of a column's cells (left and centred in height unless set).
+    void aturRata(int kolom, Qt::Alignment rata) { rata_.insert(kolom, int(rata)); }
     void isi(QList<QStringList> baris);
     // Rows made as they are shown; the rows of an earlier fill are let go.
     void isi(std::shared_ptr<const SumberBaris> sumber);
@@ -36,6 +38,8 @@ public:
     int jumlahBaris() const { return sumber_ ? jumlahSumber_ : int(baris_.size()); }
     // Row i's cells (a row made on demand is kept while it is near what was shown last).
     QStringList baris(int i) const;
+    // The rows made on demand and kept now: those shown (or read) last, not every row.
+    int barisDibuat() const { return int(dibuat_.size()); }
     const QStringList& judul() const { return judul_; }
 
 private:
@@ -44,6 +48,7 @@ private:
     std::shared_ptr<const SumberBaris> sumber_;
     int jumlahSumber_ = 0; // the source's rows the view was told of
     mutable QHash<int, QStringList> dibuat_;
+    QHash<int, int> rata_;
 };
 
 class DaftarLaporan : public QTreeView {
@@ -53,6 +58,8 @@ public:
 
     // The headings with their widths in twips; a width of 0 hides the column.
     void aturKolom(const QList<QPair<QString, int>>& kolom);
+    // The alignment of a column's cells (left and centred in height unless set).
+    void aturRata(int kolom, Qt::Alignment rata) { model_->aturRata(kolom, rata); }
     // Replaces every row at once.
     void isi(QList<QStringList> baris);
     // Replaces every row by rows made as they are shown.
@@ -67,6 +74,8 @@ public:
     // The text of a cell; empty outside the list or past the row's cells.
     QString teks(int baris, int kolom) const;
     QString judulKolom(int kolom) const { return model_->judul().value(kolom); }
+    // The rows whose cells are made and kept now (a source's rows are made when shown).
+    int barisDibuat() const { return model_->barisDibuat(); }
     // Every row's cells (a print or an export): rows made on demand are made here, all of them.
     QList<QStringList> semuaBaris() const;
 

@@ -1,8 +1,10 @@
 // The pickers' shared window.
 #include "documents/PemilihJual.h"
 
+#include "documents/DaftarLaporan.h"
 #include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
+#include "platform/db/BacaLatar.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/KeyPreview.h"
@@ -20,7 +22,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTimer>
+
+#include <optional>
 
 namespace wp {
 
@@ -36,7 +40,7 @@ PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, con
     setWindowTitle(QString());
     tata::ukuranTetapTengah(this, lebarTwip, tinggiTwip);
 
-    LV1 = ui::buatDaftarLaporan(this);
+    LV1 = new DaftarLaporan(this);
     LV1->setAllColumnsShowFocus(true);
     LV1->installEventFilter(this);
     LV1->viewport()->installEventFilter(this);
@@ -49,6 +53,10 @@ PemilihJual::PemilihJual(const QString& nama, int lebarTwip, int tinggiTwip, con
 
     connect(TxtCari, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
     connect(CmdPilih, &QPushButton::clicked, this, &PemilihJual::CmdPilih_Click);
+    // While a read streams, its rows are taken in at this pace; the window answers in between.
+    pantau_ = new QTimer(this);
+    pantau_->setInterval(10);
+    connect(pantau_, &QTimer::timeout, this, &PemilihJual::terimaBaris);
     connect(CmdKeluar, &QPushButton::clicked, this, &PemilihJual::CmdKeluar_Click);
 
     auto* kp = new ui::KeyPreview(this);
@@ -96,49 +104,139 @@ void PemilihJual::muat()
     IsiLV1();
 }
 
-void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom) { ui::aturKolomDaftar(LV1, kolom); }
-
-db::Rows PemilihJual::bacaTabel(const QString& tabel, const QStringList& kolomCari, const QString* cari)
+void PemilihJual::aturKolom(const QList<QPair<QString, int>>& kolom)
 {
-    return bacaDengan([&](db::Koneksi& k) {
-        return cari ? cariGabungan(k, tabel, kolomCari, *cari)
-                    : k.query(QStringLiteral("SELECT * FROM ") + tabel);
-    });
+    LV1->aturKolom(kolom);
 }
 
-db::Rows PemilihJual::bacaDengan(const std::function<db::Rows(db::Koneksi&)>& baca)
+namespace {
+
+// The rows of a read as the list shows them: the position, then the picker's cells of the row.
+class SumberPemilih final : public SumberBaris {
+public:
+    SumberPemilih(std::shared_ptr<const db::BacaLatar> baca, PemilihJual::BuatSel sel)
+        : baca_(std::move(baca)), sel_(std::move(sel))
+    {
+    }
+    int jumlah() const override { return baca_->jumlah(); }
+    QStringList baris(int i) const override
+    {
+        const db::Rows satu = baca_->baris(i);
+        QStringList sel = sel_(satu.at(0));
+        sel.prepend(QString::number(i + 1));
+        return sel;
+    }
+
+private:
+    std::shared_ptr<const db::BacaLatar> baca_;
+    PemilihJual::BuatSel sel_;
+};
+
+} // namespace
+
+void PemilihJual::isiTabel(const QString& tabel, const QString& pilih, BuatSel sel,
+                           const QStringList& kolomCari, const QString* cari)
 {
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        db::Rows rows = baca(*k);
-        laporanMuat_.berhasil();
-        return rows;
-    } catch (const std::exception& e) {
-        laporanMuat_.gagal(e, this);
-        return {};
+    // The read before, still streaming, is let go, and a pick that waited for its rows with it.
+    baca_.reset();
+    pantau_->stop();
+    adaBaris_ = false;
+    pilihTertunda_ = false;
+    const db::KoneksiPtr k = KoneksiDatabase;
+    const QueryCari q = cari ? queryCariGabungan(*k, tabel, kolomCari, *cari, pilih)
+                             : QueryCari{QStringLiteral("SELECT %1 FROM %2").arg(pilih, tabel), {}};
+    baca_ = db::BacaLatar::mulai(*k, q.sql, q.param);
+    LV1->isi(std::make_shared<SumberPemilih>(baca_, std::move(sel)));
+    terimaBaris();
+    if (baca_)
+        pantau_->start();
+}
+
+void PemilihJual::isiBarang(const QString& kolom, BuatSel sel, bool cari)
+{
+    const QString tabel = QStringLiteral("MASTERBARANG");
+    if (!cari) {
+        isiTabel(tabel, kolom, std::move(sel));
+        return;
+    }
+    const QString teks = TxtCari->text();
+    isiTabel(tabel, kolom, std::move(sel),
+             {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &teks);
+}
+
+void PemilihJual::terimaBaris()
+{
+    if (!baca_)
+        return;
+    // The end is asked first: every row it held is in by then.
+    const bool selesai = baca_->selesai();
+    std::optional<db::DbError> galat;
+    if (selesai) {
+        pantau_->stop();
+        galat = baca_->galat();
+        baca_.reset(); // the list's rows stay with the list
+    }
+    if (galat) {
+        LV1->kosongkan();
+        adaBaris_ = false;
+        laporanMuat_.gagal(*galat, this);
+    } else {
+        if (selesai)
+            laporanMuat_.berhasil();
+        LV1->tumbuh();
+    }
+    const bool pertama = !adaBaris_ && LV1->topLevelItemCount() > 0;
+    if (pertama) {
+        adaBaris_ = true;
+        LV1->pilihBaris(0);
+    }
+    if (pertama || selesai)
+        emit daftarTampil(selesai);
+    if (pilihTertunda_ && (pertama || selesai)) {
+        pilihTertunda_ = false;
+        pilih();
     }
 }
 
-void PemilihJual::isiDari(const db::Rows& rows, const std::function<QStringList(const db::Baris&)>& sel)
+bool PemilihJual::sedangMembaca() const
 {
-    ui::IsiDaftar isi(LV1, rows.size());
-    for (const db::Baris b : rows)
-        isi.tambah(sel(b));
-    isi.selesai();
+    return baca_ != nullptr;
+}
+
+void PemilihJual::tungguDaftar()
+{
+    if (!baca_)
+        return;
+    baca_->tunggu();
+    terimaBaris();
 }
 
 bool PemilihJual::kodeTerpilih(QString& kode) const
 {
-    QTreeWidgetItem* item = LV1->currentItem();
-    if (!item)
+    const int r = LV1->barisTerpilih();
+    if (r < 0)
         return false;
-    kode = item->text(1);
+    kode = LV1->teks(r, 1);
     return true;
 }
 
 QWidget* PemilihJual::pemilik() const { return ui::jendela(pemilik_); }
 
-void PemilihJual::CmdPilih_Click() { pilih(); }
+void PemilihJual::CmdPilih_Click()
+{
+    mintaPilih();
+}
+
+void PemilihJual::mintaPilih()
+{
+    // Enter typed right after a search picks the search's first row, as it did when the read ran
+    // before the key: a pick before the first row came waits for it.
+    if (baca_ && LV1->topLevelItemCount() == 0) {
+        pilihTertunda_ = true;
+        return;
+    }
+    pilih();
+}
 
 void PemilihJual::CmdKeluar_Click() { tutup(); }
 
@@ -180,14 +278,15 @@ bool PemilihJual::eventFilter(QObject* o, QEvent* e)
         if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
             ui::pengubahTepat(ke->modifiers()) == ui::Pengubah::Tidak) {
             if (enterMemilih_)
-                pilih();
+                mintaPilih();
             return true;
         }
     } else if (o == LV1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         // The row under the pointer is the one its press selected; outside any row the selection stays.
-        if (QTreeWidgetItem* item = LV1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
-            LV1->setCurrentItem(item);
-        pilih();
+        if (const QModelIndex i = LV1->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+            i.isValid())
+            LV1->pilihBaris(i.row());
+        mintaPilih();
         return true;
     }
     return QWidget::eventFilter(o, e);

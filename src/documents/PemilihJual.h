@@ -1,6 +1,8 @@
 // What the entry windows' pickers share: a small fixed window over its owner (the entry window that
 // opened it, named in the registry) with a list, a search box, "Pilih" and "Keluar", their keys, and
-// the unload that enables the owner again.
+// the unload that enables the owner again. The list is a view over its rows as a read streams them in
+// off the window's thread: a catalogue of 100,000 items shows its first rows at once and costs no
+// widget item per row.
 #pragma once
 
 #include "platform/db/Koneksi.h"
@@ -10,16 +12,25 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+class QTimer;
 
 namespace wp {
+
+namespace db {
+class BacaLatar;
+}
+class DaftarLaporan;
 
 class PemilihJual : public QWidget {
     Q_OBJECT
 public:
+    // A row's cells after its position, from the row alone.
+    using BuatSel = std::function<QStringList(const db::Baris&)>;
+
     ~PemilihJual() override;
 
     Q_INVOKABLE virtual void IsiLV1() = 0;
@@ -29,7 +40,12 @@ public:
     void CmdPilih_Click();
     void CmdKeluar_Click();
 
-    QTreeWidget* LV1;
+    // Whether the list's rows still stream in; tungguDaftar waits for the last and shows them (for
+    // a test or a measurement that needs the whole list).
+    bool sedangMembaca() const;
+    Q_INVOKABLE void tungguDaftar();
+
+    DaftarLaporan* LV1;
     QLineEdit* TxtCari;
     QPushButton* CmdPilih;
     QPushButton* CmdKeluar;
@@ -48,16 +64,17 @@ protected:
     void muat();
     // Columns with their widths in twips, every header left-aligned; a width of 0 hides the column.
     void aturKolom(const QList<QPair<QString, int>>& kolom);
-    // Clears the list and adds one row per record: the row's text is its position, the cells come
-    // from sel; the first row becomes the selected one.
-    void isiDari(const db::Rows& rows, const std::function<QStringList(const db::Baris&)>& sel);
-    // Every row of the table, or with `cari` the search over kolomCari; a table that cannot be read
-    // gives no rows (the list stays empty) and says so once, "Database tidak bisa diakses: " + the
-    // reason, until a read works again.
-    db::Rows bacaTabel(const QString& tabel, const QStringList& kolomCari = {},
-                       const QString* cari = nullptr);
-    // The same for a picker's own read on the connection.
-    db::Rows bacaDengan(const std::function<db::Rows(db::Koneksi&)>& baca);
+    // Fills the list with the rows of `pilih` (the columns sel reads) from tabel in the database's
+    // own order: every row, or with `cari` the rows whose kolomCari, joined, contain it. The list
+    // empties at once and the rows stream in off the window's thread, the first selected as it comes;
+    // a row's text is its position, its cells are made by sel when the row is shown. A read that
+    // fails leaves the list empty and says so once, "Database tidak bisa diakses: " + the reason,
+    // until a read works again.
+    void isiTabel(const QString& tabel, const QString& pilih, BuatSel sel, const QStringList& kolomCari = {},
+                  const QString* cari = nullptr);
+    // The item pickers' fill: the columns kolom of every item of MASTERBARANG, or with cari the items
+    // whose Kode, Nama and Kategori, joined, contain the search box's text as typed.
+    void isiBarang(const QString& kolom, BuatSel sel, bool cari);
     // The "Kode" cell of the selected row; false when no row is selected.
     bool kodeTerpilih(QString& kode) const;
 
@@ -79,14 +96,27 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
+signals:
+    // A fill's rows went on screen: its first while the rest still streams in (lengkap false), or its
+    // whole result, an empty one included (true).
+    void daftarTampil(bool lengkap);
+
 private:
     void kembalikanPemilik(bool aktifkan);
+    // The pick asked for: while the read has no row yet, it waits for the first (or the read's end).
+    void mintaPilih();
+    // The rows the read holds by now join the list; at its end a failure is said.
+    void terimaBaris();
 
     QString pemilik_;
     QString fokus_;
     bool pemilikKembali_ = false;
     bool enterMemilih_ = true;
     ui::LaporanMuat laporanMuat_;
+    std::shared_ptr<db::BacaLatar> baca_;
+    QTimer* pantau_;
+    bool pilihTertunda_ = false;
+    bool adaBaris_ = false; // the fill's first rows are on screen
 };
 
 }  // namespace wp

@@ -1,5 +1,6 @@
 #include "purchases/BbBeliBarang.h"
 
+#include "documents/DaftarLaporan.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -17,6 +17,9 @@ using ui::letakkan;
 namespace {
 
 const QString kPembelian = QStringLiteral("BbBeli");
+// The columns the item cells read: the rows and their order are those of every column (no index holds
+// them).
+const QString kKolomBarang = QStringLiteral("Kode, Nama, Kategori, Jumlah");
 
 // Cells as stored (a NULL leaves its cell empty); the stock read as a number, rounded half to even.
 QStringList selBarang(const db::Baris& b)
@@ -56,26 +59,18 @@ BbBeliBarang::BbBeliBarang(QWidget* parent)
                {QStringLiteral("Nama"), 3500},
                {QStringLiteral("Kategori"), 2000},
                {QStringLiteral("Sisa Stok"), 1500}});
+    LV1->aturRata(4, Qt::AlignRight | Qt::AlignVCenter);
     muat();
-}
-
-void BbBeliBarang::isi(const db::Rows& rows)
-{
-    isiDari(rows, selBarang);
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
-        LV1->topLevelItem(i)->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void BbBeliBarang::IsiLV1()
 {
-    isi(bacaTabel(QStringLiteral("MASTERBARANG")));
+    isiBarang(kKolomBarang, selBarang, false);
 }
 
 void BbBeliBarang::LakukanPencarian()
 {
-    const QString cari = TxtCari->text();
-    isi(bacaTabel(QStringLiteral("MASTERBARANG"),
-                  {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &cari));
+    isiBarang(kKolomBarang, selBarang, true);
     LV1->setFocus();
 }
 
@@ -111,16 +106,15 @@ BbBeliSuplier::BbBeliSuplier(QWidget* parent)
 
 void BbBeliSuplier::IsiLV1()
 {
-    isiDari(bacaTabel(QStringLiteral("MASTERSUPLIER")), selSuplier);
+    isiTabel(QStringLiteral("MASTERSUPLIER"), QStringLiteral("*"), selSuplier);
 }
 
 void BbBeliSuplier::LakukanPencarian()
 {
     // The focus stays in the search box.
     const QString cari = TxtCari->text();
-    isiDari(bacaTabel(QStringLiteral("MASTERSUPLIER"),
-                      {QStringLiteral("Kode"), QStringLiteral("Nama")}, &cari),
-            selSuplier);
+    isiTabel(QStringLiteral("MASTERSUPLIER"), QStringLiteral("*"), selSuplier,
+             {QStringLiteral("Kode"), QStringLiteral("Nama")}, &cari);
 }
 
 void BbBeliSuplier::pilih()

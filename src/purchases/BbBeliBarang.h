@@ -16,9 +16,6 @@ public:
 
 protected:
     void pilih() override;
-
-private:
-    void isi(const db::Rows& rows);
 };
 
 class BbBeliSuplier : public PemilihJual {

@@ -1,7 +1,7 @@
 // The invoice picker of the return windows.
 #include "returns/PemilihFakturRetur.h"
 
-#include "masterdata/CariMaster.h"
+#include "documents/DaftarLaporan.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"
@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -72,12 +71,6 @@ QStringList selFakturPemilih(const JenisRetur& jenis, const db::Baris& b)
     return selCepat(KolomPemilih(jenis, satu), satu[0]);
 }
 
-void PemilihFakturRetur::isi(const db::Rows& rows)
-{
-    const KolomPemilih k(jenis_, rows);
-    isiDari(rows, [&k](const db::Baris& b) { return selCepat(k, b); });
-}
-
 PemilihFakturRetur::PemilihFakturRetur(const JenisRetur& jenis, const QString& nama, const QString& pemilik,
                                        QWidget* parent)
     : PemilihJual(nama, 11940, 5055, pemilik, QString(), parent), jenis_(jenis)
@@ -100,21 +93,28 @@ void PemilihFakturRetur::Header()
 void PemilihFakturRetur::IsiLV1()
 {
     // A query that cannot run leaves the list empty and says so once (the pickers' shared read).
-    isi(bacaDengan([this](db::Koneksi& k) {
-        return k.query(QStringLiteral("SELECT Faktur, Tanggal, %1, %2, TunaiKredit FROM %3")
-                           .arg(jenis_.kolomPihakKode, jenis_.kolomPihakNama, jenis_.tabelFaktur));
-    }));
+    isiTabel(jenis_.tabelFaktur, kolom(), sel());
 }
 
 void PemilihFakturRetur::LakukanPencarian()
 {
-    isi(bacaDengan([this](db::Koneksi& k) {
-        return cariGabungan(k, jenis_.tabelFaktur,
-                            {QStringLiteral("Faktur"), jenis_.kolomPihakKode, jenis_.kolomPihakNama,
-                             QStringLiteral("TunaiKredit")},
-                            TxtCari->text());
-    }));
+    const QString cari = TxtCari->text();
+    isiTabel(jenis_.tabelFaktur, kolom(), sel(),
+             {QStringLiteral("Faktur"), jenis_.kolomPihakKode, jenis_.kolomPihakNama,
+              QStringLiteral("TunaiKredit")},
+             &cari);
     LV1->setFocus();
+}
+
+QString PemilihFakturRetur::kolom() const
+{
+    return QStringLiteral("Faktur, Tanggal, %1, %2, TunaiKredit")
+        .arg(jenis_.kolomPihakKode, jenis_.kolomPihakNama);
+}
+
+PemilihJual::BuatSel PemilihFakturRetur::sel() const
+{
+    return [&jenis = jenis_](const db::Baris& b) { return selFakturPemilih(jenis, b); };
 }
 
 void PemilihFakturRetur::pilih()

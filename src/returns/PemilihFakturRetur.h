@@ -25,7 +25,9 @@ protected:
     void pilih() override;
 
 private:
-    void isi(const db::Rows& rows);
+    // The columns the cells read, and the cells of a row.
+    QString kolom() const;
+    BuatSel sel() const;
 
     const JenisRetur& jenis_;
 };

@@ -1,6 +1,7 @@
 // The cashier's item picker.
 #include "sales/CcJualBarang.h"
 
+#include "documents/DaftarLaporan.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -47,17 +47,21 @@ void CcJualBarang::Header()
                {QStringLiteral("Jumlah"), 1200}});
 }
 
+namespace {
+
+// The columns the cells read: the rows and their order are those of every column (no index holds them).
+const QString kKolom = QStringLiteral("Kode, Nama, Kategori, HargaJual, HargaJual2, Jumlah");
+
+} // namespace
+
 void CcJualBarang::IsiLV1()
 {
-    isiDari(bacaTabel(QStringLiteral("MASTERBARANG")), selBarangPemilih);
+    isiBarang(kKolom, selBarangPemilih, false);
 }
 
 void CcJualBarang::LakukanPencarian()
 {
-    const QString cari = TxtCari->text();
-    isiDari(bacaTabel(QStringLiteral("MASTERBARANG"),
-                      {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &cari),
-            selBarangPemilih);
+    isiBarang(kKolom, selBarangPemilih, true);
     LV1->setFocus();
 }
 

@@ -1,13 +1,13 @@
 // The cashier's customer picker.
 #include "sales/CcJualPelanggan.h"
 
+#include "documents/DaftarLaporan.h"
 #include "masterdata/TataForm.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -47,16 +47,15 @@ CcJualPelanggan::CcJualPelanggan(const QString& nama, const QString& pemilik, QW
 
 void CcJualPelanggan::IsiLV1()
 {
-    isiDari(bacaTabel(QStringLiteral("MASTERPELANGGAN")), selPelangganPemilih);
+    isiTabel(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("*"), selPelangganPemilih);
 }
 
 void CcJualPelanggan::LakukanPencarian()
 {
     // The focus stays in the search box; the list is reached with Ctrl+P, Alt+P or the mouse.
     const QString cari = TxtCari->text();
-    isiDari(bacaTabel(QStringLiteral("MASTERPELANGGAN"),
-                      {QStringLiteral("Kode"), QStringLiteral("Nama")}, &cari),
-            selPelangganPemilih);
+    isiTabel(QStringLiteral("MASTERPELANGGAN"), QStringLiteral("*"), selPelangganPemilih,
+             {QStringLiteral("Kode"), QStringLiteral("Nama")}, &cari);
 }
 
 void CcJualPelanggan::pilih()

@@ -1,6 +1,7 @@
 // The stock opname item picker.
 #include "stockopname/DjStokOpnameInputBarang.h"
 
+#include "documents/DaftarLaporan.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -46,17 +46,21 @@ void DjStokOpnameInputBarang::Header()
                {QStringLiteral("Jumlah"), 1400}});
 }
 
+namespace {
+
+// The columns the cells read: the rows and their order are those of every column (no index holds them).
+const QString kKolom = QStringLiteral("Kode, Nama, Kategori, HargaBeli, Jumlah");
+
+} // namespace
+
 void DjStokOpnameInputBarang::IsiLV1()
 {
-    isiDari(bacaTabel(QStringLiteral("MASTERBARANG")), selBarangStokOpname);
+    isiBarang(kKolom, selBarangStokOpname, false);
 }
 
 void DjStokOpnameInputBarang::LakukanPencarian()
 {
-    const QString cari = TxtCari->text();
-    isiDari(bacaTabel(QStringLiteral("MASTERBARANG"),
-                      {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")}, &cari),
-            selBarangStokOpname);
+    isiBarang(kKolom, selBarangStokOpname, true);
     LV1->setFocus();
 }
 

@@ -3,6 +3,7 @@
 // save that keeps the entry, scanner safety and the item picker.
 #include "support/DuniaBeli.h"
 
+#include "documents/DaftarLaporan.h"
 #include "platform/print/Tujuan.h"
 #include "purchases/BbBeliBarang.h"
 
@@ -484,9 +485,13 @@ private slots:
         QCOMPARE(p->LV1->topLevelItemCount(), 3);
         p->TxtCari->setText("2kop"); // across the joint of code and name
         p->LakukanPencarian();
+        p->tungguDaftar();
         QCOMPARE(p->LV1->topLevelItemCount(), 1);
         QVERIFY(p->LV1->hasFocus());
-        QCOMPARE(p->LV1->topLevelItem(0)->text(4), QStringLiteral("0"));
+        QCOMPARE(p->LV1->teks(0, 4), QStringLiteral("0"));
+        // The stock stands at the right of its column.
+        QCOMPARE(p->LV1->model()->index(0, 4).data(Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
         DuniaBeli::tekan(p->LV1, Qt::Key_Return);
         QTRY_VERIFY(!p);
         QVERIFY(b->isEnabled());

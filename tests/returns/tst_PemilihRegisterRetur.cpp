@@ -97,14 +97,6 @@ void tambahKolom()
             QTest::newRow((QByteArray(e) + '/' + s->jendela).constData()) << QString::fromLatin1(e) << s;
 }
 
-QStringList kolom(const QTreeWidget* lv, int c)
-{
-    QStringList hasil;
-    for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        hasil << lv->topLevelItem(i)->text(c);
-    return hasil;
-}
-
 QStringList kolom(const DaftarLaporan* lv, int c)
 {
     QStringList hasil;
@@ -182,7 +174,7 @@ private slots:
         }
 
         // A pick loads the invoice into the return window, enabled again; the picker is gone.
-        p->LV1->setCurrentItem(p->LV1->topLevelItem(1));
+        p->LV1->pilihBaris(1);
         DuniaJual::tekan(p->LV1, Qt::Key_Return);
         QVERIFY(!ui::jendela(namaPemilih));
         QVERIFY(w->isEnabled());

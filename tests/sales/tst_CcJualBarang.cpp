@@ -1,7 +1,12 @@
-// The cashier's item picker: the columns and cell formats, the search across the joined code, name
-// and category, the pick (empty list, the code already in the cashier), the keys, and the cashier
-// enabled again however the picker closes.
+// The cashier's item picker: the columns and cell formats, the rows in the engine's own order with
+// the whole read's cells, a catalogue of 100,000 items listed without making every row's cells, the
+// search across the joined code, name and category, the pick (empty list, the code already in the
+// cashier, Enter before the rows came), a second search or Esc while a read streams, the keys, and
+// the cashier enabled again however the picker closes.
 #include "sales/CcJualBarang.h"
+
+#include "documents/DaftarLaporan.h"
+#include "masterdata/CariMaster.h"
 
 #include "support/DuniaJual.h"
 
@@ -10,10 +15,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 
 using namespace wp;
 
@@ -21,11 +26,11 @@ namespace {
 
 CcJualBarang* pemilih() { return ui::jendela<CcJualBarang>(QStringLiteral("CcJualBarang")); }
 
-QStringList kolom(QTreeWidget* lv, int c)
+QStringList kolom(DaftarLaporan* lv, int c)
 {
     QStringList isi;
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        isi << lv->topLevelItem(i)->text(c);
+        isi << lv->teks(i, c);
     return isi;
 }
 
@@ -35,11 +40,47 @@ QStringList urut(QStringList s)
     return s;
 }
 
+// n items on the file in one statement: codes B000001.., every seventh a sugar ("Gula"), stored in
+// an order of neither their codes nor their names.
+void isiBanyak(DuniaJual& d, int n)
+{
+    d.db.koneksi()->execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                       "INSERT INTO MASTERBARANG (Kode, Nama, Kategori, HargaJual, HargaJual2, Jumlah) "
+                       "SELECT printf('B%06d', (i * 7919) % ? + 1), "
+                       "CASE WHEN i % 7 = 0 THEN 'Gula ' ELSE 'Barang ' END || (i * 31 % 1000), "
+                       "'Pokok', i * 100, i * 90, i % 50 FROM n"),
+        {n, n});
+}
+
+// The engine's whole read of the picker's search: every column, in the engine's own order.
+db::Rows cariBarang(DuniaJual& d, const QString& teks)
+{
+    return wp::cariGabungan(*d.db.koneksi(), QStringLiteral("MASTERBARANG"),
+                            {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori")},
+                            teks);
+}
+
+// The list's every row (its position and cells) against a whole read's, in its order.
+void samaDenganBacaanUtuh(CcJualBarang* p, const db::Rows& r)
+{
+    QCOMPARE(p->LV1->topLevelItemCount(), r.size());
+    for (int i = 0; i < r.size(); ++i) {
+        QStringList harap = selBarangPemilih(r.at(i));
+        harap.prepend(QString::number(i + 1));
+        QStringList ada;
+        for (int c = 0; c < p->LV1->columnCount(); ++c)
+            ada << p->LV1->teks(i, c);
+        QCOMPARE(ada, harap);
+    }
+}
+
 void cari(CcJualBarang* p, const QString& teks)
 {
     p->TxtCari->setFocus();
     p->TxtCari->setText(teks);
     DuniaJual::tekan(p->TxtCari, Qt::Key_Return);
+    p->tungguDaftar();
 }
 
 }  // namespace
@@ -49,14 +90,19 @@ class TstCcJualBarang : public QObject {
 
     DatabaseBersama bersama;
 
-    // The cashier with the picker opened from it, as a double-click on the code field opens it.
-    CcJualBarang* bukaDariKasir(DuniaJual& d, CcJual*& k)
+    // The cashier with the picker opened from it, as a double-click on the code field opens it; with
+    // banyak, over that many items made first (isiBanyak).
+    CcJualBarang* bukaDariKasir(DuniaJual& d, CcJual*& k, int banyak = 0)
     {
+        if (banyak > 0)
+            isiBanyak(d, banyak);
         k = d.bukaKasir();
         if (!k)
             return nullptr;
         k->bukaPemilihBarang();
         DuniaJual::proses();
+        if (CcJualBarang* p = pemilih())
+            p->tungguDaftar();
         return pemilih();
     }
 
@@ -93,19 +139,19 @@ private slots:
         auto* p = qobject_cast<CcJualBarang*>(ui::tampilkanJendela(QStringLiteral("CcJualBarang")));
         QVERIFY(p);
         DuniaJual::proses();  // its first activation
-        QTreeWidget* lv = p->LV1;
+        p->tungguDaftar();
+        DaftarLaporan* lv = p->LV1;
         QStringList judul;
         for (int c = 0; c < lv->columnCount(); ++c)
-            judul << lv->headerItem()->text(c);
+            judul << lv->judulKolom(c);
         QCOMPARE(judul, (QStringList{"NO", "Kode", "Nama", "Kategori", "H.Ecer", "H.Grosir", "Jumlah"}));
         QVERIFY(lv->isColumnHidden(0));
         QCOMPARE(lv->topLevelItemCount(), 1);
-        QTreeWidgetItem* item = lv->topLevelItem(0);
-        QCOMPARE(item->text(0), QString("1"));
-        QCOMPARE((QStringList{item->text(1), item->text(2), item->text(3)}),
+        QCOMPARE(lv->teks(0, 0), QString("1"));
+        QCOMPARE((QStringList{lv->teks(0, 1), lv->teks(0, 2), lv->teks(0, 3)}),
                  (QStringList{"B1", "Beras", "Pokok"}));
-        QCOMPARE((QStringList{item->text(4), item->text(5), item->text(6)}), sel);
-        QCOMPARE(lv->currentItem(), item);
+        QCOMPARE((QStringList{lv->teks(0, 4), lv->teks(0, 5), lv->teks(0, 6)}), sel);
+        QCOMPARE(lv->barisTerpilih(), 0);
     }
 
     void cariGabungan_data()
@@ -137,13 +183,108 @@ private slots:
         auto* p = qobject_cast<CcJualBarang*>(ui::tampilkanJendela(QStringLiteral("CcJualBarang")));
         QVERIFY(p);
         DuniaJual::proses();  // its first activation
+        p->tungguDaftar();
         QCOMPARE(p->LV1->topLevelItemCount(), 3);
         cari(p, teks);
         QCOMPARE(urut(kolom(p->LV1, 1)), kode);
         QCOMPARE(p->TxtCari->text(), teks);
         QCOMPARE(p->focusWidget(), p->LV1);
         if (!kode.isEmpty())
-            QCOMPARE(p->LV1->currentItem(), p->LV1->topLevelItem(0));
+            QCOMPARE(p->LV1->barisTerpilih(), 0);
+    }
+
+    // The rows come in the engine's own order of "SELECT * FROM MASTERBARANG" (not the codes', not
+    // the names' that an index holds), with the whole read's cells, for the fill and a search.
+    void urutanBacaanUtuh_data() { DatabaseUji::tambahKolomJenis(); }
+    void urutanBacaanUtuh()
+    {
+        QFETCH(QString, jenis);
+        DuniaJual d(bersama.untuk(jenis));
+        for (const auto& [kode, nama] : {std::pair{"M2", "Abon"},
+                                         {"A9", "Zaitun"},
+                                         {"K1", "Mie Gula"},
+                                         {"B5", "Gula Aren"},
+                                         {"Z0", "Cabe"},
+                                         {"C3", "Gulali"}})
+            d.barang({{"Kode", kode},
+                      {"Nama", nama},
+                      {"Kategori", "Pokok"},
+                      {"HargaJual", "1500"},
+                      {"Jumlah", "2.5"}});
+        auto* p = qobject_cast<CcJualBarang*>(ui::tampilkanJendela(QStringLiteral("CcJualBarang")));
+        QVERIFY(p);
+        p->tungguDaftar();
+        samaDenganBacaanUtuh(p, d.baca(QStringLiteral("SELECT * FROM MASTERBARANG")));
+        cari(p, QStringLiteral("gul"));
+        QCOMPARE(p->LV1->topLevelItemCount(), 3);
+        samaDenganBacaanUtuh(p, cariBarang(d, QStringLiteral("gul")));
+        QCOMPARE(p->LV1->barisTerpilih(), 0);
+    }
+
+    // A catalogue of 100,000 items: the list holds them all, in the engine's order, yet makes the
+    // cells of the rows in sight only; the window answers while they stream in.
+    void katalogBesarTanpaSelPerBaris()
+    {
+        DuniaJual d(bersama.untuk(QStringLiteral("sqlite")));
+        isiBanyak(d, 100000);
+        auto* p = qobject_cast<CcJualBarang*>(ui::tampilkanJendela(QStringLiteral("CcJualBarang")));
+        QVERIFY(p);
+        p->tungguDaftar();
+        DuniaJual::proses(); // painted
+        QCOMPARE(p->LV1->topLevelItemCount(), 100000);
+        QVERIFY2(p->LV1->barisDibuat() < 500, qPrintable(QString::number(p->LV1->barisDibuat())));
+        const db::Rows r = d.baca(QStringLiteral("SELECT * FROM MASTERBARANG"));
+        for (int i : {0, 1, 54321, 99999}) {
+            QCOMPARE(p->LV1->teks(i, 0), QString::number(i + 1));
+            QCOMPARE(p->LV1->teks(i, 1), r.at(i).teks(QStringLiteral("Kode")));
+            QCOMPARE(p->LV1->teks(i, 4), selBarangPemilih(r.at(i)).at(3));
+        }
+        QVERIFY2(p->LV1->barisDibuat() < 500, qPrintable(QString::number(p->LV1->barisDibuat())));
+    }
+
+    // Enter in the list right after a search, before its first rows came, picks the search's first
+    // row (as when the read ran before the key), never the empty list's nothing.
+    void pilihSebelumBarisDatang()
+    {
+        DuniaJual d(bersama.untuk(QStringLiteral("sqlite")));
+        CcJual* k = nullptr;
+        QPointer<CcJualBarang> p = bukaDariKasir(d, k, 20000);
+        QVERIFY(p);
+        const db::Rows gula = cariBarang(d, QStringLiteral("gula"));
+        QVERIFY(!gula.empty());
+        p->TxtCari->setText(QStringLiteral("gula"));
+        QTest::keyClick(p->TxtCari, Qt::Key_Return);
+        QTest::keyClick(p->LV1, Qt::Key_Return);
+        QTRY_VERIFY(p.isNull());
+        QVERIFY(k->isEnabled());
+        QCOMPARE(k->TxtKode->text(), gula.at(0).teks(QStringLiteral("Kode")));
+        QCOMPARE(k->focusWidget(), k->TxtJumlah);
+    }
+
+    // A second search while the first still streams replaces it: the list shows the second's rows
+    // alone; Esc while a read streams closes the picker at once and lets the read go.
+    void cariLagiDanTutupSaatMembaca()
+    {
+        DuniaJual d(bersama.untuk(QStringLiteral("sqlite")));
+        CcJual* k = nullptr;
+        QPointer<CcJualBarang> p = bukaDariKasir(d, k, 20000);
+        QVERIFY(p);
+        p->TxtCari->setText(QStringLiteral("barang"));
+        QTest::keyClick(p->TxtCari, Qt::Key_Return);
+        p->TxtCari->setText(QStringLiteral("gula 3"));
+        QTest::keyClick(p->TxtCari, Qt::Key_Return);
+        p->tungguDaftar();
+        const db::Rows gula = cariBarang(d, QStringLiteral("gula 3"));
+        QVERIFY(gula.size() > 0 && gula.size() < 20000);
+        samaDenganBacaanUtuh(p, gula);
+
+        p->TxtCari->setText(QString());
+        QTest::keyClick(p->TxtCari, Qt::Key_Return);
+        QVERIFY(p->sedangMembaca());
+        QTest::keyClick(p->LV1, Qt::Key_Escape);
+        QTRY_VERIFY(p.isNull());
+        QVERIFY(k->isEnabled());
+        QCOMPARE(d.pesan.jumlah(), 0);
     }
 
     // A table that cannot be read leaves the picker empty and says so once, however often it is
@@ -190,11 +331,11 @@ private slots:
         QVERIFY(p);
         QVERIFY(!k->isEnabled());
         cari(p, QStringLiteral("gula"));
-        QTreeWidget* lv = p->LV1;
+        DaftarLaporan* lv = p->LV1;
         if (cara == QLatin1String("enter"))
             DuniaJual::tekan(lv, Qt::Key_Return);
         else if (cara == QLatin1String("ganda"))
-            QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, lv->visualItemRect(lv->topLevelItem(0)).center());
+            QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, lv->kotakBaris(0).center());
         else
             p->CmdPilih->click();
         QTRY_VERIFY(p.isNull());
@@ -216,6 +357,7 @@ private slots:
         DuniaJual::proses();
         CcJualBarang* p = pemilih();
         QVERIFY(p);
+        p->tungguDaftar();
         QSignalSpy tulis(k->TxtKode, &QLineEdit::textChanged);
         p->CmdPilih->click();
         // The empty write makes the picked code a change even though the field held it already.
@@ -243,6 +385,7 @@ private slots:
         DuniaJual::proses();
         QPointer<CcJualBarang> p = pemilih();
         QVERIFY(p);
+        p->tungguDaftar();
         cari(p, QStringLiteral("tidak ada"));
         QCOMPARE(p->LV1->topLevelItemCount(), 0);
         QCOMPARE(p->focusWidget(), p->LV1);

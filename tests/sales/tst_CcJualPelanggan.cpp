@@ -3,6 +3,8 @@
 // the focus in the cashier's item code however the picker closes.
 #include "sales/CcJualPelanggan.h"
 
+#include "documents/DaftarLaporan.h"
+
 #include "support/DuniaJual.h"
 
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -21,11 +22,11 @@ namespace {
 
 CcJualPelanggan* pemilih() { return ui::jendela<CcJualPelanggan>(QStringLiteral("CcJualPelanggan")); }
 
-QStringList kolom(QTreeWidget* lv, int c)
+QStringList kolom(DaftarLaporan* lv, int c)
 {
     QStringList isi;
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        isi << lv->topLevelItem(i)->text(c);
+        isi << lv->teks(i, c);
     return isi;
 }
 
@@ -66,14 +67,14 @@ private slots:
         DuniaJual::proses();  // its first activation
         QStringList judul;
         for (int c = 0; c < p->LV1->columnCount(); ++c)
-            judul << p->LV1->headerItem()->text(c);
+            judul << p->LV1->judulKolom(c);
         QCOMPARE(judul, (QStringList{"No", "Kode", "Nama ", "Alamat"}));
         QVERIFY(p->LV1->isColumnHidden(0));
         QCOMPARE(p->LV1->topLevelItemCount(), 1);
-        QTreeWidgetItem* item = p->LV1->topLevelItem(0);
-        QCOMPARE((QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}),
-                 (QStringList{"1", " P1 ", " Ani ", ""}));
-        QCOMPARE(p->LV1->currentItem(), item);
+        QCOMPARE(
+            (QStringList{p->LV1->teks(0, 0), p->LV1->teks(0, 1), p->LV1->teks(0, 2), p->LV1->teks(0, 3)}),
+            (QStringList{"1", " P1 ", " Ani ", ""}));
+        QCOMPARE(p->LV1->barisTerpilih(), 0);
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QString("Cari"));
     }
 
@@ -129,11 +130,11 @@ private slots:
         cari(p, QStringLiteral("ani"));
         DuniaJual::tekan(p->TxtCari, Qt::Key_P, Qt::AltModifier);
         QCOMPARE(p->focusWidget(), p->LV1);
-        QTreeWidget* lv = p->LV1;
+        DaftarLaporan* lv = p->LV1;
         if (cara == QLatin1String("tombol"))
             p->CmdPilih->click();
         else if (cara == QLatin1String("ganda"))
-            QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, lv->visualItemRect(lv->topLevelItem(0)).center());
+            QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, lv->kotakBaris(0).center());
         else
             DuniaJual::tekan(lv, Qt::Key_Return);
         QTRY_VERIFY(p.isNull());

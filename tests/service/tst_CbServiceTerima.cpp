@@ -2,6 +2,8 @@
 // the save with its number and cash row, the refusals that write nothing, a failed posting that keeps
 // the entry, the intake receipt, the customer picker and the quick customer entry.
 #include "service/CbServiceTerima.h"
+
+#include "documents/DaftarLaporan.h"
 #include "service/CbServiceTerimaPelangganInput.h"
 
 #include "DuniaService.h"
@@ -271,9 +273,9 @@ private slots:
         QPointer<QWidget> p = ui::jendela(QStringLiteral("CbServiceTerimaPelanggan"));
         QVERIFY(p);
         QVERIFY(!d.utama()->isEnabled());
-        auto* lv = p->findChild<QTreeWidget*>(QStringLiteral("LV1"));
+        auto* lv = p->findChild<DaftarLaporan*>(QStringLiteral("LV1"));
         QCOMPARE(lv->topLevelItemCount(), 2);
-        lv->setCurrentItem(lv->topLevelItem(1));
+        lv->pilihBaris(1);
         p->findChild<QPushButton*>(QStringLiteral("CmdPilih"))->click();
         QTRY_VERIFY(p.isNull());
         QVERIFY(ui::jendelaUtama()->isEnabled());

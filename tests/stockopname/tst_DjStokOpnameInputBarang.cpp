@@ -2,6 +2,7 @@
 // enabled however it closes, and a pick that shows the item afresh (a typed count emptied).
 #include "DuniaStokOpname.h"
 
+#include "documents/DaftarLaporan.h"
 #include "stockopname/DjStokOpnameInputBarang.h"
 
 #include <QPointer>
@@ -67,7 +68,7 @@ private slots:
         QVERIFY(ui::termuat(QStringLiteral("DjStokOpnameInputBarang")));
 
         QPointer<DjStokOpnameInputBarang> jaga(p);
-        p->LV1->setCurrentItem(p->LV1->findItems(QStringLiteral("BRG0001"), Qt::MatchExactly, 1).value(0));
+        p->LV1->pilihBaris(p->LV1->cariBaris(QStringLiteral("BRG0001"), 1));
         p->CmdPilih->click();
         d.proses();
         QTRY_VERIFY(!jaga);
@@ -80,6 +81,7 @@ private slots:
         p = bukaPemilih(d, in);
         d.ketik(p->TxtCari, QStringLiteral("gulasem"));
         QTest::keyClick(p->TxtCari, Qt::Key_Return);
+        p->tungguDaftar();
         QCOMPARE(p->LV1->topLevelItemCount(), 1);
         QVERIFY(p->LV1->hasFocus());
         QTest::keyClick(p->LV1, Qt::Key_Return);

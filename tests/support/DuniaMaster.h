@@ -26,6 +26,7 @@
 #include "support/PesanUji.h"
 #include "support/ProgramUji.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -116,11 +117,21 @@ struct DuniaMaster {
         return baca(QStringLiteral("SELECT COUNT(*) FROM ") + tabel).at(0).nilai(0).toInt();
     }
 
-    // Lets the queued events run, as the program's loop would between two keys.
+    // Lets the queued events run, as the program's loop would between two keys; a list that reads
+    // off the window's thread (a picker) takes its rows meanwhile, as a small one does for a person.
     static void proses(int kali = 5)
     {
-        for (int i = 0; i < kali; ++i)
+        for (int i = 0; i < kali; ++i) {
             QCoreApplication::processEvents();
+            tungguBacaan();
+        }
+    }
+    // Every open window with a read off its thread (tungguDaftar) waits for it and shows its rows.
+    static void tungguBacaan()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->metaObject()->indexOfMethod("tungguDaftar()") >= 0)
+                QMetaObject::invokeMethod(w, "tungguDaftar", Qt::DirectConnection);
     }
     // An editable combo's text typed key by key, from empty.
     static void ketikKombo(QComboBox* c, const QString& teks)

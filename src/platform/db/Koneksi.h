@@ -165,6 +165,11 @@ public:
     // object go on with it. False where the engine has nothing to reconnect (the desktop file).
     virtual bool sambungUlang() { return false; }
 
+    // How to open this database once more as a connection of its own, with the same parameters: for a
+    // read on another thread, which opens, uses and closes it there (a connection belongs to the
+    // thread that opened it). Empty where there is nothing to open again.
+    virtual std::function<std::shared_ptr<Koneksi>()> pembukaSerupa() const { return {}; }
+
     // The names of the tables and of one table's columns, in their stored order.
     virtual QStringList daftarTabel() = 0;
     virtual QStringList daftarKolom(const QString& tabel) = 0;

@@ -261,6 +261,13 @@ std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
     return k;
 }
 
+std::function<KoneksiPtr()> KoneksiMariaDb::pembukaSerupa() const
+{
+    if (!db_)
+        return {};
+    return [p = parameter_]() -> KoneksiPtr { return buka(p); };
+}
+
 bool KoneksiMariaDb::sambungUlang()
 {
     tutup();

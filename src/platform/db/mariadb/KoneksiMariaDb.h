@@ -38,6 +38,7 @@ public:
     QStringList daftarTabel() override;
     QStringList daftarKolom(const QString& tabel) override;
     bool sambungUlang() override;
+    std::function<KoneksiPtr()> pembukaSerupa() const override;
 
     // db::telusuri on the server: outside a transaction the rows stream on the second session as the
     // server makes them; within one (or while the second session streams already) they come from a

@@ -768,6 +768,14 @@ QStringList KoneksiSqlite::daftarKolom(const QString& tabel)
     return hasil;
 }
 
+std::function<KoneksiPtr()> KoneksiSqlite::pembukaSerupa() const
+{
+    if (!db_)
+        return {};
+    // The key derived for this file is kept: a second open costs no key derivation.
+    return [path = path_, kunci = kunci_]() -> KoneksiPtr { return buka(path, kunci); };
+}
+
 KoneksiPtr bukaSqlite(const QString& path, const QString& kunci)
 {
     return KoneksiSqlite::buka(path, kunci);

@@ -39,6 +39,7 @@ public:
 
     QStringList daftarTabel() override;
     QStringList daftarKolom(const QString& tabel) override;
+    std::function<KoneksiPtr()> pembukaSerupa() const override;
 
     // The file lies on a network share: it runs without WAL, and the program should warn once.
     bool diJaringan() const { return diJaringan_; }

@@ -1,0 +1,154 @@
+// The streamed read off the window's thread, on both engines: it returns before its rows are read,
+// they come on a connection of its own exactly as the whole read holds them (order, NULLs, numbers,
+// dates), a failure ends it with the engine's kind, a stand-in connection is read whole at once, and
+// a read that is let go stops instead of reading on.
+#include "platform/db/BacaLatar.h"
+
+#include "support/DatabaseUji.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace wp::db;
+
+namespace {
+
+// A connection of another kind in front of a real one: nothing to open again on another thread.
+class KoneksiDepan final : public Koneksi {
+public:
+    explicit KoneksiDepan(KoneksiPtr dalam) : dalam_(std::move(dalam)) {}
+    bool isOpen() const override { return dalam_->isOpen(); }
+    void close() override { dalam_->close(); }
+    Dialek dialek() const override { return dalam_->dialek(); }
+    Rows query(const QString& sql, const QVariantList& p) override { return dalam_->query(sql, p); }
+    qint64 execute(const QString& sql, const QVariantList& p) override { return dalam_->execute(sql, p); }
+    QString lastError() const override { return dalam_->lastError(); }
+    void mulai() override { dalam_->mulai(); }
+    void simpan() override { dalam_->simpan(); }
+    void batal() override { dalam_->batal(); }
+    QStringList daftarTabel() override { return dalam_->daftarTabel(); }
+    QStringList daftarKolom(const QString& t) override { return dalam_->daftarKolom(t); }
+
+private:
+    KoneksiPtr dalam_;
+};
+
+void isiTabel(Koneksi& k, int n)
+{
+    k.execute(
+        QStringLiteral("CREATE TABLE Uji (Id INTEGER, Kode VARCHAR(20), Harga DOUBLE, Tanggal DATETIME)"));
+    Transaksi tr(k);
+    // Stored out of the code's order, so an order of its own would show.
+    for (int i = 0; i < n; ++i) {
+        const int j = (i * 7919) % n;
+        sisipBaris(k, QStringLiteral("Uji"), {"Id", "Kode", "Harga", "Tanggal"},
+                   {j, j % 5 == 0 ? QVariant() : QVariant(QStringLiteral("K%1").arg(j)), j * 1.5,
+                    QDateTime(QDate(2024, 1, 1).addDays(j % 300), QTime(j % 24, 0), Qt::UTC)});
+    }
+    tr.commit();
+}
+
+void samaDenganQuery(Koneksi& k, const BacaLatar& b, const QString& sql)
+{
+    const Rows semua = k.query(sql);
+    QCOMPARE(b.jumlah(), semua.size());
+    for (int r = 0; r < semua.size(); ++r) {
+        const Rows satu = b.baris(r);
+        QCOMPARE(satu.kolom(), semua.kolom());
+        for (int c = 0; c < semua.kolom().size(); ++c)
+            QCOMPARE(satu.at(0).nilai(c), semua.at(r).nilai(c));
+    }
+}
+
+} // namespace
+
+class TstBacaLatar : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The file encrypted as well: its connection of its own opens with the same key.
+    void samaDenganBacaanUtuh_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("kunci");
+        for (const QString& j : DatabaseUji::jenisTersedia())
+            QTest::newRow(j.toUtf8().constData()) << j << QString();
+        QTest::newRow("sqlite bersandi") << QStringLiteral("sqlite") << QStringLiteral("rahasia toko");
+    }
+    void samaDenganBacaanUtuh()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, kunci);
+        DatabaseUji db(jenis, kunci);
+        isiTabel(*db.koneksi(), 1200);
+        const QString sql = QStringLiteral("SELECT * FROM Uji WHERE Id >= ?");
+        const std::shared_ptr<BacaLatar> b = BacaLatar::mulai(*db.koneksi(), sql, {100});
+        b->tunggu();
+        QVERIFY(b->selesai());
+        QVERIFY(!b->galat());
+        samaDenganQuery(*db.koneksi(), *b, QStringLiteral("SELECT * FROM Uji WHERE Id >= 100"));
+    }
+
+    void gagalDenganJenisnya_data() { DatabaseUji::tambahKolomJenis(); }
+    void gagalDenganJenisnya()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        const std::shared_ptr<BacaLatar> b =
+            BacaLatar::mulai(*db.koneksi(), QStringLiteral("SELECT * FROM TidakAda"), {});
+        b->tunggu();
+        QVERIFY(b->selesai());
+        QVERIFY(b->galat());
+        QCOMPARE(int(b->galat()->jenis()), int(JenisGalat::TidakAdaTabelKolom));
+        QCOMPARE(b->jumlah(), 0);
+    }
+
+    // A connection that cannot be opened again is read on itself, whole, before mulai returns.
+    void tanpaPembukaDibacaLangsung_data() { DatabaseUji::tambahKolomJenis(); }
+    void tanpaPembukaDibacaLangsung()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        isiTabel(*db.koneksi(), 50);
+        KoneksiDepan depan(db.koneksi());
+        QVERIFY(!depan.pembukaSerupa());
+        QVERIFY(db.koneksi()->pembukaSerupa());
+        const std::shared_ptr<BacaLatar> b = BacaLatar::mulai(depan, QStringLiteral("SELECT * FROM Uji"), {});
+        QVERIFY(b->selesai());
+        samaDenganQuery(*db.koneksi(), *b, QStringLiteral("SELECT * FROM Uji"));
+    }
+
+    // Let go while it reads, the read stops at its next row (or its next wait for the server) and
+    // makes way: the read started next ends long before the first would have.
+    void dilepasBerhenti_data() { DatabaseUji::tambahKolomJenis(); }
+    void dilepasBerhenti()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        // The file counts to a billion (a row kept every million: a minute or more in all); the
+        // server waits 30 s before its row.
+        const QString sql = db.sqlite()
+                                ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                                 "FROM n WHERE i < 1000000000) "
+                                                 "SELECT i FROM n WHERE i % 1000000 = 0")
+                                : QStringLiteral("SELECT SLEEP(30) AS i");
+        std::shared_ptr<BacaLatar> b = BacaLatar::mulai(*db.koneksi(), sql, {});
+        if (db.sqlite())
+            QTRY_VERIFY_WITH_TIMEOUT(b->jumlah() > 0, 20000);
+        else
+            QTest::qWait(200);
+        QVERIFY(!b->selesai());
+        QElapsedTimer jam;
+        jam.start();
+        b.reset();
+        const std::shared_ptr<BacaLatar> berikut =
+            BacaLatar::mulai(*db.koneksi(), QStringLiteral("SELECT 1 AS i"), {});
+        berikut->tunggu();
+        QVERIFY2(jam.elapsed() < 10000, qPrintable(QString::number(jam.elapsed())));
+        QCOMPARE(berikut->jumlah(), 1);
+        QVERIFY(!berikut->galat());
+    }
+};
+
+QTEST_MAIN(TstBacaLatar)
+#include "tst_BacaLatar.moc"

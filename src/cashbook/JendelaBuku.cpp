@@ -368,14 +368,9 @@ void JendelaBuku::CmdTambah_Click()
 }
 
 namespace {
-db::Rows bacaAman(Buku b, const QVariant& id)
+std::optional<db::Rows> bacaAman(Buku b, const QVariant& id, QWidget* induk)
 {
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        return bacaBarisBuku(*k, b, id);
-    } catch (const std::exception&) {
-        return {};
-    }
+    return bacaMasterAman([&](db::Koneksi& k) { return bacaBarisBuku(k, b, id); }, induk);
 }
 } // namespace
 
@@ -384,10 +379,12 @@ void JendelaBuku::CmdRubah_Click()
     const std::optional<QVariant> id = idTerpilih();
     if (!id)
         return;
-    const db::Rows rows = bacaAman(bentuk_.buku, *id);
+    const std::optional<db::Rows> rows = bacaAman(bentuk_.buku, *id, this);
+    if (!rows)
+        return;
     bukaDialogMaster<DialogEntriBuku>(L(bentuk_.namaInput), [&](DialogEntriBuku& d) {
-        if (!rows.empty())
-            d.isiDari(rows.at(0));
+        if (!rows->empty())
+            d.isiDari(rows->at(0));
         d.aturModeEdit(*id);
     });
 }
@@ -397,7 +394,8 @@ void JendelaBuku::CmdHapus_Click()
     const std::optional<QVariant> id = idTerpilih();
     if (!id)
         return;
-    bukaDialogHapusMaster<DialogHapusMaster>(L(bentuk_.namaHapus), bacaAman(bentuk_.buku, *id));
+    if (const auto rows = bacaAman(bentuk_.buku, *id, this))
+        bukaDialogHapusMaster<DialogHapusMaster>(L(bentuk_.namaHapus), *rows);
 }
 
 void JendelaBuku::HAPUSDELETETERPILIH()

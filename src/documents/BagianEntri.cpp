@@ -1,6 +1,7 @@
 // The entry windows' shared parts.
 #include "documents/BagianEntri.h"
 
+#include "masterdata/BukaDialogMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Pesan.h"
@@ -123,14 +124,11 @@ bool tombolEnter(const QKeyEvent* e)
 
 std::optional<db::Rows> bacaBarang(const QString& kode, QWidget* induk)
 {
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        return k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
-    } catch (const std::exception& e) {
-        if (induk)
-            ui::pesanKoneksiGagal(e, induk);
-        return std::nullopt;
-    }
+    return bacaMasterAman(
+        [&](db::Koneksi& k) {
+            return k.query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
+        },
+        induk);
 }
 
 void ikutiTermin(const QString& teks, QLineEdit* hari, QLabel* lblHari, const std::function<void()>& tunai,

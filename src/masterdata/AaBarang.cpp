@@ -2,6 +2,7 @@
 #include "masterdata/AaBarang.h"
 
 #include "masterdata/BacaDaftar.h"
+#include "masterdata/BukaDialogMaster.h"
 #include "masterdata/CariMaster.h"
 
 #include "masterdata/PesanMaster.h"
@@ -200,14 +201,11 @@ void AaBarang::AturKetersediaanTombol()
 
 std::optional<db::Rows> AaBarang::barisTerpilih()
 {
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        db::Rows rows = k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kodeTerpilih()});
-        if (!rows.empty())
-            return rows;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+    return bacaMasterAman(
+        [](db::Koneksi& k, const QString& kode) {
+            return k.query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
+        },
+        kodeTerpilih(), this);
 }
 
 void AaBarang::CmdTambah_Click()
@@ -226,12 +224,14 @@ void AaBarang::CmdRubah_Click()
     if (!adaBaris())
         return;
     const std::optional<db::Rows> rows = barisTerpilih();
+    if (!rows)
+        return;
     const QString nama = QStringLiteral("AaBarangInput");
     ui::tutupJendela(nama);
     QWidget* form = ui::muatJendela(nama);
     if (!form)
         return;
-    if (rows) {
+    if (!rows->empty()) {
         const db::Baris b = rows->at(0);
         // What Edit wrote, so that the form stores only the stock and prices the user then changed.
         QVariantMap awal;
@@ -275,12 +275,14 @@ void AaBarang::CmdHapus_Click()
     if (!adaBaris())
         return;
     const std::optional<db::Rows> rows = barisTerpilih();
+    if (!rows)
+        return;
     const QString nama = QStringLiteral("AaBarangHapus");
     ui::tutupJendela(nama);
     auto* dialog = qobject_cast<AaBarangHapus*>(ui::muatJendela(nama));
     if (!dialog)
         return;
-    if (rows)
+    if (!rows->empty())
         dialog->isiDari(rows->at(0));
     ui::tampilkanDimilikiUtama(dialog);
 }

@@ -42,7 +42,8 @@ protected:
     void BukaKoneksiSaatMuat() override;
 
 private:
-    // The stored row of the selected code; nullopt when it is gone or cannot be read.
+    // The stored row of the selected code (none when it is gone); nullopt, after saying so, when the
+    // database cannot be reached.
     std::optional<db::Rows> barisTerpilih();
 };
 

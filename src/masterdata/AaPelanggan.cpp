@@ -119,14 +119,16 @@ void AaPelanggan::CmdRubah_Click()
 {
     if (!adaBaris())
         return;
-    bukaFormEditMaster<AaPelangganInput>(QStringLiteral("AaPelangganInput"), bacaMasterAman(bacaPelanggan, kodeTerpilih()));
+    if (const auto rows = bacaMasterAman(bacaPelanggan, kodeTerpilih(), this))
+        bukaFormEditMaster<AaPelangganInput>(QStringLiteral("AaPelangganInput"), *rows);
 }
 
 void AaPelanggan::CmdHapus_Click()
 {
     if (!adaBaris())
         return;
-    bukaDialogHapusMaster<AaPelangganHapus>(QStringLiteral("AaPelangganHapus"), bacaMasterAman(bacaPelanggan, kodeTerpilih()));
+    if (const auto rows = bacaMasterAman(bacaPelanggan, kodeTerpilih(), this))
+        bukaDialogHapusMaster<AaPelangganHapus>(QStringLiteral("AaPelangganHapus"), *rows);
 }
 
 void AaPelanggan::HAPUSDELETETERPILIH()

@@ -112,14 +112,16 @@ void AaSuplier::CmdRubah_Click()
 {
     if (!adaBaris())
         return;
-    bukaFormEditMaster<AaSuplierInput>(QStringLiteral("AaSuplierInput"), bacaMasterAman(bacaSuplier, kodeTerpilih()));
+    if (const auto rows = bacaMasterAman(bacaSuplier, kodeTerpilih(), this))
+        bukaFormEditMaster<AaSuplierInput>(QStringLiteral("AaSuplierInput"), *rows);
 }
 
 void AaSuplier::CmdHapus_Click()
 {
     if (!adaBaris())
         return;
-    bukaDialogHapusMaster<AaSuplierHapus>(QStringLiteral("AaSuplierHapus"), bacaMasterAman(bacaSuplier, kodeTerpilih()));
+    if (const auto rows = bacaMasterAman(bacaSuplier, kodeTerpilih(), this))
+        bukaDialogHapusMaster<AaSuplierHapus>(QStringLiteral("AaSuplierHapus"), *rows);
 }
 
 void AaSuplier::HAPUSDELETETERPILIH()

@@ -7,14 +7,22 @@
 
 namespace wp {
 
-db::Rows bacaMasterAman(const std::function<db::Rows(db::Koneksi&, const QString&)>& baca, const QString& kode)
+std::optional<db::Rows> bacaMasterAman(const std::function<db::Rows(db::Koneksi&)>& baca, QWidget* induk)
 {
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        return baca(*k, kode);
-    } catch (const std::exception&) {
-        return {};
+        return baca(*k);
+    } catch (const std::exception& e) {
+        if (induk)
+            ui::pesanKoneksiGagal(e, induk);
+        return std::nullopt;
     }
+}
+
+std::optional<db::Rows> bacaMasterAman(const std::function<db::Rows(db::Koneksi&, const QString&)>& baca,
+                                       const QString& kode, QWidget* induk)
+{
+    return bacaMasterAman([&](db::Koneksi& k) { return baca(k, kode); }, induk);
 }
 
 void hapusMasterTerpilih(bool adaBaris, const QString& kode,

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace wp {
 
@@ -47,8 +48,12 @@ void bukaDialogHapusMaster(const QString& nama, const db::Rows& rows)
     });
 }
 
-// The row of a code on the shared connection; no row when the read fails (the form then opens empty).
-db::Rows bacaMasterAman(const std::function<db::Rows(db::Koneksi&, const QString&)>& baca, const QString& kode);
+// The rows a read on the shared connection gives; nullopt when the database cannot be reached, said
+// with induk ("Database tidak bisa diakses: ...") so that no window acts as if the row were gone. A
+// lookup at every typed letter passes none and stays silent.
+std::optional<db::Rows> bacaMasterAman(const std::function<db::Rows(db::Koneksi&)>& baca, QWidget* induk);
+std::optional<db::Rows> bacaMasterAman(const std::function<db::Rows(db::Koneksi&, const QString&)>& baca,
+                                       const QString& kode, QWidget* induk);
 
 // The delete dialog's HAPUS on a list's selected row: deletes it and says so, or says that no row was
 // found, or why the database refused. The caller refills its list afterwards.

@@ -2,7 +2,9 @@
 // terms, the entry line and its checks, the totals and the large display, and the save.
 #include "purchases/BbBeli.h"
 
+#include "masterdata/BukaDialogMaster.h"
 #include "masterdata/CariMaster.h"
+#include "masterdata/MasterSuplier.h"
 #include "masterdata/PesanMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
@@ -455,26 +457,28 @@ void BbBeli::CmdBaru_Click()
 
 void BbBeli::TampilkanSuplier()
 {
-    // The first failure empties all three lines: no row, a failed query, a NULL value.
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        const db::Rows r =
-            k->query(QStringLiteral("SELECT Nama, Alamat, Telpon FROM MASTERSUPLIER WHERE Kode = ?"),
-                     {TxtSuplierKode->text().trimmed()});
-        if (!r.empty()) {
-            const db::Baris b = r.at(0);
-            if (!b.isNull(QStringLiteral("Nama")) && !b.isNull(QStringLiteral("Alamat")) &&
-                !b.isNull(QStringLiteral("Telpon"))) {
-                TxtSuplierNama->setText(b.teks(QStringLiteral("Nama")));
-                TxtSuplierAlamat->setText(b.teks(QStringLiteral("Alamat")));
-                TxtSuplierTelpon->setText(b.teks(QStringLiteral("Telpon")));
-                return;
-            }
+    tampilkanSuplier(nullptr);
+}
+
+bool BbBeli::tampilkanSuplier(QWidget* induk)
+{
+    // The first failure empties all three lines: no row, a failed query, a NULL value. A query that
+    // could not reach the database is also said with induk, and the save reads again.
+    const std::optional<db::Rows> r = bacaMasterAman(bacaSuplier, TxtSuplierKode->text().trimmed(), induk);
+    suplierTakTerbaca_ = !r;
+    if (r && !r->empty()) {
+        const db::Baris b = r->at(0);
+        if (!b.isNull(QStringLiteral("Nama")) && !b.isNull(QStringLiteral("Alamat")) &&
+            !b.isNull(QStringLiteral("Telpon"))) {
+            TxtSuplierNama->setText(b.teks(QStringLiteral("Nama")));
+            TxtSuplierAlamat->setText(b.teks(QStringLiteral("Alamat")));
+            TxtSuplierTelpon->setText(b.teks(QStringLiteral("Telpon")));
+            return true;
         }
-    } catch (const std::exception&) {
     }
     for (QLabel* l : {TxtSuplierNama, TxtSuplierAlamat, TxtSuplierTelpon})
         l->clear();
+    return r.has_value();
 }
 
 void BbBeli::CmdSuplier_Click()
@@ -605,6 +609,9 @@ bool BbBeli::periksaIsian(bool untukCetak)
               TxtFaktur);
         return false;
     }
+    // A supplier whose lookup could not reach the database is read again rather than taken as none.
+    if (suplierTakTerbaca_ && !tampilkanSuplier(this))
+        return false;
     if (!periksaTunaiKredit(TxtSuplierNama->text().size() >= 2,
                             QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        ")))
         return false;

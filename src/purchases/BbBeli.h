@@ -74,7 +74,11 @@ private:
     std::optional<QString> posting() override;
     void tersimpan(const QString& faktur) override;
 
+    // the supplier of the typed code into its labels; false, said with induk, when it cannot be read
+    bool tampilkanSuplier(QWidget* induk);
+
     QString kodeDitemukan_; // the code the last lookup found; empty when none
+    bool suplierTakTerbaca_ = false;
 };
 
 } // namespace wp

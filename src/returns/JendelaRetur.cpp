@@ -581,8 +581,11 @@ void JendelaRetur::tampilkanBarang(bool saatEnter)
         const db::KoneksiPtr k = KoneksiDatabase;
         rows = BacaBarisFaktur(*k, jenis(), TxtFaktur->text());
         terbuka = TerbukaPerBaris(*k, jenis(), TxtFaktur->text(), rows);
-    } catch (const std::exception&) {
-        return; // the entry row stays as it was
+    } catch (const std::exception& e) {
+        // The entry row stays as it was; Enter says why, never as if the code were not on the invoice.
+        if (saatEnter)
+            ui::pesanKoneksiGagal(e, this);
+        return;
     }
     const QList<db::Baris> cocok = kode.isEmpty() ? QList<db::Baris>() : *barisKode(rows, kode);
     if (cocok.isEmpty()) {

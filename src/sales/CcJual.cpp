@@ -2,7 +2,9 @@
 // entry line with its price level and checks, the totals and the large display, and the save.
 #include "sales/CcJual.h"
 
+#include "masterdata/BukaDialogMaster.h"
 #include "masterdata/CariMaster.h"
+#include "masterdata/MasterPelanggan.h"
 #include "masterdata/PesanMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
@@ -529,23 +531,27 @@ void CcJual::CmdBaru_Click()
 
 void CcJual::TampilkanPelanggan()
 {
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        const db::Rows r = k->query(QStringLiteral("SELECT * FROM MASTERPELANGGAN WHERE Kode = ?"),
-                                    {TxtPelangganKode->text().trimmed()});
-        if (!r.empty()) {
-            const db::Baris b = r.at(0);
-            TxtPelangganNama->setText(b.teks(QStringLiteral("Nama")));
-            TxtPelangganAlamat->setText(b.teks(QStringLiteral("Alamat")));
-            TxtPelangganTelpon->setText(b.teks(QStringLiteral("Telpon")));
-            TxtPelangganLevel->setText(b.teks(QStringLiteral("Level")));
-        } else {
-            for (QLabel* l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon, TxtPelangganLevel})
-                l->clear();
-        }
-    } catch (const std::exception&) {
-        // The labels keep what they showed.
+    tampilkanPelanggan(nullptr);
+}
+
+bool CcJual::tampilkanPelanggan(QWidget* induk)
+{
+    const std::optional<db::Rows> r =
+        bacaMasterAman(bacaPelanggan, TxtPelangganKode->text().trimmed(), induk);
+    pelangganTakTerbaca_ = !r;
+    if (!r)
+        return false; // the labels keep what they showed; the save reads again and says why
+    if (!r->empty()) {
+        const db::Baris b = r->at(0);
+        TxtPelangganNama->setText(b.teks(QStringLiteral("Nama")));
+        TxtPelangganAlamat->setText(b.teks(QStringLiteral("Alamat")));
+        TxtPelangganTelpon->setText(b.teks(QStringLiteral("Telpon")));
+        TxtPelangganLevel->setText(b.teks(QStringLiteral("Level")));
+    } else {
+        for (QLabel* l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon, TxtPelangganLevel})
+            l->clear();
     }
+    return true;
 }
 
 void CcJual::CmdPelanggan_Click()
@@ -741,7 +747,9 @@ void CcJual::AturHitungan()
 bool CcJual::periksaSimpan()
 {
     AturHitungan();
-    return daftarTerisi() &&
+    // A customer whose lookup could not reach the database is read again, said when it still fails,
+    // rather than taken as no customer.
+    return daftarTerisi() && (!pelangganTakTerbaca_ || tampilkanPelanggan(this)) &&
            periksaTunaiKredit(!TxtPelangganNama->text().isEmpty(),
                               QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        ")) &&
            angkaTerminSah() &&

@@ -102,7 +102,11 @@ private:
     std::optional<QString> posting() override;
     void tersimpan(const QString& faktur) override;
 
+    // the customer of the typed code into its labels; false, said with induk, when it cannot be read
+    bool tampilkanPelanggan(QWidget* induk);
+
     bool barangDitemukan_ = false;
+    bool pelangganTakTerbaca_ = false;
 };
 
 }  // namespace wp

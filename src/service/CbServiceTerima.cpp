@@ -51,8 +51,9 @@ void CbServiceTerima::TampilkanPelanggan()
 
 void CbServiceTerima::CmdSimpan_Click()
 {
-    if (!CmdSimpan->isEnabled() || !service::adaPelangganDanDeskripsi(TxtPelangganKode, TxtPelangganNama,
-                                                                      TxtDeskripsi, kIsikanDeskripsi, this))
+    if (!CmdSimpan->isEnabled() || !pelangganTerbaca() ||
+        !service::adaPelangganDanDeskripsi(TxtPelangganKode, TxtPelangganNama, TxtDeskripsi, kIsikanDeskripsi,
+                                           this))
         return;
     const auto biaya = service::bacaJumlah(TxtBiaya, this);
     if (!biaya)

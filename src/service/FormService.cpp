@@ -109,21 +109,19 @@ void bukaPemilih(const QString& nama)
     bukaDialogMaster<QWidget>(nama, [](QWidget&) {});
 }
 
-bool bacaPelangganService(const QString& kode, QString& nama, QString& alamat, QString& telpon)
+std::optional<bool> bacaPelangganService(const QString& kode, QString& nama, QString& alamat, QString& telpon,
+                                         QWidget* induk)
 {
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        const db::Rows r = bacaPelanggan(*k, kode.trimmed());
-        if (r.empty())
-            return false;
-        const db::Baris b = r.at(0);
-        nama = b.teks(QStringLiteral("Nama"));
-        alamat = b.teks(QStringLiteral("Alamat"));
-        telpon = b.teks(QStringLiteral("Telpon"));
-        return true;
-    } catch (const std::exception&) {
+    const std::optional<db::Rows> r = bacaMasterAman(bacaPelanggan, kode.trimmed(), induk);
+    if (!r)
+        return std::nullopt;
+    if (r->empty())
         return false;
-    }
+    const db::Baris b = r->at(0);
+    nama = b.teks(QStringLiteral("Nama"));
+    alamat = b.teks(QStringLiteral("Alamat"));
+    telpon = b.teks(QStringLiteral("Telpon"));
+    return true;
 }
 
 GrupPelanggan grupPelanggan(QWidget* induk, bool denganInput)

@@ -71,7 +71,8 @@ std::optional<double> bacaJumlah(QLineEdit* kotak, QWidget* induk);
 void bukaPemilih(const QString& nama);
 
 // The customer of a code (compared trimmed): true and the three texts when a row was found; false
-// when there is none or the read fails. A NULL field reads empty.
-bool bacaPelangganService(const QString& kode, QString& nama, QString& alamat, QString& telpon);
+// when there is none; nullopt when the read fails, said with induk. A NULL field reads empty.
+std::optional<bool> bacaPelangganService(const QString& kode, QString& nama, QString& alamat, QString& telpon,
+                                         QWidget* induk = nullptr);
 
 } // namespace wp::service

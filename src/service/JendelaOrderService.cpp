@@ -84,16 +84,26 @@ void JendelaOrderService::DisableIsian()
     aturIsian(false);
 }
 
-bool JendelaOrderService::isiPelanggan()
+bool JendelaOrderService::isiPelanggan(QWidget* induk)
 {
     // A code without a customer (or a read that fails) shows nothing: the save then refuses rather
     // than store the customer shown before.
     QString nama, alamat, telpon;
-    const bool ada = service::bacaPelangganService(TxtPelangganKode->text(), nama, alamat, telpon);
+    const std::optional<bool> terbaca =
+        service::bacaPelangganService(TxtPelangganKode->text(), nama, alamat, telpon, induk);
+    pelangganTakTerbaca_ = !terbaca;
+    const bool ada = terbaca.value_or(false);
     TxtPelangganNama->setText(ada ? nama : QString());
     TxtPelangganAlamat->setText(ada ? alamat : QString());
     TxtPelangganTelpon->setText(ada ? telpon : QString());
     return ada;
+}
+
+bool JendelaOrderService::pelangganTerbaca()
+{
+    if (pelangganTakTerbaca_)
+        isiPelanggan(this);
+    return !pelangganTakTerbaca_;
 }
 
 bool JendelaOrderService::simpan(const std::function<void(db::Koneksi&)>& posting, bool koneksiBaru)

@@ -63,7 +63,11 @@ protected:
     // entry with the given controls, and the connection.
     void muat(QList<QWidget*> isian, QList<QWidget*> urutanTab);
     // The customer of the typed code into the three labels (emptied when there is none); true when found.
-    bool isiPelanggan();
+    // A read that fails is said with induk (none at every typed letter) and remembered.
+    bool isiPelanggan(QWidget* induk = nullptr);
+    // False, once said, when the last customer lookup could not reach the database and a new read still
+    // cannot: the save then never takes the customer for one that does not exist.
+    bool pelangganTerbaca();
     // The receipt's title and customer as the window shows them.
     StrukService struk(const QString& judul) const;
     // The posting with the entry disabled; when it throws, the entry comes back, the failure is told
@@ -77,6 +81,7 @@ private:
 
     QString isikanCetak_;
     QList<QWidget*> isian_;
+    bool pelangganTakTerbaca_ = false;
 };
 
 } // namespace wp

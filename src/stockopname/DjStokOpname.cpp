@@ -262,10 +262,12 @@ void DjStokOpname::CmdRubah_Click()
     if (!adaBaris() || !LV1->currentItem())
         return;
     const QString id = kodeTerpilih();
-    const db::Rows rows = bacaMasterAman(BacaStokOpname, id);
+    const std::optional<db::Rows> rows = bacaMasterAman(BacaStokOpname, id, this);
+    if (!rows)
+        return;
     bukaDialogMaster<DjStokOpnameInput>(QStringLiteral("DjStokOpnameInput"), [&](DjStokOpnameInput& d) {
-        if (!rows.empty())
-            d.isiDari(rows.at(0));
+        if (!rows->empty())
+            d.isiDari(rows->at(0));
         d.aturModeEdit(id);
     });
 }
@@ -274,10 +276,12 @@ void DjStokOpname::CmdHapus_Click()
 {
     if (!adaBaris() || !LV1->currentItem())
         return;
-    const db::Rows rows = bacaMasterAman(BacaStokOpname, kodeTerpilih());
+    const std::optional<db::Rows> rows = bacaMasterAman(BacaStokOpname, kodeTerpilih(), this);
+    if (!rows)
+        return;
     bukaDialogMaster<DjStokOpnameHapus>(QStringLiteral("DjStokOpnameHapus"), [&](DjStokOpnameHapus& d) {
-        if (!rows.empty())
-            d.isiDari(rows.at(0));
+        if (!rows->empty())
+            d.isiDari(rows->at(0));
     });
 }
 

@@ -1,6 +1,7 @@
 // The stock opname entry dialog.
 #include "stockopname/DjStokOpnameInput.h"
 
+#include "documents/BagianEntri.h"
 #include "masterdata/CariMaster.h"
 #include "masterdata/PesanMaster.h"
 #include "masterdata/TataForm.h"
@@ -69,17 +70,12 @@ void pesan(QWidget* induk, const QString& teks, ui::Ikon ikon)
     ui::tampilkan({teks, QString(), ikon, ui::Tombol::Ok, ui::Jawaban::Ok}, induk);
 }
 
-// The item of a code; no row when it is gone or cannot be read.
-db::Rows bacaBarang(const QString& kode)
+// The item of a code (no row when it is gone); nullopt when it cannot be read, said with induk.
+std::optional<db::Rows> bacaBarang(const QString& kode, QWidget* induk)
 {
     if (kode.isEmpty())
-        return {};
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        return k->query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
-    } catch (const std::exception&) {
-        return {};
-    }
+        return db::Rows{};
+    return entri::bacaBarang(kode, induk);
 }
 
 } // namespace
@@ -231,7 +227,8 @@ void DjStokOpnameInput::isiDari(const db::Baris& b)
 void DjStokOpnameInput::TxtKode_Change()
 {
     const QString kode = TxtKode->text().trimmed();
-    const db::Rows r = bacaBarang(kode);
+    // Silent at every typed letter: Enter or the picker says why the item could not be read.
+    const db::Rows r = bacaBarang(kode, nullptr).value_or(db::Rows{});
     bool lebihPanjang = true;
     if (!r.empty()) {
         const db::KoneksiPtr k = KoneksiDatabase;
@@ -242,8 +239,9 @@ void DjStokOpnameInput::TxtKode_Change()
 
 void DjStokOpnameInput::TampilkanDataBarang()
 {
-    const db::Rows r = bacaBarang(TxtKode->text().trimmed());
-    tampilkan(&r);
+    const std::optional<db::Rows> r = bacaBarang(TxtKode->text().trimmed(), this);
+    if (r)
+        tampilkan(&*r);
 }
 
 void DjStokOpnameInput::tampilkan(const db::Rows* r)

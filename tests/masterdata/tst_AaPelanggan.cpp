@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -219,6 +220,49 @@ private slots:
         const db::Rows piutang = d.baca(QStringLiteral("SELECT PelangganKode FROM Piutang"));
         QCOMPARE(piutang.size(), 1);
         QCOMPARE(piutang.at(0).teks("PelangganKode"), QString("P1"));
+    }
+
+    // Opening the edit or the delete of a customer that cannot be read says why and opens no dialog,
+    // never empty boxes as if the row were gone; once the table reads again it opens with the row.
+    void bacaGagalDikatakan_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<bool>("ubah");
+        QTest::addColumn<QString>("dialog");
+        for (const QString& jenis : DatabaseUji::jenisTersedia()) {
+            QTest::addRow("%s RUBAH", qPrintable(jenis)) << jenis << true << QStringLiteral("AaPelangganInput");
+            QTest::addRow("%s HAPUS", qPrintable(jenis)) << jenis << false << QStringLiteral("AaPelangganHapus");
+        }
+    }
+    void bacaGagalDikatakan()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(bool, ubah);
+        QFETCH(QString, dialog);
+        DuniaMaster d(bersama.untuk(jenis));
+        d.pelanggan({{"Kode", "P1"}, {"Nama", "Ani"}});
+        auto* w = d.buka<AaPelanggan>(QStringLiteral("pelanggan"), QStringLiteral("AaPelanggan"));
+        QVERIFY(w);
+        auto ganti = [&](const char* dari, const char* ke) {
+            d.db.koneksi()->execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(dari, ke));
+        };
+        ganti("MASTERPELANGGAN", "MASTERPELANGGAN_LAIN");
+        auto kembali = qScopeGuard([&] { ganti("MASTERPELANGGAN_LAIN", "MASTERPELANGGAN"); });
+        d.pesan.bersihkan();
+        const auto buka = [&] { ubah ? w->CmdRubah_Click() : w->CmdHapus_Click(); };
+        buka();
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QVERIFY2(d.pesan.terakhir().teks.startsWith("Database tidak bisa diakses: "),
+                 qPrintable(d.pesan.terakhir().teks));
+        QVERIFY(!ui::termuat(dialog));
+        kembali.dismiss();
+        ganti("MASTERPELANGGAN_LAIN", "MASTERPELANGGAN");
+        buka();
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QWidget* dlg = ui::jendela(dialog);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->findChild<QWidget*>(QStringLiteral("TxtNama"))->property("text").toString(),
+                 QString("Ani"));
     }
 
     void hapusBarisHilang()

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -382,6 +383,42 @@ private slots:
         const db::Rows c = d.baca(QStringLiteral("SELECT * FROM MASTERPELANGGAN"));
         QCOMPARE(c.at(0).teks("SaldoPiutang"), QString("28000"));
         QCOMPARE(c.at(0).teks("RatingTransaksi"), QString("1"));
+    }
+
+    // A customer typed while MASTERPELANGGAN cannot be read is looked up silently letter by letter;
+    // F8 reads it again and says why it cannot, not "identitas Pelanggan harus diisi", and posts
+    // nothing. Once the table reads again F8 takes the customer and posts the credit sale.
+    void pelangganTakTerbaca()
+    {
+        DuniaJual d;
+        isiBarang(d);
+        d.pelanggan({{"Kode", "P1"}, {"Nama", "Ani"}, {"Level", "ECER"}});
+        CcJual* k = buka(d);
+        QVERIFY(k);
+        k->TxtTunaiKredit->setEditText(QStringLiteral("2 Minggu"));
+        tambah(k, QStringLiteral("B1"), QStringLiteral("2"));
+        auto ganti = [&](const char* dari, const char* ke) {
+            d.db.koneksi()->execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(dari, ke));
+        };
+        ganti("MASTERPELANGGAN", "MASTERPELANGGAN_LAIN");
+        auto kembali = qScopeGuard([&] { ganti("MASTERPELANGGAN_LAIN", "MASTERPELANGGAN"); });
+        d.pesan.bersihkan();
+        DuniaJual::ketik(k->TxtPelangganKode, QStringLiteral("P1"));
+        QVERIFY2(d.pesan.teks().isEmpty(), qPrintable(d.pesan.teks().join('|')));
+        kirim(k, Qt::Key_F8);
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QVERIFY2(d.pesan.terakhir().teks.startsWith("Database tidak bisa diakses: "),
+                 qPrintable(d.pesan.terakhir().teks));
+        QCOMPARE(jumlahBaris(d, "PenjualanGlobal"), 0);
+        QVERIFY(k->LblTersimpan->isHidden());
+
+        kembali.dismiss();
+        ganti("MASTERPELANGGAN_LAIN", "MASTERPELANGGAN");
+        d.pesan.bersihkan();
+        kirim(k, Qt::Key_F8);
+        QVERIFY2(d.pesan.teks().isEmpty(), qPrintable(d.pesan.teks().join('|')));
+        QCOMPARE(k->TxtPelangganNama->text(), QString("Ani"));
+        QCOMPARE(jumlahBaris(d, "PenjualanGlobal"), 1);
     }
 
     // ---- terms and due date ---------------------------------------------------------------------

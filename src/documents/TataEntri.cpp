@@ -49,8 +49,9 @@ TinggiEntri aturTinggiEntri(QWidget* jendela, QWidget* daftar)
     daftar->setFixedHeight(qMax(0, tinggi - ui::twip(5925)));
     t.atasBawah = tinggi - ui::twip(3060);
     const int atas = (s - tinggi) / 2 + (layar ? layar->geometry().top() : 0);
-    if (jendela->y() != atas)
-        jendela->move(jendela->x(), atas);
+    const QRect f = ui::bingkaiJendela(jendela);
+    if (f.top() != atas)
+        ui::letakkanBingkai(jendela, QPoint(f.left(), atas));
     return t;
 }
 

@@ -4,13 +4,13 @@
 // Offscreen there is no frame, so without that display every case is skipped.
 #include "app/SemuaJendelaUji.h"
 
-#include "platform/ui/Bingkai.h"
 #include "platform/ui/Jendela.h"
 #include "support/PesanUji.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 using namespace wp;
@@ -46,7 +46,7 @@ private slots:
         QWidget coba;
         coba.resize(200, 100);
         coba.show();
-        if (!QTest::qWaitFor([&] { return !ui::bingkai(&coba).isNull(); }, kTunggu))
+        if (!QTest::qWaitFor([&] { return !coba.windowHandle()->frameMargins().isNull(); }, kTunggu))
             QSKIP("the display has no window manager that frames windows");
         program.siapkan();
     }
@@ -86,44 +86,46 @@ private slots:
         QWidget* w = ui::jendela(jendela);
         QVERIFY(w && w->isWindow());
         QVERIFY(QTest::qWaitForWindowExposed(w, kTunggu));
-        QTRY_VERIFY_WITH_TIMEOUT(!ui::bingkai(w).isNull(), kTunggu);
-        QVERIFY2(ui::bingkai(w).top() > 0, "the window manager gives the window a title bar");
+        // The frame as the platform window knows it (the widget's own copy may lag behind).
+        QWindow* asli = w->windowHandle();
+        QVERIFY(asli);
+        QTRY_VERIFY_WITH_TIMEOUT(!asli->frameMargins().isNull(), kTunggu);
+        QVERIFY2(asli->frameMargins().top() > 0, "the window manager gives the window a title bar");
+        auto bingkai = [asli] { return asli->frameGeometry(); };
 
         const QRect layar = w->screen()->geometry();
         const QRect tersedia = w->screen()->availableGeometry();
         switch (aturan) {
         case Aturan::Entri: {
             const int tinggi = qRound(layar.height() * 14 / 15.0);
-            const QRect harus(tersedia.left() + (tersedia.width() - w->frameGeometry().width()) / 2,
-                              layar.top() + (layar.height() - tinggi) / 2, w->frameGeometry().width(),
-                              tinggi);
-            QTRY_COMPARE_WITH_TIMEOUT(teks(w->frameGeometry()), teks(harus), kTunggu);
+            const QRect harus(tersedia.left() + (tersedia.width() - bingkai().width()) / 2,
+                              layar.top() + (layar.height() - tinggi) / 2, bingkai().width(), tinggi);
+            QTRY_COMPARE_WITH_TIMEOUT(teks(bingkai()), teks(harus), kTunggu);
             // The title bar stays clear of what the backdrop shows above the window (the shop's header).
             QWidget* latar = ui::jendela(buka);
             for (QLabel* l : latar->findChildren<QLabel*>()) {
                 if (!l->isVisible())
                     continue;
                 const QRect r(l->mapToGlobal(QPoint(0, 0)), l->size());
-                QVERIFY2(!r.intersects(w->frameGeometry()),
+                QVERIFY2(!r.intersects(bingkai()),
                          qPrintable(QStringLiteral("%1 %2 under the frame %3")
-                                        .arg(l->objectName(), teks(r), teks(w->frameGeometry()))));
+                                        .arg(l->objectName(), teks(r), teks(bingkai()))));
             }
             break;
         }
         case Aturan::Tengah: {
             auto tengah = [&] {
-                const QPoint selisih = w->frameGeometry().center() - tersedia.center();
+                const QPoint selisih = bingkai().center() - tersedia.center();
                 return qAbs(selisih.x()) <= 1 && qAbs(selisih.y()) <= 1;
             };
             QTRY_VERIFY2_WITH_TIMEOUT(
-                tengah(), qPrintable(teks(w->frameGeometry()) + QStringLiteral(" in ") + teks(tersedia)),
-                kTunggu);
+                tengah(), qPrintable(teks(bingkai()) + QStringLiteral(" in ") + teks(tersedia)), kTunggu);
             break;
         }
         case Aturan::Utama:
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                tersedia.contains(w->frameGeometry()) && w->frameGeometry().width() == tersedia.width(),
-                qPrintable(teks(w->frameGeometry()) + QStringLiteral(" in ") + teks(tersedia)), kTunggu);
+            QTRY_VERIFY2_WITH_TIMEOUT(tersedia.contains(bingkai()) && bingkai().width() == tersedia.width(),
+                                      qPrintable(teks(bingkai()) + QStringLiteral(" in ") + teks(tersedia)),
+                                      kTunggu);
             break;
         }
     }

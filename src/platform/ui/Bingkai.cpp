@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -89,9 +90,23 @@ private:
 
 QMargins bingkai(const QWidget* jendela)
 {
-    const QRect f = jendela->frameGeometry();
-    const QRect g = jendela->geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    // The platform window's own margins: QWidget::frameGeometry() keeps the frame it knew at the last
+    // move or resize, which may have come in before the window manager framed the window.
+    const QWindow* w = jendela->isWindow() ? jendela->windowHandle() : nullptr;
+    return w ? w->frameMargins() : QMargins();
+}
+
+QRect bingkaiJendela(const QWidget* jendela)
+{
+    return jendela->geometry() + bingkai(jendela);
+}
+
+void letakkanBingkai(QWidget* jendela, const QPoint& kiriAtas)
+{
+    const QMargins m = bingkai(jendela);
+    const QRect klien(kiriAtas + QPoint(m.left(), m.top()), jendela->size());
+    if (jendela->geometry() != klien)
+        jendela->setGeometry(klien);
 }
 
 QScreen* layarJendela(const QWidget* jendela)
@@ -114,14 +129,13 @@ void pusatkanSekali(QWidget* jendela, Qt::Orientations arah, std::optional<QMarg
     if (!layar)
         return;
     const QRect g = layar->availableGeometry();
-    const QRect f = jendela->frameGeometry();
-    QPoint p = jendela->pos();
+    const QRect f = bingkaiJendela(jendela);
+    QPoint p = f.topLeft();
     if (arah & Qt::Horizontal)
         p.setX(qMax(g.left(), g.left() + (g.width() - f.width()) / 2));
     if (arah & Qt::Vertical)
         p.setY(qMax(g.top(), g.top() + (g.height() - f.height()) / 2));
-    if (p != jendela->pos())
-        jendela->move(p);
+    letakkanBingkai(jendela, p);
 }
 
 void pusatkanDiLayar(QWidget* jendela)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -17,6 +18,12 @@ namespace wp::ui {
 // The frame around the window's client area; zero where there is none (offscreen, a frameless
 // window) and before the window manager has framed the window.
 QMargins bingkai(const QWidget* jendela);
+
+// The window's frame rectangle on the screen, by those margins.
+QRect bingkaiJendela(const QWidget* jendela);
+
+// Moves the window so that its frame's top-left corner stands at kiriAtas.
+void letakkanBingkai(QWidget* jendela, const QPoint& kiriAtas);
 
 // The window's screen, else the primary one; nullptr without any screen.
 QScreen* layarJendela(const QWidget* jendela);

@@ -137,8 +137,10 @@ private:
 void PemilihJual::isiTabel(const QString& tabel, const QString& pilih, BuatSel sel,
                            const QStringList& kolomCari, const QString* cari)
 {
-    // The read before, still streaming, is let go, and a pick that waited for its rows with it.
+    // The read before, still streaming, is let go (its rows with the list), and a pick that waited
+    // for them with it.
     baca_.reset();
+    LV1->kosongkan();
     pantau_->stop();
     adaBaris_ = false;
     pilihTertunda_ = false;

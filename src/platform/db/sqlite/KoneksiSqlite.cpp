@@ -47,6 +47,8 @@ using detail::ubahSkema;
 // 64 MB of page cache (the engine takes it as it reads, not at once): a year's file is over 100 MB, and
 // a posting's item and index pages then stay in memory between sales.
 constexpr int cacheKb = 65536;
+// The page cache of a connection opened again for one streamed read (pembukaSerupa).
+constexpr int cacheKbBaca = 2048;
 
 // The WAL is checkpointed by the idle timer (every second, once the last commit is two seconds old).
 // Should it never get the chance (no event loop), a commit checkpoints when the WAL passes this many
@@ -772,8 +774,14 @@ std::function<KoneksiPtr()> KoneksiSqlite::pembukaSerupa() const
 {
     if (!db_)
         return {};
-    // The key derived for this file is kept: a second open costs no key derivation.
-    return [path = path_, kunci = kunci_]() -> KoneksiPtr { return buka(path, kunci); };
+    // The key derived for this file is kept: a second open costs no key derivation. Such a connection
+    // reads a list once and closes: a small page cache serves that pass as well as a large one, and a
+    // reading thread's fresh pages cost a fault each (a third of a 100,000-item read).
+    return [path = path_, kunci = kunci_]() -> KoneksiPtr {
+        std::shared_ptr<KoneksiSqlite> k = buka(path, kunci);
+        k->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbBaca));
+        return k;
+    };
 }
 
 KoneksiPtr bukaSqlite(const QString& path, const QString& kunci)

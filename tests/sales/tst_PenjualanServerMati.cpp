@@ -80,6 +80,21 @@ public:
         proses_.waitForFinished(10000);
     }
     QString socket() const { return folder_ + QStringLiteral("/s.sock"); }
+    // The database "toko" with the program's tables and items B1, B2 and B3 of the given stock.
+    db::ParameterMariaDb buatToko(const QString& stok) const
+    {
+        db::ParameterMariaDb p = akar();
+        db::bukaMariaDb(p)->execute(
+            QStringLiteral("CREATE DATABASE toko CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_nopad_ci"));
+        p.database = QStringLiteral("toko");
+        const db::KoneksiPtr k = db::bukaMariaDb(p);
+        buatTabelPada(*k);
+        tambahKolomPada(*k);
+        for (const char* kode : {"B1", "B2", "B3"})
+            k->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah) VALUES (?, ?, ?)"),
+                       {QString::fromLatin1(kode), QStringLiteral("Barang"), stok});
+        return p;
+    }
     db::ParameterMariaDb akar() const
     {
         db::ParameterMariaDb p;
@@ -137,16 +152,7 @@ private slots:
         ServerSendiri server(folder.path());
         QVERIFY(server.pasang());
         QVERIFY(server.mulai());
-        db::ParameterMariaDb p = server.akar();
-        db::bukaMariaDb(p)->execute(
-            QStringLiteral("CREATE DATABASE toko CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_nopad_ci"));
-        p.database = QStringLiteral("toko");
-        const db::KoneksiPtr k = db::bukaMariaDb(p);
-        buatTabelPada(*k);
-        tambahKolomPada(*k);
-        for (const char* kode : {"B1", "B2", "B3"})
-            k->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah) VALUES (?, ?, ?)"),
-                       {QString::fromLatin1(kode), QStringLiteral("Barang"), QStringLiteral("10")});
+        const db::KoneksiPtr k = db::bukaMariaDb(server.buatToko(QStringLiteral("10")));
         const auto hitungAlir = [&] {
             int n = 0;
             db::telusuri(
@@ -173,16 +179,8 @@ private slots:
         ServerSendiri server(folder.path());
         QVERIFY(server.pasang());
         QVERIFY(server.mulai());
-        db::ParameterMariaDb p = server.akar();
-        db::bukaMariaDb(p)->execute(
-            QStringLiteral("CREATE DATABASE toko CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_nopad_ci"));
-        p.database = QStringLiteral("toko");
+        const db::ParameterMariaDb p = server.buatToko(QStringLiteral("100000"));
         db::KoneksiPtr k = db::bukaMariaDb(p);
-        buatTabelPada(*k);
-        tambahKolomPada(*k);
-        for (const char* kode : {"B1", "B2", "B3"})
-            k->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah) VALUES (?, ?, ?)"),
-                       {QString::fromLatin1(kode), QStringLiteral("Barang"), QStringLiteral("100000")});
 
         QHash<QString, double> terjual;
         int gagal = 0, n = 0;

@@ -49,6 +49,14 @@ inline HeapMuat ukurHeapDuaMuat(const std::function<void()>& muat)
     return {pertama - diam, heapMb() - diam};
 }
 
+// A window's reload until it is on screen whole: it reads off the window's thread, which answers its
+// events (the probe's among them) until then.
+template <class Jendela> void muatSampaiTampil(Jendela& w)
+{
+    w.IsiLV1();
+    w.tungguDaftar();
+}
+
 // The window's date range set without the reload a date change starts.
 template <class Jendela> void aturRentangDiam(Jendela& w, const QDate& mulai, const QDate& akhir)
 {

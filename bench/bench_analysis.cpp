@@ -174,10 +174,10 @@ void jendelaPerBarang(benchmark::State& st, const QString& jenis, int tahun)
         const QSignalBlocker b(w.TxtBarangKode);
         w.TxtBarangKode->setEditText(QStringLiteral("SEMUA"));
     }
-    const HeapMuat heap = ukurHeapDuaMuat([&] { w.IsiLV1(); });
+    const HeapMuat heap = ukurHeapDuaMuat([&] { muatSampaiTampil(w); });
     double tungguMaks = 0;
     for (auto _ : st) {
-        const Probe p = denganProbe([&] { w.IsiLV1(); });
+        const Probe p = denganProbe([&] { muatSampaiTampil(w); });
         st.SetIterationTime(p.lama / 1000.0);
         tungguMaks = std::max(tungguMaks, p.tunggu);
     }

@@ -738,7 +738,7 @@ template <class Jendela> void registerTahun(benchmark::State& st, QString jenis,
     int baris = 0;
     bergantian(st, {{"kami",
                      [&] {
-                         w.IsiLV1();
+                         muatSampaiTampil(w);
                          baris = w.LV1->topLevelItemCount();
                      }},
                     {"lapisan",

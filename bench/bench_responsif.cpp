@@ -10,6 +10,7 @@
 // still streams in, where the engine allows it (the server): the figure's time is then the time to
 // that first showing (the shown totals checked equal to the same-pass ones the list ends with), and
 // akhir_ms the time to the last row on screen.
+#include "startup/Skema.h"
 #include "JendelaBench.h"
 #include "TokoBench.h"
 
@@ -37,7 +38,9 @@ using namespace wpbench;
 void periksaRegister(Toko& t, const CcJualTabel& w)
 {
     const db::Rows r =
-        t.k->query(QStringLiteral("SELECT * FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ?"),
+        t.k->query(QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?")
+                       .arg(DariRentang(*t.k, QStringLiteral("PenjualanGlobal"), QStringLiteral("Tanggal"),
+                                        w.TxtTanggal1->date(), w.TxtTanggal2->date())),
                    {w.TxtTanggal1->date(), w.TxtTanggal2->date()});
     if (r.size() != w.LV1->topLevelItemCount())
         throw std::runtime_error("baris register berbeda");
@@ -108,7 +111,7 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
         const QSignalBlocker b(w.TxtBarangKode);
         w.TxtBarangKode->setEditText(QStringLiteral("SEMUA"));
     }
-    const HeapMuat heap = ukurHeapDuaMuat([&] { w.IsiLV1(); });
+    const HeapMuat heap = ukurHeapDuaMuat([&] { muatSampaiTampil(w); });
     if constexpr (adalahRegister)
         periksaRegister(t, w);
     double tungguMaks = 0, awalMaks = 0, akhirMaks = 0, barisAwal = 0;
@@ -129,7 +132,7 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
             });
         const UkuranMuat u = ukurDenganProbe([&] {
             jam.start();
-            w.IsiLV1();
+            muatSampaiTampil(w);
         });
         QObject::disconnect(c);
         if (awal < 0)

@@ -109,13 +109,13 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
     EeLaporanKeluarMasuk w;
     aturRentangDiam(w, kHariBench.addDays(-365), kHariBench);
     int baris = 0;
-    const HeapMuat heap = ukurHeapDuaMuat([&] { w.IsiLV1(); });
+    const HeapMuat heap = ukurHeapDuaMuat([&] { muatSampaiTampil(w); });
     // A probe asking the program every 20 ms during one reload: the longest wait between its answers.
     double tungguMaks = 0;
-    tungguMaks = ukurDenganProbe([&] { w.IsiLV1(); }).tungguMs;
+    tungguMaks = ukurDenganProbe([&] { muatSampaiTampil(w); }).tungguMs;
     bergantian(st, {{"kami",
                      [&] {
-                         w.IsiLV1();
+                         muatSampaiTampil(w);
                          baris = w.LV1->topLevelItemCount();
                      }},
                     {"baca", [&] {

@@ -1,4 +1,5 @@
 // The cash book and expense book records.
+#include "startup/Skema.h"
 #include "cashbook/BukuKas.h"
 
 #include "masterdata/CariMaster.h"
@@ -102,7 +103,8 @@ QueryCari queryDaftarBuku(db::Koneksi& k, Buku b, const FilterBuku& f)
 {
     const QString tabel = sifatBuku(b).tabel;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE Tanggal >= ? AND Tanggal <= ?")
-                      .arg(pilihDenganId(k, tabel), tabel);
+                      .arg(pilihDenganId(k, tabel),
+                           DariRentang(k, tabel, QStringLiteral("Tanggal"), f.mulai, f.akhir));
     QVariantList p{f.mulai, f.akhir};
     const QString pilihan = f.pilihan.trimmed();
     const QString op = f.operatorNama.trimmed();

@@ -36,7 +36,8 @@ QDateEdit* pemilihTanggal(QWidget* induk, const QString& nama, int kiri, int ata
     return d;
 }
 
-RentangTanggal rentangTanggal(QWidget* induk, int kiri, int atas, int intervalTimer)
+RentangTanggal rentangTanggal(QWidget* induk, int kiri, int atas, int intervalTimer,
+                              const std::function<void()>& saatUbah)
 {
     RentangTanggal r;
     auto* bingkai = new QFrame(induk);
@@ -53,6 +54,11 @@ RentangTanggal rentangTanggal(QWidget* induk, int kiri, int atas, int intervalTi
     r.timer = new QTimer(induk);
     r.timer->setObjectName(QStringLiteral("Timer1"));
     r.timer->setInterval(intervalTimer);
+    QObject::connect(r.timer, &QTimer::timeout, bingkai,
+                     [r] { cerminkanTanggal(r.tanggal1, r.tanggal2, r.tgl1, r.tgl2); });
+    if (saatUbah)
+        for (QDateEdit* d : {r.tanggal1, r.tanggal2})
+            QObject::connect(d, &QDateEdit::dateChanged, induk, saatUbah);
     return r;
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -35,7 +37,10 @@ struct RentangTanggal {
     QDateEdit* tanggal1;
     QDateEdit* tanggal2;
 };
-RentangTanggal rentangTanggal(QWidget* induk, int kiri, int atas, int intervalTimer);
+// Its timer keeps the text fields mirroring the pickers (cerminkanTanggal) once started; saatUbah, when
+// given, runs at every change of either date.
+RentangTanggal rentangTanggal(QWidget* induk, int kiri, int atas, int intervalTimer,
+                              const std::function<void()>& saatUbah = {});
 // The range's two text fields follow the two pickers as "dd mmmm yyyy" (the windows' timer step); a
 // field is written only when its text changes, so a selection or caret in it is left alone.
 void cerminkanTanggal(const QDateEdit* tanggal1, const QDateEdit* tanggal2, QLineEdit* tgl1, QLineEdit* tgl2);

@@ -9,6 +9,7 @@
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/TabelSel.h"
+#include "startup/Skema.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
@@ -20,16 +21,13 @@
 #include "startup/ModKoneksi.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -99,7 +97,7 @@ void IsiBarisTersimpan(QTreeWidget* lv, const db::Rows& rows, const QList<SelTer
 }
 
 TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
-    : QWidget(parent), bentuk_(std::move(bentuk))
+    : QWidget(parent), bentuk_(std::move(bentuk)), bacaan_(new db::BacaanJendela(this))
 {
     setObjectName(bentuk_.nama);
     setWindowTitle(bentuk_.judul);
@@ -114,7 +112,7 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
     TxtJudul->adjustSize();
     TxtJudul->move(ui::twip(4800), ui::twip(120));
 
-    const tabel::RentangTanggal rentang = tabel::rentangTanggal(this, 120, 120, 100);
+    const tabel::RentangTanggal rentang = tabel::rentangTanggal(this, 120, 120, 100, [this] { ubahFilter(); });
     Frame1 = rentang.frame;
     Timer1 = rentang.timer;
     Label1 = rentang.label1;
@@ -161,10 +159,7 @@ TabelTransaksi::TabelTransaksi(BentukTabel bentuk, QWidget* parent)
     CmdKeluar = ui::buatTombolDaftar(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9);
     ui::letakkan(CmdKeluar, 0, 0, 1095, 375);
 
-    connect(TxtTanggal1, &QDateEdit::dateChanged, this, [this] { ubahFilter(); });
-    connect(TxtTanggal2, &QDateEdit::dateChanged, this, [this] { ubahFilter(); });
     connect(TxtCari, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
-    connect(Timer1, &QTimer::timeout, this, &TabelTransaksi::Timer1_Timer);
     connect(CmdKeluar, &QPushButton::clicked, this, &TabelTransaksi::CmdKeluar_Click);
 
     kolomJumlah_ << bentuk_.kolomTotal << bentuk_.kolomJumlah;
@@ -220,111 +215,125 @@ void TabelTransaksi::LakukanPencarian()
     muatUlang(Permintaan::Cari);
 }
 
-void TabelTransaksi::aturJedaBaca(int selaMs, int ambangTundaMs)
-{
-    selaMs_ = selaMs;
-    ambangTundaMs_ = ambangTundaMs;
-}
-
 void TabelTransaksi::ubahFilter()
 {
-    if (lamaMuat_ < ambangTundaMs_) {
-        IsiLV1();
-        return;
-    }
-    // Letters typed while a long list was read are queued behind it: they arrive together first.
-    if (tertunda_)
-        return;
-    tertunda_ = true;
-    QTimer::singleShot(0, this, [this] {
-        tertunda_ = false;
-        IsiLV1();
-    });
+    // A reload reading meanwhile is let go: this one takes every letter typed so far.
+    IsiLV1();
 }
+
+bool TabelTransaksi::sedangMembaca() const
+{
+    return bacaan_->sedangMembaca();
+}
+
+void TabelTransaksi::tungguDaftar()
+{
+    bacaan_->tungguSelesai();
+}
+
+namespace {
+
+// What one fill reads on the reading thread, taken from the controls when it was asked for.
+struct PermintaanTabel {
+    bool cari = false;
+    QString tabel;
+    QList<KolomTabel> kolom;
+    QStringList kolomCari;
+    QString teksCari;
+    QDate mulai, akhir;
+    QList<QPair<std::function<void(const QString&, QString&, QVariantList&)>, QString>> filter;
+    QList<int> kolomJumlah;
+};
+
+// Its rows and sums, handed to the window once the read ended.
+struct HasilTabel {
+    std::shared_ptr<BarisTabel> isi = std::make_shared<BarisTabel>();
+    std::vector<JumlahAlir> jumlah;
+};
+
+void bacaTabel(db::Koneksi& k, const PermintaanTabel& m, HasilTabel& h, const std::atomic<bool>* berhenti)
+{
+    QString sql;
+    QVariantList params;
+    if (m.cari) {
+        const QueryCari q = queryCariGabungan(k, m.tabel, m.kolomCari, m.teksCari);
+        sql = q.sql;
+        params = q.param;
+    } else {
+        sql = QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?")
+                  .arg(DariRentang(k, m.tabel, QStringLiteral("Tanggal"), m.mulai, m.akhir));
+        params = {m.mulai, m.akhir};
+        for (const auto& [kondisi, teks] : m.filter)
+            if (kondisi)
+                kondisi(teks, sql, params);
+    }
+    BarisTabel& isi = *h.isi;
+    std::vector<JumlahAlir>& jumlah = h.jumlah;
+    jumlah.resize(size_t(m.kolomJumlah.size()));
+    const int nKolom = int(m.kolom.size());
+    AturanAlir aturan;
+    aturan.berhenti = berhenti;
+    aturan.kepala = [&](const db::KepalaPtr& kepala) {
+        // Each column's position is looked up once, not per row and cell.
+        const db::Rows kosong = db::Rows::dariSel(kepala, QVariantList());
+        for (const KolomTabel& kol : m.kolom) {
+            const int i = kosong.indexKolom(kol.kolom);
+            if (i < 0)
+                throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0, QStringLiteral("Kolom tidak ada: ") + kol.kolom);
+            isi.posisi.push_back(i);
+            isi.tanggal.push_back(kol.tanggal);
+        }
+        // Summed as the listed cell's text reads, exactly as the list shows it.
+        for (size_t j = 0; j < jumlah.size(); ++j) {
+            const int c = m.kolomJumlah[qsizetype(j)];
+            if (c == 0) {
+                jumlah[j].dari = JumlahAlir::Dari::NomorBaris;
+            } else if (c > 0 && c <= nKolom) {
+                const int pos = isi.posisi[size_t(c - 1)];
+                const bool tanggal = isi.tanggal[size_t(c - 1)];
+                jumlah[j].dari = JumlahAlir::Dari::Sel;
+                jumlah[j].posisi = pos;
+                jumlah[j].teksApaAdanya = !tanggal;
+                jumlah[j].nilai = [pos, tanggal](const db::SelAlir* sel) {
+                    const QVariant v = db::nilaiAlir(sel[pos]);
+                    return Val(tanggal ? teksTanggal(v) : db::teksNilai(v));
+                };
+            }
+        }
+    };
+    BacaAlir(k, sql, params, isi.tabel, jumlah, aturan);
+}
+
+} // namespace
 
 void TabelTransaksi::muatUlang(Permintaan p)
 {
-    diminta_ = p;
-    if (membaca_) {
-        bacaLagi_ = true;
-        return;
-    }
-    QElapsedTimer jam;
-    jam.start();
-    membaca_ = true;
-    const auto akhir = qScopeGuard([&] {
-        membaca_ = false;
-        lamaMuat_ = jam.elapsed();
-    });
-    do {
-        bacaLagi_ = false;
-        baca(diminta_);
-    } while (bacaLagi_);
-}
-
-void TabelTransaksi::baca(Permintaan p)
-{
-    auto isi = std::make_shared<BarisTabel>();
-    const int nKolom = int(bentuk_.kolom.size());
-    std::vector<JumlahAlir> jumlah(size_t(kolomJumlah_.size()));
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        QString sql;
-        QVariantList params;
-        if (p == Permintaan::Cari) {
-            const QueryCari q = queryCariGabungan(*k, bentuk_.tabel, bentuk_.kolomCari, TxtCari->text());
-            sql = q.sql;
-            params = q.param;
-        } else {
-            sql = QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?").arg(bentuk_.tabel);
-            params = {TxtTanggal1->date(), TxtTanggal2->date()};
-            for (int i = 0; i < bentuk_.filter.size(); ++i)
-                if (bentuk_.filter[i].kondisi)
-                    bentuk_.filter[i].kondisi(filter_[i]->currentText(), sql, params);
+    PermintaanTabel m;
+    m.cari = p == Permintaan::Cari;
+    m.tabel = bentuk_.tabel;
+    m.kolom = bentuk_.kolom;
+    m.kolomCari = bentuk_.kolomCari;
+    m.teksCari = TxtCari->text();
+    m.mulai = TxtTanggal1->date();
+    m.akhir = TxtTanggal2->date();
+    for (int i = 0; i < bentuk_.filter.size(); ++i)
+        m.filter.append({bentuk_.filter[i].kondisi, filter_[i]->currentText()});
+    m.kolomJumlah = kolomJumlah_;
+    auto hasil = std::make_shared<HasilTabel>();
+    auto kerja = [m = std::move(m), hasil](db::Koneksi& k, const db::KerjaLatar::Kendali& kendali) {
+        bacaTabel(k, m, *hasil, kendali.tanda());
+    };
+    bacaan_->mulai(*KoneksiDatabase, std::move(kerja), {}, [this, hasil](const std::optional<db::DbError>& galat) {
+        if (galat) {
+            gagalIsi(*galat);
+            return;
         }
-        AturanAlir aturan;
-        aturan.kepala = [&](const db::KepalaPtr& kepala) {
-            // Each column's position is looked up once, not per row and cell.
-            const db::Rows kosong = db::Rows::dariSel(kepala, QVariantList());
-            for (const KolomTabel& kol : bentuk_.kolom) {
-                const int i = kosong.indexKolom(kol.kolom);
-                if (i < 0)
-                    throw db::DbError(db::JenisGalat::TidakAdaTabelKolom, 0,
-                                      QStringLiteral("Kolom tidak ada: ") + kol.kolom);
-                isi->posisi.push_back(i);
-                isi->tanggal.push_back(kol.tanggal);
-            }
-            // Summed as the listed cell's text reads, exactly as the list shows it.
-            for (size_t j = 0; j < jumlah.size(); ++j) {
-                const int c = kolomJumlah_[qsizetype(j)];
-                if (c == 0) {
-                    jumlah[j].dari = JumlahAlir::Dari::NomorBaris;
-                } else if (c > 0 && c <= nKolom) {
-                    const int pos = isi->posisi[size_t(c - 1)];
-                    const bool tanggal = isi->tanggal[size_t(c - 1)];
-                    jumlah[j].dari = JumlahAlir::Dari::Sel;
-                    jumlah[j].posisi = pos;
-                    jumlah[j].teksApaAdanya = !tanggal;
-                    jumlah[j].nilai = [pos, tanggal](const db::SelAlir* sel) {
-                        const QVariant v = db::nilaiAlir(sel[pos]);
-                        return Val(tanggal ? teksTanggal(v) : db::teksNilai(v));
-                    };
-                }
-            }
-        };
-        // The window answers its timers and paints between rows; typed letters wait.
-        aturan.sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-        aturan.selaMs = selaMs_;
-        BacaAlir(*k, sql, params, isi->tabel, jumlah, aturan);
-    } catch (const std::exception& e) {
-        gagalIsi(e);
-        return;
-    }
-    laporanMuat_.berhasil();
-    for (qsizetype j = 0; j < jumlah_.size(); ++j)
-        jumlah_[j] = jumlah[size_t(j)].jumlah;
-    LV1->isi(std::move(isi));
-    selesaiIsi();
+        laporanMuat_.berhasil();
+        for (qsizetype j = 0; j < jumlah_.size(); ++j)
+            jumlah_[j] = hasil->jumlah[size_t(j)].jumlah;
+        LV1->isi(std::move(hasil->isi));
+        selesaiIsi();
+    });
 }
 
 void TabelTransaksi::selesaiIsi()

@@ -6,6 +6,7 @@
 // filters and buttons as data (BentukTabel) and its own steps (LIHAT, rights) as overrides.
 #pragma once
 
+#include "platform/db/BacaanJendela.h"
 #include "platform/db/Koneksi.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "documents/DaftarLaporan.h"
@@ -109,11 +110,10 @@ public:
     // The sum of a list column (kolomTotal or one of kolomJumlah) over the listed rows, as the cells'
     // texts give it; 0 for another column.
     double jumlah(int kolom) const;
-    // Whether a reload is reading now (the window answers its timers and paints meanwhile).
-    bool sedangMembaca() const { return membaca_; }
-    // A reload answers the window's events after each selaMs of reading; a change that follows a
-    // reload of ambangTundaMs or more first lets the letters queued meanwhile arrive.
-    void aturJedaBaca(int selaMs, int ambangTundaMs);
+    // Whether a fill is reading now (off the window's thread; the window answers meanwhile).
+    bool sedangMembaca() const;
+    // Answers the window's events until the fill that reads now is listed (a test, a measurement).
+    void tungguDaftar();
 
 signals:
     // A fill ended (its rows listed, or its failure said).
@@ -163,28 +163,20 @@ protected:
 
 private:
     enum class Permintaan { Filter, Cari };
-    // The list by the filters or by the search text: read streamed, rows kept compact, their cells
-    // made when shown, the sums taken in the same pass. Asked again while reading, it reads once more
-    // at the end with what the controls hold then.
+    // The list by the filters or by the search text, read off the window's thread as the controls
+    // hold it now: rows kept compact, their cells made when shown, the sums taken in the same pass.
+    // Asked again while reading, the read before is let go.
     void muatUlang(Permintaan p);
-    void baca(Permintaan p);
-    // A filter or date changed: after a slow reload the letters typed meanwhile arrive first, then
-    // one reload takes them all.
+    // A filter or date changed.
     void ubahFilter();
     void selesaiIsi();
     void gagalIsi(const std::exception& e);
 
     BentukTabel bentuk_;
+    db::BacaanJendela* bacaan_; // the fill reading now
     ui::LaporanMuat laporanMuat_;
     QList<int> kolomJumlah_; // kolomTotal, then bentuk_.kolomJumlah
     QList<double> jumlah_;
-    bool membaca_ = false;
-    bool bacaLagi_ = false;
-    bool tertunda_ = false;
-    Permintaan diminta_ = Permintaan::Filter;
-    qint64 lamaMuat_ = 0;
-    int selaMs_ = 25;
-    int ambangTundaMs_ = 500;
     QList<QComboBox*> filter_;
     QList<QLabel*> labelFilter_;
     QList<QPushButton*> tombol_;

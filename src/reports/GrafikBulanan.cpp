@@ -1,4 +1,5 @@
 // The monthly charts' kinds, dates, values and titles.
+#include "startup/Skema.h"
 #include "reports/GrafikBulanan.h"
 
 #include "platform/convert/Konversi.h"
@@ -87,7 +88,8 @@ QList<double> NilaiGrafik(db::Koneksi& k, JenisGrafik j, const QString& bulan, c
     const QString kolom = d.kolom.isEmpty() ? QStringLiteral("Faktur") : d.kolom;
     // The whole month in one read; each row falls on the day of its stored date.
     const db::Rows rows = k.query(
-        QStringLiteral("SELECT Tanggal, %1 FROM %2 WHERE Tanggal >= ? AND Tanggal < ?").arg(kolom, d.tabel),
+        QStringLiteral("SELECT Tanggal, %1 FROM %2 WHERE Tanggal >= ? AND Tanggal < ?")
+            .arg(kolom, DariRentang(k, d.tabel, QStringLiteral("Tanggal"), *awal, awal->addMonths(1).addDays(-1))),
         {*awal, awal->addMonths(1)});
     for (const db::Baris b : rows) {
         const QDateTime t = b.waktu(QStringLiteral("Tanggal"));

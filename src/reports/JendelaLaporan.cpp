@@ -4,6 +4,7 @@
 #include "documents/KontrolTabel.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
+#include "platform/db/BacaAlir.h"
 #include "platform/print/PesanCetak.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Huruf.h"
@@ -21,19 +22,20 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace wp {
 
 JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, QWidget* parent)
-    : QWidget(parent), bentuk_(std::move(bentuk)), cetakan_(std::move(cetakan))
+    : QWidget(parent), bentuk_(std::move(bentuk)), cetakan_(std::move(cetakan)),
+      bacaan_(new db::BacaanJendela(this))
 {
     setObjectName(bentuk_.nama);
     setWindowTitle(bentuk_.judulAwal);
@@ -48,8 +50,13 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
     TxtHeader->adjustSize();
     TxtHeader->move(ui::twip(bentuk_.kiriJudul), ui::twip(bentuk_.atasJudul));
 
+    // The ranking report reloads at none of the changes: its button alone fills the list.
+    const auto ubah = [this] {
+        if (bentuk_.muatUlangSaatUbah && !memuat_)
+            IsiLV1();
+    };
     const tabel::RentangTanggal rentang =
-        tabel::rentangTanggal(this, bentuk_.kiriFrame, bentuk_.atasFrame, bentuk_.intervalCermin);
+        tabel::rentangTanggal(this, bentuk_.kiriFrame, bentuk_.atasFrame, bentuk_.intervalCermin, ubah);
     Frame1 = rentang.frame;
     Frame1->setVisible(bentuk_.periode);
     Timer1 = rentang.timer;
@@ -125,23 +132,6 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
     CmdKeluar = ui::buatTombolDaftar(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9);
     ui::letakkan(CmdKeluar, 0, 0, 1095, 375);
 
-    // The ranking report reloads at none of these: its button alone fills the list.
-    auto ubah = [this] {
-        if (!bentuk_.muatUlangSaatUbah || memuat_)
-            return;
-        // Letters typed while a year's list was read arrive together: one reload for all of them.
-        if (lamaMuat_ < bentuk_.ambangTundaMs) {
-            IsiLV1();
-        } else if (!tertunda_) {
-            tertunda_ = true;
-            QTimer::singleShot(0, this, [this] {
-                tertunda_ = false;
-                IsiLV1();
-            });
-        }
-    };
-    connect(TxtTanggal1, &QDateEdit::dateChanged, this, ubah);
-    connect(TxtTanggal2, &QDateEdit::dateChanged, this, ubah);
     for (QComboBox* c : filter_) {
         connect(c, &QComboBox::editTextChanged, this, ubah);
         connect(c, &QComboBox::activated, this, [this, ubah] {
@@ -150,7 +140,6 @@ JendelaLaporan::JendelaLaporan(BentukLaporan bentuk, TataCetakLaporan cetakan, Q
                 CmdKeluar->setFocus();
         });
     }
-    connect(Timer1, &QTimer::timeout, this, &JendelaLaporan::Timer1_Timer);
     connect(CmdKeluar, &QPushButton::clicked, this, &JendelaLaporan::CmdKeluar_Click);
 
     resize(ui::twip(15000), ui::twip(9000));
@@ -268,59 +257,78 @@ void JendelaLaporan::IsiLV1()
 {
     if (memuat_)
         return;
-    muatUlangAlir([this](db::Koneksi& k, const std::function<void()>& sela) {
-        return BacaLaporanMalas(k, bentuk_, TxtTanggal1->date(), TxtTanggal2->date(), teksFilter(), sela,
-                                selaMs_, [this](const HasilLaporan& h) { tampilkanSementara(h); });
+    muatUlangAlir([b = bentuk_, mulai = TxtTanggal1->date(), akhir = TxtTanggal2->date(),
+                   teks = teksFilter()](db::Koneksi& k, const std::function<void()>& sela,
+                                        const Sementara& sementara) {
+        return BacaLaporanMalas(k, b, mulai, akhir, teks, sela, 25, sementara);
     });
 }
 
-void JendelaLaporan::aturJedaBaca(int selaMs, int ambangTundaMs)
+bool JendelaLaporan::sedangMembaca() const
 {
-    selaMs_ = selaMs;
-    bentuk_.ambangTundaMs = ambangTundaMs;
+    return bacaan_->sedangMembaca();
 }
 
-bool JendelaLaporan::muatUlangAlir(const BacaAlirLaporan& baca, const std::function<void(bool)>& setelah)
+void JendelaLaporan::tungguDaftar()
 {
-    if (membaca_) {
-        bacaLagi_ = true;
-        return false;
-    }
-    QElapsedTimer jam;
-    jam.start();
-    const auto ukur = qScopeGuard([&] {
-        lamaMuat_ = jam.elapsed();
-        membaca_ = false;
-    });
-    membaca_ = true;
-    // A long read lets the window repaint, resize and run its timers between rows; typed letters
-    // wait for its end (and then reload once, as after any slow reload).
-    const std::function<void()> sela = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    bacaan_->tungguSelesai();
+}
+
+namespace {
+
+// What a reload on the reading thread hands the window: its latest rows so far, and its result.
+struct HasilBersama {
+    QMutex kunci;
+    std::optional<HasilLaporan> sementara; // under kunci; taken by the window
+    std::optional<HasilLaporan> hasil;     // set before the read ends
+};
+
+} // namespace
+
+void JendelaLaporan::muatUlangAlir(BacaAlirLaporan baca, std::function<void(const HasilLaporan*)> setelah)
+{
+    const db::KoneksiPtr k = KoneksiDatabase;
+    auto bersama = std::make_shared<HasilBersama>();
+    auto kerja = [bersama, baca = std::move(baca)](db::Koneksi& sendiri, const db::KerjaLatar::Kendali& kendali) {
+        const std::function<void()> sela = [&kendali] {
+            if (kendali.berhenti())
+                throw BerhentiBaca{};
+        };
+        HasilLaporan h = baca(sendiri, sela, [&bersama](const HasilLaporan& s) {
+            const QMutexLocker l(&bersama->kunci);
+            bersama->sementara = s;
+        });
+        bersama->hasil = std::move(h);
     };
-    bool ok = false;
-    try {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        HasilLaporan h;
-        do {
-            bacaLagi_ = false;
-            h = baca(*k, sela);
-        } while (bacaLagi_);
-        tampilkan(h);
+    auto pantau = [this, bersama] {
+        std::optional<HasilLaporan> s;
+        {
+            const QMutexLocker l(&bersama->kunci);
+            s.swap(bersama->sementara);
+        }
+        if (s)
+            tampilkanSementara(*s);
+    };
+    auto selesai = [this, bersama, setelah = std::move(setelah)](const std::optional<db::DbError>& galat) {
+        if (galat || !bersama->hasil) {
+            tampilkan(KepalaHasil(bentuk_, teksFilter()));
+            gagal_.gagal(galat ? *galat : db::DbError(db::JenisGalat::Lain, 0, QString()), this);
+            if (setelah)
+                setelah(nullptr);
+            return;
+        }
+        tampilkan(*bersama->hasil);
         gagal_.berhasil();
-        ok = true;
         emit daftarTampil(true);
-    } catch (const std::exception& e) {
-        tampilkan(KepalaHasil(bentuk_, teksFilter()));
-        gagal_.gagal(e, this);
-    }
-    if (setelah)
-        setelah(ok);
-    return ok;
+        if (setelah)
+            setelah(&*bersama->hasil);
+    };
+    bacaan_->mulai(*k, std::move(kerja), std::move(pantau), std::move(selesai));
 }
 
 bool JendelaLaporan::muatUlangDengan(const std::function<HasilLaporan(db::Koneksi&)>& baca)
 {
+    bacaan_->lepas();
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         tampilkan(baca(*k));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "documents/DaftarLaporan.h"
+#include "platform/db/BacaanJendela.h"
 #include "reports/CetakLaporan.h"
 #include "reports/Laporan.h"
 #include "reports/PesanGagalBaca.h"
@@ -66,11 +67,10 @@ public:
     QPushButton* CmdCetak; // the button named CmdCetak (nullptr in a report without one)
     QPushButton* CmdKeluar;
 
-    // A reload answers the window's events after each selaMs of reading; a change that follows a
-    // reload of ambangTundaMs or more first lets the letters queued meanwhile arrive.
-    void aturJedaBaca(int selaMs, int ambangTundaMs);
-    // Whether a reload is reading now (the window answers its timers and paints meanwhile).
-    bool sedangMembaca() const { return membaca_; }
+    // Whether a reload is reading now (off the window's thread; the window answers meanwhile).
+    bool sedangMembaca() const;
+    // Answers the window's events until the reload that reads now is shown (a test, a measurement).
+    void tungguDaftar();
 
 signals:
     // A reload's list and totals went on screen: its first rows while the rest still streams in
@@ -108,16 +108,20 @@ protected:
     // For a window whose reload is its own (an IsiLV1 override): the load's own changes reload nothing.
     bool sedangMuat() const { return memuat_; }
     // Shows what baca reads from the shared connection as the frame's reload does; a failing read is
-    // said once and leaves list and totals empty, the title still following the filters. True when shown.
+    // said once and leaves list and totals empty, the title still following the filters. True when
+    // shown. A reload reading meanwhile is let go.
     bool muatUlangDengan(const std::function<HasilLaporan(db::Koneksi&)>& baca);
-    // The same for a streamed read (BacaLaporanMalas), given the call that lets the window answer
-    // between rows. A reload asked for meanwhile (a timer's, a posted change's) makes baca read once
-    // more at the end, so baca takes the dates and filters as they are when it runs; that call itself
-    // returns false at once. setelah runs once the last read is shown (true) or has failed.
-    using BacaAlirLaporan = std::function<HasilLaporan(db::Koneksi&, const std::function<void()>& sela)>;
-    bool muatUlangAlir(const BacaAlirLaporan& baca, const std::function<void(bool)>& setelah = {});
-    // The ms of reading between the window's answers, for a streamed read of the window's own.
-    int jedaBaca() const { return selaMs_; }
+    // The same for a streamed read (BacaLaporanMalas), read off the window's thread on a connection of
+    // its own: the change that asks for it returns to the window's events at once, and a reload asked
+    // for meanwhile lets this one go. baca holds what it uses by value (the dates and filters as they
+    // were asked for): it runs on the reading thread. It calls sela between rows (where a read let go
+    // stops) and hands sementara the rows so far with the engine's totals, which the window shows as
+    // they come. setelah runs on the window's thread once the read is shown (with its result) or has
+    // failed (nullptr).
+    using Sementara = std::function<void(const HasilLaporan&)>;
+    using BacaAlirLaporan =
+        std::function<HasilLaporan(db::Koneksi&, const std::function<void()>& sela, const Sementara& sementara)>;
+    void muatUlangAlir(BacaAlirLaporan baca, std::function<void(const HasilLaporan*)> setelah = {});
 
 private:
     BentukLaporan bentuk_;
@@ -127,12 +131,8 @@ private:
     QList<QLabel*> total_;
     QList<QPushButton*> tombol_;
     bool memuat_ = false;
-    bool tertunda_ = false; // a reload waits for the events queued behind a slow one
-    bool membaca_ = false;  // a reload is reading (and lets the window answer between its rows)
-    bool bacaLagi_ = false; // a reload was asked for meanwhile: read again once this one ends
-    qint64 lamaMuat_ = 0;   // ms of the last reload
-    int selaMs_ = 25;       // ms of reading between the window's answers
-    PesanGagalBaca gagal_;  // a failing read is said once and leaves list and totals empty
+    db::BacaanJendela* bacaan_; // the reload reading now
+    PesanGagalBaca gagal_;      // a failing read is said once and leaves list and totals empty
 };
 
 } // namespace wp

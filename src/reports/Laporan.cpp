@@ -7,12 +7,15 @@
 #include "platform/db/TabelSel.h"
 #include "platform/db/TeksWaktu.h"
 #include "platform/db/Telusuri.h"
+#include "startup/Skema.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QDateTime>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace wp {
 
@@ -58,9 +61,9 @@ std::function<std::optional<QString>(const QStringList&)> JudulMenurut(int filte
 KondisiQuery QueryLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
                           const QStringList& teksFilter)
 {
-    const bool rentang = b.rentangBerindeks && !b.kolomTanggal.isEmpty();
     return QueryLaporan(b, mulai, akhir, teksFilter,
-                        rentang ? db::dariRentang(k, b.tabel, b.kolomTanggal, mulai, akhir) : QString());
+                        b.kolomTanggal.isEmpty() ? QString()
+                                                 : DariRentang(k, b.tabel, b.kolomTanggal, mulai, akhir));
 }
 
 KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
@@ -315,20 +318,27 @@ HasilLaporan BacaLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mu
 
 namespace {
 
-// The rows of a reload held in a TabelSel; a row's cells are made when it is asked for.
+// The rows of a reload held in a TabelSel; a row's cells are made when it is asked for. A read off the
+// window's thread adds rows under kunci while the window lists those in.
 class IsiLaporanMalas final : public SumberBaris {
 public:
     explicit IsiLaporanMalas(const BentukLaporan& b) : kolom_(b.kolom) {}
 
+    mutable QMutex kunci;
     TabelSel tabel;
     QList<int> posisi;
     std::vector<int> tampil; // the rows listed, when a filter left some out
     bool tersaring = false;
 
-    int jumlah() const override { return tersaring ? int(tampil.size()) : tabel.baris(); }
+    int jumlah() const override
+    {
+        const QMutexLocker l(&kunci);
+        return tersaring ? int(tampil.size()) : tabel.baris();
+    }
 
     QStringList baris(int i) const override
     {
+        const QMutexLocker l(&kunci);
         const int r = tersaring ? tampil[size_t(i)] : i;
         return selBaris(kolom_, posisi, r, [this, r](int p) { return tabel.nilai(r, p); });
     }
@@ -483,6 +493,7 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
         isi->tampil.push_back(r);
         return true;
     };
+    aturan.kunci = &isi->kunci;
     BacaAlir(k, q.sql, q.param, isi->tabel, jumlah, aturan);
     samping.reset(); // a read faster than the engine's sums: they are no longer needed
     std::vector<double> total, kurang;

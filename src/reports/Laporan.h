@@ -114,8 +114,6 @@ struct BentukLaporan {
     QString judulAwal; // TxtHeader until the first reload
     QString tabel;
     QString kolomTanggal = QStringLiteral("Tanggal"); // empty: the report has no date range
-    // The date column has an index that a range over most of the table's days reads past (db::dariRentang).
-    bool rentangBerindeks = false;
     QList<KolomLaporan> kolom; // after "No"
     QList<FilterLaporan> filter;
     QList<TotalLaporan> total;
@@ -162,9 +160,6 @@ struct BentukLaporan {
     int lebarNo = 600;          // twips of the "No" column
     // The order of the rows ("Kode, Tanggal"); empty: as the database yields them.
     QString urutan{};
-    // A change that comes after a reload of at least this many ms first lets the events queued
-    // meanwhile (the next typed letters) arrive, then reloads once with the texts they leave.
-    int ambangTundaMs = 500;
 };
 
 // A shape of the given name, first title and table, with the frame's defaults.
@@ -181,10 +176,10 @@ std::function<std::optional<QString>(const QStringList&)> JudulMenurut(int filte
 
 // The query of a reload: the rows of the table whose date lies from mulai to akhir (both whole days
 // included), with each filter's condition, every value bound. dari, when given, is read from in
-// place of the table (db::dariRentang).
+// place of the table (DariRentang).
 KondisiQuery QueryLaporan(const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
                           const QStringList& teksFilter, const QString& dari = QString());
-// The same, the table read as db::dariRentang reads the range on k.
+// The same, the table read as DariRentang reads the range on k (where the schema indexes the date).
 KondisiQuery QueryLaporan(db::Koneksi& k, const BentukLaporan& b, const QDate& mulai, const QDate& akhir,
                           const QStringList& teksFilter);
 

@@ -5,6 +5,7 @@
 
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "platform/db/Telusuri.h"
 #include "platform/ui/Pesan.h"
 
 #include <QHash>
@@ -220,6 +221,25 @@ constexpr Indeks kIndeksLama[] = {
     {"BayarHutang", "Faktur"},      {"BayarHutang", "Tanggal"},    {"BayarPiutang", "Faktur"},
     {"BayarPiutang", "Tanggal"},    {"Biaya", "Faktur"},
 };
+
+} // namespace
+
+bool adaIndeks(const QString& tabel, const QString& kolom)
+{
+    for (const Indeks& ix : kIndeks)
+        if (tabel.compare(QLatin1String(ix.tabel), Qt::CaseInsensitive) == 0 &&
+            kolom.compare(QLatin1String(ix.kolom), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString DariRentang(db::Koneksi& k, const QString& tabel, const QString& kolom, const QDate& mulai,
+                    const QDate& akhir)
+{
+    return adaIndeks(tabel, kolom) ? db::dariRentang(k, tabel, kolom, mulai, akhir) : tabel;
+}
+
+namespace {
 
 QString namaIndeks(const Indeks& ix)
 {

@@ -5,6 +5,7 @@
 
 #include "platform/db/Koneksi.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -42,5 +43,13 @@ int buatTabelMySQLPada(db::Koneksi& k);
 int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak);
 // The search indexes (document numbers and dates, item codes of movements and sale lines).
 int buatIndeksPada(db::Koneksi& k);
+// Whether the schema gives tabel (a plain table name, without regard to case) an index that leads
+// with kolom.
+bool adaIndeks(const QString& tabel, const QString& kolom);
+// The FROM of a read of tabel over the days mulai to akhir of kolom: where kolom has an index, a range
+// over most of the table's days reads the file's table in its own order, cheaper there than a lookup
+// per row through the index (db::dariRentang); else the table itself.
+QString DariRentang(db::Koneksi& k, const QString& tabel, const QString& kolom, const QDate& mulai,
+                    const QDate& akhir);
 
 }  // namespace wp

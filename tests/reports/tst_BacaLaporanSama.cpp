@@ -211,7 +211,7 @@ HasilLaporan BacaJualPelanggan(db::Koneksi& k, const QDate& mulai, const QDate& 
     HasilLaporan h;
     h.judul = b.judul(teksFilter);
     // The frame's query and conditions; the columns in the shape's order.
-    const KondisiQuery q = QueryLaporan(b, mulai, akhir, teksFilter);
+    const KondisiQuery q = QueryLaporan(k, b, mulai, akhir, teksFilter);
     const db::Rows rows = k.query(q.sql, q.param);
     h.baris.reserve(rows.size());
     auto bulat = [](const QVariant& v) {
@@ -249,7 +249,7 @@ HasilLaporan BacaJualPerPelanggan(db::Koneksi& k, const BentukLaporan& b, const 
     BentukLaporan q = b;
     q.kolom.removeIf(
         [&tiada](const KolomLaporan& c) { return tiada.contains(c.sumber, Qt::CaseInsensitive); });
-    const KondisiQuery kq = QueryLaporan(q, mulai, akhir, teksFilter);
+    const KondisiQuery kq = QueryLaporan(k, q, mulai, akhir, teksFilter);
     const db::Rows rows = k.query(kq.sql, kq.param);
     h.baris = SelJual(rows, kolomJual(), tiada);
     h.total = TotalLaporanDari(b, h.baris);

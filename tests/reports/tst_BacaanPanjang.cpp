@@ -1,14 +1,16 @@
-// A long reload of the report windows read through the frame lets the window's timers run between
-// its rows, and still ends in the whole list and its totals: the movements (the frame's own reload),
-// the detailed sales per customer and the gross profit (their own reloads through the frame). On the
-// server the movements show their first rows with the engine's totals while the rest streams in, and
-// a session lost midway is said once.
+// A long reload of the report windows read through the frame runs off the window's thread: the change
+// returns at once, the window's timers answer while it reads, and it still ends in the whole list and
+// its totals: the movements (the frame's own reload), the detailed sales per customer and the gross
+// profit (their own reloads through the frame). The movements show their first rows with the
+// engine's totals while the rest comes in, a change meanwhile lets the read go, and a server session
+// lost midway is said once.
 #include "commission/DuniaAnalisis.h"
 
 #include "reports/commission/EeLaporanJualPerPelanggan.h"
 #include "reports/commission/EeLaporanLabaKotor.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
 #include "startup/Global.h"
+#include "support/BacaanUji.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -30,11 +32,7 @@ void gandakan(DuniaLaporan& d, const QString& tabel, const QString& kolom, int k
 
 template <class Jendela> Jendela* buka(DuniaAnalisis& d, const char* nama)
 {
-    auto* w = d.bukaLaporan<Jendela>(QString::fromLatin1(nama));
-    if (w)
-        // The window's events are answered every 256 rows, as in a long read.
-        w->aturJedaBaca(0, 500);
-    return w;
+    return d.bukaLaporan<Jendela>(QString::fromLatin1(nama));
 }
 
 // The window of the test row with its rows of today and yesterday, and the label of its first total.
@@ -105,8 +103,11 @@ private slots:
         QTimer tanya;
         tanya.setInterval(0);
         connect(&tanya, &QTimer::timeout, w, [&, w = w] { selama += w->sedangMembaca() ? 1 : 0; });
-        tanya.start();
+        const TanpaTunggu tanpa;
         w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+        QVERIFY(w->sedangMembaca());
+        tanya.start();
+        w->tungguDaftar();
         tanya.stop();
         QCOMPARE(w->LV1->topLevelItemCount(), 1 << (kGanda + 1));
         QCOMPARE(label->text(), total);
@@ -114,9 +115,9 @@ private slots:
         QVERIFY(!w->sedangMembaca());
     }
 
-    // Where the rows stream on a session of their own (the server), the list shows its first rows with
-    // the engine's totals before the last row is read (a query the window runs meanwhile takes the
-    // engine's answer in here), then every row with the same totals; on the file it shows once, whole.
+    // The list may show its first rows with the engine's totals before the last row is read (a read of
+    // 512 rows may also end first), each showing with the period's final totals, while a query the
+    // window runs meanwhile is answered; then every row with the same totals.
     void barisPertamaDenganTotal_data() { DatabaseUji::tambahKolomJenis(); }
     void barisPertamaDenganTotal()
     {
@@ -141,20 +142,20 @@ private slots:
             QCOMPARE(KoneksiDatabase->query(QStringLiteral("SELECT COUNT(*) FROM KeluarMasuk")).size(), 1);
             ++ditanya;
         });
+        const TanpaTunggu tanpa;
         tanya.start();
         w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+        w->tungguDaftar();
         tanya.stop();
         QVERIFY(ditanya > 0);
         QCOMPARE(lengkap.last(), true);
+        QCOMPARE(lengkap.count(true), 1);
         QCOMPARE(baris.last(), 1 << (kGanda + 1));
         QCOMPARE(teks.last(), QStringLiteral("1,024"));
         QCOMPARE(w->LV1->teks(baris.last() - 1, 0), QString::number(baris.last()));
-        if (jenis == QLatin1String("mariadb")) {
-            QCOMPARE(lengkap.first(), false);
-            QVERIFY2(baris.first() > 0 && baris.first() < baris.last(), QByteArray::number(baris.first()));
-            QCOMPARE(teks.first(), QStringLiteral("1,024"));
-        } else {
-            QCOMPARE(lengkap, QList<bool>{true});
+        for (qsizetype i = 0; i + 1 < lengkap.size(); ++i) {
+            QVERIFY2(baris[i] > 0 && baris[i] <= baris.last(), QByteArray::number(baris[i]));
+            QCOMPARE(teks[i], QStringLiteral("1,024"));
         }
     }
 
@@ -186,9 +187,13 @@ private slots:
             dibunuh = true;
         });
         const int pesan = d.pesan.jumlah();
-        tanya.start();
-        w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
-        tanya.stop();
+        {
+            const TanpaTunggu tanpa;
+            tanya.start();
+            w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+            w->tungguDaftar();
+            tanya.stop();
+        }
         QVERIFY(dibunuh);
         QCOMPARE(d.pesan.jumlah(), pesan + 1);
         QVERIFY(d.pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa diakses: ")));
@@ -199,7 +204,7 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("1,024"));
     }
 
-    // A change that arrives between the rows (a timer's) ends in one more read that uses it.
+    // A change that arrives while a read goes on (a timer's) lets it go: the list is the change's.
     void diubahSaatMembaca_data() { tabelJendela(); }
     void diubahSaatMembaca()
     {
@@ -210,9 +215,15 @@ private slots:
         const auto [w, label] = siapkan(d, jendela);
         QVERIFY(w && label);
         const QDate hari = DuniaLaporan::kHariIni;
+        int tampil = 0;
+        connect(w, &JendelaLaporan::daftarTampil, w, [&](bool lengkap) { tampil += lengkap; });
+        const TanpaTunggu tanpa;
         QTimer::singleShot(0, w, [w = w, hari] { w->TxtTanggal1->setDate(hari); });
         w->TxtTanggal1->setDate(hari.addDays(-1));
-        QCOMPARE(w->TxtTanggal1->date(), hari);
+        QVERIFY(w->sedangMembaca());
+        QTRY_COMPARE(w->TxtTanggal1->date(), hari);
+        w->tungguDaftar();
+        QCOMPARE(tampil, 1);
         QCOMPARE(w->LV1->topLevelItemCount(), 1 << kGanda);
         QCOMPARE(label->text(), separuh);
     }

@@ -6,6 +6,7 @@
 #include "reports/JendelaLaporan.h"
 
 #include "DuniaLaporan.h"
+#include "support/BacaanUji.h"
 
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Twips.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QtTest>
 
 using namespace wp;
@@ -88,6 +90,8 @@ public:
         ++muatUlang;
         JendelaLaporan::IsiLV1();
     }
+    using JendelaLaporan::muatUlangAlir;
+    using JendelaLaporan::Sementara;
     Q_INVOKABLE void CetakSatu() { klik << 1; }
     Q_INVOKABLE void CetakDua() { klik << 2; }
 
@@ -241,29 +245,64 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->CmdKeluar);
     }
 
-    // After a slow reload the letters typed meanwhile are read by one reload, with the text they leave.
-    void muatUlangTertunda()
+    // A reload reads off the window's thread: the change returns at once, the rows so far show as they
+    // come while the window answers, the result shows at the end; a reload asked for meanwhile lets
+    // the one before go (it is never shown), and a failing read is said once and leaves the list empty.
+    void bacaanDiLatar()
     {
         DuniaLaporan d;
         d.barang({{"Kode", "B1"}, {"Kategori", "OBAT"}});
         d.barang({{"Kode", "B2"}, {"Kategori", "ALAT"}});
-        BentukLaporan b = bentukUji();
-        b.ambangTundaMs = 0; // every reload counts as slow
-        daftarUji(b);
+        daftarUji(bentukUji());
         auto* w = d.bukaLaporan<JendelaUji>(QStringLiteral("JendelaUji"));
         QVERIFY(w);
-        QCOMPARE(w->LV1->topLevelItemCount(), 2);
+        const TanpaTunggu tanpa;
+        QList<bool> tampil;
+        connect(w, &JendelaLaporan::daftarTampil, w, [&](bool lengkap) { tampil << lengkap; });
+        // A read that shows one row so far, then waits for the test (or for being let go).
+        QSemaphore lanjut;
+        auto tertahan = [&lanjut, b = w->bentuk()](db::Koneksi& k, const std::function<void()>& sela,
+                                                  const JendelaUji::Sementara& sementara) {
+            HasilLaporan s;
+            s.baris = {{L("1"), L("SEMENTARA")}};
+            sementara(s);
+            while (!lanjut.tryAcquire(1, 5))
+                sela();
+            return BacaLaporanMalas(k, b, {}, {}, {L("SEMUA"), L("SEMUA")});
+        };
+        QList<int> setelah;
+        auto catat = [&](const HasilLaporan* h) { setelah << (h ? h->jumlahBaris() : -1); };
+
+        w->muatUlangAlir(tertahan, catat);
+        QVERIFY(w->sedangMembaca());
+        QTRY_COMPARE(DuniaLaporan::kolom(w->LV1, 1), QStringList{"SEMENTARA"});
+        QCOMPARE(tampil, QList<bool>{false});
+        lanjut.release();
+        w->tungguDaftar();
+        QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), (QStringList{"B1", "B2"}));
+        QCOMPARE(tampil, (QList<bool>{false, true}));
+        QCOMPARE(setelah, QList<int>{2});
+
+        // Let go by the next reload: its own list shows, the first one's never.
+        w->muatUlangAlir(tertahan, catat);
+        QTRY_COMPARE(DuniaLaporan::kolom(w->LV1, 1), QStringList{"SEMENTARA"});
         auto* kategori = w->findChild<QComboBox*>(QStringLiteral("TxtKategori"));
-        kategori->lineEdit()->selectAll();
-        const int sebelum = w->muatUlang;
-        QTest::keyClicks(kategori->lineEdit(), L("OBAT"));
-        QCOMPARE(w->muatUlang, sebelum);
-        DuniaLaporan::proses();
-        QCOMPARE(w->muatUlang, sebelum + 1);
+        DuniaLaporan::ketik(kategori, L("OBAT"));
+        w->tungguDaftar();
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), QStringList{"B1"});
-        // A call of its own still reloads at once.
-        w->IsiLV1();
-        QCOMPARE(w->muatUlang, sebelum + 2);
+        QCOMPARE(setelah, QList<int>{2});
+
+        const int pesan = d.pesan.jumlah();
+        w->muatUlangAlir(
+            [](db::Koneksi&, const std::function<void()>&, const JendelaUji::Sementara&) -> HasilLaporan {
+                throw db::DbError(db::JenisGalat::KoneksiPutus, 0, L("Lost connection"));
+            },
+            catat);
+        w->tungguDaftar();
+        QCOMPARE(setelah, (QList<int>{2, -1}));
+        QCOMPARE(w->LV1->topLevelItemCount(), 0);
+        QCOMPARE(d.pesan.jumlah(), pesan + 1);
+        QVERIFY(d.pesan.terakhir().teks.startsWith(L("Database tidak bisa diakses: ")));
     }
 
     void isiGagalDikatakan()

@@ -3,6 +3,7 @@
 // reopening of a cash and a credit sale in the cashier, locked, with nothing written by F8.
 #include "sales/CcJualTabel.h"
 
+#include "support/BacaanUji.h"
 #include "support/DuniaJual.h"
 
 #include "platform/convert/Konversi.h"
@@ -11,6 +12,7 @@
 #include "sales/CcJualHapus.h"
 #include "sales/CcJualTabelDetail.h"
 #include "sales/PostingPenjualan.h"
+#include "startup/Skema.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -347,12 +349,13 @@ private slots:
         d.masuk();
         CcJualTabel* t = d.bukaRegister();
         QVERIFY(t);
-        // The window's events are answered every 256 rows, as in a long read.
-        t->aturJedaBaca(0, 500);
         t->TxtTanggal1->setDate(kHariIni.addDays(-2));
-        auto penuh =
-            bacaPenuh(d, QStringLiteral("SELECT * FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ?"),
-                      {kHariIni.addDays(-2), kHariIni});
+        // The same statement: a range over most of the table's days reads it in its stored order.
+        auto penuh = bacaPenuh(d,
+                               QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?")
+                                   .arg(DariRentang(*d.db.koneksi(), QStringLiteral("PenjualanGlobal"),
+                                                    QStringLiteral("Tanggal"), kHariIni.addDays(-2), kHariIni)),
+                               {kHariIni.addDays(-2), kHariIni});
         QVERIFY(penuh.first.size() > 400);
         QCOMPARE(t->LV1->semuaBaris(), penuh.first);
         QCOMPARE(t->jumlah(8), penuh.second);
@@ -372,7 +375,8 @@ private slots:
         QCOMPARE(t->TxtTotalGrandTotal->text(), convert::formatRibuan(penuh.second));
     }
 
-    // A long read lets the window's timers run between its rows.
+    // A long read runs off the window's thread: the change returns at once and the window's timers
+    // answer while it reads; its rows and total come when it ends.
     void menjawabSaatMembaca()
     {
         Dunia d;
@@ -380,74 +384,52 @@ private slots:
         d.masuk();
         CcJualTabel* t = d.bukaRegister();
         QVERIFY(t);
-        t->aturJedaBaca(0, 500);
+        const TanpaTunggu tanpa;
+        t->TxtTanggal1->setDate(kHariIni.addDays(-3));
+        QVERIFY(t->sedangMembaca());
         int selama = 0;
         QTimer tanya;
         tanya.setInterval(0);
         connect(&tanya, &QTimer::timeout, t, [&] { selama += t->sedangMembaca() ? 1 : 0; });
         tanya.start();
-        t->TxtTanggal1->setDate(kHariIni.addDays(-3));
+        t->tungguDaftar();
         tanya.stop();
-        QVERIFY(t->LV1->topLevelItemCount() > 500);
         QVERIFY(selama > 0);
+        QVERIFY(!t->sedangMembaca());
+        const db::Rows n = d.baca(QStringLiteral("SELECT COUNT(*) FROM PenjualanGlobal WHERE Tanggal >= ? AND "
+                                                 "Tanggal <= ?"),
+                                  {kHariIni.addDays(-3), kHariIni});
+        QVERIFY(n.at(0).nilai(0).toInt() > 500);
+        QCOMPARE(t->LV1->topLevelItemCount(), n.at(0).nilai(0).toInt());
     }
 
-    // Letters that arrive during a long read, or queue behind it, end in one more reload, which
-    // uses all of them.
-    void ketikanSaatMembaca_data()
-    {
-        QTest::addColumn<bool>("selama"); // delivered between the read's rows, else after its end
-        QTest::newRow("di tengah bacaan") << true;
-        QTest::newRow("antre di belakangnya") << false;
-    }
+    // Letters typed while a long read goes on each let the read before go: the list is filled once,
+    // with all of them.
     void ketikanSaatMembaca()
     {
-        QFETCH(bool, selama);
         Dunia d;
         banyakPenjualan(d, 700);
         d.masuk();
         CcJualTabel* t = d.bukaRegister();
         QVERIFY(t);
-        // Every reload counts as a long one: each change waits for the letters queued behind it.
-        t->aturJedaBaca(0, 0);
         t->TxtTanggal1->setDate(kHariIni.addDays(-3));
-        d.proses();
+        const TanpaTunggu tanpa;
         int isi = 0;
         connect(t, &TabelTransaksi::terisi, t, [&] { ++isi; });
         QLineEdit* kotak = t->TxtTunaiKredit->lineEdit();
-        int ketikSelamaBaca = 0;
-        connect(kotak, &QLineEdit::textChanged, t, [&] { ketikSelamaBaca += t->sedangMembaca() ? 1 : 0; });
-        QTimer tengah; // the letters reach the box from a timer the read lets run between its rows
-        tengah.setInterval(0);
-        connect(&tengah, &QTimer::timeout, t, [&] {
-            if (!t->sedangMembaca())
-                return;
-            tengah.stop();
-            QTest::keyClicks(kotak, QStringLiteral("KREDIT"));
-        });
-        if (selama) {
-            tengah.start();
-        } else {
-            // Queued behind the read, as a window system holds the letters typed meanwhile.
-            connect(t, &TabelTransaksi::terisi, t, [kotak, dikirim = false]() mutable {
-                if (std::exchange(dikirim, true))
-                    return;
-                for (const QChar c : QStringLiteral("KREDIT"))
-                    QCoreApplication::postEvent(
-                        kotak, new QKeyEvent(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c)));
-            });
-        }
         kotak->selectAll(); // "SEMUA": the first letter replaces it
-        t->IsiLV1();
-        QCOMPARE(ketikSelamaBaca, selama ? 6 : 0);
-        QTRY_COMPARE(t->TxtTunaiKredit->currentText(), QStringLiteral("KREDIT"));
-        d.proses();
-        QCOMPARE(isi, 2);
+        QTest::keyClicks(kotak, QStringLiteral("KREDIT"));
+        QVERIFY(t->sedangMembaca());
+        t->tungguDaftar();
+        QCOMPARE(isi, 1);
         const auto kredit =
             bacaPenuh(d,
-                      QStringLiteral("SELECT * FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ? AND "
-                                     "UPPER(TRIM(COALESCE(TunaiKredit, ''))) <> 'TUNAI'"),
+                      QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal <= ? AND "
+                                     "UPPER(TRIM(COALESCE(TunaiKredit, ''))) <> 'TUNAI'")
+                          .arg(DariRentang(*d.db.koneksi(), QStringLiteral("PenjualanGlobal"),
+                                           QStringLiteral("Tanggal"), kHariIni.addDays(-3), kHariIni)),
                       {kHariIni.addDays(-3), kHariIni});
+        QVERIFY(kredit.first.size() > 100);
         QCOMPARE(t->LV1->semuaBaris(), kredit.first);
     }
 

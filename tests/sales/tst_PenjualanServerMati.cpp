@@ -76,7 +76,9 @@ public:
     }
     void bunuh()
     {
-        ::kill(static_cast<pid_t>(proses_.processId()), SIGKILL);
+        // A server already gone has no pid: kill(0) would end the whole process group.
+        if (const qint64 pid = proses_.processId(); pid > 0)
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
         proses_.waitForFinished(10000);
     }
     QString socket() const { return folder_ + QStringLiteral("/s.sock"); }

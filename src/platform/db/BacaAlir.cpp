@@ -2,6 +2,7 @@
 #include "platform/db/BacaAlir.h"
 
 #include <QElapsedTimer>
+#include <QMutexLocker>
 
 namespace wp {
 
@@ -53,21 +54,35 @@ void BacaAlir(db::Koneksi& k, const QString& sql, const QVariantList& param, db:
     QElapsedTimer jam;
     jam.start();
     int r = -1;
+    auto periksa = [&aturan] {
+        if (aturan.berhenti && aturan.berhenti->load(std::memory_order_relaxed))
+            throw BerhentiBaca{};
+    };
+    std::function<void()> sela;
+    if (aturan.sela || aturan.berhenti)
+        sela = [&] {
+            periksa();
+            if (aturan.sela)
+                aturan.sela();
+        };
     db::telusuri(
         k, sql, param,
         [&](const db::KepalaPtr& kepala) {
+            const QMutexLocker l(aturan.kunci); // no lock without one
             tabel.mulai(kepala);
             if (aturan.kepala)
                 aturan.kepala(kepala);
         },
         [&](const db::SelAlir* sel) {
             ++r;
+            periksa();
             // The clock is read every 256 rows: a year's movements ask it some 1,200 times.
             if (aturan.sela && (r & 255) == 255 && jam.elapsed() >= aturan.selaMs) {
                 aturan.sela();
                 jam.restart();
             }
             const bool dihitung = !aturan.baris || aturan.baris(sel, r);
+            const QMutexLocker l(aturan.kunci);
             tabel.tambah(sel);
             if (dihitung)
                 for (JumlahAlir& j : jumlah)
@@ -75,7 +90,7 @@ void BacaAlir(db::Koneksi& k, const QString& sql, const QVariantList& param, db:
             if (aturan.disimpan)
                 aturan.disimpan(tabel, tabel.baris() - 1);
         },
-        aturan.sela);
+        sela);
 }
 
 } // namespace wp

@@ -5,6 +5,9 @@
 
 #include "platform/db/TabelSel.h"
 
+#include <QMutex>
+
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -34,7 +37,15 @@ struct AturanAlir {
     // 20 ms while the server works out the result or its next rows.
     std::function<void()> sela{};
     int selaMs = 25;
+    // For a read off the window's thread: the table, the sums and disimpan are touched under kunci
+    // (the window reads the table as it grows), and a read let go (berhenti set) stops at its next
+    // row or wait by throwing BerhentiBaca.
+    QMutex* kunci = nullptr;
+    const std::atomic<bool>* berhenti = nullptr;
 };
+
+// Thrown out of BacaAlir once its aturan.berhenti was set.
+struct BerhentiBaca {};
 
 // Reads sql row after row into tabel, summing into jumlah (read at every row, so aturan.baris may fill
 // it at the first). Failures are thrown as by the connection's query, also one in the middle.

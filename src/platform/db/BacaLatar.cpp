@@ -1,57 +1,28 @@
-// The streamed read off the window's thread.
+// Reads off the window's thread.
 #include "platform/db/BacaLatar.h"
 
-#include "platform/db/Telusuri.h"
+#include "platform/db/BacaAlir.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
 #include <QWaitCondition>
 
-#include <atomic>
-
 namespace wp::db {
 
-struct BacaLatar::Keadaan {
+struct KerjaLatar::Keadaan {
     mutable QMutex kunci;
     mutable QWaitCondition berakhir;
-    TabelSel tabel;               // under kunci
     std::optional<DbError> galat; // under kunci
     bool selesai = false;         // under kunci
-    std::atomic<int> jumlah{0};   // rows of tabel the window may read
     std::atomic<bool> berhenti{false};
 };
 
 namespace {
 
-// Thrown from the row receiver (or a wait for the server) once the window let the read go.
-struct Berhenti {};
-
-void baca(BacaLatar::Keadaan& s, Koneksi& k, const QString& sql, const QVariantList& param)
-{
-    telusuri(
-        k, sql, param,
-        [&s](const KepalaPtr& kepala) {
-            const QMutexLocker l(&s.kunci);
-            s.tabel.mulai(kepala);
-        },
-        [&s](const SelAlir* sel) {
-            if (s.berhenti.load(std::memory_order_relaxed))
-                throw Berhenti{};
-            const QMutexLocker l(&s.kunci);
-            s.tabel.tambah(sel);
-            s.jumlah.store(s.tabel.baris(), std::memory_order_release);
-        },
-        [&s] {
-            if (s.berhenti.load(std::memory_order_relaxed))
-                throw Berhenti{};
-        });
-}
-
-// One thread reads for every window, one read after the other: a read let go stops at its next row
-// and makes way. The memory a read held is then the next one's as well (the allocator keeps each
-// thread's blocks apart), so a second list costs what the first did, not that again.
+// The one reading thread of every window.
 QThreadPool& pembaca()
 {
     static QThreadPool* const p = [] {
@@ -62,13 +33,13 @@ QThreadPool& pembaca()
     return *p;
 }
 
-// The read with its end noted: every way out wakes whoever waits.
-void bacaSampaiAkhir(BacaLatar::Keadaan& s, const std::function<void()>& isi)
+// The job with its end noted: every way out wakes whoever waits.
+void jalankanSampaiAkhir(KerjaLatar::Keadaan& s, const std::function<void()>& isi)
 {
     std::optional<DbError> galat;
     try {
         isi();
-    } catch (const Berhenti&) {
+    } catch (const BerhentiBaca&) {
     } catch (const DbError& e) {
         galat = e;
     } catch (const std::exception& e) {
@@ -82,63 +53,100 @@ void bacaSampaiAkhir(BacaLatar::Keadaan& s, const std::function<void()>& isi)
 
 } // namespace
 
-std::shared_ptr<BacaLatar> BacaLatar::mulai(Koneksi& k, const QString& sql, const QVariantList& param)
+std::shared_ptr<KerjaLatar> KerjaLatar::mulai(Koneksi& k, Kerja kerja)
 {
     auto s = std::make_shared<Keadaan>();
-    std::shared_ptr<BacaLatar> b(new BacaLatar(s));
+    std::shared_ptr<KerjaLatar> b(new KerjaLatar(s));
     std::function<KoneksiPtr()> buka = k.pembukaSerupa();
     if (!buka) {
-        bacaSampaiAkhir(*s, [&] { baca(*s, k, sql, param); });
+        jalankanSampaiAkhir(*s, [&] { kerja(k, Kendali(s->berhenti)); });
         return b;
     }
-    pembaca().start([s, buka = std::move(buka), sql, param] {
-        bacaSampaiAkhir(*s, [&] {
-            // Opened, read and closed here, before the end is noted: a read that ended holds nothing.
+    pembaca().start([s, buka = std::move(buka), kerja = std::move(kerja)]() mutable {
+        jalankanSampaiAkhir(*s, [&] {
+            if (s->berhenti.load(std::memory_order_relaxed))
+                return; // let go before its turn
+            // Opened, used and closed here, before the end is noted: a job that ended holds nothing.
             const KoneksiPtr sendiri = buka();
-            baca(*s, *sendiri, sql, param);
+            kerja(*sendiri, Kendali(s->berhenti));
         });
+        // What the job captured goes here too, on this thread.
+        kerja = nullptr;
     });
     return b;
 }
 
-BacaLatar::~BacaLatar()
+KerjaLatar::~KerjaLatar()
 {
     k_->berhenti.store(true, std::memory_order_relaxed);
 }
 
-int BacaLatar::jumlah() const
-{
-    return k_->jumlah.load(std::memory_order_acquire);
-}
-
-bool BacaLatar::selesai() const
+bool KerjaLatar::selesai() const
 {
     const QMutexLocker l(&k_->kunci);
     return k_->selesai;
 }
 
-std::optional<DbError> BacaLatar::galat() const
+std::optional<DbError> KerjaLatar::galat() const
 {
     const QMutexLocker l(&k_->kunci);
     return k_->galat;
 }
 
+void KerjaLatar::tunggu() const
+{
+    QMutexLocker l(&k_->kunci);
+    while (!k_->selesai)
+        k_->berakhir.wait(&k_->kunci);
+}
+
+bool KerjaLatar::tunggu(int ms) const
+{
+    const QDeadlineTimer batas(ms);
+    QMutexLocker l(&k_->kunci);
+    while (!k_->selesai)
+        if (!k_->berakhir.wait(&k_->kunci, batas))
+            return k_->selesai;
+    return true;
+}
+
+struct BacaLatar::Isi {
+    mutable QMutex kunci;
+    TabelSel tabel;             // under kunci
+    std::atomic<int> jumlah{0}; // rows of tabel the window may read
+};
+
+std::shared_ptr<BacaLatar> BacaLatar::mulai(Koneksi& k, const QString& sql, const QVariantList& param)
+{
+    auto isi = std::make_shared<Isi>();
+    std::shared_ptr<KerjaLatar> kerja =
+        KerjaLatar::mulai(k, [isi, sql, param](Koneksi& sendiri, const KerjaLatar::Kendali& kendali) {
+            std::vector<JumlahAlir> tiada;
+            AturanAlir aturan;
+            aturan.kunci = &isi->kunci;
+            aturan.berhenti = kendali.tanda();
+            aturan.disimpan = [&isi](const TabelSel& t, int r) {
+                isi->jumlah.store(r + 1, std::memory_order_release);
+            };
+            BacaAlir(sendiri, sql, param, isi->tabel, tiada, aturan);
+        });
+    return std::shared_ptr<BacaLatar>(new BacaLatar(std::move(isi), std::move(kerja)));
+}
+
+int BacaLatar::jumlah() const
+{
+    return isi_->jumlah.load(std::memory_order_acquire);
+}
+
 Rows BacaLatar::baris(int r) const
 {
-    const QMutexLocker l(&k_->kunci);
-    const TabelSel& t = k_->tabel;
+    const QMutexLocker l(&isi_->kunci);
+    const TabelSel& t = isi_->tabel;
     QVariantList sel;
     sel.reserve(t.lebar());
     for (int c = 0; c < t.lebar(); ++c)
         sel << t.nilai(r, c);
     return Rows::dariSel(t.kepala(), std::move(sel));
-}
-
-void BacaLatar::tunggu() const
-{
-    QMutexLocker l(&k_->kunci);
-    while (!k_->selesai)
-        k_->berakhir.wait(&k_->kunci);
 }
 
 } // namespace wp::db

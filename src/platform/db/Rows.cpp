@@ -5,7 +5,13 @@
 #include "platform/db/mariadb/KoneksiMariaDb.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThreadPool>
+#include <QWaitCondition>
+
 #include <algorithm>
+#include <optional>
 
 namespace wp::db {
 
@@ -135,10 +141,68 @@ QDateTime waktuNilai(const QVariant& v)
     return waktuSel(v);
 }
 
+namespace {
+
+// On the file: the query runs on a thread of the shared pool on a connection of its own, beside the
+// streamed read, which the engine would otherwise hold up for as long as the query takes. Its answer
+// is of the committed rows, as the read's outside a transaction is.
+class TanyaSampingFile final : public TanyaSamping {
+public:
+    TanyaSampingFile(std::function<KoneksiPtr()> buka, const QString& sql, const QVariantList& params)
+        : s_(std::make_shared<Keadaan>())
+    {
+        QThreadPool::globalInstance()->start([s = s_, buka = std::move(buka), sql, params] {
+            std::optional<Rows> hasil;
+            std::optional<DbError> galat;
+            try {
+                hasil = buka()->query(sql, params);
+            } catch (const DbError& e) {
+                galat = e;
+            } catch (const std::exception& e) {
+                galat = DbError(JenisGalat::Lain, 0, QString::fromUtf8(e.what()));
+            }
+            const QMutexLocker l(&s->kunci);
+            s->hasil = std::move(hasil);
+            s->galat = std::move(galat);
+            s->siap = true;
+            s->datang.wakeAll();
+        });
+    }
+    bool siap() override
+    {
+        const QMutexLocker l(&s_->kunci);
+        return s_->siap;
+    }
+    Rows hasil() override
+    {
+        QMutexLocker l(&s_->kunci);
+        while (!s_->siap)
+            s_->datang.wait(&s_->kunci);
+        if (s_->galat)
+            throw *s_->galat;
+        return *s_->hasil;
+    }
+
+private:
+    struct Keadaan {
+        QMutex kunci;
+        QWaitCondition datang;
+        bool siap = false;
+        std::optional<Rows> hasil;
+        std::optional<DbError> galat;
+    };
+    std::shared_ptr<Keadaan> s_; // the pool's thread holds it until its answer is in
+};
+
+} // namespace
+
 std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const QVariantList& params)
 {
     if (auto* server = dynamic_cast<KoneksiMariaDb*>(&k))
         return server->tanyaSamping(sql, params);
+    if (k.kedalamanTransaksi() == 0 && dynamic_cast<KoneksiSqlite*>(&k))
+        if (std::function<KoneksiPtr()> buka = k.pembukaSerupa())
+            return std::make_unique<TanyaSampingFile>(std::move(buka), sql, params);
     return nullptr;
 }
 

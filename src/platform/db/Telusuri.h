@@ -56,9 +56,10 @@ public:
     virtual Rows hasil() = 0;
 };
 
-// sql sent on k at once, where a streamed read of k would have a session of its own (the server
-// outside a transaction); nullptr elsewhere, where its wait would hold the read up. Dropped before
-// its answer came, it waits for the answer first.
+// sql sent on k at once, outside a transaction: on the server where a streamed read of k would have a
+// session of its own, on the file on a connection of its own on another thread; nullptr elsewhere,
+// where its wait would hold the read up. Dropped before its answer came, the server's waits for the
+// answer first.
 std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const QVariantList& params);
 
 // Whether the range from mulai to akhir covers at least half of the days from the first to the last

@@ -137,7 +137,6 @@ BentukLaporan LaporanPerBarang(bool beli)
     BentukLaporan b = BentukDari(beli ? L("EeLaporanBeliPerBarang") : L("EeLaporanJualPerBarang"),
                                  beli ? L("LAPORAN PEMBELIAN PER OBAT") : L("LAPORAN PENJUALAN PER OBAT"),
                                  tabelPerBarang(beli));
-    b.rentangBerindeks = !beli; // ix_PenjualanDetail_Tanggal
     b.kolom = {{L("Faktur"), 1900, L("Faktur")},
                {L("Tanggal"), 1300, L("Tanggal"), BentukSel::TanggalAS},
                {L("Kode"), 1800, L("Kode")},

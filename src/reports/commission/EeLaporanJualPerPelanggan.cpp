@@ -127,9 +127,10 @@ void EeLaporanJualPerPelanggan::IsiLV1()
     if (sedangMuat())
         return;
     TampilkanDataPelangganTerpilih();
-    muatUlangAlir([this](db::Koneksi& k, const std::function<void()>& sela) {
-        return BacaLaporanMalas(k, TanpaKolom(bentuk(), tiada_), TxtTanggal1->date(), TxtTanggal2->date(),
-                                teksFilter(), sela, jedaBaca());
+    muatUlangAlir([b = TanpaKolom(bentuk(), tiada_), mulai = TxtTanggal1->date(), akhir = TxtTanggal2->date(),
+                   teks = teksFilter()](db::Koneksi& k, const std::function<void()>& sela,
+                                        const Sementara& sementara) {
+        return BacaLaporanMalas(k, b, mulai, akhir, teks, sela, 25, sementara);
     });
 }
 

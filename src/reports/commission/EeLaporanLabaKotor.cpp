@@ -41,18 +41,15 @@ void EeLaporanLabaKotor::IsiLV1()
 {
     if (sedangMuat())
         return;
-    QStringList total;
     muatUlangAlir(
-        [&](db::Koneksi& k, const std::function<void()>& sela) {
-            HasilLaporan h = BacaLaporanMalas(k, BacaanLabaKotor(tiada_), TxtTanggal1->date(),
-                                              TxtTanggal2->date(), {}, sela, jedaBaca());
-            total = h.total;
-            return h;
+        [b = BacaanLabaKotor(tiada_), mulai = TxtTanggal1->date(),
+         akhir = TxtTanggal2->date()](db::Koneksi& k, const std::function<void()>& sela, const Sementara&) {
+            return BacaLaporanMalas(k, b, mulai, akhir, {}, sela);
         },
-        [&](bool ok) {
+        [this](const HasilLaporan* h) {
             // A failed read shows no totals rather than zeros; an empty range shows 0.
-            TxtTotalHPP->setText(ok ? total.value(0) : QString());
-            TxtTotalLaba->setText(ok ? total.value(1) : QString());
+            TxtTotalHPP->setText(h ? h->total.value(0) : QString());
+            TxtTotalLaba->setText(h ? h->total.value(1) : QString());
             TxtTotalHPP->adjustSize();
             TxtTotalLaba->adjustSize();
         });

@@ -1,4 +1,5 @@
 // The cash flow, profit and loss and customer sales reports without widgets.
+#include "startup/Skema.h"
 #include "reports/profit/LaporanProfit.h"
 
 #include "documents/KondisiFilter.h"
@@ -183,22 +184,29 @@ TotalLabaRugi HitungLabaRugi(db::Koneksi& k, const QDate& mulai, const QDate& ak
 {
     TotalLabaRugi t;
     const QVariantList periode{mulai, akhir};
-    const db::Rows jual = k.query(
-        QStringLiteral("SELECT GrandTotal, HPP FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal <= ?"),
-        periode);
+    const auto dari = [&](const QString& tabel) {
+        return DariRentang(k, tabel, QStringLiteral("Tanggal"), mulai, akhir);
+    };
+    const db::Rows jual =
+        k.query(QStringLiteral("SELECT GrandTotal, HPP FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?")
+                    .arg(dari(QStringLiteral("PenjualanGlobal"))),
+                periode);
     for (int i = 0; i < jual.size(); ++i) {
         const db::SelBaris s = jual.mentah(i);
         t.penjualan += angka(s.at(0));
         t.hpp += angka(s.at(1));
     }
     const db::Rows biaya =
-        k.query(QStringLiteral("SELECT Pengeluaran FROM Biaya WHERE Tanggal >= ? AND Tanggal <= ?"), periode);
+        k.query(QStringLiteral("SELECT Pengeluaran FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?")
+                    .arg(dari(QStringLiteral("Biaya"))),
+                periode);
     for (int i = 0; i < biaya.size(); ++i)
         t.biaya += angka(biaya.mentah(i).at(0));
     // Compared by the database without regard to case; a NULL category or direction matches neither.
     const db::Rows kas =
-        k.query(QStringLiteral("SELECT Pemasukan FROM Kas WHERE Tanggal >= ? AND Tanggal <= ? "
-                               "AND PemasukanPengeluaran = ? AND Kategori <> ?"),
+        k.query(QStringLiteral("SELECT Pemasukan FROM %1 WHERE Tanggal >= ? AND Tanggal <= ? "
+                               "AND PemasukanPengeluaran = ? AND Kategori <> ?")
+                    .arg(dari(QStringLiteral("Kas"))),
                 {mulai, akhir, L("Pemasukan"), L("Penjualan")});
     for (int i = 0; i < kas.size(); ++i)
         t.pemasukan += angka(kas.mentah(i).at(0));

@@ -1,0 +1,94 @@
+// A window's long read.
+#include "platform/db/BacaanJendela.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace wp::db {
+
+namespace {
+
+int& tunggu()
+{
+    static int ms = [] {
+        bool ok = false;
+        const int v = qEnvironmentVariableIntValue("WIRAPASAR_TUNGGU_BACA_MS", &ok);
+        return ok && v >= 0 ? v : 20;
+    }();
+    return ms;
+}
+
+} // namespace
+
+BacaanJendela::BacaanJendela(QObject* parent) : QObject(parent), jam_(new QTimer(this))
+{
+    jam_->setInterval(10);
+    connect(jam_, &QTimer::timeout, this, &BacaanJendela::periksa);
+}
+
+BacaanJendela::~BacaanJendela() = default;
+
+int BacaanJendela::tungguMs()
+{
+    return tunggu();
+}
+
+void BacaanJendela::aturTungguMs(int ms)
+{
+    tunggu() = ms;
+}
+
+void BacaanJendela::mulai(Koneksi& k, KerjaLatar::Kerja kerja, std::function<void()> pantau, Selesai selesai)
+{
+    lepas();
+    pantau_ = std::move(pantau);
+    selesai_ = std::move(selesai);
+    kerja_ = KerjaLatar::mulai(k, std::move(kerja));
+    kerja_->tunggu(tungguMs());
+    periksa();
+    if (kerja_)
+        jam_->start();
+}
+
+void BacaanJendela::lepas()
+{
+    jam_->stop();
+    kerja_.reset();
+    pantau_ = nullptr;
+    selesai_ = nullptr;
+}
+
+void BacaanJendela::periksa()
+{
+    if (!kerja_)
+        return;
+    // Asked before the rows are shown: rows that come after are shown at the next look.
+    const bool akhir = kerja_->selesai();
+    if (!akhir) {
+        // A copy: what it shows may start the next read, which drops the one held here.
+        if (const std::function<void()> pantau = pantau_)
+            pantau();
+        return;
+    }
+    jam_->stop();
+    const std::optional<DbError> galat = kerja_->galat();
+    const Selesai selesai = std::move(selesai_);
+    kerja_.reset();
+    pantau_ = nullptr;
+    selesai_ = nullptr;
+    // selesai may start the next read.
+    if (selesai)
+        selesai(galat);
+}
+
+void BacaanJendela::tungguSelesai()
+{
+    while (kerja_) {
+        const std::shared_ptr<KerjaLatar> k = kerja_;
+        k->tunggu(20);
+        QCoreApplication::processEvents();
+        periksa();
+    }
+}
+
+} // namespace wp::db

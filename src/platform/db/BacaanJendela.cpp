@@ -13,7 +13,7 @@ int& tunggu()
     static int ms = [] {
         bool ok = false;
         const int v = qEnvironmentVariableIntValue("WIRAPASAR_TUNGGU_BACA_MS", &ok);
-        return ok && v >= 0 ? v : 20;
+        return ok && v >= 0 ? v : 10;
     }();
     return ms;
 }

@@ -33,7 +33,7 @@ public:
     // Answers the window's events until the read is shown (a test or a measurement).
     void tungguSelesai();
 
-    // How long a start waits for its read (WIRAPASAR_TUNGGU_BACA_MS, else 20 ms): a short read then
+    // How long a start waits for its read (WIRAPASAR_TUNGGU_BACA_MS, else 10 ms): a short read then
     // comes with its change, and a long one keeps the window answering.
     static int tungguMs();
     static void aturTungguMs(int ms);

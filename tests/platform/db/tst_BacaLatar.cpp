@@ -7,6 +7,7 @@
 #include "support/DatabaseUji.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QtTest>
 
 using namespace wp::db;
@@ -147,6 +148,36 @@ private slots:
         QVERIFY2(jam.elapsed() < 10000, qPrintable(QString::number(jam.elapsed())));
         QCOMPARE(berikut->jumlah(), 1);
         QVERIFY(!berikut->galat());
+    }
+
+    // Jobs take the reading thread in turn: one let go before its turn never runs, the next one runs
+    // once the one before ends; a wait can be bounded, and a job's own failure ends it as such.
+    void kerjaBergiliran()
+    {
+        DatabaseUji db(QStringLiteral("sqlite"));
+        QSemaphore lepas;
+        std::atomic<bool> keduaJalan{false};
+        auto pertama = KerjaLatar::mulai(*db.koneksi(), [&lepas](Koneksi&, const KerjaLatar::Kendali&) {
+            lepas.acquire();
+        });
+        auto kedua = KerjaLatar::mulai(*db.koneksi(), [&keduaJalan](Koneksi&, const KerjaLatar::Kendali&) {
+            keduaJalan = true;
+        });
+        auto ketiga = KerjaLatar::mulai(*db.koneksi(), [](Koneksi& k, const KerjaLatar::Kendali&) {
+            k.query(QStringLiteral("SELECT 1"));
+            throw std::runtime_error("rusak");
+        });
+        QVERIFY(!pertama->tunggu(50));
+        QVERIFY(!ketiga->selesai());
+        kedua.reset();
+        lepas.release();
+        QVERIFY(ketiga->tunggu(10000));
+        QVERIFY(pertama->selesai());
+        QVERIFY(!pertama->galat());
+        QVERIFY(!keduaJalan);
+        QVERIFY(ketiga->galat());
+        QCOMPARE(int(ketiga->galat()->jenis()), int(JenisGalat::Lain));
+        QCOMPARE(ketiga->galat()->pesan(), QStringLiteral("rusak"));
     }
 };
 

@@ -244,7 +244,8 @@ void JendelaBuku::Header()
 namespace {
 
 // The rows with their cells, the row id in column 0, and the totals summed in the same pass.
-std::shared_ptr<SumberBacaan> bacaBuku(db::Koneksi& k, const QueryCari& q, bool dariCari, JumlahBuku* jumlah)
+std::shared_ptr<SumberBacaan> bacaBuku(db::Koneksi& k, const QueryCari& q, bool dariCari, JumlahBuku* jumlah,
+                                       const std::function<void()>& sela)
 {
     return bacaDaftar(
         k, q.sql, q.param, [dariCari](const db::Baris& b) { return selBarisBuku(b, dariCari); },
@@ -255,7 +256,8 @@ std::shared_ptr<SumberBacaan> bacaBuku(db::Koneksi& k, const QueryCari& q, bool 
         [jumlah](const db::TabelSel& t, int r) {
             if (jumlah)
                 jumlah->tambah(t, r);
-        });
+        },
+        sela);
 }
 
 } // namespace
@@ -268,28 +270,29 @@ void JendelaBuku::IsiLV1()
 void JendelaBuku::isiFilter()
 {
     // A failed query leaves the list empty and the totals empty texts, and says so once.
-    JumlahBuku jumlah;
-    const bool terisi = isiDaftarMalas([&] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        return bacaBuku(*k,
-                        queryDaftarBuku(*k, bentuk_.buku,
-                                        {TxtTanggal1->date(), TxtTanggal2->date(), TxtPilihan->currentText(),
-                                         TxtOperator->currentText()}),
-                        false, &jumlah);
-    });
-    if (!terisi) {
-        for (QLabel* label : {TxtPemasukan, TxtPengeluaran, TxtSaldo})
-            if (label)
-                label->clear();
-        aturJudulDanCetak();
-        return;
-    }
-    const TotalBuku t = jumlah.total();
-    for (auto [label, teks] : {std::pair{TxtPemasukan, t.pemasukan}, std::pair{TxtPengeluaran, t.pengeluaran},
-                               std::pair{TxtSaldo, t.saldo}})
-        if (label)
-            label->setText(teks);
-    aturJudulDanCetak();
+    auto jumlah = std::make_shared<JumlahBuku>();
+    const FilterBuku f{TxtTanggal1->date(), TxtTanggal2->date(), TxtPilihan->currentText(),
+                       TxtOperator->currentText()};
+    isiDaftarLatar(
+        *KoneksiDatabase,
+        [buku = bentuk_.buku, f, jumlah](db::Koneksi& k, const std::function<void()>& sela) {
+            return bacaBuku(k, queryDaftarBuku(k, buku, f), false, jumlah.get(), sela);
+        },
+        [this, jumlah](bool terisi) {
+            if (!terisi) {
+                for (QLabel* label : {TxtPemasukan, TxtPengeluaran, TxtSaldo})
+                    if (label)
+                        label->clear();
+                aturJudulDanCetak();
+                return;
+            }
+            const TotalBuku t = jumlah->total();
+            for (auto [label, teks] : {std::pair{TxtPemasukan, t.pemasukan},
+                                       std::pair{TxtPengeluaran, t.pengeluaran}, std::pair{TxtSaldo, t.saldo}})
+                if (label)
+                    label->setText(teks);
+            aturJudulDanCetak();
+        });
 }
 
 void JendelaBuku::aturJudulDanCetak()
@@ -313,12 +316,10 @@ void JendelaBuku::aturJudulDanCetak()
 void JendelaBuku::LakukanPencarian()
 {
     // The totals, the heading and the print buttons stay those of the last filter reload.
-    muatSekali([this] {
-        isiDaftarMalas([this] {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            return bacaBuku(*k, queryCariBuku(*k, bentuk_.buku, TxtCari->text()), true, nullptr);
-        });
-    });
+    isiDaftarLatar(*KoneksiDatabase,
+                   [buku = bentuk_.buku, teks = TxtCari->text()](db::Koneksi& k, const std::function<void()>& sela) {
+                       return bacaBuku(k, queryCariBuku(k, buku, teks), true, nullptr, sela);
+                   });
 }
 
 void JendelaBuku::AturKetersediaanTombol()

@@ -217,13 +217,14 @@ namespace {
 
 // The open items with their cells, the row id in column 0, red where due by hariIni; a failed
 // query gives no rows (the totals then stay "0").
-std::shared_ptr<SumberBacaan> bacaUtang(const QueryCari& q, JenisUtang j, const QDate& hariIni,
-                                        JumlahUtang* jumlah)
+std::shared_ptr<SumberBacaan> bacaUtang(db::Koneksi& k, const std::function<QueryCari(db::Koneksi&)>& query,
+                                        JenisUtang j, const QDate& hariIni, JumlahUtang* jumlah,
+                                        const std::function<void()>& sela)
 {
     try {
-        const db::KoneksiPtr k = KoneksiDatabase;
+        const QueryCari q = query(k);
         return bacaDaftar(
-            *k, q.sql, q.param, [j, hariIni](const db::Baris& b) { return barisUtang(b, j, hariIni).sel; },
+            k, q.sql, q.param, [j, hariIni](const db::Baris& b) { return barisUtang(b, j, hariIni).sel; },
             [j, hariIni](const db::Baris& b, int kolom, int peran) -> QVariant {
                 if (peran == Qt::UserRole && kolom == 0)
                     return barisUtang(b, j, hariIni).idBaris;
@@ -234,7 +235,8 @@ std::shared_ptr<SumberBacaan> bacaUtang(const QueryCari& q, JenisUtang j, const 
             [jumlah, j](const db::TabelSel& t, int r) {
                 if (jumlah)
                     jumlah->tambah(t, r, j);
-            });
+            },
+            sela);
     } catch (const std::exception&) {
         if (jumlah)
             *jumlah = JumlahUtang();
@@ -246,32 +248,33 @@ std::shared_ptr<SumberBacaan> bacaUtang(const QueryCari& q, JenisUtang j, const 
 
 void DdUtang::IsiLV1()
 {
-    muatSekali([this] {
-        JumlahUtang jumlah;
-        isiDaftarMalas([&] {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            return bacaUtang(queryDaftarUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(),
-                                              TxtPihakKode->currentText()),
-                             bentuk_.jenis, sys::HariIni(), &jumlah);
+    auto jumlah = std::make_shared<JumlahUtang>();
+    isiDaftarLatar(
+        *KoneksiDatabase,
+        [j = bentuk_.jenis, mulai = TxtTanggal1->date(), akhir = TxtTanggal2->date(),
+         pihak = TxtPihakKode->currentText(), hari = sys::HariIni(), jumlah](db::Koneksi& k, const std::function<void()>& sela) {
+            return bacaUtang(
+                k, [&](db::Koneksi& kk) { return queryDaftarUtang(kk, j, mulai, akhir, pihak); }, j, hari,
+                jumlah.get(), sela);
+        },
+        [this, jumlah](bool) {
+            const TotalUtang t = jumlah->total();
+            TxtTotalAwal->setText(t.awal);
+            TxtTotalDibayar->setText(t.dibayar);
+            TxtTotalSisa->setText(t.sisa);
         });
-        const TotalUtang t = jumlah.total();
-        TxtTotalAwal->setText(t.awal);
-        TxtTotalDibayar->setText(t.dibayar);
-        TxtTotalSisa->setText(t.sisa);
-    });
 }
 
 void DdUtang::LakukanPencarian()
 {
     // The totals stay those of the last reload.
-    muatSekali([this] {
-        isiDaftarMalas([this] {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            return bacaUtang(
-                queryCariUtang(*k, bentuk_.jenis, TxtTanggal1->date(), TxtTanggal2->date(), TxtCari->text()),
-                bentuk_.jenis, sys::HariIni(), nullptr);
-        });
-    });
+    isiDaftarLatar(*KoneksiDatabase,
+                   [j = bentuk_.jenis, mulai = TxtTanggal1->date(), akhir = TxtTanggal2->date(),
+                    teks = TxtCari->text(), hari = sys::HariIni()](db::Koneksi& k, const std::function<void()>& sela) {
+                       return bacaUtang(
+                           k, [&](db::Koneksi& kk) { return queryCariUtang(kk, j, mulai, akhir, teks); }, j, hari,
+                           nullptr, sela);
+                   });
 }
 
 void DdUtang::TampilkanPihak()

@@ -162,33 +162,27 @@ QString AaBarang::sqlDaftar(const db::Koneksi& k, bool denganIndeks)
 
 void AaBarang::IsiLV1()
 {
-    muatSekali([this] {
-        isiDaftarMalas([] {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            try {
-                return bacaDaftar(*k, sqlDaftar(*k), {}, &AaBarang::selBarang);
-            } catch (const db::DbError& e) {
-                // A database whose index could not be made (the schema skips what fails) reads as before.
-                if (e.jenis() != db::JenisGalat::TidakAdaTabelKolom || k->dialek() != db::Dialek::MariaDb)
-                    throw;
-            }
-            return bacaDaftar(*k, sqlDaftar(*k, false), {}, &AaBarang::selBarang);
-        });
+    isiDaftarLatar(*KoneksiDatabase, [](db::Koneksi& k, const std::function<void()>& sela) {
+        try {
+            return bacaDaftar(k, sqlDaftar(k), {}, &AaBarang::selBarang, {}, {}, sela);
+        } catch (const db::DbError& e) {
+            // A database whose index could not be made (the schema skips what fails) reads as before.
+            if (e.jenis() != db::JenisGalat::TidakAdaTabelKolom || k.dialek() != db::Dialek::MariaDb)
+                throw;
+        }
+        return bacaDaftar(k, sqlDaftar(k, false), {}, &AaBarang::selBarang, {}, {}, sela);
     });
 }
 
 void AaBarang::LakukanPencarian()
 {
-    muatSekali([this] {
-        isiDaftarMalas([this] {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            const QueryCari q = queryCariGabungan(*k, QStringLiteral("MASTERBARANG"),
-                                                  {QStringLiteral("Kode"), QStringLiteral("Nama"),
-                                                   QStringLiteral("Kategori"), QStringLiteral("SuplierKode"),
-                                                   QStringLiteral("SuplierNama"), QStringLiteral("Lokasi")},
-                                                  TxtCari->text());
-            return bacaDaftar(*k, q.sql, q.param, &AaBarang::selBarang);
-        });
+    isiDaftarLatar(*KoneksiDatabase, [teks = TxtCari->text()](db::Koneksi& k, const std::function<void()>& sela) {
+        const QueryCari q = queryCariGabungan(k, QStringLiteral("MASTERBARANG"),
+                                              {QStringLiteral("Kode"), QStringLiteral("Nama"),
+                                               QStringLiteral("Kategori"), QStringLiteral("SuplierKode"),
+                                               QStringLiteral("SuplierNama"), QStringLiteral("Lokasi")},
+                                              teks);
+        return bacaDaftar(k, q.sql, q.param, &AaBarang::selBarang, {}, {}, sela);
     });
 }
 

@@ -78,28 +78,22 @@ QVariant warnaPelanggan(const db::Baris& b, int, int peran)
 
 void AaPelanggan::IsiLV1()
 {
-    muatSekali([this] {
-        isiDaftarMalas([] {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            // Codes compare as text: among the drawn PLG codes the newest comes first.
-            return bacaDaftar(*k, QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC"), {},
-                              &selPelanggan, &warnaPelanggan);
-        });
+    isiDaftarLatar(*KoneksiDatabase, [](db::Koneksi& k, const std::function<void()>& sela) {
+        // Codes compare as text: among the drawn PLG codes the newest comes first.
+        return bacaDaftar(k, QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC"), {},
+                          &selPelanggan, &warnaPelanggan, {}, sela);
     });
 }
 
 void AaPelanggan::LakukanPencarian()
 {
-    muatSekali([this] {
-        isiDaftarMalas([this] {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            const QueryCari q = queryCariGabungan(*k, QStringLiteral("MASTERPELANGGAN"),
-                                                  {QStringLiteral("Kode"), QStringLiteral("Nama"),
-                                                   QStringLiteral("Alamat"), QStringLiteral("Telpon"),
-                                                   QStringLiteral("Keterangan"), QStringLiteral("Level")},
-                                                  TxtCari->text());
-            return bacaDaftar(*k, q.sql, q.param, &selPelanggan, &warnaPelanggan);
-        });
+    isiDaftarLatar(*KoneksiDatabase, [teks = TxtCari->text()](db::Koneksi& k, const std::function<void()>& sela) {
+        const QueryCari q = queryCariGabungan(k, QStringLiteral("MASTERPELANGGAN"),
+                                              {QStringLiteral("Kode"), QStringLiteral("Nama"),
+                                               QStringLiteral("Alamat"), QStringLiteral("Telpon"),
+                                               QStringLiteral("Keterangan"), QStringLiteral("Level")},
+                                              teks);
+        return bacaDaftar(k, q.sql, q.param, &selPelanggan, &warnaPelanggan, {}, sela);
     });
 }
 

@@ -70,29 +70,23 @@ QStringList AaSuplier::selSuplier(const db::Baris& b)
 
 void AaSuplier::IsiLV1()
 {
-    muatSekali([this] {
-        isiDaftarMalas([] {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            return bacaDaftar(*k, QStringLiteral("SELECT * FROM MASTERSUPLIER ORDER BY Kode"), {},
-                              &AaSuplier::selSuplier);
-        });
+    isiDaftarLatar(*KoneksiDatabase, [](db::Koneksi& k, const std::function<void()>& sela) {
+        return bacaDaftar(k, QStringLiteral("SELECT * FROM MASTERSUPLIER ORDER BY Kode"), {},
+                          &AaSuplier::selSuplier, {}, {}, sela);
     });
 }
 
 void AaSuplier::LakukanPencarian()
 {
-    muatSekali([this] {
-        isiDaftarMalas([this] {
-            const db::KoneksiPtr k = KoneksiDatabase;
-            // The account is shown but not searched; the balance is searched but not shown.
-            const QueryCari q = queryCariGabungan(
-                *k, QStringLiteral("MASTERSUPLIER"),
-                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
-                 QStringLiteral("Telpon"), QStringLiteral("Email"), QStringLiteral("Kontak"),
-                 QStringLiteral("SaldoHutang"), QStringLiteral("Keterangan")},
-                TxtCari->text());
-            return bacaDaftar(*k, q.sql, q.param, &AaSuplier::selSuplier);
-        });
+    isiDaftarLatar(*KoneksiDatabase, [teks = TxtCari->text()](db::Koneksi& k, const std::function<void()>& sela) {
+        // The account is shown but not searched; the balance is searched but not shown.
+        const QueryCari q = queryCariGabungan(
+            k, QStringLiteral("MASTERSUPLIER"),
+            {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"), QStringLiteral("Telpon"),
+             QStringLiteral("Email"), QStringLiteral("Kontak"), QStringLiteral("SaldoHutang"),
+             QStringLiteral("Keterangan")},
+            teks);
+        return bacaDaftar(k, q.sql, q.param, &AaSuplier::selSuplier, {}, {}, sela);
     });
 }
 

@@ -3,7 +3,6 @@
 
 #include "platform/db/BacaAlir.h"
 
-#include <QCoreApplication>
 
 namespace wp {
 
@@ -45,14 +44,14 @@ QVariant SumberBacaan::data(int r, int kolom, int peran) const
 
 std::shared_ptr<SumberBacaan> bacaDaftar(db::Koneksi& k, const QString& sql, const QVariantList& params,
                                          SumberBacaan::BuatSel sel, SumberBacaan::BuatData data,
-                                         const std::function<void(const db::TabelSel&, int)>& tiapBaris)
+                                         const std::function<void(const db::TabelSel&, int)>& tiapBaris,
+                                         const std::function<void()>& sela)
 {
     auto sumber = std::make_shared<SumberBacaan>(std::move(sel), std::move(data));
     std::vector<JumlahAlir> tanpaJumlah;
     AturanAlir aturan;
     aturan.disimpan = tiapBaris;
-    // The window answers its timers and paints meanwhile; typed letters wait.
-    aturan.sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    aturan.sela = sela;
     BacaAlir(k, sql, params, sumber->isi(), tanpaJumlah, aturan);
     return sumber;
 }

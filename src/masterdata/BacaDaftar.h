@@ -1,7 +1,7 @@
 // The streamed read of a list window (items, suppliers, customers, the cash and expense books, the
-// stock counts, the open items): the rows kept compact as they stream past, the window answering its
-// timers and paints meanwhile, and each row's cells made by the window's own routine from that row
-// alone when the list asks for them, so they equal the whole read's cells exactly.
+// stock counts, the open items): the rows kept compact as they stream past off the window's thread,
+// and each row's cells made by the window's own routine from that row alone when the list asks for
+// them, so they equal the whole read's cells exactly.
 #pragma once
 
 #include "platform/db/Koneksi.h"
@@ -48,11 +48,12 @@ private:
     mutable QStringList selR_;
 };
 
-// Streams sql into a source, answering the window's events after each 25 ms of reading (typed letters
-// wait for the end). tiapBaris, when given, sees every row as it is kept (the table and the row's
+// Streams sql into a source (on the reading thread of JendelaDaftar::isiDaftarLatar, whose sela it
+// calls between rows). tiapBaris, when given, sees every row as it is kept (the table and the row's
 // index), for totals taken in the same pass. Failures are thrown as by query().
 std::shared_ptr<SumberBacaan> bacaDaftar(db::Koneksi& k, const QString& sql, const QVariantList& params,
                                          SumberBacaan::BuatSel sel, SumberBacaan::BuatData data = {},
-                                         const std::function<void(const db::TabelSel&, int)>& tiapBaris = {});
+                                         const std::function<void(const db::TabelSel&, int)>& tiapBaris = {},
+                                         const std::function<void()>& sela = {});
 
 } // namespace wp

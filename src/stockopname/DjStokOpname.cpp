@@ -197,43 +197,44 @@ QStringList DjStokOpname::selOpname(const db::Baris& b)
 void DjStokOpname::isiDari(const std::function<QueryCari(db::Koneksi&)>& query)
 {
     // The total of the listed TotalSelisih cells, summed as the rows stream past.
-    double total = 0;
-    int kolom = -2;
-    const bool terisi = isiDaftarMalas([&] {
-        const db::KoneksiPtr k = KoneksiDatabase;
-        const QueryCari q = query(*k);
-        return bacaDaftar(*k, q.sql, q.param, &DjStokOpname::selOpname, {},
-                          [&](const db::TabelSel& t, int r) {
-                              if (kolom == -2)
-                                  kolom = db::Rows::dariSel(t.kepala(), QVariantList())
-                                              .indexKolom(QStringLiteral("TotalSelisih"));
-                              if (kolom >= 0)
-                                  total += convert::Val(db::teksNilai(t.nilai(r, kolom)));
-                          });
-    });
-    // A list that could not be read says so once (the list base) and shows no invented total.
-    if (!terisi) {
-        TxtTotalGrandTotal->clear();
-        return;
-    }
-    TxtTotalGrandTotal->setText(convert::formatRibuan(total));
-    TxtTotalGrandTotal->adjustSize();
+    auto total = std::make_shared<double>(0);
+    isiDaftarLatar(
+        *KoneksiDatabase,
+        [query, total](db::Koneksi& k, const std::function<void()>& sela) {
+            const QueryCari q = query(k);
+            int kolom = -2;
+            return bacaDaftar(
+                k, q.sql, q.param, &DjStokOpname::selOpname, {},
+                [&](const db::TabelSel& t, int r) {
+                    if (kolom == -2)
+                        kolom = db::Rows::dariSel(t.kepala(), QVariantList()).indexKolom(QStringLiteral("TotalSelisih"));
+                    if (kolom >= 0)
+                        *total += convert::Val(db::teksNilai(t.nilai(r, kolom)));
+                },
+                sela);
+        },
+        [this, total](bool terisi) {
+            // A list that could not be read says so once (the list base) and shows no invented total.
+            if (!terisi) {
+                TxtTotalGrandTotal->clear();
+                return;
+            }
+            TxtTotalGrandTotal->setText(convert::formatRibuan(*total));
+            TxtTotalGrandTotal->adjustSize();
+        });
 }
 
 void DjStokOpname::IsiLV1()
 {
-    muatSekali([this] {
-        isiDari([this](db::Koneksi&) {
-            return queryDaftarStokOpname(TxtTanggal1->date(), TxtTanggal2->date(), TxtAlasan->currentText(),
-                                         TxtOperator->currentText());
-        });
+    isiDari([mulai = TxtTanggal1->date(), akhir = TxtTanggal2->date(), alasan = TxtAlasan->currentText(),
+             op = TxtOperator->currentText()](db::Koneksi&) {
+        return queryDaftarStokOpname(mulai, akhir, alasan, op);
     });
 }
 
 void DjStokOpname::LakukanPencarian()
 {
-    muatSekali(
-        [this] { isiDari([this](db::Koneksi& k) { return queryCariStokOpname(k, TxtCari->text()); }); });
+    isiDari([teks = TxtCari->text()](db::Koneksi& k) { return queryCariStokOpname(k, teks); });
 }
 
 void DjStokOpname::TampilkanUserName()

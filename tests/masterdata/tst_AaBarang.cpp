@@ -3,6 +3,7 @@
 #include "support/DuniaMaster.h"
 
 #include "masterdata/AaBarang.h"
+#include "support/BacaanUji.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -244,6 +245,28 @@ private slots:
             nomor << QString::number(i);
         QCOMPARE(kolom(w, 0), nomor);
         QCOMPARE(txt->text(), cari);
+    }
+
+    // The list reads off the window's thread: Enter in the search box returns at once, and a search
+    // typed while the whole list still reads lets that read go: the list is the search's.
+    void pencarianSaatMembaca()
+    {
+        DuniaMaster d;
+        d.barang({{"Kode", "B"}, {"Nama", "Beras"}});
+        d.barang({{"Kode", "A"}, {"Nama", "Apel"}});
+        auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        auto* txt = w->findChild<QLineEdit*>(QStringLiteral("TxtCari"));
+        const TanpaTunggu tanpa;
+        PembacaTertahan tahan(*KoneksiDatabase);
+        w->IsiLV1();
+        QVERIFY(w->sedangMembaca());
+        txt->setText(QStringLiteral("ras"));
+        QTest::keyClick(txt, Qt::Key_Return);
+        QVERIFY(w->sedangMembaca());
+        QCOMPARE(kolom(w, 2), QStringList({"Apel", "Beras"}));
+        tahan.lepas();
+        w->tungguDaftar();
+        QCOMPARE(kolom(w, 2), QStringList({"Beras"}));
     }
 
     void aktifLagiMengembalikanDaftarPenuh()

@@ -104,8 +104,10 @@ private slots:
         tanya.setInterval(0);
         connect(&tanya, &QTimer::timeout, w, [&, w = w] { selama += w->sedangMembaca() ? 1 : 0; });
         const TanpaTunggu tanpa;
+        PembacaTertahan tahan(*KoneksiDatabase);
         w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
         QVERIFY(w->sedangMembaca());
+        tahan.lepas();
         tanya.start();
         w->tungguDaftar();
         tanya.stop();
@@ -143,8 +145,10 @@ private slots:
             ++ditanya;
         });
         const TanpaTunggu tanpa;
+        PembacaTertahan tahan(*KoneksiDatabase);
         tanya.start();
         w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+        tahan.lepas();
         w->tungguDaftar();
         tanya.stop();
         QVERIFY(ditanya > 0);
@@ -218,7 +222,11 @@ private slots:
         int tampil = 0;
         connect(w, &JendelaLaporan::daftarTampil, w, [&](bool lengkap) { tampil += lengkap; });
         const TanpaTunggu tanpa;
-        QTimer::singleShot(0, w, [w = w, hari] { w->TxtTanggal1->setDate(hari); });
+        PembacaTertahan tahan(*KoneksiDatabase);
+        QTimer::singleShot(0, w, [w = w, hari, &tahan] {
+            w->TxtTanggal1->setDate(hari);
+            tahan.lepas();
+        });
         w->TxtTanggal1->setDate(hari.addDays(-1));
         QVERIFY(w->sedangMembaca());
         QTRY_COMPARE(w->TxtTanggal1->date(), hari);

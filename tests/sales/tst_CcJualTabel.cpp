@@ -385,8 +385,10 @@ private slots:
         CcJualTabel* t = d.bukaRegister();
         QVERIFY(t);
         const TanpaTunggu tanpa;
+        PembacaTertahan tahan(*KoneksiDatabase);
         t->TxtTanggal1->setDate(kHariIni.addDays(-3));
         QVERIFY(t->sedangMembaca());
+        tahan.lepas();
         int selama = 0;
         QTimer tanya;
         tanya.setInterval(0);
@@ -414,12 +416,15 @@ private slots:
         QVERIFY(t);
         t->TxtTanggal1->setDate(kHariIni.addDays(-3));
         const TanpaTunggu tanpa;
+        PembacaTertahan tahan(*KoneksiDatabase);
         int isi = 0;
         connect(t, &TabelTransaksi::terisi, t, [&] { ++isi; });
         QLineEdit* kotak = t->TxtTunaiKredit->lineEdit();
         kotak->selectAll(); // "SEMUA": the first letter replaces it
         QTest::keyClicks(kotak, QStringLiteral("KREDIT"));
         QVERIFY(t->sedangMembaca());
+        QCOMPARE(isi, 0);
+        tahan.lepas();
         t->tungguDaftar();
         QCOMPARE(isi, 1);
         const auto kredit =

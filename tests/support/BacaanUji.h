@@ -5,6 +5,10 @@
 
 #include "platform/db/BacaanJendela.h"
 
+#include <QSemaphore>
+
+#include <memory>
+
 namespace wp {
 
 class TanpaTunggu {
@@ -16,6 +20,31 @@ public:
 
 private:
     int lama_;
+};
+
+// The reading thread held by a job of its own until lepas (or the end of the scope): a window's read
+// started meanwhile waits its turn, so that it surely reads on after the change that asked for it.
+class PembacaTertahan {
+public:
+    explicit PembacaTertahan(db::Koneksi& k)
+        : tahan_(std::make_shared<QSemaphore>()),
+          kerja_(db::KerjaLatar::mulai(k, [t = tahan_](db::Koneksi&, const db::KerjaLatar::Kendali&) { t->acquire(); }))
+    {
+    }
+    ~PembacaTertahan() { lepas(); }
+    void lepas()
+    {
+        if (!dilepas_)
+            tahan_->release();
+        dilepas_ = true;
+    }
+    PembacaTertahan(const PembacaTertahan&) = delete;
+    PembacaTertahan& operator=(const PembacaTertahan&) = delete;
+
+private:
+    std::shared_ptr<QSemaphore> tahan_;
+    std::shared_ptr<db::KerjaLatar> kerja_;
+    bool dilepas_ = false;
 };
 
 } // namespace wp

@@ -1,6 +1,7 @@
 // The list-window base.
 #include "platform/ui/JendelaDaftar.h"
 
+#include "platform/db/BacaAlir.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeluarModul.h"
@@ -36,7 +37,8 @@ QPushButton* buatTombolDaftar(QWidget* induk, const QString& nama, const QString
     return b;
 }
 
-JendelaDaftar::JendelaDaftar(const QString& nama, const QString& judul, QWidget* parent) : QWidget(parent)
+JendelaDaftar::JendelaDaftar(const QString& nama, const QString& judul, QWidget* parent)
+    : QWidget(parent), bacaan_(new db::BacaanJendela(this))
 {
     setObjectName(nama);
     setWindowTitle(nama);
@@ -218,8 +220,52 @@ void JendelaDaftar::muatSekali(std::function<void()> muat)
     }
 }
 
+bool JendelaDaftar::sedangMembaca() const
+{
+    return membaca_ || bacaan_->sedangMembaca();
+}
+
+void JendelaDaftar::tungguDaftar()
+{
+    bacaan_->tungguSelesai();
+}
+
+namespace {
+
+// What a fill on the reading thread hands the window at its end.
+struct HasilDaftar {
+    std::shared_ptr<const SumberDaftar> sumber;
+};
+
+} // namespace
+
+void JendelaDaftar::isiDaftarLatar(db::Koneksi& k, BacaDaftarLatar baca, std::function<void(bool)> setelah)
+{
+    auto hasil = std::make_shared<HasilDaftar>();
+    auto kerja = [hasil, baca = std::move(baca)](db::Koneksi& sendiri, const db::KerjaLatar::Kendali& kendali) {
+        hasil->sumber = baca(sendiri, [&kendali] {
+            if (kendali.berhenti())
+                throw BerhentiBaca{};
+        });
+    };
+    bacaan_->mulai(k, std::move(kerja), {},
+                   [this, hasil, setelah = std::move(setelah)](const std::optional<db::DbError>& galat) {
+                       isi_.reset();
+                       if (galat) {
+                           LV1->clear();
+                           laporanMuat_.gagal(*galat, this);
+                       } else {
+                           laporanMuat_.berhasil();
+                           isiMalas(LV1, std::move(hasil->sumber));
+                       }
+                       if (setelah)
+                           setelah(!galat);
+                   });
+}
+
 bool JendelaDaftar::isiDaftarMalas(const std::function<std::shared_ptr<const SumberDaftar>()>& baca)
 {
+    bacaan_->lepas();
     std::shared_ptr<const SumberDaftar> sumber;
     try {
         sumber = baca();

@@ -4,6 +4,7 @@
 #include "startup/Global.h"
 #include "support/DatabaseUji.h"
 #include "support/LingkunganUji.h"
+#include "support/PesanUji.h"
 
 #include <QFile>
 #include <QHash>
@@ -96,6 +97,7 @@ private slots:
     void bentukLama_data() { DatabaseUji::tambahKolomJenis(); }
     void bentukLama();
     void jalurServer();
+    void gandaHurufDikatakanSekali();
     void rutinGlobal();
 };
 
@@ -355,6 +357,26 @@ void TestSkema::jalurServer()
     QCOMPARE(buatTabelMySQLPada(k), 0);
     QCOMPARE(tambahKolomPada(k), 0);
     QCOMPARE(buatTabelPada(k), 0);
+}
+
+// Operators whose names differ only in case keep an old server's MASTERUSER from its key: the start
+// and the login both bring the schema up to date, and the refusal is said once.
+void TestSkema::gandaHurufDikatakanSekali()
+{
+    if (!DatabaseUji::adaMariaDb())
+        QSKIP("No MariaDB test server");
+    DatabaseUji d(QStringLiteral("mariadb"));
+    db::Koneksi& k = *d.koneksi();
+    k.execute("CREATE TABLE MASTERUSER (Nama VARCHAR(250), Password VARCHAR(250)) ENGINE=InnoDB");
+    isiBaris(k, "MASTERUSER", {"Nama"}, {"Ani"});
+    isiBaris(k, "MASTERUSER", {"Nama"}, {"ani"});
+    const PesanUji pesan;
+    buatTabelPada(k);
+    tambahKolomPada(k);
+    tambahKolomPada(k);
+    QCOMPARE(pesan.jumlah(), 1);
+    QVERIFY2(pesan.terakhir().teks.contains(QStringLiteral("Ani")), qPrintable(pesan.terakhir().teks));
+    QCOMPARE(k.query("SELECT COUNT(*) FROM MASTERUSER").at(0).nilai(0).toInt(), 2);
 }
 
 void TestSkema::rutinGlobal()

@@ -1,7 +1,7 @@
 // A window's long read.
 #include "platform/db/BacaanJendela.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 namespace wp::db {
@@ -22,7 +22,7 @@ int& tunggu()
 
 BacaanJendela::BacaanJendela(QObject* parent) : QObject(parent), jam_(new QTimer(this))
 {
-    jam_->setInterval(10);
+    jam_->setInterval(5);
     connect(jam_, &QTimer::timeout, this, &BacaanJendela::periksa);
 }
 
@@ -53,9 +53,12 @@ void BacaanJendela::mulai(Koneksi& k, KerjaLatar::Kerja kerja, std::function<voi
 void BacaanJendela::lepas()
 {
     jam_->stop();
+    const bool ada = bool(kerja_);
     kerja_.reset();
     pantau_ = nullptr;
     selesai_ = nullptr;
+    if (ada)
+        emit berhenti();
 }
 
 void BacaanJendela::periksa()
@@ -79,16 +82,16 @@ void BacaanJendela::periksa()
     // selesai may start the next read.
     if (selesai)
         selesai(galat);
+    emit berhenti();
 }
 
 void BacaanJendela::tungguSelesai()
 {
-    while (kerja_) {
-        const std::shared_ptr<KerjaLatar> k = kerja_;
-        k->tunggu(20);
-        QCoreApplication::processEvents();
-        periksa();
-    }
+    // The window's own event loop meanwhile, as the shop's window runs it: its timers come on time.
+    QEventLoop loop;
+    connect(this, &BacaanJendela::berhenti, &loop, &QEventLoop::quit);
+    while (kerja_)
+        loop.exec();
 }
 
 } // namespace wp::db

@@ -38,6 +38,10 @@ public:
     static int tungguMs();
     static void aturTungguMs(int ms);
 
+signals:
+    // A read ended (shown or failed) or was let go.
+    void berhenti();
+
 private:
     void periksa();
 

@@ -7,8 +7,14 @@
 #include "platform/db/TabelSel.h"
 #include "platform/db/Telusuri.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
 
@@ -80,23 +86,42 @@ constexpr int kBarisPerSela = 1000;
 // The scratch rows one DELETE removes on the server.
 constexpr int kBarisPerHapus = 5000;
 
+// sela about every 25 ms of a build: called at the points where the window may answer.
+class Sela {
+public:
+    explicit Sela(const std::function<void()>& sela) : sela_(sela) { jam_.start(); }
+    void operator()()
+    {
+        if (sela_ && jam_.elapsed() >= 25) {
+            sela_();
+            jam_.restart();
+        }
+    }
+
+private:
+    const std::function<void()>& sela_;
+    QElapsedTimer jam_;
+};
+
 } // namespace
 
-void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
-                  const std::function<void()>& bacaBaru, const std::function<void()>& sela)
+IsiRating HitungRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
+                       const std::optional<KondisiQuery>& saring, const std::function<void()>& sela)
 {
     const QString sumber = TabelRating(aturan.jenis);
-    const QString temp = TabelRatingTemp(aturan.jenis);
     const bool stok = aturan.stokAkhir == StokAkhirRating::Stok;
-    QElapsedTimer jam;
-    jam.start();
-    auto mungkinSela = [&] {
-        if (sela && jam.elapsed() >= 25) {
-            sela();
-            jam.restart();
-        }
-    };
+    Sela mungkinSela(sela);
+    IsiRating isi;
+    isi.jenis = aturan.jenis;
+    isi.kolom = QStringList{QStringLiteral("Kode"),        QStringLiteral("Nama"),
+                            QStringLiteral("Kategori"),    QStringLiteral("SuplierKode"),
+                            QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
+                            QStringLiteral("Rating2")};
+    if (stok)
+        isi.kolom << QStringLiteral("StokAkhir");
     db::dalamTransaksi(k, [&] {
+        isi.baris.clear();
+        isi.urutKode.reset();
         const db::Rows barang = k.query(QStringLiteral(
             "SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG"));
         mungkinSela();
@@ -166,14 +191,7 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
         }
         mungkinSela();
 
-        QStringList kolom{QStringLiteral("Kode"),        QStringLiteral("Nama"),
-                          QStringLiteral("Kategori"),    QStringLiteral("SuplierKode"),
-                          QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
-                          QStringLiteral("Rating2")};
-        if (stok)
-            kolom << QStringLiteral("StokAkhir");
-        QList<QVariantList> isi;
-        isi.reserve(barang.size());
+        isi.baris.reserve(barang.size());
         for (int i = 0; i < barang.size(); ++i) {
             const db::SelBaris b = barang.mentah(i);
             const Jumlah j = per.value(kunciKode(b.at(0).toString()));
@@ -181,10 +199,48 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
                                teksAngka(j.unit)};
             if (stok)
                 baris << teksAngka(db::adalahNull(b.at(5)) ? 0.0 : Val(b.at(5).toString()));
-            isi << baris;
+            isi.baris << baris;
             if (i % kBarisPerSela == kBarisPerSela - 1)
                 mungkinSela();
         }
+        if (!saring)
+            return;
+        // The chosen items in the order of their codes, as the engine sorts the column: a list ordered
+        // by the code (ties of the quantity) then needs no read of the written table. The scratch
+        // table's Kode has the same collation as the item's key, on both engines.
+        const db::Rows urut = k.query(
+            QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE 1 = 1") + saring->sql +
+                QStringLiteral(" ORDER BY Kode"),
+            saring->param);
+        mungkinSela();
+        QHash<QString, int> posisi;
+        posisi.reserve(barang.size());
+        for (int i = 0; i < barang.size(); ++i) {
+            const QVariant& kode = barang.mentah(i).at(0);
+            if (db::adalahNull(kode) || posisi.contains(kode.toString()))
+                return;
+            posisi.insert(kode.toString(), i);
+        }
+        QList<int> hasil;
+        hasil.reserve(urut.size());
+        for (int i = 0; i < urut.size(); ++i) {
+            const QVariant& kode = urut.mentah(i).at(0);
+            const auto it = db::adalahNull(kode) ? posisi.cend() : posisi.constFind(kode.toString());
+            if (it == posisi.cend())
+                return;
+            hasil << *it;
+        }
+        isi.urutKode = std::move(hasil);
+    });
+    return isi;
+}
+
+void TulisRating(db::Koneksi& k, const IsiRating& isi, const std::function<void()>& bacaBaru,
+                 const std::function<void()>& sela)
+{
+    const QString temp = TabelRatingTemp(isi.jenis);
+    Sela mungkinSela(sela);
+    db::dalamTransaksi(k, [&] {
         if (k.dialek() == db::Dialek::MariaDb) {
             // Row by row on the server, which takes its time: in parts, the window answering between.
             while (k.execute(QStringLiteral("DELETE FROM %1 LIMIT ?").arg(temp), {kBarisPerHapus}) >=
@@ -194,9 +250,9 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
             k.execute(QStringLiteral("DELETE FROM ") + temp);
         }
         // In slices of whole statements, the window answering between them.
-        for (qsizetype awal = 0; awal < isi.size(); awal += kBarisPerSela) {
+        for (qsizetype awal = 0; awal < isi.baris.size(); awal += kBarisPerSela) {
             mungkinSela();
-            db::sisipBanyak(k, temp, kolom, isi.mid(awal, kBarisPerSela));
+            db::sisipBanyak(k, temp, isi.kolom, isi.baris.mid(awal, kBarisPerSela));
         }
         mungkinSela();
         if (bacaBaru) {
@@ -206,33 +262,148 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
     });
 }
 
-QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, const QString& suplier)
+void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
+                  const std::function<void()>& bacaBaru, const std::function<void()>& sela)
 {
-    KondisiQuery q;
-    q.sql =
-        QStringLiteral("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp WHERE 1 = 1");
-    KondisiTeks(QStringLiteral("SuplierKode"), suplier, q.sql, q.param);
-    KondisiTeks(QStringLiteral("Kategori"), kategori, q.sql, q.param);
-    const db::Rows rows = k.query(q.sql, q.param);
+    TungguTulisRating(sela);
+    db::dalamTransaksi(k, [&] {
+        TulisRating(k, HitungRating(k, mulai, akhir, aturan, std::nullopt, sela), bacaBaru, sela);
+    });
+}
 
-    struct Baris {
-        QStringList sel;
-        double unit;
-    };
-    auto angka = [](const QVariant& v) {
+namespace {
+
+// The writes started off the window's thread: how many have not ended, and the selesai of those that
+// ended, waiting for the window's thread.
+struct AntreanTulis {
+    QMutex kunci;
+    QWaitCondition berubah;
+    int berjalan = 0;
+    QList<std::function<void()>> siap;
+};
+
+AntreanTulis& antrean()
+{
+    static AntreanTulis a;
+    return a;
+}
+
+// One thread writes for every window, one build after the other, in the order they were started: the
+// table ends with the last one.
+QThreadPool& penulis()
+{
+    static QThreadPool* const p = [] {
+        auto* pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+        // The thread stays for the next build rather than being made again each time.
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    return *p;
+}
+
+// Runs the selesai waiting, each once, in the order their writes ended.
+void antarSelesai()
+{
+    for (;;) {
+        std::function<void()> f;
+        {
+            const QMutexLocker l(&antrean().kunci);
+            if (antrean().siap.isEmpty())
+                return;
+            f = antrean().siap.takeFirst();
+        }
+        f();
+    }
+}
+
+std::optional<db::DbError> galatDari(const std::function<void()>& kerja)
+{
+    try {
+        kerja();
+    } catch (const db::DbError& e) {
+        return e;
+    } catch (const std::exception& e) {
+        return db::DbError(db::JenisGalat::Lain, 0, QString::fromUtf8(e.what()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void TulisRatingLatar(db::Koneksi& k, IsiRating isi, SelesaiTulisRating selesai)
+{
+    std::function<db::KoneksiPtr()> buka = k.pembukaSerupa();
+    if (!buka || !QCoreApplication::instance()) {
+        const std::optional<db::DbError> galat = galatDari([&] { TulisRating(k, isi); });
+        if (selesai)
+            selesai(galat);
+        return;
+    }
+    {
+        const QMutexLocker l(&antrean().kunci);
+        ++antrean().berjalan;
+    }
+    penulis().start([buka = std::move(buka), isi = std::move(isi), selesai = std::move(selesai)] {
+        const std::optional<db::DbError> galat = galatDari([&] {
+            // Opened, written and closed here.
+            const db::KoneksiPtr sendiri = buka();
+            TulisRating(*sendiri, isi);
+        });
+        {
+            const QMutexLocker l(&antrean().kunci);
+            antrean().siap << [selesai, galat] {
+                if (selesai)
+                    selesai(galat);
+            };
+            --antrean().berjalan;
+            antrean().berubah.wakeAll();
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &antarSelesai, Qt::QueuedConnection);
+    });
+}
+
+void TungguTulisRating(const std::function<void()>& sela)
+{
+    {
+        QMutexLocker l(&antrean().kunci);
+        while (antrean().berjalan > 0) {
+            // The window answers between the waits (sela may not reach this lock).
+            antrean().berubah.wait(&antrean().kunci, QDeadlineTimer(20));
+            if (sela && antrean().berjalan > 0) {
+                l.unlock();
+                sela();
+                l.relock();
+            }
+        }
+    }
+    antarSelesai();
+}
+
+namespace {
+
+// A row of the ranking list and the units it is ranked by.
+struct BarisDaftar {
+    QStringList sel;
+    double unit;
+};
+
+// The list's row of a scratch row's Kode, Nama, Kategori, Rating1 and Rating2 as the table holds them.
+BarisDaftar barisDaftar(const QVariant& kode, const QVariant& nama, const QVariant& kategori,
+                        const QVariant& rating1, const QVariant& rating2)
+{
+    const auto angka = [](const QVariant& v) {
         return db::adalahNull(v) ? QString() : teksAngka(Val(v.toString()));
     };
-    QList<Baris> daftar;
-    daftar.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const db::SelBaris s = rows.mentah(i);
-        auto teks = [](const QVariant& v) { return db::adalahNull(v) ? QString() : v.toString(); };
-        daftar.append(
-            {{QString(), teks(s.at(0)), teks(s.at(1)), teks(s.at(2)), angka(s.at(3)), angka(s.at(4))},
-             db::adalahNull(s.at(4)) ? 0.0 : Val(s.at(4).toString())});
-    }
-    // Ranked by the units sold as numbers (not as texts), equal ones by code, filtered or not.
-    std::stable_sort(daftar.begin(), daftar.end(), [](const Baris& a, const Baris& b) {
+    const auto teks = [](const QVariant& v) { return db::adalahNull(v) ? QString() : v.toString(); };
+    return {{QString(), teks(kode), teks(nama), teks(kategori), angka(rating1), angka(rating2)},
+            db::adalahNull(rating2) ? 0.0 : Val(rating2.toString())};
+}
+
+// Ranked by the units sold as numbers (not as texts), equal ones by code, filtered or not; numbered.
+QList<QStringList> urutkanDaftar(QList<BarisDaftar> daftar)
+{
+    std::stable_sort(daftar.begin(), daftar.end(), [](const BarisDaftar& a, const BarisDaftar& b) {
         if (a.unit != b.unit)
             return a.unit > b.unit;
         const int c = a.sel[1].compare(b.sel[1], Qt::CaseInsensitive);
@@ -245,6 +416,47 @@ QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, con
         hasil << std::move(daftar[i].sel);
     }
     return hasil;
+}
+
+} // namespace
+
+KondisiQuery SaringanRating(const QString& kategori, const QString& suplier)
+{
+    KondisiQuery q;
+    KondisiTeks(QStringLiteral("SuplierKode"), suplier, q.sql, q.param);
+    KondisiTeks(QStringLiteral("Kategori"), kategori, q.sql, q.param);
+    return q;
+}
+
+QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, const QString& suplier)
+{
+    TungguTulisRating();
+    const KondisiQuery saring = SaringanRating(kategori, suplier);
+    const db::Rows rows = k.query(
+        QStringLiteral("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp WHERE 1 = 1") +
+            saring.sql,
+        saring.param);
+    QList<BarisDaftar> daftar;
+    daftar.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const db::SelBaris s = rows.mentah(i);
+        daftar << barisDaftar(s.at(0), s.at(1), s.at(2), s.at(3), s.at(4));
+    }
+    return urutkanDaftar(std::move(daftar));
+}
+
+QList<QStringList> DaftarRatingDari(const IsiRating& isi)
+{
+    // The chosen rows in the table's order, as the read above gets them before its sort.
+    QList<int> posisi = isi.urutKode.value();
+    std::sort(posisi.begin(), posisi.end());
+    QList<BarisDaftar> daftar;
+    daftar.reserve(posisi.size());
+    for (const int i : posisi) {
+        const QVariantList& b = isi.baris[i];
+        daftar << barisDaftar(b[0], b[1], b[2], b[5], b[6]);
+    }
+    return urutkanDaftar(std::move(daftar));
 }
 
 } // namespace wp

@@ -316,16 +316,28 @@ KondisiQuery SaringanJumlah(bool beli, const QStringList& teksFilter)
 
 namespace {
 
-// The rows of a build, sorted as the list shows them; a row's cells are made when it is asked for.
+// The rows of a build, sorted as the list shows them; a row's cells are made when it is asked for,
+// from the row as the table will hold it.
 class IsiJumlah final : public SumberBaris {
 public:
-    IsiJumlah(BentukLaporan b, db::Rows rows) : b_(std::move(b)), rows_(std::move(rows)) {}
-    int jumlah() const override { return rows_.size(); }
-    QStringList baris(int i) const override { return SelLaporan(b_, rows_, i); }
+    IsiJumlah(BentukLaporan b, IsiRating isi, QList<int> urut)
+        : b_(std::move(b)), isi_(std::move(isi)), urut_(std::move(urut)),
+          kepala_(std::make_shared<const db::KepalaRows>(isi_.kolom))
+    {
+    }
+    int jumlah() const override { return int(urut_.size()); }
+    QStringList baris(int i) const override
+    {
+        QStringList sel = SelLaporan(b_, db::Rows::dariSel(kepala_, isi_.baris(urut_[i])), 0);
+        sel[0] = QString::number(i + 1);
+        return sel;
+    }
 
 private:
     BentukLaporan b_;
-    db::Rows rows_;
+    IsiRating isi_;
+    QList<int> urut_;
+    db::KepalaPtr kepala_;
 };
 
 // The number the engine orders a written quantity by (CAST AS DECIMAL(30,6)), when a double holds it
@@ -366,21 +378,17 @@ std::optional<HasilLaporan> HasilJumlahDari(const IsiRating& isi, bool beli, con
     const int r2 = int(isi.kolom.indexOf(QStringLiteral("Rating2")));
     // Ordered by the quantity, largest first, equal ones in the order of their codes (urutKode's).
     QList<int> urut = *isi.urutKode;
-    std::vector<double> kunci(size_t(isi.baris.size()), 0.0);
+    std::vector<double> kunci(size_t(isi.jumlah()), 0.0);
     for (const int i : urut) {
-        const std::optional<double> n = kunciJumlah(isi.baris[i].value(r2));
+        const std::optional<double> n = kunciJumlah(isi.sel(i, r2));
         if (!n)
             return std::nullopt;
         kunci[size_t(i)] = *n;
     }
     std::stable_sort(urut.begin(), urut.end(),
                      [&kunci](int a, int c) { return kunci[size_t(a)] > kunci[size_t(c)]; });
-    QVariantList sel;
-    sel.reserve(urut.size() * isi.kolom.size());
-    for (const int i : urut)
-        sel += isi.baris[i];
     HasilLaporan h = KepalaHasil(b, teksFilter);
-    auto isiBaris = std::make_shared<IsiJumlah>(b, db::Rows::dariSel(isi.kolom, std::move(sel)));
+    auto isiBaris = std::make_shared<IsiJumlah>(b, isi, std::move(urut));
     if (!b.total.isEmpty()) {
         QList<QStringList> semua;
         for (int i = 0; i < isiBaris->jumlah(); ++i)

@@ -2,6 +2,7 @@
 #include "reports/profit/BangunRating.h"
 
 #include "documents/KondisiFilter.h"
+#include "documents/SumberBaris.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/SisipBanyak.h"
 #include "platform/db/TabelSel.h"
@@ -17,6 +18,7 @@
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <cmath>
 
 namespace wp {
 
@@ -78,6 +80,14 @@ double angkaSel(const db::SelAlir& s)
     return db::adalahNull(v) ? 0.0 : Val(v.toString());
 }
 
+// teksAngka of a sum or a stock: a whole number below 10^15 is its digits, as teksAngka writes it.
+QString teksJumlah(double n)
+{
+    if (n == std::floor(n) && std::fabs(n) < 1e15)
+        return QString::number(qint64(n));
+    return teksAngka(n);
+}
+
 // The row ids of one ranged read of the rating rows on the server (at least).
 constexpr qint64 kIdPerBacaan = 60000;
 
@@ -105,6 +115,15 @@ private:
 
 } // namespace
 
+QVariantList IsiRating::baris(int i) const
+{
+    QVariantList b;
+    b.reserve(kolom.size());
+    for (int c = 0; c < kolom.size(); ++c)
+        b << sel(i, c);
+    return b;
+}
+
 IsiRating HitungRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
                        const std::optional<KondisiQuery>& saring, const std::function<void()>& sela)
 {
@@ -120,10 +139,11 @@ IsiRating HitungRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, c
     if (stok)
         isi.kolom << QStringLiteral("StokAkhir");
     db::dalamTransaksi(k, [&] {
-        isi.baris.clear();
+        isi.hitung.clear();
         isi.urutKode.reset();
-        const db::Rows barang = k.query(QStringLiteral(
+        isi.barang = k.query(QStringLiteral(
             "SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG"));
+        const db::Rows& barang = isi.barang;
         mungkinSela();
         // One read of the period's rows, streamed and summed here: each quantity counts as the number
         // its text begins with (convert::Val), as the stored texts are read everywhere. Grouping them in
@@ -191,15 +211,13 @@ IsiRating HitungRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, c
         }
         mungkinSela();
 
-        isi.baris.reserve(barang.size());
+        isi.hitung.reserve(qsizetype(barang.size()) * (stok ? 3 : 2));
         for (int i = 0; i < barang.size(); ++i) {
             const db::SelBaris b = barang.mentah(i);
             const Jumlah j = per.value(kunciKode(b.at(0).toString()));
-            QVariantList baris{b.at(0),          b.at(1), b.at(2), b.at(3), b.at(4), QString::number(j.baris),
-                               teksAngka(j.unit)};
+            isi.hitung << QString::number(j.baris) << teksJumlah(j.unit);
             if (stok)
-                baris << teksAngka(db::adalahNull(b.at(5)) ? 0.0 : Val(b.at(5).toString()));
-            isi.baris << baris;
+                isi.hitung << teksJumlah(db::adalahNull(b.at(5)) ? 0.0 : Val(b.at(5).toString()));
             if (i % kBarisPerSela == kBarisPerSela - 1)
                 mungkinSela();
         }
@@ -250,9 +268,13 @@ void TulisRating(db::Koneksi& k, const IsiRating& isi, const std::function<void(
             k.execute(QStringLiteral("DELETE FROM ") + temp);
         }
         // In slices of whole statements, the window answering between them.
-        for (qsizetype awal = 0; awal < isi.baris.size(); awal += kBarisPerSela) {
+        for (int awal = 0; awal < isi.jumlah(); awal += kBarisPerSela) {
             mungkinSela();
-            db::sisipBanyak(k, temp, isi.kolom, isi.baris.mid(awal, kBarisPerSela));
+            QList<QVariantList> bagian;
+            bagian.reserve(kBarisPerSela);
+            for (int i = awal; i < std::min(isi.jumlah(), awal + kBarisPerSela); ++i)
+                bagian << isi.baris(i);
+            db::sisipBanyak(k, temp, isi.kolom, bagian);
         }
         mungkinSela();
         if (bacaBaru) {
@@ -359,7 +381,9 @@ void TulisRatingLatar(db::Koneksi& k, IsiRating isi, SelesaiTulisRating selesai)
             --antrean().berjalan;
             antrean().berubah.wakeAll();
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &antarSelesai, Qt::QueuedConnection);
+        // The window's thread runs it from its event loop (unless the program is ending).
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &antarSelesai, Qt::QueuedConnection);
     });
 }
 
@@ -445,18 +469,68 @@ QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, con
     return urutkanDaftar(std::move(daftar));
 }
 
+namespace {
+
+// The ranking of a build's rows: the positions ordered as urutkanDaftar orders the rows they make,
+// each row's cells made when it is shown or printed.
+class DaftarRatingMalas final : public SumberBaris {
+public:
+    explicit DaftarRatingMalas(const IsiRating& isi) : isi_(isi)
+    {
+        const QList<int>& pilih = isi.urutKode.value();
+        struct Kunci {
+            int posisi;
+            double unit;
+            QString kode;
+        };
+        std::vector<Kunci> kunci;
+        kunci.reserve(size_t(pilih.size()));
+        for (const int i : pilih) {
+            // Rating2 is never NULL here, nor the code (urutKode has none).
+            kunci.push_back({i, Val(isi.sel(i, 6).toString()), isi.sel(i, 0).toString()});
+        }
+        // As urutkanDaftar: the units descending, then the code without and with regard to case (a
+        // total order over distinct codes, so the rows' first order does not matter).
+        std::sort(kunci.begin(), kunci.end(), [](const Kunci& a, const Kunci& b) {
+            if (a.unit != b.unit)
+                return a.unit > b.unit;
+            const int c = a.kode.compare(b.kode, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a.kode < b.kode;
+        });
+        urut_.reserve(qsizetype(kunci.size()));
+        for (const Kunci& k : kunci)
+            urut_ << k.posisi;
+    }
+    int jumlah() const override { return int(urut_.size()); }
+    QStringList baris(int i) const override
+    {
+        const int r = urut_[i];
+        QStringList sel =
+            barisDaftar(isi_.sel(r, 0), isi_.sel(r, 1), isi_.sel(r, 2), isi_.sel(r, 5), isi_.sel(r, 6)).sel;
+        sel[0] = QString::number(i + 1);
+        return sel;
+    }
+
+private:
+    IsiRating isi_;
+    QList<int> urut_;
+};
+
+} // namespace
+
+std::shared_ptr<const SumberBaris> DaftarRatingMalasDari(const IsiRating& isi)
+{
+    return std::make_shared<DaftarRatingMalas>(isi);
+}
+
 QList<QStringList> DaftarRatingDari(const IsiRating& isi)
 {
-    // The chosen rows in the table's order, as the read above gets them before its sort.
-    QList<int> posisi = isi.urutKode.value();
-    std::sort(posisi.begin(), posisi.end());
-    QList<BarisDaftar> daftar;
-    daftar.reserve(posisi.size());
-    for (const int i : posisi) {
-        const QVariantList& b = isi.baris[i];
-        daftar << barisDaftar(b[0], b[1], b[2], b[5], b[6]);
-    }
-    return urutkanDaftar(std::move(daftar));
+    const DaftarRatingMalas daftar(isi);
+    QList<QStringList> hasil;
+    hasil.reserve(daftar.jumlah());
+    for (int i = 0; i < daftar.jumlah(); ++i)
+        hasil << daftar.baris(i);
+    return hasil;
 }
 
 } // namespace wp

@@ -18,9 +18,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace wp {
+
+class SumberBaris;
 
 // Which rating rows are counted, and so which scratch table is filled: the sales ratings into
 // RatingBarang_Temp, the purchase ratings into RatingBeliBarang_Temp.
@@ -54,9 +57,19 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
 // The scratch rows of one build, as they are written, and the order a list of them needs.
 struct IsiRating {
     JenisRating jenis = JenisRating::Jual;
-    QStringList kolom;         // the columns written: Kode ... Rating2 (and StokAkhir by the rule)
-    QList<QVariantList> baris; // one per item, in the order MASTERBARANG returned them
-    // The rows the build's conditions chose (positions in baris), ordered by their Kode as the engine
+    QStringList kolom; // the columns written: Kode ... Rating2 (and StokAkhir by the rule)
+    // The items as read (Kode, Nama, Kategori, SuplierKode, SuplierNama first), one scratch row each
+    // in this order, and per item the texts counted: Rating1, Rating2 (and StokAkhir).
+    db::Rows barang;
+    QStringList hitung;
+    int jumlah() const { return barang.size(); }
+    // Cell c (a position in kolom) of scratch row i, as it is written.
+    QVariant sel(int i, int c) const
+    {
+        return c < 5 ? barang.mentah(i).at(c) : QVariant(hitung.at(qsizetype(i) * (kolom.size() - 5) + c - 5));
+    }
+    QVariantList baris(int i) const;
+    // The rows the build's conditions chose (positions of rows), ordered by their Kode as the engine
     // orders the column; nullopt when a code could not be placed (NULL, or not met again): a list
     // must then be read from the written table.
     std::optional<QList<int>> urutKode;
@@ -99,5 +112,7 @@ KondisiQuery SaringanRating(const QString& kategori, const QString& suplier);
 // BacaDaftarRating's list made from a build's rows, those that isi.urutKode chose (a build of the
 // sales' ratings with SaringanRating's conditions), as the table will hold them. Needs isi.urutKode.
 QList<QStringList> DaftarRatingDari(const IsiRating& isi);
+// The same list with each row's cells made when it is shown.
+std::shared_ptr<const SumberBaris> DaftarRatingMalasDari(const IsiRating& isi);
 
 } // namespace wp

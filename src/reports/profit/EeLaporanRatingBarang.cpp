@@ -116,7 +116,7 @@ bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
     const QString kategori = TxtKategori->currentText(), suplier = TxtSuplier->currentText();
     // The window answers its timers and paints while the year is read and the rows written.
     const auto sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    QList<QStringList> baris;
+    HasilLaporan h;
     std::optional<IsiRating> isi;
     try {
         // The last press's write ends first (its failure said), so this one's comes after it.
@@ -125,11 +125,11 @@ bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
                            SaringanRating(kategori, suplier), sela);
         if (isi->urutKode) {
             // The list of the rows the table is about to hold, at once.
-            baris = DaftarRatingDari(*isi);
+            h.malas = DaftarRatingMalasDari(*isi);
         } else {
             // The list reads the new rows inside the write: what it shows is this press's build,
             // even while another workstation rebuilds the shared table.
-            TulisRating(*k, *isi, [&] { baris = BacaDaftarRating(*k, kategori, suplier); }, sela);
+            TulisRating(*k, *isi, [&] { h.baris = BacaDaftarRating(*k, kategori, suplier); }, sela);
             isi.reset();
         }
     } catch (const std::exception& e) {
@@ -138,8 +138,8 @@ bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
         laporGagal(e, this);
         return false;
     }
-    const QList<QStringList> sebelum = tampil_;
-    tampilkanDaftar(baris);
+    const HasilLaporan sebelum = tampil_;
+    tampilkanHasil(h);
     if (isi) {
         if (pulihkan)
             pulihkan();
@@ -150,7 +150,7 @@ bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
                              const std::optional<db::DbError>& galat) {
                              if (!galat || !w)
                                  return;
-                             w->tampilkanDaftar(sebelum);
+                             w->tampilkanHasil(sebelum);
                              laporGagal(*galat, w);
                          });
     }
@@ -171,10 +171,15 @@ void EeLaporanRatingBarang::IsiLV1()
 
 void EeLaporanRatingBarang::tampilkanDaftar(const QList<QStringList>& baris)
 {
-    tampil_ = baris;
     HasilLaporan h;
     h.baris = baris;
+    tampilkanHasil(h);
+}
+
+void EeLaporanRatingBarang::tampilkanHasil(HasilLaporan h)
+{
     h.judul = QStringLiteral("LAPORAN RATING BARANG");
+    tampil_ = h;
     tampilkan(h);
 }
 

@@ -38,7 +38,9 @@ private:
     // stands over the waiting caption, a disabled main window or the hourglass.
     bool prosesLihat(const std::function<void()>& pulihkan);
     void tampilkanDaftar(const QList<QStringList>& baris);
-    QList<QStringList> tampil_; // what the list shows
+    // The rows under the title, kept: a failed write of a later build puts them back.
+    void tampilkanHasil(HasilLaporan h);
+    HasilLaporan tampil_;
 };
 
 } // namespace wp

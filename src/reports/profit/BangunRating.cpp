@@ -231,22 +231,36 @@ IsiRating HitungRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, c
                 QStringLiteral(" ORDER BY Kode"),
             saring->param);
         mungkinSela();
-        QHash<QString, int> posisi;
-        posisi.reserve(barang.size());
-        for (int i = 0; i < barang.size(); ++i) {
-            const QVariant& kode = barang.mentah(i).at(0);
-            if (db::adalahNull(kode) || posisi.contains(kode.toString()))
-                return;
-            posisi.insert(kode.toString(), i);
-        }
         QList<int> hasil;
         hasil.reserve(urut.size());
-        for (int i = 0; i < urut.size(); ++i) {
-            const QVariant& kode = urut.mentah(i).at(0);
-            const auto it = db::adalahNull(kode) ? posisi.cend() : posisi.constFind(kode.toString());
-            if (it == posisi.cend())
-                return;
-            hasil << *it;
+        // The server returns its items in the order of their key: then each code is the item at its
+        // place, found without a lookup.
+        if (urut.size() == barang.size()) {
+            for (int i = 0; i < urut.size(); ++i) {
+                const QVariant& kode = urut.mentah(i).at(0);
+                const QVariant& dibaca = barang.mentah(i).at(0);
+                if (db::adalahNull(kode) || db::adalahNull(dibaca) || kode.toString() != dibaca.toString())
+                    break;
+                hasil << i;
+            }
+        }
+        if (hasil.size() != urut.size()) {
+            hasil.clear();
+            QHash<QString, int> posisi;
+            posisi.reserve(barang.size());
+            for (int i = 0; i < barang.size(); ++i) {
+                const QVariant& kode = barang.mentah(i).at(0);
+                if (db::adalahNull(kode) || posisi.contains(kode.toString()))
+                    return;
+                posisi.insert(kode.toString(), i);
+            }
+            for (int i = 0; i < urut.size(); ++i) {
+                const QVariant& kode = urut.mentah(i).at(0);
+                const auto it = db::adalahNull(kode) ? posisi.cend() : posisi.constFind(kode.toString());
+                if (it == posisi.cend())
+                    return;
+                hasil << *it;
+            }
         }
         isi.urutKode = std::move(hasil);
     });

@@ -203,29 +203,40 @@ void jendelaPerBarang(benchmark::State& st, const QString& jenis, int tahun)
     st.counters["heap2_mb"] = heap.kedua;
 }
 
-// One "PROSES LIHAT" of a building window over the bench's year: the build, its list on screen and
-// the probe's longest gap.
+// One "PROSES LIHAT" of a building window over the bench's year (or tahun years): the build, its list
+// on screen and the probe's longest gap. Each press is of another period than the one before (the
+// start a day later or earlier), as a shop changes the dates between presses. tulis_ms: the longest
+// from a press to its rows committed in the table, which the window does not wait for.
 // hari > 0: the last hari days of three years of ratings (the year copied into the two before it).
-template <class Jendela> void jendelaProses(benchmark::State& st, const QString& jenis, int hari = 0)
+template <class Jendela>
+void jendelaProses(benchmark::State& st, const QString& jenis, int hari = 0, int tahun = 1)
 {
     Toko& t = toko(jenis, 20000);
     siapkanRating(t);
     const KoneksiProgram program(t);
     // Rating1 is read by no build.
-    const TahunSalinan salinan(t, QStringLiteral("RatingBarang"), hari > 0 ? 2 : 0, QStringLiteral("Rating1"));
+    const TahunSalinan salinan(t, QStringLiteral("RatingBarang"), hari > 0 ? 2 : tahun - 1,
+                               QStringLiteral("Rating1"));
     Jendela w;
-    aturRentangDiam(w, kHariBench.addDays(hari > 0 ? -hari : -365), kHariBench);
-    double tungguMaks = 0;
+    const QDate mulai = hari > 0 ? kHariBench.addDays(-hari) : kHariBench.addDays(-365 - kGeser * (tahun - 1));
+    double tungguMaks = 0, tulisMaks = 0;
+    int tekan = 0;
     for (auto _ : st) {
+        aturRentangDiam(w, mulai.addDays(tekan++ % 2), kHariBench);
         bool jadi = false;
+        QElapsedTimer jam;
+        jam.start();
         const Probe p = denganProbe([&] { jadi = w.ProsesLihat(); });
         if (!jadi)
             throw std::runtime_error("proses lihat gagal");
+        TungguTulisRating([] { QCoreApplication::processEvents(); });
+        tulisMaks = std::max(tulisMaks, double(jam.elapsed()));
         st.SetIterationTime(p.lama / 1000.0);
         tungguMaks = std::max(tungguMaks, p.tunggu);
     }
     st.counters["baris"] = w.LV1->topLevelItemCount();
     st.counters["tunggu_ms"] = tungguMaks;
+    st.counters["tulis_ms"] = tulisMaks;
 }
 
 void daftarAnalisis(const std::vector<QString>& jenis)
@@ -263,6 +274,19 @@ void daftarAnalisis(const std::vector<QString>& jenis)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+        for (const bool rating : {false, true}) {
+            const std::string nama = rating ? "i_jendelarating/" : "i_jendelajumlah/";
+            benchmark::RegisterBenchmark((nama + e + "/3th").c_str(),
+                                         [j, rating](benchmark::State& st) {
+                                             if (rating)
+                                                 jendelaProses<EeLaporanRatingBarang>(st, j, 0, 3);
+                                             else
+                                                 jendelaProses<EeLaporanJualJumlahTerjual>(st, j, 0, 3);
+                                         })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        }
         // A month at the end of three years of ratings.
         benchmark::RegisterBenchmark(
             ("i_jendelarating/" + e + "/3th_30hari").c_str(),

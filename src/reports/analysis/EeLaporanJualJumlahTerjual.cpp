@@ -12,7 +12,10 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+
+#include <optional>
 
 namespace wp {
 
@@ -78,26 +81,28 @@ void EeLaporanJualJumlahTerjual::CmdProses_Click()
     pulihkan();
 }
 
-HasilLaporan EeLaporanJualJumlahTerjual::bangun()
+bool EeLaporanJualJumlahTerjual::prosesLihat(const std::function<void()>& pulihkan)
 {
     const db::KoneksiPtr k = KoneksiDatabase;
     const QStringList teks = teksFilter();
-    HasilLaporan h;
     // The window answers its timers and paints while the year is read and the rows written; the
     // button stays disabled and typed keys wait for the end.
     const auto sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    // The list is read inside the build's transaction: it shows this build, not another's.
-    BangunRating(
-        *k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_),
-        [&] { h = BacaJumlahMalas(*k, beli_, teks, sela); }, sela);
-    return h;
-}
-
-bool EeLaporanJualJumlahTerjual::prosesLihat(const std::function<void()>& pulihkan)
-{
     HasilLaporan h;
+    std::optional<IsiRating> isi;
     try {
-        h = bangun();
+        // The last press's write ends first (its failure said), so this one's comes after it.
+        TungguTulisRating(sela);
+        isi = HitungRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_),
+                           SaringanJumlah(beli_, teks), sela);
+        if (std::optional<HasilLaporan> segera = HasilJumlahDari(*isi, beli_, teks)) {
+            // The list of the rows the table is about to hold, at once.
+            h = std::move(*segera);
+        } else {
+            // The list is read inside the write's transaction: it shows this build, not another's.
+            TulisRating(*k, *isi, [&] { h = BacaJumlahMalas(*k, beli_, teks, sela); }, sela);
+            isi.reset();
+        }
     } catch (const std::exception& e) {
         // Rolled back: the scratch table keeps the last build's rows and the list what it showed.
         if (pulihkan)
@@ -105,14 +110,36 @@ bool EeLaporanJualJumlahTerjual::prosesLihat(const std::function<void()>& pulihk
         laporGagalBangun(e, this);
         return false;
     }
-    tampilkan(h);
+    const HasilLaporan sebelum = tampil_;
+    tampilkanHasil(h);
     gagalBaca_.berhasil();
+    if (isi) {
+        if (pulihkan)
+            pulihkan();
+        // The table is written meanwhile; should that fail, it keeps its rows, and the list goes back to
+        // what it showed before, as after a failed build.
+        TulisRatingLatar(*k, std::move(*isi),
+                         [w = QPointer<EeLaporanJualJumlahTerjual>(this), sebelum](
+                             const std::optional<db::DbError>& galat) {
+                             if (!galat || !w)
+                                 return;
+                             w->tampilkanHasil(sebelum);
+                             laporGagalBangun(*galat, w);
+                         });
+    }
     return true;
+}
+
+void EeLaporanJualJumlahTerjual::tampilkanHasil(const HasilLaporan& h)
+{
+    tampil_ = h;
+    tampilkan(h);
 }
 
 void EeLaporanJualJumlahTerjual::HapusTEMP()
 {
     try {
+        TungguTulisRating();
         const db::KoneksiPtr k = KoneksiDatabase;
         k->execute(QStringLiteral("DELETE FROM ") + TabelRatingTemp(aturan(beli_).jenis));
     } catch (const std::exception& e) {
@@ -134,18 +161,20 @@ void EeLaporanJualJumlahTerjual::IsiLV1()
 {
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        tampilkan(BacaJumlahMalas(*k, beli_, teksFilter()));
+        tampilkanHasil(BacaJumlahMalas(*k, beli_, teksFilter()));
         gagalBaca_.berhasil();
     } catch (const std::exception& e) {
         HasilLaporan h;
         h.judul = bentuk().judul(teksFilter());
-        tampilkan(h);
+        tampilkanHasil(h);
         gagalBaca_.gagal(e, this);
     }
 }
 
 void EeLaporanJualJumlahTerjual::CmdEksport_Click()
 {
+    // The table as the last build left it.
+    TungguTulisRating();
     StrSQL = QueryEksportJumlah(beli_);
     EksportKeExcel(StrSQL, {}, this);
 }

@@ -18,8 +18,9 @@ public:
 
     // The question, then one build and its list; the button says what it does meanwhile.
     Q_INVOKABLE void CmdProses_Click();
-    // Rebuilds the scratch table for the pickers' period and shows it; false when the build failed (said
-    // once; the table and the list keep what they had).
+    // Rebuilds the scratch table for the pickers' period and shows it, the list as soon as the rows are
+    // summed while the table is written on (TulisRatingLatar); false when the reads failed. A failure
+    // is said once; the table and the list keep what they had.
     Q_INVOKABLE bool ProsesLihat() { return prosesLihat({}); }
     // Empties the scratch table (in one statement).
     Q_INVOKABLE void HapusTEMP();
@@ -45,10 +46,11 @@ private:
     // ProsesLihat; pulihkan (when given) runs before a failure's message, so the message never stands
     // over the waiting caption.
     bool prosesLihat(const std::function<void()>& pulihkan);
-    // The build and the list's read in one transaction; throws what failed.
-    HasilLaporan bangun();
+    // Shows h and keeps it: a failed write of a later build puts it back.
+    void tampilkanHasil(const HasilLaporan& h);
 
     bool beli_;
+    HasilLaporan tampil_;
     PesanGagalBaca gagalBaca_;
 };
 

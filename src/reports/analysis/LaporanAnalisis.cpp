@@ -292,13 +292,112 @@ BentukLaporan BacaanJumlah(bool beli)
 
 HasilLaporan BacaJumlah(db::Koneksi& k, bool beli, const QStringList& teksFilter)
 {
+    TungguTulisRating();
     return BacaLaporan(k, BacaanJumlah(beli), QDate(), QDate(), teksFilter);
 }
 
 HasilLaporan BacaJumlahMalas(db::Koneksi& k, bool beli, const QStringList& teksFilter,
                              const std::function<void()>& sela)
 {
+    TungguTulisRating(sela);
     return BacaLaporanMalas(k, BacaanJumlah(beli), QDate(), QDate(), teksFilter, sela);
+}
+
+KondisiQuery SaringanJumlah(bool beli, const QStringList& teksFilter)
+{
+    const BentukLaporan b = BacaanJumlah(beli);
+    KondisiQuery q;
+    for (int i = 0; i < b.filter.size(); ++i)
+        if (b.filter[i].kondisi)
+            b.filter[i].kondisi(teksFilter.value(i), q.sql, q.param);
+    return q;
+}
+
+namespace {
+
+// The rows of a build, sorted as the list shows them; a row's cells are made when it is asked for,
+// from the row as the table will hold it.
+class IsiJumlah final : public SumberBaris {
+public:
+    IsiJumlah(BentukLaporan b, IsiRating isi, QList<int> urut)
+        : b_(std::move(b)), isi_(std::move(isi)), urut_(std::move(urut)),
+          kepala_(std::make_shared<const db::KepalaRows>(isi_.kolom))
+    {
+    }
+    int jumlah() const override { return int(urut_.size()); }
+    QStringList baris(int i) const override
+    {
+        QStringList sel = SelLaporan(b_, db::Rows::dariSel(kepala_, isi_.baris(urut_[i])), 0);
+        sel[0] = QString::number(i + 1);
+        return sel;
+    }
+
+private:
+    BentukLaporan b_;
+    IsiRating isi_;
+    QList<int> urut_;
+    db::KepalaPtr kepala_;
+};
+
+// The number the engine orders a written quantity by (CAST AS DECIMAL(30,6)), when a double holds it
+// in the same order on both engines: a plain number text (as teksAngka writes it, at most 15
+// significant digits) with at most 6 decimals and 24 whole digits.
+std::optional<double> kunciJumlah(const QVariant& v)
+{
+    if (db::adalahNull(v))
+        return std::nullopt;
+    const QString t = v.toString();
+    int i = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int awal = i;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+        ++i;
+    const int bulat = i - awal;
+    int pecahan = 0;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        const int awalPecahan = i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+            ++i;
+        pecahan = i - awalPecahan;
+        if (pecahan == 0)
+            return std::nullopt;
+    }
+    if (i != t.size() || bulat == 0 || bulat > 24 || pecahan > 6)
+        return std::nullopt;
+    return convert::Val(t);
+}
+
+} // namespace
+
+std::optional<HasilLaporan> HasilJumlahDari(const IsiRating& isi, bool beli, const QStringList& teksFilter)
+{
+    const BentukLaporan b = BacaanJumlah(beli);
+    if (!isi.urutKode || b.saring || b.kondisiGabung)
+        return std::nullopt;
+    const int r2 = int(isi.kolom.indexOf(QStringLiteral("Rating2")));
+    // Ordered by the quantity, largest first, equal ones in the order of their codes (urutKode's).
+    QList<int> urut = *isi.urutKode;
+    std::vector<double> kunci(size_t(isi.jumlah()), 0.0);
+    for (const int i : urut) {
+        const std::optional<double> n = kunciJumlah(isi.sel(i, r2));
+        if (!n)
+            return std::nullopt;
+        kunci[size_t(i)] = *n;
+    }
+    std::stable_sort(urut.begin(), urut.end(),
+                     [&kunci](int a, int c) { return kunci[size_t(a)] > kunci[size_t(c)]; });
+    HasilLaporan h = KepalaHasil(b, teksFilter);
+    auto isiBaris = std::make_shared<IsiJumlah>(b, isi, std::move(urut));
+    if (!b.total.isEmpty()) {
+        QList<QStringList> semua;
+        for (int i = 0; i < isiBaris->jumlah(); ++i)
+            semua << isiBaris->baris(i);
+        h.total = TotalLaporanDari(b, semua);
+    } else {
+        h.total = TotalLaporanDari(b, {});
+    }
+    h.malas = std::move(isiBaris);
+    return h;
 }
 
 KondisiQuery QueryEksportPerBarang(db::Koneksi& k, bool beli, const QDate& mulai, const QDate& akhir,

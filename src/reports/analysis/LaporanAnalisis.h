@@ -5,6 +5,7 @@
 
 #include "reports/CetakLaporan.h"
 #include "reports/Laporan.h"
+#include "reports/profit/BangunRating.h"
 
 namespace wp {
 
@@ -32,6 +33,16 @@ HasilLaporan BacaJumlahMalas(db::Koneksi& k, bool beli, const QStringList& teksF
                              const std::function<void()>& sela = {});
 // The shape both read: the scratch table has no period of its own.
 BentukLaporan BacaanJumlah(bool beli);
+// Both first wait for the scratch table's writes started off the window's thread (TungguTulisRating).
+
+// The conditions of the quantity list's filters on the columns of the same names of MASTERBARANG,
+// for the build's HitungRating.
+KondisiQuery SaringanJumlah(bool beli, const QStringList& teksFilter);
+// The list BacaJumlahMalas will read from the table once isi (a build with SaringanJumlah's
+// conditions) is written: the same rows, cells, order and totals, made from the build's rows.
+// nullopt where the engine's order is not known from memory (no urutKode, or a quantity the
+// engine's DECIMAL(30,6) would round): the list is then read from the written table.
+std::optional<HasilLaporan> HasilJumlahDari(const IsiRating& isi, bool beli, const QStringList& teksFilter);
 
 // The export of a per-item report: every column of the window's table, in the table's order, for the
 // same period and item filter as its list, read from the table as the list reads it, every value bound.

@@ -2,15 +2,23 @@
 #include "reports/profit/BangunRating.h"
 
 #include "documents/KondisiFilter.h"
+#include "documents/SumberBaris.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/SisipBanyak.h"
 #include "platform/db/TabelSel.h"
 #include "platform/db/Telusuri.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <cmath>
 
 namespace wp {
 
@@ -72,6 +80,14 @@ double angkaSel(const db::SelAlir& s)
     return db::adalahNull(v) ? 0.0 : Val(v.toString());
 }
 
+// teksAngka of a sum or a stock: a whole number below 10^15 is its digits, as teksAngka writes it.
+QString teksJumlah(double n)
+{
+    if (n == std::floor(n) && std::fabs(n) < 1e15)
+        return QString::number(qint64(n));
+    return teksAngka(n);
+}
+
 // The row ids of one ranged read of the rating rows on the server (at least).
 constexpr qint64 kIdPerBacaan = 60000;
 
@@ -80,25 +96,54 @@ constexpr int kBarisPerSela = 1000;
 // The scratch rows one DELETE removes on the server.
 constexpr int kBarisPerHapus = 5000;
 
+// sela about every 25 ms of a build: called at the points where the window may answer.
+class Sela {
+public:
+    explicit Sela(const std::function<void()>& sela) : sela_(sela) { jam_.start(); }
+    void operator()()
+    {
+        if (sela_ && jam_.elapsed() >= 25) {
+            sela_();
+            jam_.restart();
+        }
+    }
+
+private:
+    const std::function<void()>& sela_;
+    QElapsedTimer jam_;
+};
+
 } // namespace
 
-void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
-                  const std::function<void()>& bacaBaru, const std::function<void()>& sela)
+QVariantList IsiRating::baris(int i) const
+{
+    QVariantList b;
+    b.reserve(kolom.size());
+    for (int c = 0; c < kolom.size(); ++c)
+        b << sel(i, c);
+    return b;
+}
+
+IsiRating HitungRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
+                       const std::optional<KondisiQuery>& saring, const std::function<void()>& sela)
 {
     const QString sumber = TabelRating(aturan.jenis);
-    const QString temp = TabelRatingTemp(aturan.jenis);
     const bool stok = aturan.stokAkhir == StokAkhirRating::Stok;
-    QElapsedTimer jam;
-    jam.start();
-    auto mungkinSela = [&] {
-        if (sela && jam.elapsed() >= 25) {
-            sela();
-            jam.restart();
-        }
-    };
+    Sela mungkinSela(sela);
+    IsiRating isi;
+    isi.jenis = aturan.jenis;
+    isi.kolom = QStringList{QStringLiteral("Kode"),        QStringLiteral("Nama"),
+                            QStringLiteral("Kategori"),    QStringLiteral("SuplierKode"),
+                            QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
+                            QStringLiteral("Rating2")};
+    if (stok)
+        isi.kolom << QStringLiteral("StokAkhir");
     db::dalamTransaksi(k, [&] {
-        const db::Rows barang = k.query(QStringLiteral(
+        isi.hitung.clear();
+        isi.urutKode.reset();
+        isi.barang = k.query(QStringLiteral(
             "SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG"));
+        const db::Rows& barang = isi.barang;
         mungkinSela();
         // One read of the period's rows, streamed and summed here: each quantity counts as the number
         // its text begins with (convert::Val), as the stored texts are read everywhere. Grouping them in
@@ -166,25 +211,68 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
         }
         mungkinSela();
 
-        QStringList kolom{QStringLiteral("Kode"),        QStringLiteral("Nama"),
-                          QStringLiteral("Kategori"),    QStringLiteral("SuplierKode"),
-                          QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
-                          QStringLiteral("Rating2")};
-        if (stok)
-            kolom << QStringLiteral("StokAkhir");
-        QList<QVariantList> isi;
-        isi.reserve(barang.size());
+        isi.hitung.reserve(qsizetype(barang.size()) * (stok ? 3 : 2));
         for (int i = 0; i < barang.size(); ++i) {
             const db::SelBaris b = barang.mentah(i);
             const Jumlah j = per.value(kunciKode(b.at(0).toString()));
-            QVariantList baris{b.at(0),          b.at(1), b.at(2), b.at(3), b.at(4), QString::number(j.baris),
-                               teksAngka(j.unit)};
+            isi.hitung << QString::number(j.baris) << teksJumlah(j.unit);
             if (stok)
-                baris << teksAngka(db::adalahNull(b.at(5)) ? 0.0 : Val(b.at(5).toString()));
-            isi << baris;
+                isi.hitung << teksJumlah(db::adalahNull(b.at(5)) ? 0.0 : Val(b.at(5).toString()));
             if (i % kBarisPerSela == kBarisPerSela - 1)
                 mungkinSela();
         }
+        if (!saring)
+            return;
+        // The chosen items in the order of their codes, as the engine sorts the column: a list ordered
+        // by the code (ties of the quantity) then needs no read of the written table. The scratch
+        // table's Kode has the same collation as the item's key, on both engines.
+        const db::Rows urut = k.query(
+            QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE 1 = 1") + saring->sql +
+                QStringLiteral(" ORDER BY Kode"),
+            saring->param);
+        mungkinSela();
+        QList<int> hasil;
+        hasil.reserve(urut.size());
+        // The server returns its items in the order of their key: then each code is the item at its
+        // place, found without a lookup.
+        if (urut.size() == barang.size()) {
+            for (int i = 0; i < urut.size(); ++i) {
+                const QVariant& kode = urut.mentah(i).at(0);
+                const QVariant& dibaca = barang.mentah(i).at(0);
+                if (db::adalahNull(kode) || db::adalahNull(dibaca) || kode.toString() != dibaca.toString())
+                    break;
+                hasil << i;
+            }
+        }
+        if (hasil.size() != urut.size()) {
+            hasil.clear();
+            QHash<QString, int> posisi;
+            posisi.reserve(barang.size());
+            for (int i = 0; i < barang.size(); ++i) {
+                const QVariant& kode = barang.mentah(i).at(0);
+                if (db::adalahNull(kode) || posisi.contains(kode.toString()))
+                    return;
+                posisi.insert(kode.toString(), i);
+            }
+            for (int i = 0; i < urut.size(); ++i) {
+                const QVariant& kode = urut.mentah(i).at(0);
+                const auto it = db::adalahNull(kode) ? posisi.cend() : posisi.constFind(kode.toString());
+                if (it == posisi.cend())
+                    return;
+                hasil << *it;
+            }
+        }
+        isi.urutKode = std::move(hasil);
+    });
+    return isi;
+}
+
+void TulisRating(db::Koneksi& k, const IsiRating& isi, const std::function<void()>& bacaBaru,
+                 const std::function<void()>& sela)
+{
+    const QString temp = TabelRatingTemp(isi.jenis);
+    Sela mungkinSela(sela);
+    db::dalamTransaksi(k, [&] {
         if (k.dialek() == db::Dialek::MariaDb) {
             // Row by row on the server, which takes its time: in parts, the window answering between.
             while (k.execute(QStringLiteral("DELETE FROM %1 LIMIT ?").arg(temp), {kBarisPerHapus}) >=
@@ -194,9 +282,13 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
             k.execute(QStringLiteral("DELETE FROM ") + temp);
         }
         // In slices of whole statements, the window answering between them.
-        for (qsizetype awal = 0; awal < isi.size(); awal += kBarisPerSela) {
+        for (int awal = 0; awal < isi.jumlah(); awal += kBarisPerSela) {
             mungkinSela();
-            db::sisipBanyak(k, temp, kolom, isi.mid(awal, kBarisPerSela));
+            QList<QVariantList> bagian;
+            bagian.reserve(kBarisPerSela);
+            for (int i = awal; i < std::min(isi.jumlah(), awal + kBarisPerSela); ++i)
+                bagian << isi.baris(i);
+            db::sisipBanyak(k, temp, isi.kolom, bagian);
         }
         mungkinSela();
         if (bacaBaru) {
@@ -206,33 +298,150 @@ void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const 
     });
 }
 
-QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, const QString& suplier)
+void BangunRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
+                  const std::function<void()>& bacaBaru, const std::function<void()>& sela)
 {
-    KondisiQuery q;
-    q.sql =
-        QStringLiteral("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp WHERE 1 = 1");
-    KondisiTeks(QStringLiteral("SuplierKode"), suplier, q.sql, q.param);
-    KondisiTeks(QStringLiteral("Kategori"), kategori, q.sql, q.param);
-    const db::Rows rows = k.query(q.sql, q.param);
+    TungguTulisRating(sela);
+    db::dalamTransaksi(k, [&] {
+        TulisRating(k, HitungRating(k, mulai, akhir, aturan, std::nullopt, sela), bacaBaru, sela);
+    });
+}
 
-    struct Baris {
-        QStringList sel;
-        double unit;
-    };
-    auto angka = [](const QVariant& v) {
+namespace {
+
+// The writes started off the window's thread: how many have not ended, and the selesai of those that
+// ended, waiting for the window's thread.
+struct AntreanTulis {
+    QMutex kunci;
+    QWaitCondition berubah;
+    int berjalan = 0;
+    QList<std::function<void()>> siap;
+};
+
+AntreanTulis& antrean()
+{
+    static AntreanTulis a;
+    return a;
+}
+
+// One thread writes for every window, one build after the other, in the order they were started: the
+// table ends with the last one.
+QThreadPool& penulis()
+{
+    static QThreadPool* const p = [] {
+        auto* pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+        // The thread stays for the next build rather than being made again each time.
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    return *p;
+}
+
+// Runs the selesai waiting, each once, in the order their writes ended.
+void antarSelesai()
+{
+    for (;;) {
+        std::function<void()> f;
+        {
+            const QMutexLocker l(&antrean().kunci);
+            if (antrean().siap.isEmpty())
+                return;
+            f = antrean().siap.takeFirst();
+        }
+        f();
+    }
+}
+
+std::optional<db::DbError> galatDari(const std::function<void()>& kerja)
+{
+    try {
+        kerja();
+    } catch (const db::DbError& e) {
+        return e;
+    } catch (const std::exception& e) {
+        return db::DbError(db::JenisGalat::Lain, 0, QString::fromUtf8(e.what()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void TulisRatingLatar(db::Koneksi& k, IsiRating isi, SelesaiTulisRating selesai)
+{
+    std::function<db::KoneksiPtr()> buka = k.pembukaSerupa();
+    if (!buka || !QCoreApplication::instance()) {
+        const std::optional<db::DbError> galat = galatDari([&] { TulisRating(k, isi); });
+        if (selesai)
+            selesai(galat);
+        return;
+    }
+    {
+        const QMutexLocker l(&antrean().kunci);
+        ++antrean().berjalan;
+    }
+    penulis().start([buka = std::move(buka), isi = std::move(isi), selesai = std::move(selesai)] {
+        const std::optional<db::DbError> galat = galatDari([&] {
+            // Opened, written and closed here.
+            const db::KoneksiPtr sendiri = buka();
+            TulisRating(*sendiri, isi);
+        });
+        {
+            const QMutexLocker l(&antrean().kunci);
+            antrean().siap << [selesai, galat] {
+                if (selesai)
+                    selesai(galat);
+            };
+            --antrean().berjalan;
+            antrean().berubah.wakeAll();
+        }
+        // The window's thread runs it from its event loop (unless the program is ending).
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &antarSelesai, Qt::QueuedConnection);
+    });
+}
+
+void TungguTulisRating(const std::function<void()>& sela)
+{
+    {
+        QMutexLocker l(&antrean().kunci);
+        while (antrean().berjalan > 0) {
+            // The window answers between the waits (sela may not reach this lock).
+            antrean().berubah.wait(&antrean().kunci, QDeadlineTimer(20));
+            if (sela && antrean().berjalan > 0) {
+                l.unlock();
+                sela();
+                l.relock();
+            }
+        }
+    }
+    antarSelesai();
+}
+
+namespace {
+
+// A row of the ranking list and the units it is ranked by.
+struct BarisDaftar {
+    QStringList sel;
+    double unit;
+};
+
+// The list's row of a scratch row's Kode, Nama, Kategori, Rating1 and Rating2 as the table holds them.
+BarisDaftar barisDaftar(const QVariant& kode, const QVariant& nama, const QVariant& kategori,
+                        const QVariant& rating1, const QVariant& rating2)
+{
+    const auto angka = [](const QVariant& v) {
         return db::adalahNull(v) ? QString() : teksAngka(Val(v.toString()));
     };
-    QList<Baris> daftar;
-    daftar.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const db::SelBaris s = rows.mentah(i);
-        auto teks = [](const QVariant& v) { return db::adalahNull(v) ? QString() : v.toString(); };
-        daftar.append(
-            {{QString(), teks(s.at(0)), teks(s.at(1)), teks(s.at(2)), angka(s.at(3)), angka(s.at(4))},
-             db::adalahNull(s.at(4)) ? 0.0 : Val(s.at(4).toString())});
-    }
-    // Ranked by the units sold as numbers (not as texts), equal ones by code, filtered or not.
-    std::stable_sort(daftar.begin(), daftar.end(), [](const Baris& a, const Baris& b) {
+    const auto teks = [](const QVariant& v) { return db::adalahNull(v) ? QString() : v.toString(); };
+    return {{QString(), teks(kode), teks(nama), teks(kategori), angka(rating1), angka(rating2)},
+            db::adalahNull(rating2) ? 0.0 : Val(rating2.toString())};
+}
+
+// Ranked by the units sold as numbers (not as texts), equal ones by code, filtered or not; numbered.
+QList<QStringList> urutkanDaftar(QList<BarisDaftar> daftar)
+{
+    std::stable_sort(daftar.begin(), daftar.end(), [](const BarisDaftar& a, const BarisDaftar& b) {
         if (a.unit != b.unit)
             return a.unit > b.unit;
         const int c = a.sel[1].compare(b.sel[1], Qt::CaseInsensitive);
@@ -244,6 +453,97 @@ QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, con
         daftar[i].sel[0] = QString::number(i + 1);
         hasil << std::move(daftar[i].sel);
     }
+    return hasil;
+}
+
+} // namespace
+
+KondisiQuery SaringanRating(const QString& kategori, const QString& suplier)
+{
+    KondisiQuery q;
+    KondisiTeks(QStringLiteral("SuplierKode"), suplier, q.sql, q.param);
+    KondisiTeks(QStringLiteral("Kategori"), kategori, q.sql, q.param);
+    return q;
+}
+
+QList<QStringList> BacaDaftarRating(db::Koneksi& k, const QString& kategori, const QString& suplier)
+{
+    TungguTulisRating();
+    const KondisiQuery saring = SaringanRating(kategori, suplier);
+    const db::Rows rows = k.query(
+        QStringLiteral("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp WHERE 1 = 1") +
+            saring.sql,
+        saring.param);
+    QList<BarisDaftar> daftar;
+    daftar.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const db::SelBaris s = rows.mentah(i);
+        daftar << barisDaftar(s.at(0), s.at(1), s.at(2), s.at(3), s.at(4));
+    }
+    return urutkanDaftar(std::move(daftar));
+}
+
+namespace {
+
+// The ranking of a build's rows: the positions ordered as urutkanDaftar orders the rows they make,
+// each row's cells made when it is shown or printed.
+class DaftarRatingMalas final : public SumberBaris {
+public:
+    explicit DaftarRatingMalas(const IsiRating& isi) : isi_(isi)
+    {
+        const QList<int>& pilih = isi.urutKode.value();
+        struct Kunci {
+            int posisi;
+            double unit;
+            QString kode;
+        };
+        std::vector<Kunci> kunci;
+        kunci.reserve(size_t(pilih.size()));
+        for (const int i : pilih) {
+            // Rating2 is never NULL here, nor the code (urutKode has none).
+            kunci.push_back({i, Val(isi.sel(i, 6).toString()), isi.sel(i, 0).toString()});
+        }
+        // As urutkanDaftar: the units descending, then the code without and with regard to case (a
+        // total order over distinct codes, so the rows' first order does not matter).
+        std::sort(kunci.begin(), kunci.end(), [](const Kunci& a, const Kunci& b) {
+            if (a.unit != b.unit)
+                return a.unit > b.unit;
+            const int c = a.kode.compare(b.kode, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a.kode < b.kode;
+        });
+        urut_.reserve(qsizetype(kunci.size()));
+        for (const Kunci& k : kunci)
+            urut_ << k.posisi;
+    }
+    int jumlah() const override { return int(urut_.size()); }
+    QStringList baris(int i) const override
+    {
+        const int r = urut_[i];
+        QStringList sel =
+            barisDaftar(isi_.sel(r, 0), isi_.sel(r, 1), isi_.sel(r, 2), isi_.sel(r, 5), isi_.sel(r, 6)).sel;
+        sel[0] = QString::number(i + 1);
+        return sel;
+    }
+
+private:
+    IsiRating isi_;
+    QList<int> urut_;
+};
+
+} // namespace
+
+std::shared_ptr<const SumberBaris> DaftarRatingMalasDari(const IsiRating& isi)
+{
+    return std::make_shared<DaftarRatingMalas>(isi);
+}
+
+QList<QStringList> DaftarRatingDari(const IsiRating& isi)
+{
+    const DaftarRatingMalas daftar(isi);
+    QList<QStringList> hasil;
+    hasil.reserve(daftar.jumlah());
+    for (int i = 0; i < daftar.jumlah(); ++i)
+        hasil << daftar.baris(i);
     return hasil;
 }
 

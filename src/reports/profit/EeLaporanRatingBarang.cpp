@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <optional>
+
 namespace wp {
 
 namespace {
@@ -85,6 +87,24 @@ void EeLaporanRatingBarang::CmdProses_Click()
     prosesLihat([&selama] { selama.pulihkan(); });
 }
 
+namespace {
+
+// A failed rebuild was rolled back: nothing changed, which the posting text says; a lost connection
+// is said as such.
+void laporGagal(const std::exception& e, QWidget* induk)
+{
+    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+    const QString alasan = dbe ? dbe->pesan() : QString::fromUtf8(e.what());
+    if (dbe && dbe->jenis() == db::JenisGalat::KoneksiPutus)
+        ui::galat(QStringLiteral("Database tidak bisa diakses: ") + alasan, QStringLiteral("Koneksi Gagal"),
+                  induk);
+    else
+        ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") + alasan,
+                  QStringLiteral("GAGAL"), induk);
+}
+
+} // namespace
+
 bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
 {
     try {
@@ -93,29 +113,47 @@ bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
         // The rebuild works on the connection there is; its own failure is said below.
     }
     const db::KoneksiPtr k = KoneksiDatabase;
-    QList<QStringList> baris;
+    const QString kategori = TxtKategori->currentText(), suplier = TxtSuplier->currentText();
+    // The window answers its timers and paints while the year is read and the rows written.
+    const auto sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    HasilLaporan h;
+    std::optional<IsiRating> isi;
     try {
-        // The list reads the new rows inside the rebuild: what it shows is this press's build, even
-        // while another workstation rebuilds the shared table.
-        // The window answers its timers and paints while the year is read and the rows written.
-        BangunRating(
-            *k, TxtTanggal1->date(), TxtTanggal2->date(), {},
-            [&] { baris = BacaDaftarRating(*k, TxtKategori->currentText(), TxtSuplier->currentText()); },
-            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        // The last press's write ends first (its failure said), so this one's comes after it.
+        TungguTulisRating(sela);
+        isi = HitungRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), {},
+                           SaringanRating(kategori, suplier), sela);
+        if (isi->urutKode) {
+            // The list of the rows the table is about to hold, at once.
+            h.malas = DaftarRatingMalasDari(*isi);
+        } else {
+            // The list reads the new rows inside the write: what it shows is this press's build,
+            // even while another workstation rebuilds the shared table.
+            TulisRating(*k, *isi, [&] { h.baris = BacaDaftarRating(*k, kategori, suplier); }, sela);
+            isi.reset();
+        }
     } catch (const std::exception& e) {
-        const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-        const QString alasan = dbe ? dbe->pesan() : QString::fromUtf8(e.what());
         if (pulihkan)
             pulihkan();
-        if (dbe && dbe->jenis() == db::JenisGalat::KoneksiPutus)
-            ui::galat(QStringLiteral("Database tidak bisa diakses: ") + alasan,
-                      QStringLiteral("Koneksi Gagal"), this);
-        else
-            ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") + alasan,
-                      QStringLiteral("GAGAL"), this);
+        laporGagal(e, this);
         return false;
     }
-    tampilkanDaftar(baris);
+    const HasilLaporan sebelum = tampil_;
+    tampilkanHasil(h);
+    if (isi) {
+        if (pulihkan)
+            pulihkan();
+        // The table is written meanwhile; should that fail, it keeps its rows, and the list goes back to
+        // what it showed before, as after a failed build.
+        TulisRatingLatar(*k, std::move(*isi),
+                         [w = QPointer<EeLaporanRatingBarang>(this), sebelum](
+                             const std::optional<db::DbError>& galat) {
+                             if (!galat || !w)
+                                 return;
+                             w->tampilkanHasil(sebelum);
+                             laporGagal(*galat, w);
+                         });
+    }
     return true;
 }
 
@@ -135,13 +173,20 @@ void EeLaporanRatingBarang::tampilkanDaftar(const QList<QStringList>& baris)
 {
     HasilLaporan h;
     h.baris = baris;
+    tampilkanHasil(h);
+}
+
+void EeLaporanRatingBarang::tampilkanHasil(HasilLaporan h)
+{
     h.judul = QStringLiteral("LAPORAN RATING BARANG");
+    tampil_ = h;
     tampilkan(h);
 }
 
 void EeLaporanRatingBarang::CmdEksport_Click()
 {
     // The table as the last rebuild left it, by its canonical name, whatever the filters.
+    TungguTulisRating();
     EksportKeExcel(QStringLiteral("SELECT * FROM RatingBarang_Temp"), {}, this);
 }
 

@@ -17,8 +17,9 @@ public:
     // The button: the question, then the rebuild with the caption, the button, FrmUtama and the
     // hourglass back as they were on every way out.
     Q_INVOKABLE void CmdProses_Click();
-    // The rebuild and the list of its rows, read inside the rebuild's transaction. A failure keeps
-    // the old rows and the list, and says so. False on failure.
+    // The rebuild and the list of its rows, shown as soon as they are summed while the table is
+    // written on (TulisRatingLatar). A failure keeps the old rows and the list, and says so: false
+    // when the reads failed; a failed write says so when it ends.
     Q_INVOKABLE bool ProsesLihat() { return prosesLihat({}); }
     // The list from RatingBarang_Temp under the category (and the hidden supplier) filter.
     Q_INVOKABLE void IsiLV1() override;
@@ -37,6 +38,9 @@ private:
     // stands over the waiting caption, a disabled main window or the hourglass.
     bool prosesLihat(const std::function<void()>& pulihkan);
     void tampilkanDaftar(const QList<QStringList>& baris);
+    // The rows under the title, kept: a failed write of a later build puts them back.
+    void tampilkanHasil(HasilLaporan h);
+    HasilLaporan tampil_;
 };
 
 } // namespace wp

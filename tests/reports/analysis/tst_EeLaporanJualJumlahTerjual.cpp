@@ -7,6 +7,8 @@
 
 #include "../DuniaLaporan.h"
 
+#include "reports/profit/BangunRating.h"
+
 #include "platform/print/Tujuan.h"
 #include "platform/ui/Twips.h"
 #include "platform/workbook/Workbook.h"
@@ -64,6 +66,14 @@ QStringList temp(DuniaLaporan& d, const QString& kode,
             b.teks(QStringLiteral("StokAkhir"))};
 }
 
+// A press of "PROSES LIHAT" and the scratch table's write it started, to its end (the window lists
+// before the table is written; a failed write is said when it ends).
+void tekanProses(QPushButton* tombol)
+{
+    QTest::mouseClick(tombol, Qt::LeftButton);
+    TungguTulisRating();
+}
+
 void pemicu(DuniaLaporan& d, bool mariadb, const QString& sqlite, const QString& maria)
 {
     d.db.koneksi()->execute(mariadb ? maria : sqlite);
@@ -104,7 +114,7 @@ private slots:
 
         // No: nothing changes.
         d.pesan.jawab(ui::Jawaban::Tidak);
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         QCOMPARE(d.pesan.jumlah(), 1);
         const ui::KotakPesan& k = d.pesan.terakhir();
         QCOMPARE(k.teks, QStringLiteral("Jika jumlah data cukup banyak, proses ini akan "
@@ -131,7 +141,7 @@ private slots:
                               "HitungUji SET n = n + 1"));
         d.pesan.saatKotak(
             [&](const ui::KotakPesan&) { QCOMPARE(w->CmdProses->text(), QStringLiteral("PROSES LIHAT")); });
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         QCOMPARE(d.pesan.jumlah(), 2);
         QCOMPARE(d.baca(QStringLiteral("SELECT n FROM HitungUji")).at(0).teks(QStringLiteral("n")),
                  QStringLiteral("3"));
@@ -153,7 +163,7 @@ private slots:
         w->Form_Activate();
         QCOMPARE(w->LV1->topLevelItemCount(), 3);
         d.pesan.jawab(ui::Jawaban::Ya);
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         // A first day after the last: every item 0 / 0, through the category filter.
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), (QStringList{"BRG0002", "BRG0003"}));
         QCOMPARE(temp(d, "BRG0001"), (QStringList{"0", "0", "12.5"}));
@@ -180,7 +190,7 @@ private slots:
                 tombolSaatPesan = w->CmdProses->text() + QString::number(w->CmdProses->isEnabled());
             });
         });
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         QCOMPARE(tombolSaatPesan, QStringLiteral("PROSES LIHAT1"));
         QCOMPARE(d.pesan.jumlah(), 2);
         QVERIFY2(d.pesan.terakhir().teks.startsWith(
@@ -209,7 +219,7 @@ private slots:
         QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN JUMLAH DIBELI"));
         QCOMPARE(w->LV1->judulKolom(7), QStringLiteral("Jumlah Item Dibeli (total isi)"));
         d.pesan.jawab(ui::Jawaban::Ya);
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN JUMLAH OBAT DIBELI"));
         QCOMPARE(w->LV1->topLevelItemCount(), 3);
         QCOMPARE(temp(d, "BRG0001", "RatingBeliBarang_Temp"), (QStringList{"0", "0", "12.5"}));
@@ -228,7 +238,7 @@ private slots:
         auto* w = d.bukaLaporan<EeLaporanJualJumlahTerjual>(QStringLiteral("EeLaporanJualJumlahTerjual"));
         QVERIFY(w);
         d.pesan.jawab(ui::Jawaban::Ya);
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         DuniaLaporan::ketik(w->TxtKategori, QStringLiteral("OBAT"));
         PasangProsesUji proses;
         QTest::mouseClick(w->CmdEksport, Qt::LeftButton);
@@ -259,13 +269,13 @@ private slots:
         auto* w = d.bukaLaporan<EeLaporanJualJumlahTerjual>(QStringLiteral("EeLaporanJualJumlahTerjual"));
         QVERIFY(w);
         d.pesan.jawab(ui::Jawaban::Ya);
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         QCOMPARE(w->LV1->topLevelItemCount(), 3);
         const db::KoneksiPtr asli = KoneksiDatabase;
         KoneksiDatabase = db::koneksiTertutup();
         d.pesan.bersihkan();
         d.pesan.jawab(ui::Jawaban::Ya);
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         KoneksiDatabase = asli;
         QCOMPARE(d.pesan.jumlah(), 2);
         QVERIFY(d.pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa diakses: ")));
@@ -291,7 +301,7 @@ private slots:
         w->CetakLAPORAN();
         QCOMPARE(rekam->dokumen.size(), 0); // nothing listed yet
         d.pesan.jawab(ui::Jawaban::Ya);
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         w->Timer1_Timer();
         QCOMPARE(w->CmdCetak->text(), QStringLiteral("Cetak rating barang"));
         QTest::mouseClick(w->CmdCetak, Qt::LeftButton);

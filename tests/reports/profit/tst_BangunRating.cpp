@@ -1,7 +1,11 @@
 // The ranking rebuild on both engines: the count and the leading-number sum per item from one read,
 // NULL Tanggal and StokAkhir (or the stock), a failing insert or read-back keeping the old rows, the
-// read-back seeing the new ones, and the ranking list in numeric order with ties by code.
+// read-back seeing the new ones, and the ranking list in numeric order with ties by code. The windows'
+// road: the list made from the summed rows equals the list read from the written table, the table
+// written off the window's thread equals the one-step build's, and a failed write leaves the old rows.
 #include "reports/profit/BangunRating.h"
+
+#include "reports/analysis/LaporanAnalisis.h"
 
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
@@ -66,6 +70,19 @@ struct Db {
         }
         return urut;
     }
+    // Every column of a scratch table in its stored order, row by row ("NULL" for NULL).
+    QList<QStringList> isi(const QString& tabel)
+    {
+        QList<QStringList> hasil;
+        const db::Rows r = k().query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tabel, k().kolomIdBaris()));
+        for (int i = 0; i < r.size(); ++i) {
+            QStringList baris;
+            for (const QVariant& v : r.mentah(i))
+                baris << (db::adalahNull(v) ? QStringLiteral("NULL") : v.toString());
+            hasil << baris;
+        }
+        return hasil;
+    }
     DatabaseUji db;
 };
 
@@ -92,6 +109,7 @@ class TstBangunRating : public QObject {
 
 private slots:
     void cleanupTestCase() { semua.clear(); }
+    void cleanup() { TungguTulisRating(); }
 
     void hitungPerBarang_data() { DatabaseUji::tambahKolomJenis(); }
     void hitungPerBarang()
@@ -314,6 +332,118 @@ private slots:
             kode << s[1];
         QCOMPARE(kode, (QStringList{"K100", "K80", "K12.5", "A12", "K0"}));
         QVERIFY(BacaDaftarRating(d.k(), QStringLiteral("MAKANAN"), QStringLiteral("SX")).isEmpty());
+    }
+
+    // The windows' road over a shop whose codes sort differently by byte, by case and by the server's
+    // collation, with ties of the quantity, decimals, missing values and filters in any case: for a
+    // changed period the list made from the summed rows is the list read from the written table, and
+    // the table written off the window's thread holds what the one-step build writes. Two writes
+    // started one after the other leave the second's rows.
+    void jalanJendela_data() { DatabaseUji::tambahKolomJenis(); }
+    void jalanJendela()
+    {
+        QFETCH(QString, jenis);
+        Db& d = dbUntuk(jenis);
+        const QString R = QStringLiteral("RatingBarang");
+        const QList<QPair<QString, QVariant>> barang{
+            {"b-2", "Makanan"}, {"B10", "MAKANAN"}, {"a_1", "minuman"}, {"A1", QVariant()},
+            {"~z", "makanan"},  {"Z", "Minuman "},  {"c", "MAKANAN"},   {"é1", "makanan"},
+            {"e2", "MAKANAN"},  {"10", "Makanan"},  {"9", "MINUMAN"}};
+        for (const auto& [kode, kategori] : barang)
+            d.barang(kode, kategori, kode == "c" ? QVariant() : QVariant(QStringLiteral("3.25")));
+        // The first period: every item sold something; the second: ties at 0, 2 and 12.5.
+        for (const auto& [kode, kategori] : barang)
+            d.rating(R, kode.toUpper(), D1, "4");
+        for (const char* k : {"b-2", "B10", "~z", "é1"})
+            d.rating(R, QLatin1String(k), D2, "2");
+        for (const char* k : {"a_1", "A1", "10"})
+            d.rating(R, QString::fromUtf8(k), D2, "12.5");
+        d.rating(R, "9", D2, "0.125");
+        d.rating(R, "9", D2, "0.000001");
+        d.rating(R, "c", D2, QVariant());
+
+        const QList<QStringList> filter{{"SEMUA", "semua"}, {" makanan ", "SEMUA"}, {"SEMUA", "SB10"},
+                                        {"MINUMAN ", " sa_1"}, {"", "SEMUA"}};
+        for (const AturanRating& aturan :
+             {AturanRating{}, AturanRating{JenisRating::Jual, StokAkhirRating::Stok}}) {
+            const QString temp = TabelRatingTemp(aturan.jenis);
+            for (const QStringList& f : filter) {
+                const bool jumlah = aturan.stokAkhir == StokAkhirRating::Stok;
+                // f: category, supplier for the ranking; the quantity list's filters in its order.
+                const KondisiQuery saring =
+                    jumlah ? SaringanJumlah(false, f) : SaringanRating(f[0], f[1]);
+                BangunRating(d.k(), D1, D1, aturan);
+                const IsiRating baru = HitungRating(d.k(), D2, D2, aturan, saring);
+                QVERIFY(baru.urutKode);
+                QList<QStringList> daftar;
+                if (jumlah) {
+                    const std::optional<HasilLaporan> h = HasilJumlahDari(baru, false, f);
+                    QVERIFY(h);
+                    for (int i = 0; i < h->jumlahBaris(); ++i)
+                        daftar << h->malas->baris(i);
+                    QCOMPARE(h->judul.value_or(QString()), BacaJumlah(d.k(), false, f).judul.value_or(QString()));
+                } else {
+                    daftar = DaftarRatingDari(baru);
+                }
+                // Started one after the other, the later ends the table.
+                TulisRatingLatar(d.k(), HitungRating(d.k(), D1, D2, aturan));
+                TulisRatingLatar(d.k(), baru);
+                TungguTulisRating();
+                const QList<QStringList> latar = d.isi(temp);
+                QCOMPARE(daftar, jumlah ? BacaJumlah(d.k(), false, f).baris : BacaDaftarRating(d.k(), f[0], f[1]));
+                BangunRating(d.k(), D2, D2, aturan);
+                QCOMPARE(latar, d.isi(temp));
+                QCOMPARE(latar.size(), barang.size());
+            }
+        }
+    }
+
+    // A quantity the server's DECIMAL(30,6) rounds leaves the order to the written table.
+    void jumlahDibulatkanServer_data() { DatabaseUji::tambahKolomJenis(); }
+    void jumlahDibulatkanServer()
+    {
+        QFETCH(QString, jenis);
+        Db& d = dbUntuk(jenis);
+        d.barang("A");
+        d.barang("B");
+        d.rating(QStringLiteral("RatingBarang"), "A", D1, "0.1234567");
+        const QStringList f{"SEMUA", "SEMUA"};
+        const AturanRating aturan{JenisRating::Jual, StokAkhirRating::Stok};
+        QVERIFY(!HasilJumlahDari(HitungRating(d.k(), D1, D1, aturan, SaringanJumlah(false, f)), false, f));
+        d.k().execute(QStringLiteral("UPDATE RatingBarang SET Rating2 = '0.123456'"));
+        QVERIFY(HasilJumlahDari(HitungRating(d.k(), D1, D1, aturan, SaringanJumlah(false, f)), false, f));
+    }
+
+    // A write that fails off the window's thread rolls back whole: the table keeps every old row and
+    // none of the new, and the failure reaches selesai once.
+    void tulisLatarGagal_data() { DatabaseUji::tambahKolomJenis(); }
+    void tulisLatarGagal()
+    {
+        QFETCH(QString, jenis);
+        Db& d = dbUntuk(jenis);
+        for (const char* b : {"A", "B", "C"})
+            d.barang(QLatin1String(b));
+        d.temp("LAMA1", "X", "1");
+        d.temp("LAMA2", "X", "2");
+        const QList<QStringList> lama = d.isi(QStringLiteral("RatingBarang_Temp"));
+        if (d.db.sqlite())
+            d.k().execute(QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON RatingBarang_Temp "
+                                         "WHEN NEW.Kode = 'C' BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+        else
+            d.k().execute(
+                QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON RatingBarang_Temp FOR EACH ROW "
+                               "BEGIN IF NEW.Kode = 'C' THEN SIGNAL SQLSTATE '45000' "
+                               "SET MESSAGE_TEXT = 'ditolak'; END IF; END"));
+        QStringList galat;
+        TulisRatingLatar(d.k(), HitungRating(d.k(), D1, D2, {}, SaringanRating("SEMUA", "SEMUA")),
+                         [&](const std::optional<db::DbError>& g) {
+                             galat << (g ? g->pesan() : QStringLiteral("berhasil"));
+                         });
+        TungguTulisRating();
+        QCOMPARE(galat.size(), 1);
+        QVERIFY2(galat[0].contains(QStringLiteral("ditolak")), qPrintable(galat[0]));
+        QCOMPARE(d.isi(QStringLiteral("RatingBarang_Temp")), lama);
+        QCOMPARE(d.k().kedalamanTransaksi(), 0);
     }
 };
 

@@ -10,6 +10,8 @@
 
 #include "../DuniaLaporan.h"
 
+#include "reports/profit/BangunRating.h"
+
 #include "platform/print/Tujuan.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Twips.h"
@@ -58,6 +60,14 @@ void barisKas(DuniaLaporan& d, const QString& faktur, const QDate& t, const QStr
                                     {"Pengeluaran", keluar},
                                     {"Keterangan", ket},
                                     {"Operator", op}});
+}
+
+// A press of "PROSES LIHAT" and the scratch table's write it started, to its end (the window lists
+// before the table is written; a failed write is said when it ends).
+void tekanProses(QPushButton* tombol)
+{
+    QTest::mouseClick(tombol, Qt::LeftButton);
+    TungguTulisRating();
 }
 
 QStringList kodeTemp(DuniaLaporan& d)
@@ -124,7 +134,7 @@ private slots:
 
         // No: nothing changes.
         d.pesan.jawab(ui::Jawaban::Tidak);
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         QCOMPARE(d.pesan.jumlah(), 1);
         QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Konfirmasi"));
         QCOMPARE(d.pesan.terakhir().bawaan, ui::Jawaban::Tidak);
@@ -134,7 +144,7 @@ private slots:
 
         // Yes: this press's build, ranked; while it runs the button and the main window are off.
         d.pesan.jawab(ui::Jawaban::Ya);
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         QCOMPARE(kodeTemp(d), (QStringList{"A", "B", "C"}));
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), (QStringList{"A", "B", "C"}));
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 4), (QStringList{"3", "0", "1"}));
@@ -174,7 +184,7 @@ private slots:
                               .arg(QGuiApplication::overrideCursor() != nullptr);
             });
         });
-        QTest::mouseClick(w->CmdProses, Qt::LeftButton);
+        tekanProses(w->CmdProses);
         QCOMPARE(d.pesan.jumlah(), 2);
         QCOMPARE(keadaan, QStringLiteral("PROSES LIHAT 1 1 0"));
         QVERIFY(d.pesan.terakhir().teks.startsWith(

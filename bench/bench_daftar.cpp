@@ -198,7 +198,7 @@ void ukurJendela(benchmark::State& st, void (*siapkan)(Jendela&, int), int kali,
     Jendela w;
     siapkan(w, kali);
     ukur(
-        st, w, [&w] { w.IsiLV1(); }, [&] { cocokkan(w); });
+        st, w, [&w] { muatSampaiTampil(w); }, [&] { cocokkan(w); });
 }
 
 void figurBarang(benchmark::State& st, const QString& jenis, int kali)

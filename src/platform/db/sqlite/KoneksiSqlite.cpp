@@ -47,8 +47,11 @@ using detail::ubahSkema;
 // 64 MB of page cache (the engine takes it as it reads, not at once): a year's file is over 100 MB, and
 // a posting's item and index pages then stay in memory between sales.
 constexpr int cacheKb = 65536;
-// The page cache of a connection opened again for one streamed read (pembukaSerupa).
-constexpr int cacheKbBaca = 2048;
+// The page cache of a connection opened again for one read off the window's thread (pembukaSerupa):
+// freed when the read ends. An ordered read through an index (the item list by name) fetches rows all
+// over the table, and 2 MB took three times the items from 114 to 265-293 ms; a plain scan needs no
+// more than a few pages.
+constexpr int cacheKbBaca = 16384;
 
 // The WAL is checkpointed by the idle timer (every second, once the last commit is two seconds old).
 // Should it never get the chance (no event loop), a commit checkpoints when the WAL passes this many
@@ -775,8 +778,8 @@ std::function<KoneksiPtr()> KoneksiSqlite::pembukaSerupa() const
     if (!db_)
         return {};
     // The key derived for this file is kept: a second open costs no key derivation. Such a connection
-    // reads a list once and closes: a small page cache serves that pass as well as a large one, and a
-    // reading thread's fresh pages cost a fault each (a third of a 100,000-item read).
+    // reads a list once and closes: a page cache smaller than the shared connection's serves that pass
+    // (cacheKbBaca), and a reading thread's fresh pages cost a fault each.
     return [path = path_, kunci = kunci_]() -> KoneksiPtr {
         std::shared_ptr<KoneksiSqlite> k = buka(path, kunci);
         k->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbBaca));

@@ -8,8 +8,9 @@
 //   public:
 //       AaSuplier() : JendelaDaftar("AaSuplier", "SUPLIER") { muat(); }  // muat() last: it runs Load
 //       void Header() override { aturKolom({{"NO", 800}, {"Kode", 1800}, ...}); }
-//       void IsiLV1() override {            // streamed (masterdata/BacaDaftar), cells made when shown:
-//           muatSekali([this] { isiDaftarMalas([] { return bacaDaftar(k, sql, {}, &selSuplier); }); });
+//       void IsiLV1() override {            // streamed off the window's thread (masterdata/BacaDaftar),
+//           isiDaftarLatar(*KoneksiDatabase, // cells made when shown:
+//               [](db::Koneksi& k, auto& sela) { return bacaDaftar(k, sql, {}, &selSuplier, {}, {}, sela); });
 //       }                                   // (or, eagerly: mulaiIsi(); tambahBaris({...}); selesaiIsi();)
 //       void LakukanPencarian() override;   // the same with the search text (TxtCari->text())
 //       void AturKetersediaanTombol() override { auto h = HakOperator::Baca();

@@ -3,6 +3,7 @@
 
 #include "documents/EksportKeExcel.h"
 #include "documents/KontrolTabel.h"
+#include "masterdata/PesanMaster.h"
 #include "platform/ui/Pesan.h"
 #include "reports/analysis/LaporanAnalisis.h"
 #include "reports/profit/BangunRating.h"
@@ -22,20 +23,6 @@ namespace wp {
 namespace {
 
 const QString kProses = QStringLiteral("PROSES LIHAT");
-
-// A build that failed was rolled back: nothing changed, which the posting text says; a lost
-// connection is said as such.
-void laporGagalBangun(const std::exception& e, QWidget* induk)
-{
-    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-    const QString alasan = dbe ? dbe->pesan() : QString::fromUtf8(e.what());
-    if (dbe && dbe->jenis() == db::JenisGalat::KoneksiPutus)
-        ui::galat(QStringLiteral("Database tidak bisa diakses: ") + alasan, QStringLiteral("Koneksi Gagal"),
-                  induk);
-    else
-        ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") + alasan,
-                  QStringLiteral("GAGAL"), induk);
-}
 
 AturanRating aturan(bool beli)
 {
@@ -107,7 +94,7 @@ bool EeLaporanJualJumlahTerjual::prosesLihat(const std::function<void()>& pulihk
         // Rolled back: the scratch table keeps the last build's rows and the list what it showed.
         if (pulihkan)
             pulihkan();
-        laporGagalBangun(e, this);
+        pesanGagalSimpan(e, this);
         return false;
     }
     const HasilLaporan sebelum = tampil_;
@@ -124,7 +111,7 @@ bool EeLaporanJualJumlahTerjual::prosesLihat(const std::function<void()>& pulihk
                              if (!galat || !w)
                                  return;
                              w->tampilkanHasil(sebelum);
-                             laporGagalBangun(*galat, w);
+                             pesanGagalSimpan(*galat, w);
                          });
     }
     return true;
@@ -143,7 +130,7 @@ void EeLaporanJualJumlahTerjual::HapusTEMP()
         const db::KoneksiPtr k = KoneksiDatabase;
         k->execute(QStringLiteral("DELETE FROM ") + TabelRatingTemp(aturan(beli_).jenis));
     } catch (const std::exception& e) {
-        laporGagalBangun(e, this);
+        pesanGagalSimpan(e, this);
     }
 }
 
@@ -153,7 +140,7 @@ void EeLaporanJualJumlahTerjual::IsiTemp()
         const db::KoneksiPtr k = KoneksiDatabase;
         BangunRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_));
     } catch (const std::exception& e) {
-        laporGagalBangun(e, this);
+        pesanGagalSimpan(e, this);
     }
 }
 

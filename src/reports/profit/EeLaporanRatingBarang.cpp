@@ -2,6 +2,7 @@
 #include "reports/profit/EeLaporanRatingBarang.h"
 
 #include "documents/EksportKeExcel.h"
+#include "masterdata/PesanMaster.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Pesan.h"
 #include "reports/profit/BangunRating.h"
@@ -87,24 +88,6 @@ void EeLaporanRatingBarang::CmdProses_Click()
     prosesLihat([&selama] { selama.pulihkan(); });
 }
 
-namespace {
-
-// A failed rebuild was rolled back: nothing changed, which the posting text says; a lost connection
-// is said as such.
-void laporGagal(const std::exception& e, QWidget* induk)
-{
-    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-    const QString alasan = dbe ? dbe->pesan() : QString::fromUtf8(e.what());
-    if (dbe && dbe->jenis() == db::JenisGalat::KoneksiPutus)
-        ui::galat(QStringLiteral("Database tidak bisa diakses: ") + alasan, QStringLiteral("Koneksi Gagal"),
-                  induk);
-    else
-        ui::galat(QStringLiteral("Transaksi gagal disimpan, tidak ada data yang berubah. ") + alasan,
-                  QStringLiteral("GAGAL"), induk);
-}
-
-} // namespace
-
 bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
 {
     try {
@@ -135,7 +118,7 @@ bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
     } catch (const std::exception& e) {
         if (pulihkan)
             pulihkan();
-        laporGagal(e, this);
+        pesanGagalSimpan(e, this);
         return false;
     }
     const HasilLaporan sebelum = tampil_;
@@ -151,7 +134,7 @@ bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
                              if (!galat || !w)
                                  return;
                              w->tampilkanHasil(sebelum);
-                             laporGagal(*galat, w);
+                             pesanGagalSimpan(*galat, w);
                          });
     }
     return true;

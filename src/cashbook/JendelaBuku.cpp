@@ -264,7 +264,7 @@ std::shared_ptr<SumberBacaan> bacaBuku(db::Koneksi& k, const QueryCari& q, bool 
 
 void JendelaBuku::IsiLV1()
 {
-    muatSekali([this] { isiFilter(); });
+    isiFilter();
 }
 
 void JendelaBuku::isiFilter()

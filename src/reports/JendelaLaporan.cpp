@@ -4,7 +4,6 @@
 #include "documents/KontrolTabel.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
-#include "platform/db/BacaAlir.h"
 #include "platform/print/PesanCetak.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Huruf.h"
@@ -290,10 +289,7 @@ void JendelaLaporan::muatUlangAlir(BacaAlirLaporan baca, std::function<void(cons
     const db::KoneksiPtr k = KoneksiDatabase;
     auto bersama = std::make_shared<HasilBersama>();
     auto kerja = [bersama, baca = std::move(baca)](db::Koneksi& sendiri, const db::KerjaLatar::Kendali& kendali) {
-        const std::function<void()> sela = [&kendali] {
-            if (kendali.berhenti())
-                throw BerhentiBaca{};
-        };
+        const std::function<void()> sela = [&kendali] { kendali.periksa(); };
         HasilLaporan h = baca(sendiri, sela, [&bersama](const HasilLaporan& s) {
             const QMutexLocker l(&bersama->kunci);
             bersama->sementara = s;

@@ -76,6 +76,12 @@ std::shared_ptr<KerjaLatar> KerjaLatar::mulai(Koneksi& k, Kerja kerja)
     return b;
 }
 
+void KerjaLatar::Kendali::periksa() const
+{
+    if (berhenti())
+        throw BerhentiBaca{};
+}
+
 KerjaLatar::~KerjaLatar()
 {
     k_->berhenti.store(true, std::memory_order_relaxed);

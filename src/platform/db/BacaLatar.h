@@ -25,6 +25,8 @@ public:
     public:
         explicit Kendali(const std::atomic<bool>& berhenti) : berhenti_(berhenti) {}
         bool berhenti() const { return berhenti_.load(std::memory_order_relaxed); }
+        // Between a read's rows: leaves the job (BerhentiBaca) once it was let go.
+        void periksa() const;
         const std::atomic<bool>* tanda() const { return &berhenti_; }
 
     private:

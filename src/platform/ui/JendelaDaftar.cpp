@@ -1,7 +1,6 @@
 // The list-window base.
 #include "platform/ui/JendelaDaftar.h"
 
-#include "platform/db/BacaAlir.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeluarModul.h"
@@ -19,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include <utility>
@@ -205,24 +203,9 @@ void LaporanMuat::gagal(const std::exception& e, QWidget* induk)
     pesanKoneksiGagal(e, induk);
 }
 
-void JendelaDaftar::muatSekali(std::function<void()> muat)
-{
-    if (membaca_) {
-        muatLagi_ = std::move(muat);
-        return;
-    }
-    membaca_ = true;
-    const auto akhir = qScopeGuard([this] { membaca_ = false; });
-    while (muat) {
-        muatLagi_ = nullptr;
-        muat();
-        muat = std::exchange(muatLagi_, nullptr);
-    }
-}
-
 bool JendelaDaftar::sedangMembaca() const
 {
-    return membaca_ || bacaan_->sedangMembaca();
+    return bacaan_->sedangMembaca();
 }
 
 void JendelaDaftar::tungguDaftar()
@@ -243,10 +226,7 @@ void JendelaDaftar::isiDaftarLatar(db::Koneksi& k, BacaDaftarLatar baca, std::fu
 {
     auto hasil = std::make_shared<HasilDaftar>();
     auto kerja = [hasil, baca = std::move(baca)](db::Koneksi& sendiri, const db::KerjaLatar::Kendali& kendali) {
-        hasil->sumber = baca(sendiri, [&kendali] {
-            if (kendali.berhenti())
-                throw BerhentiBaca{};
-        });
+        hasil->sumber = baca(sendiri, [&kendali] { kendali.periksa(); });
     };
     bacaan_->mulai(k, std::move(kerja), {},
                    [this, hasil, setelah = std::move(setelah)](const std::optional<db::DbError>& galat) {
@@ -261,24 +241,6 @@ void JendelaDaftar::isiDaftarLatar(db::Koneksi& k, BacaDaftarLatar baca, std::fu
                        if (setelah)
                            setelah(!galat);
                    });
-}
-
-bool JendelaDaftar::isiDaftarMalas(const std::function<std::shared_ptr<const SumberDaftar>()>& baca)
-{
-    bacaan_->lepas();
-    std::shared_ptr<const SumberDaftar> sumber;
-    try {
-        sumber = baca();
-    } catch (const std::exception& e) {
-        isi_.reset();
-        LV1->clear();
-        laporanMuat_.gagal(e, this);
-        return false;
-    }
-    laporanMuat_.berhasil();
-    isi_.reset();
-    isiMalas(LV1, std::move(sumber));
-    return true;
 }
 
 QVariant SumberDaftar::data(int, int, int) const

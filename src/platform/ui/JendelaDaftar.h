@@ -147,15 +147,7 @@ protected:
     // list is left empty and the failure is said once (LaporanMuat); returns whether the fill worked.
     bool isiDaftar(const std::function<void()>& isi);
 
-    // A fill that may let the window's events through (a message box of its own): muat runs now, or,
-    // asked for while one runs, once more after it with what the controls hold then (the last
-    // asked-for fill).
-    void muatSekali(std::function<void()> muat);
-    // The lazy fill: baca reads the rows (a failure throws); the list then takes them at once. When
-    // baca throws, the list is left empty and the failure is said once; returns whether it worked.
-    // A fill reading off the window's thread meanwhile is let go.
-    bool isiDaftarMalas(const std::function<std::shared_ptr<const SumberDaftar>()>& baca);
-    // The same read off the window's thread, on a connection of its own to k (db::BacaanJendela): the
+    // The lazy fill, read off the window's thread, on a connection of its own to k (db::BacaanJendela): the
     // change that asks for it returns to the window's events at once. baca holds what it uses by value
     // and calls sela between rows (where a read let go stops); the list takes the rows when the read
     // ends, and setelah then runs with whether it worked (a failure leaves the list empty and is said
@@ -165,7 +157,7 @@ protected:
     void isiDaftarLatar(db::Koneksi& k, BacaDaftarLatar baca, std::function<void(bool)> setelah = {});
 
 public:
-    // Whether a fill is running or reading off the window's thread now.
+    // Whether a fill is reading off the window's thread now.
     bool sedangMembaca() const;
     // Answers the window's events until the fill that reads now is listed (a test, a measurement).
     void tungguDaftar();
@@ -196,8 +188,6 @@ private:
     bool dimuat_ = false;
     std::unique_ptr<IsiDaftar> isi_;
     LaporanMuat laporanMuat_;
-    bool membaca_ = false;
-    std::function<void()> muatLagi_;
     db::BacaanJendela* bacaan_; // the fill reading off the window's thread
 };
 

@@ -53,9 +53,6 @@ public:
     void CmdKeluar_Click() override { ++n["Keluar"]; }
 
     QTreeWidget* lv() const { return LV1; }
-    using JendelaDaftar::isiDaftarMalas;
-    using JendelaDaftar::muatSekali;
-    using JendelaDaftar::sedangMembaca;
     QPushButton* tombol(const char* nama) const { return findChild<QPushButton*>(QLatin1String(nama)); }
     QLineEdit* cari() const { return TxtCari; }
 };
@@ -315,24 +312,6 @@ private slots:
         QCOMPARE(w.kodeSaatEdit, QStringLiteral("K0"));
         ui::isiMalas(w.lv(), nullptr);
         QCOMPARE(w.lv()->topLevelItemCount(), 0);
-    }
-
-    // Reloads asked for while one reads are one more reload at its end, with the last request.
-    void muatSekaliMengulangSekaliDenganPermintaanTerakhir()
-    {
-        DaftarUji w;
-        QStringList jalan;
-        w.muatSekali([&] {
-            jalan << QStringLiteral("pertama");
-            QVERIFY(w.sedangMembaca());
-            w.muatSekali([&] { jalan << QStringLiteral("kedua"); });
-            w.muatSekali([&] {
-                jalan << QStringLiteral("ketiga");
-                w.muatSekali([&] { jalan << QStringLiteral("keempat"); });
-            });
-        });
-        QCOMPARE(jalan, (QStringList{"pertama", "ketiga", "keempat"}));
-        QVERIFY(!w.sedangMembaca());
     }
 };
 

@@ -14,10 +14,13 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <cmath>
 
 namespace wp {
@@ -88,9 +91,6 @@ QString teksJumlah(double n)
     return teksAngka(n);
 }
 
-// The row ids of one ranged read of the rating rows on the server (at least).
-constexpr qint64 kIdPerBacaan = 60000;
-
 // The scratch rows written between two pauses: whole statements of the multi-row insert (50 rows).
 constexpr int kBarisPerSela = 1000;
 // The scratch rows one DELETE removes on the server.
@@ -113,6 +113,205 @@ private:
     QElapsedTimer jam_;
 };
 
+using PerTeks = QHash<QByteArray, Jumlah>;
+
+// A row's quantity added to its code's sums. Each quantity counts as the number its text begins with
+// (convert::Val), as the stored texts are read everywhere. Summed by the code's bytes as stored and
+// folded later: one case fold per distinct code, not per row.
+void tambahkan(PerTeks& per, const db::SelAlir* sel)
+{
+    const db::SelAlir& kode = sel[0];
+    auto it = kode.jenis == db::SelAlir::Jenis::Teks ? per.find(QByteArray::fromRawData(kode.p, kode.n))
+                                                     : per.find(teksSel(kode));
+    if (it == per.end())
+        it = per.insert(teksSel(kode), Jumlah{});
+    ++it->baris;
+    if (sel[1].jenis != db::SelAlir::Jenis::Null)
+        it->unit += angkaSel(sel[1]);
+}
+
+void gabungkan(PerTeks& ke, const PerTeks& dari)
+{
+    for (auto it = dari.cbegin(); it != dari.cend(); ++it) {
+        Jumlah& j = ke[it.key()];
+        j.baris += it->baris;
+        j.unit += it->unit;
+    }
+}
+
+// The period's parts read side by side: each reader on a connection of its own, on as many cores.
+constexpr int kPembacaMaks = 4;
+// A part of the row ids, read whole (at least), and the span below which one reader does it all.
+constexpr qint64 kIdPerBagian = 20000;
+constexpr qint64 kIdSejajar = 50000;
+
+int jumlahPembaca()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, kPembacaMaks);
+}
+
+QThreadPool& kolamPembaca()
+{
+    static QThreadPool* const p = [] {
+        auto* pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(kPembacaMaks);
+        return pool;
+    }();
+    return *p;
+}
+
+// The parts of the row ids from awal to akhir, handed out in turn to whoever reads next.
+struct Bagian {
+    qint64 akhir;
+    qint64 lebar;
+    std::atomic<qint64> berikut;
+    std::optional<std::pair<qint64, qint64>> ambil()
+    {
+        const qint64 dari = berikut.fetch_add(lebar);
+        if (dari >= akhir)
+            return std::nullopt;
+        return std::pair{dari, std::min(dari + lebar, akhir)};
+    }
+};
+
+// What the readers share with the window's thread, which waits for them all.
+struct Sejajar {
+    QMutex kunci;
+    QWaitCondition berubah;
+    int berjalan = 0;
+    std::atomic<bool> berhenti{false};
+    std::exception_ptr galat;
+    QList<PerTeks> hasil;
+};
+
+// The sums of a period's rows, sementara run meanwhile. On the server the rows are read in parts of
+// the row id (the table's key), each taken whole by the client library and summed from its buffers:
+// with a connection to open again (pembukaSerupa) the parts are read side by side, each reader on a
+// connection of its own summing its own, the server working for each on a core of its own; otherwise
+// one after the other on k, the window answering between them. The row ids are bounded when the read
+// starts, so rows written meanwhile wait for the next build, as in one read.
+// Grouping the rows in the engine costs more than it saves (a case-insensitive sort of a year of rows,
+// seconds on the server) and would read the numbers by the engine's rules, not Val's.
+PerTeks bacaPeriode(db::Koneksi& k, JenisRating jenis, const QDate& mulai, const QDate& akhir,
+                    const std::function<void()>& sementara, Sela& mungkinSela)
+{
+    const QString sumber = TabelRating(jenis);
+    const auto kepala = [](const db::KepalaPtr&) {};
+    PerTeks per;
+    per.reserve(1 << 15);
+    int r = 0;
+    const auto tambah = [&](const db::SelAlir* sel) {
+        // The clock is read every 256 rows.
+        if ((++r & 255) == 0)
+            mungkinSela();
+        tambahkan(per, sel);
+    };
+    // The sales' ratings have a date index (the purchases' are few).
+    const bool berindeks = jenis == JenisRating::Jual;
+    const QString sql = QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?");
+    if (k.dialek() != db::Dialek::MariaDb) {
+        // A period over most of the table's days reads the table in its order, a short one through the
+        // index. The connection's own page cache holds the last build's pages: readers side by side on
+        // connections of their own, each reading its pages afresh, took longer.
+        sementara();
+        db::telusuri(k,
+                     sql.arg(berindeks ? db::dariRentang(k, sumber, QStringLiteral("Tanggal"), mulai, akhir)
+                                       : sumber),
+                     {mulai, akhir}, kepala, tambah);
+        return per;
+    }
+    // A short period takes its row ids from the date index; a long one spans the table's.
+    const bool pendek = berindeks && !db::rentangLebar(k, sumber, QStringLiteral("Tanggal"), mulai, akhir);
+    const db::Rows batas =
+        k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber) +
+                    (pendek ? QStringLiteral(" WHERE Tanggal >= ? AND Tanggal <= ?") : QString()),
+                pendek ? QVariantList{mulai, akhir} : QVariantList());
+    const db::SelBaris b = batas.mentah(0);
+    if (db::adalahNull(b.at(0))) {
+        sementara();
+        return per;
+    }
+    const qint64 awalId = b.at(0).toLongLong(), akhirId = b.at(1).toLongLong();
+    const QString potong =
+        sql.arg(sumber) + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(k.kolomIdBaris());
+    const qint64 rentang = akhirId - awalId + 1;
+    std::function<db::KoneksiPtr()> buka = k.pembukaSerupa();
+    const int pembaca = buka && rentang >= kIdSejajar ? jumlahPembaca() : 1;
+    // Ids left sparse by deletions still make at most some 64 reads, four to a reader where they share.
+    const qint64 lebar =
+        std::max({kIdPerBagian, rentang / 64 + 1, (rentang + 4 * pembaca - 1) / (4 * pembaca)});
+    auto bagian = std::make_shared<Bagian>();
+    bagian->akhir = akhirId;
+    bagian->lebar = lebar;
+    bagian->berikut = awalId - 1;
+    if (pembaca == 1) {
+        sementara();
+        while (const auto p = bagian->ambil()) {
+            mungkinSela();
+            db::telusuriTampung(k, potong, {mulai, akhir, p->first, p->second}, kepala, tambah);
+        }
+        return per;
+    }
+    auto bersama = std::make_shared<Sejajar>();
+    bersama->berjalan = pembaca;
+    for (int i = 0; i < pembaca; ++i) {
+        kolamPembaca().start([buka, potong, mulai, akhir, bagian, bersama] {
+            PerTeks milik;
+            try {
+                // Opened, read and closed here.
+                const db::KoneksiPtr sendiri = buka();
+                const auto tambahMilik = [&](const db::SelAlir* sel) { tambahkan(milik, sel); };
+                while (!bersama->berhenti.load(std::memory_order_relaxed)) {
+                    const auto p = bagian->ambil();
+                    if (!p)
+                        break;
+                    db::telusuriTampung(*sendiri, potong, {mulai, akhir, p->first, p->second},
+                                        [](const db::KepalaPtr&) {}, tambahMilik);
+                }
+            } catch (...) {
+                bersama->berhenti = true;
+                const QMutexLocker l(&bersama->kunci);
+                if (!bersama->galat)
+                    bersama->galat = std::current_exception();
+            }
+            const QMutexLocker l(&bersama->kunci);
+            bersama->hasil << std::move(milik);
+            --bersama->berjalan;
+            bersama->berubah.wakeAll();
+        });
+    }
+    // Every reader has ended before this returns, also when sementara or the window fails.
+    struct Tunggu {
+        Sejajar& s;
+        Sela* sela;
+        ~Tunggu()
+        {
+            if (std::uncaught_exceptions() > 0) {
+                s.berhenti = true;
+                sela = nullptr;
+            }
+            QMutexLocker l(&s.kunci);
+            while (s.berjalan > 0) {
+                s.berubah.wait(&s.kunci, QDeadlineTimer(20));
+                if (sela && s.berjalan > 0) {
+                    l.unlock();
+                    (*sela)();
+                    l.relock();
+                }
+            }
+        }
+    };
+    {
+        const Tunggu tunggu{*bersama, &mungkinSela};
+        sementara();
+    }
+    if (bersama->galat)
+        std::rethrow_exception(bersama->galat);
+    for (const PerTeks& milik : std::as_const(bersama->hasil))
+        gabungkan(per, milik);
+    return per;
+}
+
 } // namespace
 
 QVariantList IsiRating::baris(int i) const
@@ -127,7 +326,6 @@ QVariantList IsiRating::baris(int i) const
 IsiRating HitungRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, const AturanRating& aturan,
                        const std::optional<KondisiQuery>& saring, const std::function<void()>& sela)
 {
-    const QString sumber = TabelRating(aturan.jenis);
     const bool stok = aturan.stokAkhir == StokAkhirRating::Stok;
     Sela mungkinSela(sela);
     IsiRating isi;
@@ -141,67 +339,13 @@ IsiRating HitungRating(db::Koneksi& k, const QDate& mulai, const QDate& akhir, c
     db::dalamTransaksi(k, [&] {
         isi.hitung.clear();
         isi.urutKode.reset();
-        isi.barang = k.query(QStringLiteral(
-            "SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG"));
+        // The period's rows summed (see bacaPeriode), the items read meanwhile.
+        const PerTeks perTeks = bacaPeriode(k, aturan.jenis, mulai, akhir, [&] {
+            isi.barang = k.query(QStringLiteral(
+                "SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG"));
+            mungkinSela();
+        }, mungkinSela);
         const db::Rows& barang = isi.barang;
-        mungkinSela();
-        // One read of the period's rows, streamed and summed here: each quantity counts as the number
-        // its text begins with (convert::Val), as the stored texts are read everywhere. Grouping them in
-        // the engine costs more than it saves (a case-insensitive sort of a year of rows, seconds on the
-        // server) and would read the numbers by the engine's rules, not Val's.
-        // Summed by the code's bytes as stored, then folded: one case fold per distinct code, not per row.
-        QHash<QByteArray, Jumlah> perTeks;
-        perTeks.reserve(barang.size());
-        int r = 0;
-        const auto tambah = [&](const db::SelAlir* sel) {
-            // The clock is read every 256 rows.
-            if ((++r & 255) == 0)
-                mungkinSela();
-            const db::SelAlir& kode = sel[0];
-            auto it = kode.jenis == db::SelAlir::Jenis::Teks
-                          ? perTeks.find(QByteArray::fromRawData(kode.p, kode.n))
-                          : perTeks.find(teksSel(kode));
-            if (it == perTeks.end())
-                it = perTeks.insert(teksSel(kode), Jumlah{});
-            ++it->baris;
-            if (sel[1].jenis != db::SelAlir::Jenis::Null)
-                it->unit += angkaSel(sel[1]);
-        };
-        // The sales' ratings have a date index (the purchases' are few): on the file a period over most
-        // of the table's days reads the table in its order, a short one through the index.
-        const bool berindeks = aturan.jenis == JenisRating::Jual;
-        const QString sql =
-            QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?")
-                .arg(berindeks ? db::dariRentang(k, sumber, QStringLiteral("Tanggal"), mulai, akhir)
-                               : sumber);
-        const auto kepala = [](const db::KepalaPtr&) {};
-        // On the server a cursor first holds its whole result, which costs more than the rows it saves
-        // holding here: each range of the row id (the table's key, the order a whole read gives) is
-        // taken whole by the client library and summed from its buffers, and the window answers
-        // between the ranges.
-        if (k.dialek() == db::Dialek::MariaDb) {
-            // A short period takes its row ids from the date index; a long one spans the table's.
-            const bool pendek =
-                berindeks && !db::rentangLebar(k, sumber, QStringLiteral("Tanggal"), mulai, akhir);
-            const db::Rows batas =
-                k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber) +
-                            (pendek ? QStringLiteral(" WHERE Tanggal >= ? AND Tanggal <= ?") : QString()),
-                        pendek ? QVariantList{mulai, akhir} : QVariantList());
-            const db::SelBaris b = batas.mentah(0);
-            if (!db::adalahNull(b.at(0))) {
-                const qint64 awalId = b.at(0).toLongLong(), akhirId = b.at(1).toLongLong();
-                // Ids left sparse by deletions still make at most some 64 reads.
-                const qint64 lebar = std::max(kIdPerBacaan, (akhirId - awalId) / 64 + 1);
-                const QString potong =
-                    sql + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(k.kolomIdBaris());
-                for (qint64 id = awalId - 1; id < akhirId; id += lebar) {
-                    mungkinSela();
-                    db::telusuriTampung(k, potong, {mulai, akhir, id, id + lebar}, kepala, tambah);
-                }
-            }
-        } else {
-            db::telusuri(k, sql, {mulai, akhir}, kepala, tambah);
-        }
         QHash<QString, Jumlah> per;
         per.reserve(perTeks.size());
         for (auto it = perTeks.cbegin(); it != perTeks.cend(); ++it) {

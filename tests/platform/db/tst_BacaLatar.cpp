@@ -5,6 +5,7 @@
 #include "platform/db/BacaLatar.h"
 
 #include "support/DatabaseUji.h"
+#include "support/KoneksiDepan.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -13,26 +14,6 @@
 using namespace wp::db;
 
 namespace {
-
-// A connection of another kind in front of a real one: nothing to open again on another thread.
-class KoneksiDepan final : public Koneksi {
-public:
-    explicit KoneksiDepan(KoneksiPtr dalam) : dalam_(std::move(dalam)) {}
-    bool isOpen() const override { return dalam_->isOpen(); }
-    void close() override { dalam_->close(); }
-    Dialek dialek() const override { return dalam_->dialek(); }
-    Rows query(const QString& sql, const QVariantList& p) override { return dalam_->query(sql, p); }
-    qint64 execute(const QString& sql, const QVariantList& p) override { return dalam_->execute(sql, p); }
-    QString lastError() const override { return dalam_->lastError(); }
-    void mulai() override { dalam_->mulai(); }
-    void simpan() override { dalam_->simpan(); }
-    void batal() override { dalam_->batal(); }
-    QStringList daftarTabel() override { return dalam_->daftarTabel(); }
-    QStringList daftarKolom(const QString& t) override { return dalam_->daftarKolom(t); }
-
-private:
-    KoneksiPtr dalam_;
-};
 
 void isiTabel(Koneksi& k, int n)
 {

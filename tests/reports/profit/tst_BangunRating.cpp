@@ -9,6 +9,7 @@
 
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
+#include "support/KoneksiDepan.h"
 
 #include <QtTest>
 
@@ -212,27 +213,53 @@ private slots:
         }
     }
 
-    // On the server the rating rows are read in ranges of the row id: rows on both sides of a range's
-    // edge, far apart and sparse ids all count once.
+    // On the server the rating rows are read in parts of the row id, side by side on connections of
+    // their own where the connection can open one again, else one after the other: rows on both sides
+    // of a part's edge, far apart and sparse ids, a code in other cases in other parts all count once.
+    // A reader that cannot open its connection fails the build, and the scratch table keeps its rows.
+    void rentangIdServer_data()
+    {
+        QTest::addColumn<QString>("cara");
+        QTest::newRow("side by side") << "sejajar";
+        QTest::newRow("one after the other") << "satu";
+        QTest::newRow("a reader fails") << "gagal";
+    }
     void rentangIdServer()
     {
+        QFETCH(QString, cara);
         if (!DatabaseUji::jenisTersedia().contains(QStringLiteral("mariadb")))
             QSKIP("MariaDB tidak tersedia");
         Db& d = dbUntuk(QStringLiteral("mariadb"));
         d.barang("A");
         d.barang("B");
-        // A range is 60,000 ids wide.
-        const QList<QPair<qint64, QString>> baris{{1, "A"},      {60000, "A"},   {60001, "b"},  {120001, "A"},
-                                                  {150000, "B"}, {2000000, "A"}, {2000001, "B"}};
+        d.temp("A", "MAKANAN", "99");
+        // Parts are 20,000 ids wide at least, a sixteenth of the span with four readers, an eighth
+        // with two.
+        QList<QPair<qint64, QString>> baris{{1, "A"},       {60000, "A"},   {60001, "b"},  {120001, "A"},
+                                            {150000, "B"},  {2000000, "A"}, {2000001, "B"}};
+        for (const qint64 tepi : {20000, 125000, 250000, 500001})
+            baris << qMakePair(tepi, QStringLiteral("a")) << qMakePair(tepi + 1, QStringLiteral("B"));
         for (const auto& [id, kode] : baris)
             d.k().execute(QStringLiteral("INSERT INTO RatingBarang (`_rid`, Kode, Nama, Tanggal, Rating1, "
                                          "Rating2) VALUES (?, ?, ?, ?, '1', '2')"),
                           {id, kode, kode, D1});
-        BangunRating(d.k(), D1, D2, {});
+        KoneksiDepan depan(d.db.koneksi());
+        if (cara == QLatin1String("sejajar"))
+            depan.pembuka_ = d.k().pembukaSerupa();
+        if (cara == QLatin1String("gagal"))
+            depan.pembuka_ = []() -> db::KoneksiPtr {
+                throw db::DbError(db::JenisGalat::KoneksiPutus, 2013, QStringLiteral("Lost connection"));
+            };
+        if (cara == QLatin1String("gagal")) {
+            QVERIFY_THROWS_EXCEPTION(db::DbError, BangunRating(depan, D1, D2, {}));
+            QCOMPARE(d.baca(QStringLiteral("RatingBarang_Temp")), QStringList{"A"});
+            return;
+        }
+        BangunRating(depan, D1, D2, {});
         QHash<QString, QStringList> per;
         d.baca(QStringLiteral("RatingBarang_Temp"), &per);
-        QCOMPARE(per["A"].mid(0, 2), (QStringList{"4", "8"}));
-        QCOMPARE(per["B"].mid(0, 2), (QStringList{"3", "6"}));
+        QCOMPARE(per["A"].mid(0, 2), (QStringList{"8", "16"}));
+        QCOMPARE(per["B"].mid(0, 2), (QStringList{"7", "14"}));
     }
 
     // The purchase build: its own source and scratch table, the stock in StokAkhir.

@@ -6,6 +6,7 @@
 #include "platform/convert/Konversi.h"
 #include "platform/db/TabelSel.h"
 #include "platform/db/TeksWaktu.h"
+#include "platform/db/BacaSejajar.h"
 #include "platform/db/Telusuri.h"
 #include "startup/Skema.h"
 
@@ -434,10 +435,18 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
             }
             pilih << e;
         }
-        if (!pilih.isEmpty())
-            samping = db::tanyaSamping(
-                k, QStringLiteral("SELECT %1 FROM (%2) AS j").arg(pilih.join(QStringLiteral(", ")), q.sql),
-                q.param);
+        // A range over most of a long table's days is summed in parts of its row ids on the server.
+        if (!pilih.isEmpty()) {
+            const QString urut = b.urutan.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + b.urutan;
+            const bool lebar = k.dialek() == db::Dialek::MariaDb && q.sql.endsWith(urut) &&
+                               !b.kolomTanggal.isEmpty() &&
+                               db::rentangLebar(k, b.tabel, b.kolomTanggal, mulai, akhir);
+            samping = lebar ? db::tanyaJumlah(k, pilih, b.tabel, q.sql.chopped(urut.size()), q.param)
+                            : db::tanyaSamping(k,
+                                               QStringLiteral("SELECT %1 FROM (%2) AS j")
+                                                   .arg(pilih.join(QStringLiteral(", ")), q.sql),
+                                               q.param);
+        }
     }
     auto ambilTotalMesin = [&] {
         try {

@@ -4,6 +4,7 @@
 #include "documents/KondisiFilter.h"
 #include "documents/SumberBaris.h"
 #include "platform/convert/Konversi.h"
+#include "platform/db/BacaSejajar.h"
 #include "platform/db/SisipBanyak.h"
 #include "platform/db/TabelSel.h"
 #include "platform/db/Telusuri.h"
@@ -14,13 +15,10 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <cmath>
 
 namespace wp {
@@ -139,50 +137,8 @@ void gabungkan(PerTeks& ke, const PerTeks& dari)
     }
 }
 
-// The period's parts read side by side: each reader on a connection of its own, on as many cores.
-constexpr int kPembacaMaks = 4;
-// A part of the row ids, read whole (at least), and the span below which one reader does it all.
-constexpr qint64 kIdPerBagian = 20000;
+// Below this many row ids one read costs less than opening connections for parts.
 constexpr qint64 kIdSejajar = 50000;
-
-int jumlahPembaca()
-{
-    return std::clamp(QThread::idealThreadCount(), 1, kPembacaMaks);
-}
-
-QThreadPool& kolamPembaca()
-{
-    static QThreadPool* const p = [] {
-        auto* pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(kPembacaMaks);
-        return pool;
-    }();
-    return *p;
-}
-
-// The parts of the row ids from awal to akhir, handed out in turn to whoever reads next.
-struct Bagian {
-    qint64 akhir;
-    qint64 lebar;
-    std::atomic<qint64> berikut;
-    std::optional<std::pair<qint64, qint64>> ambil()
-    {
-        const qint64 dari = berikut.fetch_add(lebar);
-        if (dari >= akhir)
-            return std::nullopt;
-        return std::pair{dari, std::min(dari + lebar, akhir)};
-    }
-};
-
-// What the readers share with the window's thread, which waits for them all.
-struct Sejajar {
-    QMutex kunci;
-    QWaitCondition berubah;
-    int berjalan = 0;
-    std::atomic<bool> berhenti{false};
-    std::exception_ptr galat;
-    QList<PerTeks> hasil;
-};
 
 // The sums of a period's rows, sementara run meanwhile. On the server the rows are read in parts of
 // the row id (the table's key), each taken whole by the client library and summed from its buffers:
@@ -222,93 +178,40 @@ PerTeks bacaPeriode(db::Koneksi& k, JenisRating jenis, const QDate& mulai, const
     }
     // A short period takes its row ids from the date index; a long one spans the table's.
     const bool pendek = berindeks && !db::rentangLebar(k, sumber, QStringLiteral("Tanggal"), mulai, akhir);
-    const db::Rows batas =
-        k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), sumber) +
-                    (pendek ? QStringLiteral(" WHERE Tanggal >= ? AND Tanggal <= ?") : QString()),
-                pendek ? QVariantList{mulai, akhir} : QVariantList());
-    const db::SelBaris b = batas.mentah(0);
-    if (db::adalahNull(b.at(0))) {
+    const auto ujung =
+        db::ujungIdBaris(k, sumber, pendek ? QStringLiteral(" WHERE Tanggal >= ? AND Tanggal <= ?") : QString(),
+                         pendek ? QVariantList{mulai, akhir} : QVariantList());
+    if (!ujung) {
         sementara();
         return per;
     }
-    const qint64 awalId = b.at(0).toLongLong(), akhirId = b.at(1).toLongLong();
+    const auto [awalId, akhirId] = *ujung;
     const QString potong =
         sql.arg(sumber) + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(k.kolomIdBaris());
-    const qint64 rentang = akhirId - awalId + 1;
     std::function<db::KoneksiPtr()> buka = k.pembukaSerupa();
-    const int pembaca = buka && rentang >= kIdSejajar ? jumlahPembaca() : 1;
-    // Ids left sparse by deletions still make at most some 64 reads, four to a reader where they share.
-    const qint64 lebar =
-        std::max({kIdPerBagian, rentang / 64 + 1, (rentang + 4 * pembaca - 1) / (4 * pembaca)});
-    auto bagian = std::make_shared<Bagian>();
-    bagian->akhir = akhirId;
-    bagian->lebar = lebar;
-    bagian->berikut = awalId - 1;
+    const int pembaca = buka && akhirId - awalId + 1 >= kIdSejajar ? db::BacaSejajar::jumlahPembaca() : 1;
+    const qint64 lebar = db::lebarBagian(awalId, akhirId, pembaca, 20000);
     if (pembaca == 1) {
         sementara();
-        while (const auto p = bagian->ambil()) {
+        for (qint64 id = awalId - 1; id < akhirId; id += lebar) {
             mungkinSela();
-            db::telusuriTampung(k, potong, {mulai, akhir, p->first, p->second}, kepala, tambah);
+            db::telusuriTampung(k, potong, {mulai, akhir, id, std::min(id + lebar, akhirId)}, kepala, tambah);
         }
         return per;
     }
-    auto bersama = std::make_shared<Sejajar>();
-    bersama->berjalan = pembaca;
-    for (int i = 0; i < pembaca; ++i) {
-        kolamPembaca().start([buka, potong, mulai, akhir, bagian, bersama] {
-            PerTeks milik;
-            try {
-                // Opened, read and closed here.
-                const db::KoneksiPtr sendiri = buka();
-                const auto tambahMilik = [&](const db::SelAlir* sel) { tambahkan(milik, sel); };
-                while (!bersama->berhenti.load(std::memory_order_relaxed)) {
-                    const auto p = bagian->ambil();
-                    if (!p)
-                        break;
-                    db::telusuriTampung(*sendiri, potong, {mulai, akhir, p->first, p->second},
-                                        [](const db::KepalaPtr&) {}, tambahMilik);
-                }
-            } catch (...) {
-                bersama->berhenti = true;
-                const QMutexLocker l(&bersama->kunci);
-                if (!bersama->galat)
-                    bersama->galat = std::current_exception();
-            }
-            const QMutexLocker l(&bersama->kunci);
-            bersama->hasil << std::move(milik);
-            --bersama->berjalan;
-            bersama->berubah.wakeAll();
+    auto milik = std::make_shared<std::vector<PerTeks>>(size_t(pembaca));
+    const std::shared_ptr<db::BacaSejajar> baca = db::BacaSejajar::mulai(
+        std::move(buka), pembaca, awalId, akhirId, lebar,
+        [potong, mulai, akhir, milik](db::Koneksi& sendiri, int i, qint64 dari, qint64 sampai) {
+            PerTeks& p = (*milik)[size_t(i)];
+            db::telusuriTampung(sendiri, potong, {mulai, akhir, dari, sampai}, [](const db::KepalaPtr&) {},
+                                [&p](const db::SelAlir* sel) { tambahkan(p, sel); });
         });
-    }
-    // Every reader has ended before this returns, also when sementara or the window fails.
-    struct Tunggu {
-        Sejajar& s;
-        Sela* sela;
-        ~Tunggu()
-        {
-            if (std::uncaught_exceptions() > 0) {
-                s.berhenti = true;
-                sela = nullptr;
-            }
-            QMutexLocker l(&s.kunci);
-            while (s.berjalan > 0) {
-                s.berubah.wait(&s.kunci, QDeadlineTimer(20));
-                if (sela && s.berjalan > 0) {
-                    l.unlock();
-                    (*sela)();
-                    l.relock();
-                }
-            }
-        }
-    };
-    {
-        const Tunggu tunggu{*bersama, &mungkinSela};
-        sementara();
-    }
-    if (bersama->galat)
-        std::rethrow_exception(bersama->galat);
-    for (const PerTeks& milik : std::as_const(bersama->hasil))
-        gabungkan(per, milik);
+    // Should sementara fail, the readers are let go after their part.
+    sementara();
+    baca->tunggu([&] { mungkinSela(); });
+    for (const PerTeks& p : std::as_const(*milik))
+        gabungkan(per, p);
     return per;
 }
 

@@ -1,0 +1,218 @@
+// Reads of a table's row ids in parts, side by side.
+#include "platform/db/BacaSejajar.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+
+namespace wp::db {
+
+namespace {
+
+// At most as many readers as a small server has cores: each a session of the server's own.
+constexpr int kPembacaMaks = 8;
+// Below this many row ids one read costs less than opening connections for parts.
+constexpr qint64 kIdSejajar = 50000;
+
+QThreadPool& kolam()
+{
+    static QThreadPool* const p = [] {
+        auto* pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(kPembacaMaks);
+        return pool;
+    }();
+    return *p;
+}
+
+} // namespace
+
+struct BacaSejajar::Keadaan {
+    qint64 akhir = 0;
+    qint64 lebar = 1;
+    std::atomic<qint64> berikut{0};
+    std::atomic<bool> berhenti{false};
+    mutable QMutex kunci;
+    QWaitCondition berubah;
+    int berjalan = 0;
+    std::exception_ptr galat;
+
+    std::optional<std::pair<qint64, qint64>> ambil()
+    {
+        if (berhenti.load(std::memory_order_relaxed))
+            return std::nullopt;
+        const qint64 dari = berikut.fetch_add(lebar);
+        if (dari >= akhir)
+            return std::nullopt;
+        return std::pair{dari, std::min(dari + lebar, akhir)};
+    }
+};
+
+int BacaSejajar::jumlahPembaca()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, kPembacaMaks);
+}
+
+std::shared_ptr<BacaSejajar> BacaSejajar::mulai(std::function<KoneksiPtr()> buka, int pembaca, qint64 awal,
+                                                qint64 akhir, qint64 lebar, Kerja kerja)
+{
+    auto s = std::make_shared<Keadaan>();
+    s->akhir = akhir;
+    s->lebar = std::max<qint64>(lebar, 1);
+    s->berikut = awal - 1;
+    s->berjalan = pembaca;
+    for (int i = 0; i < pembaca; ++i) {
+        kolam().start([s, buka, kerja, i] {
+            try {
+                // Opened, read and closed here.
+                const KoneksiPtr sendiri = buka();
+                while (const auto p = s->ambil())
+                    kerja(*sendiri, i, p->first, p->second);
+            } catch (...) {
+                s->berhenti = true;
+                const QMutexLocker l(&s->kunci);
+                if (!s->galat)
+                    s->galat = std::current_exception();
+            }
+            const QMutexLocker l(&s->kunci);
+            --s->berjalan;
+            s->berubah.wakeAll();
+        });
+    }
+    return std::shared_ptr<BacaSejajar>(new BacaSejajar(std::move(s)));
+}
+
+BacaSejajar::~BacaSejajar()
+{
+    k_->berhenti = true;
+}
+
+bool BacaSejajar::selesai() const
+{
+    const QMutexLocker l(&k_->kunci);
+    return k_->berjalan == 0;
+}
+
+void BacaSejajar::tunggu(const std::function<void()>& sela) const
+{
+    QMutexLocker l(&k_->kunci);
+    while (k_->berjalan > 0) {
+        k_->berubah.wait(&k_->kunci, QDeadlineTimer(20));
+        if (sela && k_->berjalan > 0) {
+            l.unlock();
+            sela();
+            l.relock();
+        }
+    }
+    if (k_->galat)
+        std::rethrow_exception(k_->galat);
+}
+
+std::optional<std::pair<qint64, qint64>> ujungIdBaris(Koneksi& k, const QString& tabel, const QString& kondisi,
+                                                      const QVariantList& params)
+{
+    const Rows r =
+        k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), tabel) + kondisi, params);
+    if (r.empty())
+        return std::nullopt;
+    const SelBaris b = r.mentah(0);
+    if (adalahNull(b.at(0)) || adalahNull(b.at(1)))
+        return std::nullopt;
+    return std::pair{b.at(0).toLongLong(), b.at(1).toLongLong()};
+}
+
+qint64 lebarBagian(qint64 awal, qint64 akhir, int pembaca, qint64 minimal)
+{
+    const qint64 rentang = akhir - awal + 1;
+    const qint64 bagian = 4 * std::max(pembaca, 1);
+    // Ids left sparse by deletions still make at most some 64 reads.
+    return std::max({minimal, rentang / 64 + 1, (rentang + bagian - 1) / bagian});
+}
+
+namespace {
+
+// The parts' sums, added up once every reader ended.
+class TanyaJumlahSejajar final : public TanyaSamping {
+public:
+    TanyaJumlahSejajar(std::shared_ptr<BacaSejajar> baca, std::shared_ptr<std::vector<std::vector<double>>> jumlah,
+                       QStringList kolom)
+        : baca_(std::move(baca)), jumlah_(std::move(jumlah)), kolom_(std::move(kolom))
+    {
+    }
+    bool siap() override { return baca_->selesai(); }
+    Rows hasil() override
+    {
+        baca_->tunggu();
+        QVariantList sel;
+        for (int c = 0; c < kolom_.size(); ++c) {
+            double v = 0;
+            for (const std::vector<double>& milik : *jumlah_)
+                v += milik[size_t(c)];
+            sel << v;
+        }
+        return Rows::dariSel(kolom_, sel);
+    }
+
+private:
+    std::shared_ptr<BacaSejajar> baca_;
+    std::shared_ptr<std::vector<std::vector<double>>> jumlah_;
+    QStringList kolom_;
+};
+
+bool namaTabel(const QString& t)
+{
+    if (t.isEmpty() || !(t[0].isLetter() || t[0] == u'_'))
+        return false;
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber() || c == u'_'; });
+}
+
+} // namespace
+
+std::unique_ptr<TanyaSamping> tanyaJumlah(Koneksi& k, const QStringList& pilih, const QString& tabel,
+                                          const QString& sql, const QVariantList& params)
+{
+    const QString kolom = pilih.join(QStringLiteral(", "));
+    const QString semua = QStringLiteral("SELECT %1 FROM (%2) AS j").arg(kolom, sql);
+    std::function<KoneksiPtr()> buka = k.pembukaSerupa();
+    const int pembaca = BacaSejajar::jumlahPembaca();
+    if (k.dialek() != Dialek::MariaDb || !buka || pembaca < 2 || k.kedalamanTransaksi() > 0 || !namaTabel(tabel))
+        return tanyaSamping(k, semua, params);
+    std::optional<std::pair<qint64, qint64>> ujung;
+    try {
+        ujung = ujungIdBaris(k, tabel);
+    } catch (const DbError&) {
+        return tanyaSamping(k, semua, params);
+    }
+    if (!ujung || ujung->second - ujung->first + 1 < kIdSejajar)
+        return tanyaSamping(k, semua, params);
+    // Each part: the same rows with their ids in the part.
+    const QString bagian = QStringLiteral("SELECT %1 FROM (%2 AND %3 > ? AND %3 <= ?) AS j")
+                               .arg(kolom, sql, k.kolomIdBaris());
+    auto jumlah = std::make_shared<std::vector<std::vector<double>>>(
+        size_t(pembaca), std::vector<double>(size_t(pilih.size()), 0.0));
+    auto baca = BacaSejajar::mulai(
+        std::move(buka), pembaca, ujung->first, ujung->second,
+        lebarBagian(ujung->first, ujung->second, pembaca, 20000),
+        [bagian, params, jumlah](Koneksi& sendiri, int i, qint64 dari, qint64 sampai) {
+            QVariantList p = params;
+            p << dari << sampai;
+            const Rows r = sendiri.query(bagian, p);
+            std::vector<double>& milik = (*jumlah)[size_t(i)];
+            if (r.empty())
+                return;
+            const SelBaris b = r.mentah(0);
+            for (int c = 0; c < std::min(int(b.size()), int(milik.size())); ++c)
+                if (!adalahNull(b.at(c)))
+                    milik[size_t(c)] += b.at(c).toDouble();
+        });
+    return std::make_unique<TanyaJumlahSejajar>(std::move(baca), std::move(jumlah), pilih);
+}
+
+} // namespace wp::db

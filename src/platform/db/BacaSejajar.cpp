@@ -19,9 +19,6 @@ namespace {
 
 // At most as many readers as a small server has cores: each a session of the server's own.
 constexpr int kPembacaMaks = 8;
-// Below this many row ids one read costs less than opening connections for parts.
-constexpr qint64 kIdSejajar = 50000;
-
 QThreadPool& kolam()
 {
     static QThreadPool* const p = [] {
@@ -128,12 +125,12 @@ std::optional<std::pair<qint64, qint64>> ujungIdBaris(Koneksi& k, const QString&
     return std::pair{b.at(0).toLongLong(), b.at(1).toLongLong()};
 }
 
-qint64 lebarBagian(qint64 awal, qint64 akhir, int pembaca, qint64 minimal)
+qint64 lebarBagian(qint64 awal, qint64 akhir, int pembaca)
 {
     const qint64 rentang = akhir - awal + 1;
     const qint64 bagian = 4 * std::max(pembaca, 1);
     // Ids left sparse by deletions still make at most some 64 reads.
-    return std::max({minimal, rentang / 64 + 1, (rentang + bagian - 1) / bagian});
+    return std::max({kIdPerBagian, rentang / 64 + 1, (rentang + bagian - 1) / bagian});
 }
 
 namespace {
@@ -199,7 +196,7 @@ std::unique_ptr<TanyaSamping> tanyaJumlah(Koneksi& k, const QStringList& pilih, 
         size_t(pembaca), std::vector<double>(size_t(pilih.size()), 0.0));
     auto baca = BacaSejajar::mulai(
         std::move(buka), pembaca, ujung->first, ujung->second,
-        lebarBagian(ujung->first, ujung->second, pembaca, 20000),
+        lebarBagian(ujung->first, ujung->second, pembaca),
         [bagian, params, jumlah](Koneksi& sendiri, int i, qint64 dari, qint64 sampai) {
             QVariantList p = params;
             p << dari << sampai;

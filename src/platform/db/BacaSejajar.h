@@ -11,6 +11,11 @@
 
 namespace wp::db {
 
+// Below this many row ids one read costs less than opening connections for parts; a part is at least
+// this many ids wide.
+constexpr qint64 kIdSejajar = 50000;
+constexpr qint64 kIdPerBagian = 20000;
+
 // The parts (dari, sampai] of the row ids from awal to akhir, lebar wide, taken in turn by the readers:
 // each opens its connection with buka on a thread of a pool of their own, runs kerja on it for every
 // part it takes, and closes it. A failure stops the others after their part.
@@ -44,8 +49,8 @@ std::optional<std::pair<qint64, qint64>> ujungIdBaris(Koneksi& k, const QString&
                                                       const QVariantList& params = {});
 
 // The width of each part of the ids from awal to akhir for pembaca readers: four parts a reader, at
-// least minimal ids each.
-qint64 lebarBagian(qint64 awal, qint64 akhir, int pembaca, qint64 minimal);
+// least kIdPerBagian ids each.
+qint64 lebarBagian(qint64 awal, qint64 akhir, int pembaca);
 
 // The sums (pilih: COUNT(*) and SUM(...) of sql's rows, each column a sum that parts add up to) of sql,
 // a read of the one table tabel whose WHERE ends it (no ORDER BY), asked ahead as tanyaSamping asks. On

@@ -137,9 +137,6 @@ void gabungkan(PerTeks& ke, const PerTeks& dari)
     }
 }
 
-// Below this many row ids one read costs less than opening connections for parts.
-constexpr qint64 kIdSejajar = 50000;
-
 // The sums of a period's rows, sementara run meanwhile. On the server the rows are read in parts of
 // the row id (the table's key), each taken whole by the client library and summed from its buffers:
 // with a connection to open again (pembukaSerupa) the parts are read side by side, each reader on a
@@ -189,8 +186,8 @@ PerTeks bacaPeriode(db::Koneksi& k, JenisRating jenis, const QDate& mulai, const
     const QString potong =
         sql.arg(sumber) + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(k.kolomIdBaris());
     std::function<db::KoneksiPtr()> buka = k.pembukaSerupa();
-    const int pembaca = buka && akhirId - awalId + 1 >= kIdSejajar ? db::BacaSejajar::jumlahPembaca() : 1;
-    const qint64 lebar = db::lebarBagian(awalId, akhirId, pembaca, 20000);
+    const int pembaca = buka && akhirId - awalId + 1 >= db::kIdSejajar ? db::BacaSejajar::jumlahPembaca() : 1;
+    const qint64 lebar = db::lebarBagian(awalId, akhirId, pembaca);
     if (pembaca == 1) {
         sementara();
         for (qint64 id = awalId - 1; id < akhirId; id += lebar) {

@@ -25,9 +25,8 @@ void isi(DatabaseUji& db)
     k.execute(db.sqlite() ? QStringLiteral("CREATE TABLE Uji (Tanggal TEXT, Jumlah TEXT, Harga TEXT)")
                           : QStringLiteral("CREATE TABLE Uji (`_rid` BIGINT AUTO_INCREMENT PRIMARY KEY, "
                                            "Tanggal DATETIME, Jumlah VARCHAR(20), Harga VARCHAR(20))"));
-    // Sparse ids, rows on both sides of the parts' edges (parts of 20,000 ids at least, as the reports
-    // ask), and texts the engine reads by its own rules.
-    const qint64 l = lebarBagian(1, 900000, BacaSejajar::jumlahPembaca(), 20000);
+    // Sparse ids, rows on both sides of the parts' edges, and texts the engine reads by its own rules.
+    const qint64 l = lebarBagian(1, 900000, BacaSejajar::jumlahPembaca());
     const QList<qint64> id{1, l, l + 1, 2 * l, 2 * l + 1, 3 * l - 1, 5 * l, 5 * l + 1, 9 * l, 9 * l + 1, 500001, 900000};
     const QStringList jumlah{"3", "2.5", "", "abc", "12 kg", "-4", "7", "1", "10", "0.25", "5", "9"};
     for (int i = 0; i < id.size(); ++i)

@@ -10,6 +10,7 @@
 #include "startup/Skema.h"
 #include "support/DatabaseUji.h"
 #include "support/KoneksiDepan.h"
+#include "platform/db/BacaSejajar.h"
 
 #include <QtTest>
 
@@ -233,12 +234,16 @@ private slots:
         d.barang("A");
         d.barang("B");
         d.temp("A", "MAKANAN", "99");
-        // Parts are 20,000 ids wide at least, a sixteenth of the span with four readers, an eighth
-        // with two.
         QList<QPair<qint64, QString>> baris{{1, "A"},       {60000, "A"},   {60001, "b"},  {120001, "A"},
                                             {150000, "B"},  {2000000, "A"}, {2000001, "B"}};
-        for (const qint64 tepi : {20000, 125000, 250000, 500001})
-            baris << qMakePair(tepi, QStringLiteral("a")) << qMakePair(tepi + 1, QStringLiteral("B"));
+        // Both sides of some parts' edges, side by side and one after the other.
+        QSet<qint64> tepi;
+        for (const int pembaca : {db::BacaSejajar::jumlahPembaca(), 1})
+            for (const int i : {1, 2, 3})
+                tepi << i * db::lebarBagian(1, 2000001, pembaca);
+        for (const qint64 t : std::as_const(tepi))
+            baris << qMakePair(t, QStringLiteral("a")) << qMakePair(t + 1, QStringLiteral("B"));
+        const int n = int(tepi.size());
         for (const auto& [id, kode] : baris)
             d.k().execute(QStringLiteral("INSERT INTO RatingBarang (`_rid`, Kode, Nama, Tanggal, Rating1, "
                                          "Rating2) VALUES (?, ?, ?, ?, '1', '2')"),
@@ -258,8 +263,8 @@ private slots:
         BangunRating(depan, D1, D2, {});
         QHash<QString, QStringList> per;
         d.baca(QStringLiteral("RatingBarang_Temp"), &per);
-        QCOMPARE(per["A"].mid(0, 2), (QStringList{"8", "16"}));
-        QCOMPARE(per["B"].mid(0, 2), (QStringList{"7", "14"}));
+        QCOMPARE(per["A"].mid(0, 2), (QStringList{QString::number(4 + n), QString::number(8 + 2 * n)}));
+        QCOMPARE(per["B"].mid(0, 2), (QStringList{QString::number(3 + n), QString::number(6 + 2 * n)}));
     }
 
     // The purchase build: its own source and scratch table, the stock in StokAkhir.

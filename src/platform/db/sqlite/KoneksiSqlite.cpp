@@ -60,6 +60,18 @@ constexpr int intervalPemeliharaanMs = 1000;
 constexpr int tenangMs = 2000;
 constexpr int batasHalamanWal = 20000;
 
+// Before the engine's first use: no count of its memory, which every allocation would otherwise
+// take one lock for, across the connections of every thread (the reads off the window's thread run
+// beside the window's own).
+void aturMesinSekali()
+{
+    static const bool diatur = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)diatur;
+}
+
 JenisGalat jenisDari(int rc, const char* pesan)
 {
     switch (rc) {
@@ -244,6 +256,7 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QS
             QStringLiteral("File database hanya bisa dibaca (read-only), program memerlukan izin tulis: ") +
                 path);
 
+    aturMesinSekali();
     std::shared_ptr<KoneksiSqlite> k(new KoneksiSqlite);
     k->path_ = path;
     k->kunci_ = kunci;

@@ -137,12 +137,14 @@ void gabungkan(PerTeks& ke, const PerTeks& dari)
     }
 }
 
-// The sums of a period's rows, sementara run meanwhile. On the server the rows are read in parts of
-// the row id (the table's key), each taken whole by the client library and summed from its buffers:
-// with a connection to open again (pembukaSerupa) the parts are read side by side, each reader on a
-// connection of its own summing its own, the server working for each on a core of its own; otherwise
-// one after the other on k, the window answering between them. The row ids are bounded when the read
-// starts, so rows written meanwhile wait for the next build, as in one read.
+// The sums of a period's rows, sementara run meanwhile. A period over most of the table's days (and
+// any period of the purchases) is read in parts of the row id (the server's key, the file's order); on
+// the server each part is taken whole by the client library and summed from its buffers. With a
+// connection to open again (pembukaSerupa) the parts are read side by side, each reader on a
+// connection of its own summing its own, on a core of its own; otherwise one after the other on k, the
+// window answering between them. The row ids are bounded when the read starts, so rows written
+// meanwhile wait for the next build, as in one read. A short period of the sales reads through the
+// date index: on the file in one read, on the server in parts of the ids the index gives.
 // Grouping the rows in the engine costs more than it saves (a case-insensitive sort of a year of rows,
 // seconds on the server) and would read the numbers by the engine's rules, not Val's.
 PerTeks bacaPeriode(db::Koneksi& k, JenisRating jenis, const QDate& mulai, const QDate& akhir,
@@ -159,22 +161,17 @@ PerTeks bacaPeriode(db::Koneksi& k, JenisRating jenis, const QDate& mulai, const
             mungkinSela();
         tambahkan(per, sel);
     };
-    // The sales' ratings have a date index (the purchases' are few).
+    // The sales' ratings have a date index (the purchases' are few): a short period reads through it.
     const bool berindeks = jenis == JenisRating::Jual;
+    const bool server = k.dialek() == db::Dialek::MariaDb;
+    const bool pendek = berindeks && !db::rentangLebar(k, sumber, QStringLiteral("Tanggal"), mulai, akhir);
     const QString sql = QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?");
-    if (k.dialek() != db::Dialek::MariaDb) {
-        // A period over most of the table's days reads the table in its order, a short one through the
-        // index. The connection's own page cache holds the last build's pages: readers side by side on
-        // connections of their own, each reading its pages afresh, took longer.
+    if (!server && pendek) {
         sementara();
-        db::telusuri(k,
-                     sql.arg(berindeks ? db::dariRentang(k, sumber, QStringLiteral("Tanggal"), mulai, akhir)
-                                       : sumber),
-                     {mulai, akhir}, kepala, tambah);
+        db::telusuri(k, sql.arg(sumber), {mulai, akhir}, kepala, tambah);
         return per;
     }
-    // A short period takes its row ids from the date index; a long one spans the table's.
-    const bool pendek = berindeks && !db::rentangLebar(k, sumber, QStringLiteral("Tanggal"), mulai, akhir);
+    // A short period on the server takes its row ids from the date index; a long one spans the table's.
     const auto ujung =
         db::ujungIdBaris(k, sumber, pendek ? QStringLiteral(" WHERE Tanggal >= ? AND Tanggal <= ?") : QString(),
                          pendek ? QVariantList{mulai, akhir} : QVariantList());
@@ -183,8 +180,13 @@ PerTeks bacaPeriode(db::Koneksi& k, JenisRating jenis, const QDate& mulai, const
         return per;
     }
     const auto [awalId, akhirId] = *ujung;
+    // The file's parts are ranges of its order: the date's terms are kept from the index with "+" (this
+    // engine's NOT INDEXED keeps it from the row id as well).
     const QString potong =
-        sql.arg(sumber) + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(k.kolomIdBaris());
+        server ? sql.arg(sumber) + QStringLiteral(" AND %1 > ? AND %1 <= ? ORDER BY %1").arg(k.kolomIdBaris())
+               : QStringLiteral("SELECT Kode, Rating2 FROM %1 WHERE +Tanggal >= ? AND +Tanggal <= ? AND "
+                                "rowid > ? AND rowid <= ?")
+                     .arg(sumber);
     std::function<db::KoneksiPtr()> buka = k.pembukaSerupa();
     const int pembaca = buka && akhirId - awalId + 1 >= db::kIdSejajar ? db::BacaSejajar::jumlahPembaca() : 1;
     const qint64 lebar = db::lebarBagian(awalId, akhirId, pembaca);

@@ -214,23 +214,25 @@ private slots:
         }
     }
 
-    // On the server the rating rows are read in parts of the row id, side by side on connections of
+    // A period over most of the days is read in parts of the row id, side by side on connections of
     // their own where the connection can open one again, else one after the other: rows on both sides
     // of a part's edge, far apart and sparse ids, a code in other cases in other parts all count once.
     // A reader that cannot open its connection fails the build, and the scratch table keeps its rows.
-    void rentangIdServer_data()
+    void rentangId_data()
     {
+        QTest::addColumn<QString>("jenis");
         QTest::addColumn<QString>("cara");
-        QTest::newRow("side by side") << "sejajar";
-        QTest::newRow("one after the other") << "satu";
-        QTest::newRow("a reader fails") << "gagal";
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            QTest::newRow(qPrintable(j + " side by side")) << j << "sejajar";
+            QTest::newRow(qPrintable(j + " one after the other")) << j << "satu";
+            QTest::newRow(qPrintable(j + " a reader fails")) << j << "gagal";
+        }
     }
-    void rentangIdServer()
+    void rentangId()
     {
+        QFETCH(QString, jenis);
         QFETCH(QString, cara);
-        if (!DatabaseUji::jenisTersedia().contains(QStringLiteral("mariadb")))
-            QSKIP("MariaDB tidak tersedia");
-        Db& d = dbUntuk(QStringLiteral("mariadb"));
+        Db& d = dbUntuk(jenis);
         d.barang("A");
         d.barang("B");
         d.temp("A", "MAKANAN", "99");
@@ -245,9 +247,15 @@ private slots:
             baris << qMakePair(t, QStringLiteral("a")) << qMakePair(t + 1, QStringLiteral("B"));
         const int n = int(tepi.size());
         for (const auto& [id, kode] : baris)
-            d.k().execute(QStringLiteral("INSERT INTO RatingBarang (`_rid`, Kode, Nama, Tanggal, Rating1, "
-                                         "Rating2) VALUES (?, ?, ?, ?, '1', '2')"),
+            d.k().execute(QStringLiteral("INSERT INTO RatingBarang (%1, Kode, Nama, Tanggal, Rating1, "
+                                         "Rating2) VALUES (?, ?, ?, ?, '1', '2')")
+                              .arg(d.k().kolomIdBaris()),
                           {id, kode, kode, D1});
+        // A day after the period, among the parts' ids: left out by each part.
+        d.k().execute(QStringLiteral("INSERT INTO RatingBarang (%1, Kode, Nama, Tanggal, Rating1, Rating2) "
+                                     "VALUES (?, 'A', 'A', ?, '1', '2')")
+                          .arg(d.k().kolomIdBaris()),
+                      {qint64(999983), D2.addDays(1)});
         KoneksiDepan depan(d.db.koneksi());
         if (cara == QLatin1String("sejajar"))
             depan.pembuka_ = d.k().pembukaSerupa();

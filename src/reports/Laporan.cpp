@@ -435,17 +435,23 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
             }
             pilih << e;
         }
-        // A range over most of a long table's days is summed in parts of its row ids on the server.
+        // A range over most of the days of a table with a date index is summed in parts of its row ids
+        // (db::tanyaJumlah): the rows of the whole read without its order. On the file the date's terms
+        // are kept from the index ("+"), so that each part takes its range of the table's order.
         if (!pilih.isEmpty()) {
-            const QString urut = b.urutan.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + b.urutan;
-            const bool lebar = k.dialek() == db::Dialek::MariaDb && q.sql.endsWith(urut) &&
-                               !b.kolomTanggal.isEmpty() &&
-                               db::rentangLebar(k, b.tabel, b.kolomTanggal, mulai, akhir);
-            samping = lebar ? db::tanyaJumlah(k, pilih, b.tabel, q.sql.chopped(urut.size()), q.param)
-                            : db::tanyaSamping(k,
-                                               QStringLiteral("SELECT %1 FROM (%2) AS j")
-                                                   .arg(pilih.join(QStringLiteral(", ")), q.sql),
-                                               q.param);
+            if (!b.kolomTanggal.isEmpty() && adaIndeks(b.tabel, b.kolomTanggal) &&
+                db::rentangLebar(k, b.tabel, b.kolomTanggal, mulai, akhir)) {
+                BentukLaporan bagian = b;
+                bagian.urutan.clear();
+                if (k.dialek() == db::Dialek::Sqlite)
+                    bagian.kolomTanggal = QLatin1Char('+') + b.kolomTanggal;
+                const KondisiQuery qb = QueryLaporan(bagian, mulai, akhir, teksFilter, b.tabel);
+                samping = db::tanyaJumlah(k, pilih, b.tabel, qb.sql, qb.param);
+            } else {
+                samping = db::tanyaSamping(
+                    k, QStringLiteral("SELECT %1 FROM (%2) AS j").arg(pilih.join(QStringLiteral(", ")), q.sql),
+                    q.param);
+            }
         }
     }
     auto ambilTotalMesin = [&] {

@@ -7,6 +7,9 @@
 
 #include "support/DuniaMaster.h"
 
+#include "platform/db/Koneksi.h"
+
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
@@ -262,6 +265,49 @@ private slots:
                 QCOMPARE(s.total, total);
                 QCOMPARE(s.malas, h.malas); // the one source, growing
             }
+        }
+    }
+
+    // Over most of the days of a dated table with sparse row ids, the engine's totals come from parts
+    // of the ids summed side by side, on the file with the date's terms kept from the index: they equal
+    // the pass's own, a row a day after the period left out, rows beside the parts' edges counted once.
+    void totalMesinBagian()
+    {
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            const auto d = bersama.untuk(j);
+            db::Koneksi& k = *d->koneksi();
+            k.execute(QStringLiteral("DELETE FROM KeluarMasuk"));
+            {
+                db::Transaksi tr(k);
+                for (int i = 0; i < 1024; ++i)
+                    k.execute(QStringLiteral("INSERT INTO KeluarMasuk (%1, Faktur, Tanggal, Masuk, Keluar) "
+                                             "VALUES (?, 'F', ?, ?, '1')")
+                                  .arg(k.kolomIdBaris()),
+                              {qint64(i) * 1000 + (i % 2), kHari1.addDays(i % 20), QString::number(i % 7)});
+                k.execute(QStringLiteral("INSERT INTO KeluarMasuk (%1, Faktur, Tanggal, Masuk, Keluar) "
+                                         "VALUES (500333, 'F', ?, '1000', '1')")
+                              .arg(k.kolomIdBaris()),
+                          {kHari1.addDays(20)});
+                tr.commit();
+            }
+            BentukLaporan b;
+            b.tabel = QStringLiteral("KeluarMasuk");
+            b.kolom = {{"Masuk", 1500, "Masuk"}, {"Keluar", 1500, "Keluar"}};
+            for (const int kolom : {1, 2, 0}) {
+                TotalLaporan t;
+                t.kolom = kolom;
+                b.total << t;
+            }
+            QList<HasilLaporan> sepintas;
+            // The pass waits at its moments, so that the parts' answer is in before its end.
+            const HasilLaporan h = BacaLaporanMalas(
+                k, b, kHari1, kHari1.addDays(19), {}, [] { QThread::msleep(50); }, 0,
+                [&](const HasilLaporan& s) { sepintas << s; });
+            const QStringList total{"3,067", "1,024", "524,800"};
+            QCOMPARE(h.total, total);
+            QVERIFY(!sepintas.isEmpty());
+            for (const HasilLaporan& s : sepintas)
+                QCOMPARE(s.total, total);
         }
     }
 

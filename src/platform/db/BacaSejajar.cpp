@@ -179,7 +179,7 @@ std::unique_ptr<TanyaSamping> tanyaJumlah(Koneksi& k, const QStringList& pilih, 
     const QString semua = QStringLiteral("SELECT %1 FROM (%2) AS j").arg(kolom, sql);
     std::function<KoneksiPtr()> buka = k.pembukaSerupa();
     const int pembaca = BacaSejajar::jumlahPembaca();
-    if (k.dialek() != Dialek::MariaDb || !buka || pembaca < 2 || k.kedalamanTransaksi() > 0 || !namaTabel(tabel))
+    if (!buka || pembaca < 2 || k.kedalamanTransaksi() > 0 || !namaTabel(tabel))
         return tanyaSamping(k, semua, params);
     std::optional<std::pair<qint64, qint64>> ujung;
     try {

@@ -53,9 +53,11 @@ std::optional<std::pair<qint64, qint64>> ujungIdBaris(Koneksi& k, const QString&
 qint64 lebarBagian(qint64 awal, qint64 akhir, int pembaca);
 
 // The sums (pilih: COUNT(*) and SUM(...) of sql's rows, each column a sum that parts add up to) of sql,
-// a read of the one table tabel whose WHERE ends it (no ORDER BY), asked ahead as tanyaSamping asks. On
-// the server, with a connection to open again and many row ids, the row ids' parts are summed side by
-// side and the answer adds them up (NULL sums add nothing); elsewhere it is tanyaSamping of the whole.
+// a read of the one table tabel whose WHERE ends it (no ORDER BY), asked ahead as tanyaSamping asks.
+// With a connection to open again, outside a transaction, and many row ids, the row ids' parts are
+// summed side by side, and the answer adds them up (NULL sums add nothing); otherwise it is
+// tanyaSamping of the whole. On the file sql should keep its other terms from indexes, so that each
+// part reads its range of the table's order.
 std::unique_ptr<TanyaSamping> tanyaJumlah(Koneksi& k, const QStringList& pilih, const QString& tabel,
                                           const QString& sql, const QVariantList& params);
 

@@ -78,25 +78,20 @@ private slots:
         const Rows seluruh = db.koneksi()->query(
             QStringLiteral("SELECT %1 FROM (%2) AS j").arg(kPilih.join(QStringLiteral(", ")), kSql), p);
         const std::unique_ptr<TanyaSamping> t = tanyaJumlah(depan, kPilih, QStringLiteral("Uji"), kSql, p);
-        if (!db.sqlite()) {
-            QVERIFY(t);
-            QCOMPARE(angka(t->hasil()), angka(seluruh));
-            QVERIFY(t->siap());
-            // The parts were read side by side, each reader on a connection of its own.
-            QCOMPARE(dibuka.load(), BacaSejajar::jumlahPembaca());
-            if (QThread::idealThreadCount() > 1)
-                QVERIFY(dibuka.load() > 1);
-        } else if (t) {
-            // The file asks the whole on a connection of its own.
-            QCOMPARE(angka(t->hasil()), angka(seluruh));
-        }
+        QVERIFY(t);
+        QCOMPARE(angka(t->hasil()), angka(seluruh));
+        QVERIFY(t->siap());
+        // The parts were read side by side, each reader on a connection of its own.
+        QCOMPARE(dibuka.load(), BacaSejajar::jumlahPembaca());
+        if (QThread::idealThreadCount() > 1)
+            QVERIFY(dibuka.load() > 1);
     }
 
+    void pembacaGagal_data() { DatabaseUji::tambahKolomJenis(); }
     void pembacaGagal()
     {
-        if (!DatabaseUji::adaMariaDb())
-            QSKIP("MariaDB tidak tersedia");
-        DatabaseUji db(QStringLiteral("mariadb"));
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
         isi(db);
         KoneksiDepan depan(db.koneksi());
         std::atomic<int> dibuka{0};

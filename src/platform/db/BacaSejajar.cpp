@@ -32,8 +32,11 @@ QThreadPool& kolam()
 } // namespace
 
 struct BacaSejajar::Keadaan {
+    qint64 sebelumAwal = 0;
     qint64 akhir = 0;
     qint64 lebar = 1;
+    qint64 jumlahBagian = 0;
+    bool mundur = false;
     std::atomic<qint64> berikut{0};
     std::atomic<bool> berhenti{false};
     mutable QMutex kunci;
@@ -45,9 +48,10 @@ struct BacaSejajar::Keadaan {
     {
         if (berhenti.load(std::memory_order_relaxed))
             return std::nullopt;
-        const qint64 dari = berikut.fetch_add(lebar);
-        if (dari >= akhir)
+        const qint64 j = berikut.fetch_add(1);
+        if (j >= jumlahBagian)
             return std::nullopt;
+        const qint64 dari = sebelumAwal + (mundur ? jumlahBagian - 1 - j : j) * lebar;
         return std::pair{dari, std::min(dari + lebar, akhir)};
     }
 };
@@ -58,12 +62,14 @@ int BacaSejajar::jumlahPembaca()
 }
 
 std::shared_ptr<BacaSejajar> BacaSejajar::mulai(std::function<KoneksiPtr()> buka, int pembaca, qint64 awal,
-                                                qint64 akhir, qint64 lebar, Kerja kerja)
+                                                qint64 akhir, qint64 lebar, Kerja kerja, bool mundur)
 {
     auto s = std::make_shared<Keadaan>();
+    s->sebelumAwal = awal - 1;
     s->akhir = akhir;
     s->lebar = std::max<qint64>(lebar, 1);
-    s->berikut = awal - 1;
+    s->jumlahBagian = akhir < awal ? 0 : (akhir - s->sebelumAwal + s->lebar - 1) / s->lebar;
+    s->mundur = mundur;
     s->berjalan = pembaca;
     for (int i = 0; i < pembaca; ++i) {
         kolam().start([s, buka, kerja, i] {
@@ -208,7 +214,10 @@ std::unique_ptr<TanyaSamping> tanyaJumlah(Koneksi& k, const QStringList& pilih, 
             for (int c = 0; c < std::min(int(b.size()), int(milik.size())); ++c)
                 if (!adalahNull(b.at(c)))
                     milik[size_t(c)] += b.at(c).toDouble();
-        });
+        },
+        // From the table's end: the pages the parts read last are those the rows' stream beside them
+        // reads next, still in the server's buffer pool when the stream comes to them.
+        true);
     return std::make_unique<TanyaJumlahSejajar>(std::move(baca), std::move(jumlah), pilih);
 }
 

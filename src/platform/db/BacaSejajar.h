@@ -18,14 +18,15 @@ constexpr qint64 kIdPerBagian = 20000;
 
 // The parts (dari, sampai] of the row ids from awal to akhir, lebar wide, taken in turn by the readers:
 // each opens its connection with buka on a thread of a pool of their own, runs kerja on it for every
-// part it takes, and closes it. A failure stops the others after their part.
+// part it takes, and closes it; mundur hands the parts out from the last. A failure stops the others
+// after their part.
 class BacaSejajar {
 public:
     using Kerja = std::function<void(Koneksi&, int pembaca, qint64 dari, qint64 sampai)>;
     // Readers side by side: the cores, at most eight.
     static int jumlahPembaca();
     static std::shared_ptr<BacaSejajar> mulai(std::function<KoneksiPtr()> buka, int pembaca, qint64 awal,
-                                              qint64 akhir, qint64 lebar, Kerja kerja);
+                                              qint64 akhir, qint64 lebar, Kerja kerja, bool mundur = false);
     // Lets the readers go after their part: kerja holds what it uses by value.
     ~BacaSejajar();
     BacaSejajar(const BacaSejajar&) = delete;

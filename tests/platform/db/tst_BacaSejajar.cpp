@@ -6,9 +6,11 @@
 #include "support/DatabaseUji.h"
 #include "support/KoneksiDepan.h"
 
+#include <QMutex>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace wp::db;
@@ -85,6 +87,35 @@ private slots:
         QCOMPARE(dibuka.load(), BacaSejajar::jumlahPembaca());
         if (QThread::idealThreadCount() > 1)
             QVERIFY(dibuka.load() > 1);
+    }
+
+    // The parts cover the ids from the first to the last once, without gaps, the last one cut at the
+    // end; mundur hands them out from the last.
+    void bagianMenutupi_data()
+    {
+        QTest::addColumn<bool>("mundur");
+        QTest::newRow("forward") << false;
+        QTest::newRow("from the end") << true;
+    }
+    void bagianMenutupi()
+    {
+        QFETCH(bool, mundur);
+        DatabaseUji db(QStringLiteral("sqlite"));
+        QMutex kunci;
+        QList<QPair<qint64, qint64>> bagian;
+        const auto baca = BacaSejajar::mulai(
+            [&db] { return db.bukaLagi(); }, 1, 5, 100, 25,
+            [&](Koneksi&, int, qint64 dari, qint64 sampai) {
+                const QMutexLocker l(&kunci);
+                bagian << qMakePair(dari, sampai);
+            },
+            mundur);
+        baca->tunggu();
+        QList<QPair<qint64, qint64>> harap{{4, 29}, {29, 54}, {54, 79}, {79, 100}};
+        if (mundur)
+            std::reverse(harap.begin(), harap.end());
+        QCOMPARE(bagian, harap);
+        QVERIFY(baca->selesai());
     }
 
     void pembacaGagal_data() { DatabaseUji::tambahKolomJenis(); }

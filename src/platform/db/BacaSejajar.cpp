@@ -70,6 +70,8 @@ std::shared_ptr<BacaSejajar> BacaSejajar::mulai(std::function<KoneksiPtr()> buka
     s->lebar = std::max<qint64>(lebar, 1);
     s->jumlahBagian = akhir < awal ? 0 : (akhir - s->sebelumAwal + s->lebar - 1) / s->lebar;
     s->mundur = mundur;
+    // No reader opens a connection for no part.
+    pembaca = int(std::clamp<qint64>(s->jumlahBagian, 1, std::max(pembaca, 1)));
     s->berjalan = pembaca;
     for (int i = 0; i < pembaca; ++i) {
         kolam().start([s, buka, kerja, i] {

@@ -7,16 +7,14 @@
 #include "platform/ui/Pesan.h"
 #include "reports/analysis/LaporanAnalisis.h"
 #include "reports/profit/BangunRating.h"
+#include "reports/profit/ProsesLihat.h"
 #include "startup/Global.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
-#include <optional>
 
 namespace wp {
 
@@ -72,48 +70,21 @@ bool EeLaporanJualJumlahTerjual::prosesLihat(const std::function<void()>& pulihk
 {
     const db::KoneksiPtr k = KoneksiDatabase;
     const QStringList teks = teksFilter();
-    // The window answers its timers and paints while the year is read and the rows written; the
-    // button stays disabled and typed keys wait for the end.
-    const auto sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    HasilLaporan h;
-    std::optional<IsiRating> isi;
-    try {
-        // The last press's write ends first (its failure said), so this one's comes after it.
-        TungguTulisRating(sela);
-        isi = HitungRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), aturan(beli_),
-                           SaringanJumlah(beli_, teks), sela);
-        if (std::optional<HasilLaporan> segera = HasilJumlahDari(*isi, beli_, teks)) {
-            // The list of the rows the table is about to hold, at once.
-            h = std::move(*segera);
-        } else {
-            // The list is read inside the write's transaction: it shows this build, not another's.
-            TulisRating(*k, *isi, [&] { h = BacaJumlahMalas(*k, beli_, teks, sela); }, sela);
-            isi.reset();
-        }
-    } catch (const std::exception& e) {
-        // Rolled back: the scratch table keeps the last build's rows and the list what it showed.
-        if (pulihkan)
-            pulihkan();
-        pesanGagalSimpan(e, this);
+    ProsesLihatRating p;
+    p.mulai = TxtTanggal1->date();
+    p.akhir = TxtTanggal2->date();
+    p.aturan = aturan(beli_);
+    p.saring = SaringanJumlah(beli_, teks);
+    p.segera = [beli = beli_, teks](const IsiRating& isi) { return HasilJumlahDari(isi, beli, teks); };
+    p.bacaTertulis = [beli = beli_, teks](db::Koneksi& kk, const std::function<void()>& sela) {
+        return BacaJumlahMalas(kk, beli, teks, sela);
+    };
+    p.tampilkan = [this](const HasilLaporan& h) { tampilkanHasil(h); };
+    p.sebelum = tampil_;
+    p.pulihkan = pulihkan;
+    if (!JalankanProsesLihat(this, *k, p))
         return false;
-    }
-    const HasilLaporan sebelum = tampil_;
-    tampilkanHasil(h);
     gagalBaca_.berhasil();
-    if (isi) {
-        if (pulihkan)
-            pulihkan();
-        // The table is written meanwhile; should that fail, it keeps its rows, and the list goes back to
-        // what it showed before, as after a failed build.
-        TulisRatingLatar(*k, std::move(*isi),
-                         [w = QPointer<EeLaporanJualJumlahTerjual>(this), sebelum](
-                             const std::optional<db::DbError>& galat) {
-                             if (!galat || !w)
-                                 return;
-                             w->tampilkanHasil(sebelum);
-                             pesanGagalSimpan(*galat, w);
-                         });
-    }
     return true;
 }
 

@@ -2,12 +2,12 @@
 #include "reports/profit/EeLaporanRatingBarang.h"
 
 #include "documents/EksportKeExcel.h"
-#include "masterdata/PesanMaster.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Pesan.h"
 #include "reports/profit/BangunRating.h"
 #include "reports/profit/CetakProfit.h"
 #include "reports/profit/LaporanProfit.h"
+#include "reports/profit/ProsesLihat.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
@@ -97,47 +97,26 @@ bool EeLaporanRatingBarang::prosesLihat(const std::function<void()>& pulihkan)
     }
     const db::KoneksiPtr k = KoneksiDatabase;
     const QString kategori = TxtKategori->currentText(), suplier = TxtSuplier->currentText();
-    // The window answers its timers and paints while the year is read and the rows written.
-    const auto sela = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    HasilLaporan h;
-    std::optional<IsiRating> isi;
-    try {
-        // The last press's write ends first (its failure said), so this one's comes after it.
-        TungguTulisRating(sela);
-        isi = HitungRating(*k, TxtTanggal1->date(), TxtTanggal2->date(), {},
-                           SaringanRating(kategori, suplier), sela);
-        if (isi->urutKode) {
-            // The list of the rows the table is about to hold, at once.
-            h.malas = DaftarRatingMalasDari(*isi);
-        } else {
-            // The list reads the new rows inside the write: what it shows is this press's build,
-            // even while another workstation rebuilds the shared table.
-            TulisRating(*k, *isi, [&] { h.baris = BacaDaftarRating(*k, kategori, suplier); }, sela);
-            isi.reset();
-        }
-    } catch (const std::exception& e) {
-        if (pulihkan)
-            pulihkan();
-        pesanGagalSimpan(e, this);
-        return false;
-    }
-    const HasilLaporan sebelum = tampil_;
-    tampilkanHasil(h);
-    if (isi) {
-        if (pulihkan)
-            pulihkan();
-        // The table is written meanwhile; should that fail, it keeps its rows, and the list goes back to
-        // what it showed before, as after a failed build.
-        TulisRatingLatar(*k, std::move(*isi),
-                         [w = QPointer<EeLaporanRatingBarang>(this), sebelum](
-                             const std::optional<db::DbError>& galat) {
-                             if (!galat || !w)
-                                 return;
-                             w->tampilkanHasil(sebelum);
-                             pesanGagalSimpan(*galat, w);
-                         });
-    }
-    return true;
+    ProsesLihatRating p;
+    p.mulai = TxtTanggal1->date();
+    p.akhir = TxtTanggal2->date();
+    p.saring = SaringanRating(kategori, suplier);
+    p.segera = [](const IsiRating& isi) -> std::optional<HasilLaporan> {
+        if (!isi.urutKode)
+            return std::nullopt;
+        HasilLaporan h;
+        h.malas = DaftarRatingMalasDari(isi);
+        return h;
+    };
+    p.bacaTertulis = [kategori, suplier](db::Koneksi& kk, const std::function<void()>&) {
+        HasilLaporan h;
+        h.baris = BacaDaftarRating(kk, kategori, suplier);
+        return h;
+    };
+    p.tampilkan = [this](const HasilLaporan& h) { tampilkanHasil(h); };
+    p.sebelum = tampil_;
+    p.pulihkan = pulihkan;
+    return JalankanProsesLihat(this, *k, p);
 }
 
 void EeLaporanRatingBarang::IsiLV1()

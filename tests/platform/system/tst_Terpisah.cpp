@@ -1,0 +1,162 @@
+// The reading process apart: what it may not do, and each way it can end as the parent tells it.
+#include "platform/system/Terpisah.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using wp::sys::BatasTerpisah;
+using wp::sys::HasilTerpisah;
+
+namespace {
+
+struct Jalan {
+    HasilTerpisah hasil;
+    QByteArray keluaran;
+    qint64 ms = 0;
+};
+
+Jalan jalankan(const QStringList& argumen, const BatasTerpisah& batas = {}, const QByteArray& masukan = {},
+               const std::atomic_bool* batal = nullptr)
+{
+    Jalan j;
+    QElapsedTimer t;
+    t.start();
+    j.hasil = wp::sys::jalankanTerpisah(QStringLiteral(WP_ANAK_TERPISAH), argumen, masukan, batas,
+                                        [&j](const char* d, qsizetype n) {
+                                            j.keluaran.append(d, n);
+                                            return true;
+                                        },
+                                        batal);
+    j.ms = t.elapsed();
+    return j;
+}
+
+}  // namespace
+
+class tst_Terpisah : public QObject {
+    Q_OBJECT
+
+private slots:
+    void terkunci()
+    {
+        const Jalan j = jalankan({QStringLiteral("terkunci")});
+        QCOMPARE(j.hasil.akhir, HasilTerpisah::Akhir::Selesai);
+        QCOMPARE(j.keluaran, QByteArray("boleh"));
+    }
+
+    // The child reads what it was given, and nothing else of the machine changes by its hand.
+    void apaYangBoleh_data()
+    {
+        QTest::addColumn<QString>("tugas");
+        QTest::addColumn<bool>("pakaiFile");
+        QTest::addColumn<QByteArray>("jawaban");
+        QTest::newRow("membaca file") << "baca" << true << QByteArray("boleh");
+        QTest::newRow("menulis file") << "tulis" << false << QByteArray("ditolak");
+        QTest::newRow("menulis file yang ada") << "tulis" << true << QByteArray("ditolak");
+        QTest::newRow("menghapus file") << "hapus" << true << QByteArray("ditolak");
+        QTest::newRow("membuka soket") << "soket" << false << QByteArray("ditolak");
+        QTest::newRow("menjalankan program") << "jalankan" << false << QByteArray("ditolak");
+        QTest::newRow("membuat proses") << "fork" << false << QByteArray("ditolak");
+    }
+    void apaYangBoleh()
+    {
+        QFETCH(QString, tugas);
+        QFETCH(bool, pakaiFile);
+        QFETCH(QByteArray, jawaban);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("isi.txt"));
+        if (pakaiFile) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("asli");
+        }
+        const Jalan j = jalankan({tugas, path});
+        QCOMPARE(j.hasil.akhir, HasilTerpisah::Akhir::Selesai);
+        QCOMPARE(j.keluaran, jawaban);
+        QFile f(path);
+        if (pakaiFile) {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("asli"));
+        } else {
+            QVERIFY(!f.exists());
+        }
+    }
+
+    void gemaMasukan()
+    {
+        QByteArray besar(300000, 'a');  // more than a pipe holds at once
+        besar.append("akhir");
+        const Jalan j = jalankan({QStringLiteral("gema")}, {}, besar);
+        QCOMPARE(j.hasil.akhir, HasilTerpisah::Akhir::Selesai);
+        QCOMPARE(j.keluaran, besar);
+    }
+
+    // Each limit ends the child promptly, and the parent tells which.
+    void batas_data()
+    {
+        QTest::addColumn<QStringList>("argumen");
+        QTest::addColumn<int>("batasMs");
+        QTest::addColumn<int>("akhir");
+        QTest::addColumn<int>("palingLamaMs");
+        QTest::newRow("crash") << QStringList{"crash"} << 10000 << int(HasilTerpisah::Akhir::Mati) << 3000;
+        QTest::newRow("waktu") << QStringList{"tidur"} << 300 << int(HasilTerpisah::Akhir::WaktuHabis) << 3000;
+        QTest::newRow("cpu") << QStringList{"putar"} << 20000 << int(HasilTerpisah::Akhir::Mati) << 6000;
+        QTest::newRow("keluaran") << QStringList{"banjir"} << 10000
+                                  << int(HasilTerpisah::Akhir::KeluaranBerlebih) << 3000;
+#if !defined(__SANITIZE_ADDRESS__)
+        QTest::newRow("memori") << QStringList{"makan", "400"} << 10000 << int(HasilTerpisah::Akhir::KeluarGagal)
+                                << 3000;
+#endif
+    }
+    void batas()
+    {
+        QFETCH(QStringList, argumen);
+        QFETCH(int, batasMs);
+        QFETCH(int, akhir);
+        QFETCH(int, palingLamaMs);
+        BatasTerpisah b;
+        b.memori = 128LL << 20;
+        b.detikCpu = 1;
+        b.batasWaktuMs = batasMs;
+        b.keluaranMaks = 1 << 20;
+        const Jalan j = jalankan(argumen, b);
+        QCOMPARE(int(j.hasil.akhir), akhir);
+        QVERIFY2(j.ms < palingLamaMs, qPrintable(QString::number(j.ms)));
+        QVERIFY(j.keluaran.size() <= b.keluaranMaks + 65536);
+    }
+
+    void dibatalkan()
+    {
+        std::atomic_bool batal{false};
+        QTimer::singleShot(0, [] {});
+        std::thread t([&batal] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            batal = true;
+        });
+        const Jalan j = jalankan({QStringLiteral("tidur")}, {}, {}, &batal);
+        t.join();
+        QCOMPARE(j.hasil.akhir, HasilTerpisah::Akhir::Dihentikan);
+        QVERIFY(j.ms < 3000);
+    }
+
+    void programTidakAda()
+    {
+        const HasilTerpisah h = wp::sys::jalankanTerpisah(QStringLiteral("/tidak/ada"), {}, {}, {}, {});
+        QCOMPARE(h.akhir, HasilTerpisah::Akhir::TidakBisaMulai);
+    }
+
+    void pembacaProgramIni()
+    {
+        const QString p = wp::sys::programPembaca();
+        QVERIFY2(!p.isEmpty(), "wirapasar-pembaca tidak ditemukan");
+        QByteArray keluaran;
+        const HasilTerpisah h =
+            wp::sys::jalankanTerpisah(p, {QStringLiteral("siap")}, {}, {}, {});
+        QCOMPARE(h.akhir, HasilTerpisah::Akhir::Selesai);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Terpisah)
+#include "tst_Terpisah.moc"

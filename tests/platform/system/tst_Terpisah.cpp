@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+
 using wp::sys::BatasTerpisah;
 using wp::sys::HasilTerpisah;
 
@@ -130,7 +132,6 @@ private slots:
     void dibatalkan()
     {
         std::atomic_bool batal{false};
-        QTimer::singleShot(0, [] {});
         std::thread t([&batal] {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             batal = true;
@@ -151,9 +152,7 @@ private slots:
     {
         const QString p = wp::sys::programPembaca();
         QVERIFY2(!p.isEmpty(), "wirapasar-pembaca tidak ditemukan");
-        QByteArray keluaran;
-        const HasilTerpisah h =
-            wp::sys::jalankanTerpisah(p, {QStringLiteral("siap")}, {}, {}, {});
+        const HasilTerpisah h = wp::sys::jalankanTerpisah(p, {QStringLiteral("siap")}, {}, {}, {});
         QCOMPARE(h.akhir, HasilTerpisah::Akhir::Selesai);
     }
 };

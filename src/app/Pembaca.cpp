@@ -2,6 +2,7 @@
 // import, a database file to check) apart from the shop's own process, under the limits its parent
 // set, locked in before it touches the file; it writes only its result on standard output.
 #include "platform/system/Terpisah.h"
+#include "platform/workbook/Workbook.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,13 @@ struct Tugas {
 // returns 1 with its Indonesian reason as the last line on standard error.
 const Tugas kTugas[] = {
     {"siap", [](const QStringList&) { return 0; }},
+    // workbook <path>: the cells of an .xlsx or .xls in the form the import window decodes.
+    {"workbook",
+     [](const QStringList& a) {
+         if (a.size() != 1)
+             return 2;
+         return wp::workbook::tugasBacaWorkbook(a[0], stdout, stderr);
+     }},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace wp;
@@ -57,8 +57,8 @@ private slots:
         auto* w = d.bukaLewat<FfImportDokter>(QStringLiteral("FfImportDokter"));
         QVERIFY(w);
         QCOMPARE(w->TxtJudul->text(), QStringLiteral("IMPORT DATA DOKTER"));
-        QCOMPARE(w->LV1->columnCount(), 11);
-        QCOMPARE(w->LV1->headerItem()->text(7), QStringLiteral("Spesialis"));
+        QCOMPARE(w->LV1->model()->columnCount(), 11);
+        QCOMPARE(w->LV1->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Spesialis"));
         w->CmdTemplate->click();
         QCOMPARE(d.prosesUji->dibuka.size(), 1);
         const workbook::Workbook wb = workbook::bacaWorkbook(d.prosesUji->dibuka[0]);
@@ -85,16 +85,16 @@ private slots:
         QCOMPARE(d.diminta.last().filter, QStringLiteral("Excel file (*.xls *.xlsx)"));
         QCOMPARE(isiCombo(w->cmbSheets), (QStringList{"Barang", "Lain"}));
         pilihSheet(w, QStringLiteral("Barang"));
-        QCOMPARE(w->LV1->topLevelItemCount(), 2);
-        QCOMPARE(w->LV1->topLevelItem(0)->text(0), QStringLiteral("1"));
-        QCOMPARE(w->LV1->topLevelItem(0)->text(1), QStringLiteral("B1"));
+        QCOMPARE(w->LV1->model()->rowCount(), 2);
+        QCOMPARE(w->LV1->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        QCOMPARE(w->LV1->model()->index(0, 1).data().toString(), QStringLiteral("B1"));
 
         d.file.enqueue(dua);
         w->CmdCari->click();
         QCOMPARE(isiCombo(w->cmbSheets), QStringList{"Stok"});
-        QCOMPARE(w->LV1->topLevelItemCount(), 0);
+        QCOMPARE(w->LV1->model()->rowCount(), 0);
         pilihSheet(w, QStringLiteral("Stok"));
-        QCOMPARE(w->LV1->topLevelItem(0)->text(2), QStringLiteral("Gula"));
+        QCOMPARE(w->LV1->model()->index(0, 2).data().toString(), QStringLiteral("Gula"));
 
         // Cancel changes nothing.
         w->CmdCari->click();
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(d.pesan.terakhir().teks.startsWith(
             QStringLiteral("File Excel tidak bisa dibuka: File Excel rusak atau tidak bisa dibaca: ")));
         QCOMPARE(w->cmbSheets->count(), 0);
-        QCOMPARE(w->LV1->topLevelItemCount(), 0);
+        QCOMPARE(w->LV1->model()->rowCount(), 0);
     }
 };
 

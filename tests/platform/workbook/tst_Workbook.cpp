@@ -357,8 +357,8 @@ void tst_Workbook::beberapaLembarDanSelKosong()
     QVERIFY(l.sel(0, 1).isKosong());
     QVERIFY(l.sel(0, 2).isKosong());
     QCOMPARE(l.sel(0, 3).angka(), 10.0);
-    QVERIFY(l.baris[1].isEmpty());
-    QCOMPARE(l.baris[2].size(), 1);
+    QVERIFY(l.isiBaris(1).isEmpty());
+    QCOMPARE(l.isiBaris(2).size(), 1);
     QVERIFY(l.sel(99, 99).isKosong());
     QCOMPARE(wb.lembar[1].sel(0, 0).teks(), QStringLiteral("PLG0001"));
     // A width set by hand comes back (Excel adds its cell padding); unset columns set none.
@@ -473,8 +473,7 @@ void tst_Workbook::fileRusak_data()
     QByteArray rusakTengah = asli;
     for (qsizetype i = 30; i < rusakTengah.size() - 30; ++i)
         rusakTengah[i] = char(0xA5);
-    QTest::newRow("isi tertimpa") << rusakTengah << rusak
-                                  << QStringLiteral(" (bagian xl/workbook.xml tidak ada)");
+    QTest::newRow("isi tertimpa") << rusakTengah << rusak << zip;
     // The .xls container with a stream that is not a workbook.
     QTest::newRow("xls tanpa workbook")
         << dokumenMajemuk(QByteArray(100, '\x01')) << rusak << QStringLiteral(" (isi file rusak)");
@@ -563,7 +562,8 @@ QString asing(const char* nama)
 QString ringkas(const Lembar& l)
 {
     QStringList baris;
-    for (const QList<Sel>& b : l.baris) {
+    for (int r = 0; r < l.jumlahBaris(); ++r) {
+        const QList<Sel> b = l.isiBaris(r);
         QStringList sel;
         for (const Sel& s : b)
             sel << QStringLiteral("%1:%2").arg(int(s.jenis())).arg(s.teks());

@@ -1,6 +1,7 @@
 // wirapasar-pembaca: the program's reading process. It reads a file from outside (a workbook to
 // import, a database file to check) apart from the shop's own process, under the limits its parent
 // set, locked in before it touches the file; it writes only its result on standard output.
+#include "platform/db/sqlite/PeriksaDb.h"
 #include "platform/system/Terpisah.h"
 #include "platform/workbook/Workbook.h"
 
@@ -29,6 +30,8 @@ const Tugas kTugas[] = {
              return 2;
          return wp::workbook::tugasBacaWorkbook(a[0], stdout, stderr);
      }},
+    // periksa-db PATH [cepat], the keys on standard input: the verdict on a database file.
+    {"periksa-db", wp::db::tugasPeriksaDb},
 };
 
 }  // namespace

@@ -2,17 +2,23 @@
 // preview, store into a new SQLite file), on workbooks it writes itself.
 //   ukur-impor buat barang <N> <file.xlsx>   N item rows of the item import's 15 columns
 //   ukur-impor buat dua <N> <file.xlsx>      N rows of two cells (Kode, Nama)
-//   ukur-impor impor <file>                  read + preview + store, with the figures on stdout
+//   ukur-impor buat <buatan> 0 <file>       a crafted file: ukuran-palsu, kembung, kanan, pojok,
+//                                            xls-penuh, xls-tanpa-kolom
+//   ukur-impor impor <file>                  read (in the reading process) + preview + store, with
+//                                            the figures on stdout
 #include "backoffice/TataImpor.h"
 #include "platform/db/Koneksi.h"
 #include "platform/workbook/Workbook.h"
 #include "startup/Skema.h"
+#include "support/WorkbookBuatan.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -33,6 +39,28 @@ long rssKb(const char* kunci)
 
 int buat(const QString& jenis, int n, const QString& path)
 {
+    QByteArray buatan;
+    const QByteArray kode = "<row r=\"1\">" + buatan::selTeks("A1", "Kode") + "</row>";
+    if (jenis == QLatin1String("ukuran-palsu"))
+        buatan = buatan::xlsx(kode, 0xFFFFFF00u);
+    else if (jenis == QLatin1String("kembung"))
+        buatan = buatan::xlsxKembung(1LL << 30);
+    else if (jenis == QLatin1String("kanan")) {
+        buatan = kode;
+        for (int r = 2; r <= 2001; ++r)
+            buatan += "<row r=\"" + QByteArray::number(r) + "\">" +
+                      buatan::selAngka(QStringLiteral("XFD%1").arg(r), r) + "</row>";
+        buatan = buatan::xlsx(buatan);
+    } else if (jenis == QLatin1String("pojok"))
+        buatan = buatan::xlsx(kode + "<row r=\"1048576\">" + buatan::selTeks("XFD1048576", "jauh") + "</row>");
+    else if (jenis == QLatin1String("xls-penuh"))
+        buatan = buatan::xlsDimensi(12, 65536, 256);
+    else if (jenis == QLatin1String("xls-tanpa-kolom"))
+        buatan = buatan::xlsDimensi(1, 0xFFFFFFFFu, 0);
+    if (!buatan.isEmpty()) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(buatan) == buatan.size() ? 0 : 1;
+    }
     workbook::PenulisXlsx p(path);
     const int l = p.tambahLembar(QStringLiteral("Sheet1"));
     if (jenis == QLatin1String("dua")) {
@@ -77,7 +105,13 @@ int impor(const QString& path)
     db::KoneksiPtr k = db::buatSqlite(dir.filePath(QStringLiteral("ukur.db")), QString());
     buatTabelPada(*k);
     tambahKolomPada(*k);
-    QTreeWidget lv;
+    QTreeView lv;
+    ModelPratinjau model(tataImporBarang());
+    lv.setUniformRowHeights(true);
+    lv.setModel(&model);
+    lv.resize(1000, 600);
+    lv.show();
+    QCoreApplication::processEvents();
     const long diam = rssKb("VmRSS:");
     QElapsedTimer jam;
     jam.start();
@@ -85,30 +119,29 @@ int impor(const QString& path)
     qint64 baca = 0, pratinjau = 0, simpan = 0;
     int baris = 0, tersimpan = 0;
     try {
-        const workbook::Workbook wb = workbook::bacaWorkbook(path);
+        const workbook::Workbook wb = workbook::bacaWorkbookTerpisah(path);
         baca = jam.restart();
-        const QList<QStringList> p = bacaPratinjau(wb.lembar.value(0), t);
-        QList<QTreeWidgetItem*> item;
-        for (int i = 0; i < p.size(); ++i) {
-            QStringList sel{QString::number(i + 1)};
-            sel << p[i];
-            item.append(new QTreeWidgetItem(sel));
-        }
-        lv.addTopLevelItems(item);
-        baris = int(p.size());
+        model.aturLembar(&wb.lembar[0]);
+        QCoreApplication::processEvents();
+        lv.scrollToBottom();
+        QCoreApplication::processEvents();
+        baris = model.rowCount();
         pratinjau = jam.restart();
-        QList<QStringList> isi;
-        for (int i = 0; i < lv.topLevelItemCount(); ++i) {
-            QStringList sel;
-            for (int c = 1; c <= t.kolom.size(); ++c)
-                sel << lv.topLevelItem(i)->text(c);
-            isi.append(sel);
-        }
-        tersimpan = simpanImpor(*k, t, isi).tersimpan;
+        tersimpan = simpanImpor(*k, t, model.rowCount(), [&model](int i) { return model.baris(i); }).tersimpan;
         simpan = jam.restart();
+        qint64 bytes = 0, sel = 0;
+        for (const workbook::Lembar& l : wb.lembar) {
+            bytes += l.bytesIsi();
+            sel += l.jumlahSel();
+        }
+        std::printf("sel %lld, bytes isi lembar %lld (%.1f a cell)\n", sel, bytes, sel ? double(bytes) / double(sel) : 0.0);
+        model.aturLembar(nullptr);
     } catch (const workbook::GalatWorkbook& e) {
         std::printf("ditolak: %s (%lld ms)\n", qPrintable(e.alasan()), qint64(jam.elapsed()));
     }
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    std::printf("puncak proses pembaca %ld MB\n", r.ru_maxrss / 1024);
     std::printf("baca %lld ms, pratinjau %lld ms, simpan %lld ms; baris %d, tersimpan %d\n", baca, pratinjau,
                 simpan, baris, tersimpan);
     std::printf("diam %ld KB, puncak %ld KB, puncak di atas diam %ld MB\n", diam, rssKb("VmHWM:"),

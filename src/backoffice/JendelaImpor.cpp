@@ -211,8 +211,11 @@ void JendelaImpor::cmdNext_Click()
     try {
         workbook_ = bacaFile(PathFileExcel);
     } catch (const workbook::GalatWorkbook& e) {
-        ui::peringatan(QStringLiteral("File Excel tidak bisa dibuka: ") + e.alasan(),
-                       QStringLiteral("Import"), this);
+        workbook_ = workbook::Workbook();
+        // Batal leaves the window as it was before the file was chosen, without a message.
+        if (!e.alasan().isEmpty())
+            ui::peringatan(QStringLiteral("File Excel tidak bisa dibuka: ") + e.alasan(),
+                           QStringLiteral("Import"), this);
         return;
     } catch (const std::bad_alloc&) {
         workbook_ = workbook::Workbook();
@@ -273,6 +276,8 @@ workbook::Workbook JendelaImpor::bacaFile(const QString& path)
     detak.stop();
     kemajuan.reset();
     jam.lepas();
+    if (b->batal)
+        throw workbook::GalatWorkbook(QString());
     if (!b->galat.isEmpty())
         throw workbook::GalatWorkbook(b->galat);
     return std::move(b->hasil);

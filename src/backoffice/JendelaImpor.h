@@ -28,7 +28,7 @@ public:
     // Fills the preview from the chosen sheet of this window's workbook.
     void ShowExcelFields();
     // Reads the workbook in the reading process on a reading thread, with a progress window whose
-    // Batal stops it; every failure is the reader's GalatWorkbook.
+    // Batal stops it (GalatWorkbook with no reason); every failure is the reader's GalatWorkbook.
     workbook::Workbook bacaFile(const QString& path);
     // Asks, then appends the preview rows in one transaction.
     void IMPORT();

@@ -4,7 +4,13 @@
 #include "DuniaBackoffice.h"
 
 #include "backoffice/JendelaImpor.h"
+#include "platform/system/Terpisah.h"
 #include "platform/workbook/Workbook.h"
+#include "support/WorkbookBuatan.h"
+
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QFile>
@@ -51,6 +57,10 @@ void pilihSheet(JendelaImpor* w, const QString& nama)
 class TstJendelaImpor : public QObject {
     Q_OBJECT
 private slots:
+    void fileBuatanDitolak_data();
+    void fileBuatanDitolak();
+    void pembacaDibunuhAtauDibatalkan();
+
     void templateDokter()
     {
         DuniaBackoffice d;
@@ -141,6 +151,81 @@ private slots:
         QCOMPARE(w->LV1->model()->rowCount(), 0);
     }
 };
+
+
+// Crafted files chosen in the window: one clear refusal, no sheet, no preview row, nothing written,
+// within 2 s; the window goes on and reads a real file after them.
+void TstJendelaImpor::fileBuatanDitolak_data()
+{
+    QTest::addColumn<QByteArray>("isi");
+    const QByteArray kode = "<row r=\"1\">" + buatan::selTeks("A1", "Kode") + "</row>";
+    QTest::newRow("sheet menyebut 4 GB") << buatan::xlsx(kode, 0xFFFFFF00u);
+    QTest::newRow("sheet mengembang 1 GiB") << buatan::xlsxKembung(1LL << 30);
+    QTest::newRow("256 MiB blank di antara dua baris") << buatan::xlsxKembung(256LL << 20);
+    QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256);
+    QTest::newRow("xls 4,29 miliar baris tanpa kolom") << buatan::xlsDimensi(1, 0xFFFFFFFFu, 0);
+}
+
+void TstJendelaImpor::fileBuatanDitolak()
+{
+    QFETCH(QByteArray, isi);
+    DuniaBackoffice d;
+    auto* w = d.bukaLewat<FfImport1>(QStringLiteral("FfImport1"));
+    d.env.tulisFile(QStringLiteral("buatan.xlsx"), isi);
+    d.file.enqueue(d.env.file(QStringLiteral("buatan.xlsx")));
+    QElapsedTimer jam;
+    jam.start();
+    w->CmdCari->click();
+    QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
+    QCOMPARE(d.pesan.jumlah(), 1);
+    QVERIFY2(d.pesan.terakhir().teks.startsWith(
+                 QStringLiteral("File Excel tidak bisa dibuka: File Excel rusak atau tidak bisa dibaca: ")),
+             qPrintable(d.pesan.terakhir().teks));
+    QCOMPARE(w->cmbSheets->count(), 0);
+    QCOMPARE(w->LV1->model()->rowCount(), 0);
+    QCOMPARE(d.hitung(QStringLiteral("MASTERBARANG")), 0);
+    d.file.enqueue(tulisWorkbook(d.env.file("baik.xlsx"), {{"Barang", {{"Kode"}, {"B1"}}}}));
+    w->CmdCari->click();
+    QCOMPARE(isiCombo(w->cmbSheets), QStringList{"Barang"});
+}
+
+// A reading process that is killed, or that the operator stops with Batal, leaves the window
+// without a sheet: the killed one with the damaged file's refusal, Batal with no message.
+void TstJendelaImpor::pembacaDibunuhAtauDibatalkan()
+{
+    DuniaBackoffice d;
+    auto* w = d.bukaLewat<FfImport1>(QStringLiteral("FfImport1"));
+    const QString baik = tulisWorkbook(d.env.file("baik.xlsx"), {{"Barang", {{"Kode"}, {"B1"}}}});
+    const QString mati = d.env.file(QStringLiteral("pembaca-mati"));
+    d.env.tulisFile(QStringLiteral("pembaca-mati"), QByteArray("#!/bin/sh\nkill -9 $$\n"));
+    QFile(mati).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    wp::sys::aturProgramPembaca(mati);
+    d.file.enqueue(baik);
+    w->CmdCari->click();
+    QVERIFY(d.pesan.terakhir().teks.startsWith(
+        QStringLiteral("File Excel tidak bisa dibuka: File Excel rusak atau tidak bisa dibaca: ") + baik));
+    QCOMPARE(w->cmbSheets->count(), 0);
+
+    const QString lambat = d.env.file(QStringLiteral("pembaca-lambat"));
+    d.env.tulisFile(QStringLiteral("pembaca-lambat"), QByteArray("#!/bin/sh\nexec sleep 30\n"));
+    QFile(lambat).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    wp::sys::aturProgramPembaca(lambat);
+    d.pesan.bersihkan();
+    QTimer::singleShot(300, w, [w] {
+        // The progress window's Batal, as the operator presses it.
+        if (auto* k = w->findChild<QProgressDialog*>(QStringLiteral("KemajuanBaca")))
+            if (auto* batal = k->findChild<QPushButton*>())
+                batal->click();
+    });
+    QElapsedTimer jam;
+    jam.start();
+    d.file.enqueue(baik);
+    w->CmdCari->click();
+    wp::sys::aturProgramPembaca(QString());
+    QVERIFY2(jam.elapsed() < 5000, qPrintable(QString::number(jam.elapsed())));
+    QCOMPARE(d.pesan.jumlah(), 0);
+    QCOMPARE(w->cmbSheets->count(), 0);
+}
 
 QTEST_MAIN(TstJendelaImpor)
 #include "tst_JendelaImpor.moc"

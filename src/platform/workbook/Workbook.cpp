@@ -243,8 +243,16 @@ const Lembar* Workbook::cari(const QString& nama) const
     return nullptr;
 }
 
+void PembangunWorkbook::hitungTeks(qsizetype n)
+{
+    teks_ += n;
+    if (teks_ > kTeksMaks)
+        throw lewatBatas(QStringLiteral("teks lebih dari %1 juta karakter").arg(kTeksMaks / 1000000));
+}
+
 void PembangunWorkbook::teksBersama(QStringView teks)
 {
+    hitungTeks(teks.size());
     if (bersama_.size() + teks.size() > qsizetype(0xFFFFFFFFu) || letakBersama_.size() >= size_t(kSelMaks))
         throw lewatBatas(QStringLiteral("teks bersama melewati batas"));
     letakBersama_.emplace_back(quint32(bersama_.size()), quint32(teks.size()));
@@ -298,6 +306,7 @@ void PembangunWorkbook::tanggal(int baris, int kolom, const QDateTime& waktu)
 void PembangunWorkbook::teks(int baris, int kolom, QStringView teks)
 {
     hitungSel(baris, kolom);
+    hitungTeks(teks.size());
     kini().tambahTeks(baris, kolom, teks);
 }
 
@@ -312,6 +321,7 @@ void PembangunWorkbook::teksBersamaDi(int baris, int kolom, quint32 indeks)
         return;
     quint64& letak = diLembar_[indeks];
     if (letak == 0) {
+        hitungTeks(panjang);
         const auto s = l.simpanTeks(QStringView(bersama_).mid(awal, panjang));
         letak = quint64(s.first) + 1;
     }

@@ -131,6 +131,7 @@ inline constexpr int kBarisMaks = 1048576;
 inline constexpr int kKolomMaks = 16384;
 inline constexpr qint64 kSelMaks = 10000000;
 inline constexpr int kLembarMaks = 1024;
+inline constexpr qint64 kTeksMaks = 128LL << 20;  // characters of text in all (2 bytes each)
 
 // What a reader hands on as it reads, in the file's order: the shared texts first (xlsx), then each
 // sheet with its widths and cells. A reader calls kemajuan with how far it is (0..1000) now and then.
@@ -168,7 +169,9 @@ private:
     QString bersama_;
     std::vector<std::pair<quint32, quint32>> letakBersama_;
     std::vector<quint64> diLembar_;  // per shared text: where it lies in the current sheet's store + 1
+    void hitungTeks(qsizetype n);
     qint64 sel_ = 0;
+    qint64 teks_ = 0;
 };
 
 // Reads a workbook in this process, telling .xlsx from .xls by the file's content rather than its
@@ -197,10 +200,10 @@ QString periksaXls(const QByteArray& isi);
 // how far it is (0..1000); batal stops it (GalatWorkbook "dibatalkan"). Any failure of the child
 // (crash, limit, killed, output out of bounds) is refused as a damaged file: GalatWorkbook.
 struct BatasBacaWorkbook {
-    qint64 memori = 1LL << 30;     // the reading process's address space
-    int detikCpu = 60;
-    int batasWaktuMs = 120000;
-    qint64 keluaranMaks = 1LL << 30;
+    qint64 memori = 512LL << 20;       // the reading process's address space
+    int detikCpu = 60;                 // its CPU seconds
+    int batasWaktuMs = 120000;         // its wall clock
+    qint64 keluaranMaks = 512LL << 20; // the bytes it may hand back
 };
 Workbook bacaWorkbookTerpisah(const QString& path, const std::function<void(int)>& kemajuan = {},
                               const std::atomic_bool* batal = nullptr, const BatasBacaWorkbook& batas = {});

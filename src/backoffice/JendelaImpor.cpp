@@ -241,10 +241,11 @@ workbook::Workbook JendelaImpor::bacaFile(const QString& path)
     };
     auto b = std::make_shared<Bacaan>();
     QEventLoop tunggu;
-    QProgressDialog kemajuan(QStringLiteral("Membaca file Excel ..."), QStringLiteral("Batal"), 0, 1000, this);
+    // Modal to the whole program, so that nothing closes this window while its file is read.
+    QProgressDialog kemajuan(QStringLiteral("Membaca file Excel ..."), QStringLiteral("Batal"), 0, 1000);
     kemajuan.setObjectName(QStringLiteral("KemajuanBaca"));
     kemajuan.setWindowTitle(QStringLiteral("Import"));
-    kemajuan.setWindowModality(Qt::WindowModal);
+    kemajuan.setWindowModality(Qt::ApplicationModal);
     kemajuan.setMinimumDuration(300);
     kemajuan.setAutoReset(false);
     kemajuan.setAutoClose(false);

@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -211,11 +212,12 @@ void TstJendelaImpor::pembacaDibunuhAtauDibatalkan()
     QFile(lambat).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     wp::sys::aturProgramPembaca(lambat);
     d.pesan.bersihkan();
-    QTimer::singleShot(300, w, [w] {
+    QTimer::singleShot(300, w, [] {
         // The progress window's Batal, as the operator presses it.
-        if (auto* k = w->findChild<QProgressDialog*>(QStringLiteral("KemajuanBaca")))
-            if (auto* batal = k->findChild<QPushButton*>())
-                batal->click();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("KemajuanBaca"))
+                if (auto* batal = t->findChild<QPushButton*>())
+                    batal->click();
     });
     QElapsedTimer jam;
     jam.start();

@@ -219,11 +219,12 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
         for (int r = 0; r < jumlah; ++r) {
             const QStringList b = ambilBaris(r);
             QVariantList nilai;
-            for (int i = 0; i < tata.kolom.size(); ++i)
-                nilai << nilaiImpor(b.value(i), tata.kolom[i].ubah);
-            const QString kode = nilai.value(0).toString();
-            bool ditolak = kode.trimmed().isEmpty();
+            // A row without a code is refused before its other cells are converted.
+            bool ditolak = tata.kolom.isEmpty() ||
+                           nilaiImpor(b.value(0), tata.kolom[0].ubah).toString().trimmed().isEmpty();
             if (!ditolak) {
+                for (int i = 0; i < tata.kolom.size(); ++i)
+                    nilai << nilaiImpor(b.value(i), tata.kolom[i].ubah);
                 try {
                     if (tata.lewatTambahSuplier) {
                         DataSuplier s{nilai[0].toString(), nilai[1].toString(), nilai[2].toString(),

@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -105,14 +106,21 @@ protected:
     {
         if (terlaluPanjang_)
             return -1;
+        // A piece is at most 64 KB, far below the cap: only a run across pieces can pass it.
         const qint64 n = isi_->read(data, std::min<qint64>(maks, 1 << 16));
-        for (qint64 i = 0; i < n; ++i) {
-            if (data[i] == '<')
-                tanpaTag_ = 0;
-            else if (++tanpaTag_ > kTanpaTagMaks) {
-                terlaluPanjang_ = true;
-                return -1;
-            }
+        if (n <= 0)
+            return n;
+        const void* pertama = std::memchr(data, '<', size_t(n));
+        if (!pertama) {
+            tanpaTag_ += n;
+        } else {
+            tanpaTag_ += static_cast<const char*>(pertama) - data;
+            if (tanpaTag_ <= kTanpaTagMaks)
+                tanpaTag_ = n - 1 - (static_cast<const char*>(memrchr(data, '<', size_t(n))) - data);
+        }
+        if (tanpaTag_ > kTanpaTagMaks) {
+            terlaluPanjang_ = true;
+            return -1;
         }
         return n;
     }

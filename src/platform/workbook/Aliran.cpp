@@ -108,6 +108,19 @@ void PenulisAliran::tanggal(int baris, int kolom, const QDateTime& waktu)
     kirim();
 }
 
+// The same milliseconds as tanggal gives, without a date-time built (and without the zone's look-up
+// a local one costs at every cell).
+void PenulisAliran::tanggalJam(int baris, int kolom, QDate hari, QTime jam)
+{
+    if (!hari.isValid() || !jam.isValid()) {
+        tanggal(baris, kolom, QDateTime(hari, jam));
+        return;
+    }
+    sel('D', baris, kolom);
+    taruh<qint64>(buf_, (hari.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000LL + jam.msecsSinceStartOfDay());
+    kirim();
+}
+
 void PenulisAliran::teks(int baris, int kolom, QStringView teks)
 {
     sel('T', baris, kolom);

@@ -21,6 +21,7 @@ public:
     void lebar(int kolom, double lebar) override;
     void angka(int baris, int kolom, double angka) override;
     void tanggal(int baris, int kolom, const QDateTime& waktu) override;
+    void tanggalJam(int baris, int kolom, QDate hari, QTime jam) override;
     void teks(int baris, int kolom, QStringView teks) override;
     void teksBersamaDi(int baris, int kolom, quint32 indeks) override;
     void kemajuan(int permil) override;

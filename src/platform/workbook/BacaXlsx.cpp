@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -65,27 +66,96 @@ bool kodeTanggal(const QString& kode)
     return false;
 }
 
-// Office Open XML escapes characters XML cannot hold as _xHHHH_ inside texts.
-QString bukaEscape(QString t)
+// Office Open XML escapes characters XML cannot hold as _xHHHH_ inside texts. The text unescaped,
+// in tampung when it held an escape.
+QStringView bukaEscape(QStringView t, QString& tampung)
 {
-    if (!t.contains(QLatin1String("_x")))
+    if (!t.contains(u"_x"))
         return t;
-    QString hasil;
-    hasil.reserve(t.size());
+    tampung.resize(0);
+    tampung.reserve(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t[i] == QLatin1Char('_') && i + 6 < t.size() && t[i + 1] == QLatin1Char('x') &&
             t[i + 6] == QLatin1Char('_')) {
             bool ok = false;
             const uint kode = t.mid(i + 2, 4).toUInt(&ok, 16);
             if (ok) {
-                hasil += QChar(char16_t(kode));
+                tampung += QChar(char16_t(kode));
                 i += 6;
                 continue;
             }
         }
-        hasil += t[i];
+        tampung += t[i];
     }
-    return hasil;
+    return tampung;
+}
+
+// A name compared with a literal of plain letters, inline: the readers compare every element's name.
+template <size_t N>
+bool adalah(QStringView nama, const char (&s)[N])
+{
+    if (nama.size() != qsizetype(N - 1))
+        return false;
+    for (size_t i = 0; i < N - 1; ++i)
+        if (nama[qsizetype(i)].unicode() != char16_t(s[i]))
+            return false;
+    return true;
+}
+
+// Plain decimal digits as a number, without the general conversion; false when the text is anything
+// else (a sign, blanks, too many digits), which the callers then convert the general way.
+bool digitSaja(QStringView v, quint64& hasil)
+{
+    if (v.isEmpty() || v.size() > 18)
+        return false;
+    quint64 n = 0;
+    for (const QChar c : v) {
+        if (c < u'0' || c > u'9')
+            return false;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    hasil = n;
+    return true;
+}
+
+// A cell's number in its usual form (-?digits[.digits][e[+-]digits]) converted without the general
+// conversion, to the same nearest double; false for any other form or a value out of range, which
+// the caller then converts the general way.
+bool angkaBiasa(QStringView v, double& hasil)
+{
+    char b[64];
+    const qsizetype n = v.size();
+    if (n == 0 || n >= qsizetype(sizeof b))
+        return false;
+    qsizetype i = 0;
+    const auto digit = [&] {
+        const qsizetype awal = i;
+        for (; i < n && v[i] >= u'0' && v[i] <= u'9'; ++i)
+            b[i] = char(v[i].unicode());
+        return i > awal;
+    };
+    if (v[0] == u'-')
+        b[i++] = '-';
+    if (!digit())
+        return false;
+    if (i < n && v[i] == u'.') {
+        b[i++] = '.';
+        if (!digit())
+            return false;
+    }
+    if (i < n && (v[i] == u'e' || v[i] == u'E')) {
+        b[i++] = 'e';
+        if (i < n && (v[i] == u'+' || v[i] == u'-')) {
+            b[i] = char(v[i].unicode());
+            ++i;
+        }
+        if (!digit())
+            return false;
+    }
+    if (i != n)
+        return false;
+    const auto [akhir, ec] = std::from_chars(b, b + n, hasil);
+    return ec == std::errc() && akhir == b + n;
 }
 
 // The longest run of bytes with no '<' an XML part may hold. A cell's text is at most 32,767
@@ -133,8 +203,10 @@ private:
 
 QStringView namaLokal(QStringView nama)
 {
-    const qsizetype titik = nama.lastIndexOf(QLatin1Char(':'));
-    return titik < 0 ? nama : nama.mid(titik + 1);
+    for (qsizetype i = nama.size(); i-- > 0;)
+        if (nama[i] == u':')
+            return nama.mid(i + 1);
+    return nama;
 }
 
 // An attribute by its local name (a prefix dropped).
@@ -144,14 +216,6 @@ QStringView atribut(const QXmlStreamAttributes& a, QLatin1StringView nama)
         if (namaLokal(x.qualifiedName()) == nama)
             return x.value();
     return {};
-}
-
-bool adaAtribut(const QXmlStreamAttributes& a, QLatin1StringView nama)
-{
-    for (const QXmlStreamAttribute& x : a)
-        if (namaLokal(x.qualifiedName()) == nama)
-            return true;
-    return false;
 }
 
 // One XML part read as a stream and walked by element name (namespace prefixes dropped); a part
@@ -239,7 +303,7 @@ public:
 protected:
     void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
-        if (nama != QLatin1String("Relationship") || atribut(a, QLatin1String("TargetMode")) == QLatin1String("External"))
+        if (!adalah(nama, "Relationship") || atribut(a, QLatin1String("TargetMode")) == QLatin1String("External"))
             return;
         QString target = atribut(a, QLatin1String("Target")).toString().replace(QLatin1Char('\\'), QLatin1Char('/'));
         target = target.startsWith(QLatin1Char('/')) ? target.mid(1) : folder_ + target;
@@ -274,11 +338,11 @@ public:
 protected:
     void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
-        if (nama == QLatin1String("sheet")) {
+        if (adalah(nama, "sheet")) {
             if (lembar.size() >= size_t(kLembarMaks))
                 throw Rusak(QStringLiteral("lebih dari %1 sheet").arg(kLembarMaks));
             lembar.emplace_back(atribut(a, QLatin1String("name")).toString(), atribut(a, QLatin1String("id")).toString());
-        } else if (nama == QLatin1String("workbookPr")) {
+        } else if (adalah(nama, "workbookPr")) {
             const QStringView d = atribut(a, QLatin1String("date1904"));
             tahun1904 = d == QLatin1String("1") || d == QLatin1String("true");
         }
@@ -292,39 +356,46 @@ class KumpulTeks {
 public:
     void mulai(QStringView nama)
     {
-        if (nama == QLatin1String("rPh"))
+        if (adalah(nama, "rPh"))
             ++fonetik_;
-        else if (nama == QLatin1String("t") && fonetik_ == 0)
+        else if (adalah(nama, "t") && fonetik_ == 0)
             diT_ = true;
     }
     void akhir(QStringView nama)
     {
-        if (nama == QLatin1String("rPh"))
+        if (adalah(nama, "rPh"))
             --fonetik_;
-        else if (nama == QLatin1String("t"))
+        else if (adalah(nama, "t"))
             diT_ = false;
     }
     void teks(QStringView s)
     {
         if (!diT_)
             return;
+        if (diambil_) {
+            isi_.resize(0); // its room kept for the next entry
+            diambil_ = false;
+        }
         if (isi_.size() + s.size() > kTanpaTagMaks)
             throw Rusak(QStringLiteral("teks sel terlalu panjang"));
         isi_.append(s);
     }
-    QString ambil()
+    // The entry's text, valid until the next text is taken in.
+    QStringView ambil()
     {
-        const QString t = bukaEscape(isi_);
-        isi_.clear();
         fonetik_ = 0;
         diT_ = false;
-        return t;
+        if (diambil_)
+            return {};
+        diambil_ = true;
+        return bukaEscape(isi_, lepas_);
     }
 
 private:
-    QString isi_;
+    QString isi_, lepas_;
     int fonetik_ = 0;
     bool diT_ = false;
+    bool diambil_ = true;
 };
 
 class BacaStringBersama : public PembacaXml {
@@ -335,14 +406,14 @@ public:
 protected:
     void mulai(QStringView nama, const QXmlStreamAttributes&) override
     {
-        if (nama == QLatin1String("si"))
+        if (adalah(nama, "si"))
             diSi_ = true;
         else if (diSi_)
             kumpul_.mulai(nama);
     }
     void akhir(QStringView nama) override
     {
-        if (nama == QLatin1String("si")) {
+        if (adalah(nama, "si")) {
             if (jumlah >= quint32(kSelMaks))
                 throw Rusak(QStringLiteral("teks bersama terlalu banyak"));
             ke_.teksBersama(kumpul_.ambil());
@@ -372,14 +443,14 @@ public:
 protected:
     void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
-        if (nama == QLatin1String("numFmts"))
+        if (adalah(nama, "numFmts"))
             diFormat_ = true;
-        else if (nama == QLatin1String("cellXfs"))
+        else if (adalah(nama, "cellXfs"))
             diXf_ = true;
-        else if (nama == QLatin1String("numFmt") && diFormat_ && tanggalPerId_.size() < 65536)
+        else if (adalah(nama, "numFmt") && diFormat_ && tanggalPerId_.size() < 65536)
             tanggalPerId_.insert(atribut(a, QLatin1String("numFmtId")).toUInt(),
                                  kodeTanggal(atribut(a, QLatin1String("formatCode")).toString()));
-        else if (nama == QLatin1String("xf") && diXf_ && xfTanggal.size() < 65536) {
+        else if (adalah(nama, "xf") && diXf_ && xfTanggal.size() < 65536) {
             // A custom format declared in the file, or one of Excel's built-in ids.
             const uint id = atribut(a, QLatin1String("numFmtId")).toUInt();
             auto it = tanggalPerId_.constFind(id);
@@ -388,9 +459,9 @@ protected:
     }
     void akhir(QStringView nama) override
     {
-        if (nama == QLatin1String("numFmts"))
+        if (adalah(nama, "numFmts"))
             diFormat_ = false;
-        else if (nama == QLatin1String("cellXfs"))
+        else if (adalah(nama, "cellXfs"))
             diXf_ = false;
     }
 
@@ -405,7 +476,7 @@ bool bacaAlamat(QStringView a, int& baris, int& kolom)
     qsizetype i = 0;
     long k = 0, b = 0;
     for (; i < a.size() && k <= kKolomMaks && ((a[i] >= u'A' && a[i] <= u'Z') || (a[i] >= u'a' && a[i] <= u'z')); ++i)
-        k = k * 26 + (a[i].toUpper().unicode() - u'A' + 1);
+        k = k * 26 + ((a[i].unicode() & ~0x20) - u'A' + 1); // a letter in either case
     const qsizetype awalBaris = i;
     for (; i < a.size() && a[i] >= u'0' && a[i] <= u'9' && b <= kBarisMaks; ++i)
         b = b * 10 + (a[i].unicode() - u'0');
@@ -417,7 +488,7 @@ bool bacaAlamat(QStringView a, int& baris, int& kolom)
 }
 
 // A number of a date format as the date and time it shows, in the workbook's date system.
-QDateTime waktuDariSerial(double angka, const QDate& asal)
+std::pair<QDate, QTime> waktuDariSerial(double angka, const QDate& asal)
 {
     const double hari = std::floor(angka);
     qint64 ms = std::llround((angka - hari) * 86400000.0);
@@ -432,7 +503,7 @@ QDateTime waktuDariSerial(double angka, const QDate& asal)
     }
     // Time of day to the second, as the cells were written; fractions of a second are noise.
     const int detik = int((ms + 500) / 1000);
-    return QDateTime(d, QTime(0, 0).addSecs(detik));
+    return {d, QTime(0, 0).addSecs(detik)};
 }
 
 // A worksheet's cells as the file stores them: <v> values of every cell type, the inline strings of
@@ -450,24 +521,44 @@ protected:
     void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
         if (diSel_) {
-            if (nama == QLatin1String("v"))
+            if (adalah(nama, "v"))
                 diV_ = true;
-            else if (nama == QLatin1String("is"))
+            else if (adalah(nama, "is"))
                 diIs_ = true;
             else if (diIs_)
                 inline_.mulai(nama);
             return;
         }
-        if (nama == QLatin1String("row")) {
+        if (adalah(nama, "row")) {
             const QStringView r = atribut(a, QLatin1String("r"));
             bool ok = true;
-            const int n = r.isEmpty() ? baris_ + 1 : r.toInt(&ok) - 1;
+            quint64 nomor = 0;
+            const int n = r.isEmpty()               ? baris_ + 1
+                          : digitSaja(r, nomor)     ? int(std::min<quint64>(nomor, quint64(kBarisMaks) + 1)) - 1
+                                                    : r.toInt(&ok) - 1;
             if (!ok || n < 0 || n >= kBarisMaks)
                 throw Rusak(part_ + QStringLiteral(": nomor baris tidak sah"));
             baris_ = n;
             kolom_ = -1;
-        } else if (nama == QLatin1String("c")) {
-            const QStringView r = atribut(a, QLatin1String("r"));
+        } else if (adalah(nama, "c")) {
+            // The reference, the type and the format in one pass, each by its first occurrence.
+            QStringView r, t, s;
+            bool adaR = false, adaT = false, adaS = false;
+            for (const QXmlStreamAttribute& x : a) {
+                const QStringView n = namaLokal(x.qualifiedName());
+                if (n.size() != 1)
+                    continue;
+                if (n[0] == u'r' && !adaR) {
+                    r = x.value();
+                    adaR = true;
+                } else if (n[0] == u't' && !adaT) {
+                    t = x.value();
+                    adaT = true;
+                } else if (n[0] == u's' && !adaS) {
+                    s = x.value();
+                    adaS = true;
+                }
+            }
             int b = baris_, k = kolom_ + 1;
             if (!r.isEmpty() && !bacaAlamat(r, b, k))
                 throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + r.left(20).toString());
@@ -475,11 +566,16 @@ protected:
                 throw Rusak(part_ + QStringLiteral(": sel di luar lembar"));
             baris_ = b;
             kolom_ = k;
-            jenis_ = atribut(a, QLatin1String("t")).toString();
-            xf_ = adaAtribut(a, QLatin1String("s")) ? atribut(a, QLatin1String("s")).toUInt() : 0;
-            nilai_.clear();
+            jenis_ = adalah(t, "s")           ? Jenis::Bersama
+                     : adalah(t, "inlineStr") ? Jenis::Inline
+                     : adalah(t, "str") || adalah(t, "e") ? Jenis::Teks
+                     : adalah(t, "d")         ? Jenis::Tanggal
+                                              : Jenis::Angka;
+            quint64 xf = 0;
+            xf_ = !adaS ? 0 : digitSaja(s, xf) ? size_t(xf > 0xFFFFFFFFu ? 0 : xf) : s.toUInt();
+            nilai_.resize(0); // its room kept for the next cell
             diSel_ = true;
-        } else if (nama == QLatin1String("col")) {
+        } else if (adalah(nama, "col")) {
             const int awal = atribut(a, QLatin1String("min")).toInt();
             const int akhir = atribut(a, QLatin1String("max")).toInt();
             bool ok = false;
@@ -494,12 +590,12 @@ protected:
     {
         if (!diSel_)
             return;
-        if (nama == QLatin1String("c")) {
+        if (adalah(nama, "c")) {
             simpanSel();
             diSel_ = diIs_ = diV_ = false;
-        } else if (nama == QLatin1String("v")) {
+        } else if (adalah(nama, "v")) {
             diV_ = false;
-        } else if (nama == QLatin1String("is")) {
+        } else if (adalah(nama, "is")) {
             diIs_ = false;
         } else if (diIs_) {
             inline_.akhir(nama);
@@ -519,44 +615,62 @@ protected:
 private:
     void simpanSel()
     {
-        const QString v = nilai_.trimmed();
-        if (jenis_ == QLatin1String("inlineStr")) {
-            QString t = inline_.ambil();
+        const QStringView v = QStringView(nilai_).trimmed();
+        switch (jenis_) {
+        case Jenis::Inline: {
+            QStringView t = inline_.ambil();
             if (t.isEmpty())
-                t = bukaEscape(nilai_);
+                t = bukaEscape(nilai_, lepas_);
             ke_.teks(baris_, kolom_, t);
-        } else if (jenis_ == QLatin1String("s")) {
+            return;
+        }
+        case Jenis::Bersama: {
             if (v.isEmpty())
                 return;
-            bool ok = false;
-            const qulonglong i = v.toULongLong(&ok);
+            bool ok = true;
+            quint64 i = 0;
+            if (!digitSaja(v, i))
+                i = v.toULongLong(&ok);
             if (!ok || i >= jumlahString_)
                 throw Rusak(part_ + QStringLiteral(": sel ") + alamat() +
-                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") + v.left(20) + QLatin1Char(')'));
+                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") + v.left(20).toString() +
+                            QLatin1Char(')'));
             ke_.teksBersamaDi(baris_, kolom_, quint32(i));
-        } else if (jenis_ == QLatin1String("str") || jenis_ == QLatin1String("e")) {
-            ke_.teks(baris_, kolom_, bukaEscape(nilai_));
-        } else if (jenis_ == QLatin1String("d")) {
+            return;
+        }
+        case Jenis::Teks:
+            ke_.teks(baris_, kolom_, bukaEscape(nilai_, lepas_));
+            return;
+        case Jenis::Tanggal: {
             if (v.isEmpty())
                 return;
-            QDateTime w = QDateTime::fromString(v, Qt::ISODateWithMs);
+            const QString iso = v.toString();
+            QDateTime w = QDateTime::fromString(iso, Qt::ISODateWithMs);
             if (!w.isValid())
-                w = QDateTime(QDate::fromString(v, Qt::ISODate), QTime(0, 0));
+                w = QDateTime(QDate::fromString(iso, Qt::ISODate), QTime(0, 0));
             if (!w.isValid())
                 throw Rusak(part_ + QStringLiteral(": tanggal tidak sah di sel ") + alamat());
-            ke_.tanggal(baris_, kolom_, QDateTime(w.date(), w.time())); // a zone suffix is not the shop's
-        } else {
+            ke_.tanggalJam(baris_, kolom_, w.date(), w.time()); // a zone suffix is not the shop's
+            return;
+        }
+        case Jenis::Angka: {
             // A number, or a boolean as 0/1; a cell with a format but no value holds nothing.
             if (v.isEmpty())
                 return;
-            bool ok = false;
-            const double angka = v.toDouble(&ok);
+            bool ok = true;
+            double angka = 0;
+            if (!angkaBiasa(v, angka))
+                angka = v.toDouble(&ok);
             if (!ok)
                 throw Rusak(part_ + QStringLiteral(": angka tidak sah di sel ") + alamat());
-            if (xf_ < xfTanggal_.size() && xfTanggal_[xf_] && std::isfinite(angka) && angka >= 0 && angka < 2958466)
-                ke_.tanggal(baris_, kolom_, waktuDariSerial(angka, asal_));
-            else
+            if (xf_ < xfTanggal_.size() && xfTanggal_[xf_] && std::isfinite(angka) && angka >= 0 && angka < 2958466) {
+                const auto [hari, jam] = waktuDariSerial(angka, asal_);
+                ke_.tanggalJam(baris_, kolom_, hari, jam);
+            } else {
                 ke_.angka(baris_, kolom_, angka);
+            }
+            return;
+        }
         }
     }
     QString alamat() const
@@ -574,7 +688,11 @@ private:
     QString part_;
     int baris_ = -1, kolom_ = -1;
     bool diSel_ = false, diV_ = false, diIs_ = false;
-    QString jenis_, nilai_;
+    // The cell's type attribute: a shared text, an inline string, a formula's text or an error, an
+    // ISO date, else a number (a boolean, a formula's number, no type at all).
+    enum class Jenis { Angka, Bersama, Inline, Teks, Tanggal };
+    Jenis jenis_ = Jenis::Angka;
+    QString nilai_, lepas_;
     size_t xf_ = 0;
     KumpulTeks inline_;
 };

@@ -143,6 +143,9 @@ public:
     virtual void lebar(int kolom, double lebar) = 0;
     virtual void angka(int baris, int kolom, double angka) = 0;
     virtual void tanggal(int baris, int kolom, const QDateTime& waktu) = 0;
+    // A date and time of day as the file shows them, taken as the shop's local time (tanggal); a
+    // receiver that only passes them on can take them as they are.
+    virtual void tanggalJam(int baris, int kolom, QDate hari, QTime jam) { tanggal(baris, kolom, QDateTime(hari, jam)); }
     virtual void teks(int baris, int kolom, QStringView teks) = 0;
     // Cell (baris, kolom) holds shared text number indeks.
     virtual void teksBersamaDi(int baris, int kolom, quint32 indeks) = 0;

@@ -302,6 +302,8 @@ private slots:
     void pembacaMatiDitolak();
     void pembacaSamaDenganDiSini();
     void teksBersamaDiBeberapaLembar();
+    void bentukNilaiSel_data();
+    void bentukNilaiSel();
 
 private:
     QTemporaryDir dir_;
@@ -823,6 +825,74 @@ void tst_Workbook::teksBersamaDiBeberapaLembar()
         QCOMPARE(ringkas(wb.lembar[0]), QStringLiteral("1:satu|1:dua"));
         QCOMPARE(ringkas(wb.lembar[1]), QStringLiteral("1:dua\n1:tiga\n1:satu"));
         QCOMPARE(ringkas(wb.lembar[2]), QStringLiteral("0:|0:|0:|1:satu"));
+    }
+}
+
+
+// A cell's number and its row's number in the forms files write them, and in the rarer forms the
+// general conversion takes: each reads alike in this process and through the reading process.
+void tst_Workbook::bentukNilaiSel_data()
+{
+    QTest::addColumn<QByteArray>("baris"); // a <row> of the sheet
+    QTest::addColumn<int>("nomorBaris");   // 0-based row of the cell read
+    QTest::addColumn<int>("kolom");
+    QTest::addColumn<double>("angka");
+    QTest::addColumn<QString>("ditolak"); // a part of the refusal; empty when the file reads
+    const auto sel = [](const char* v) { return QByteArray("<row r=\"1\"><c r=\"B1\"><v>") + v + "</v></c></row>"; };
+    QTest::newRow("bulat") << sel("1500") << 0 << 1 << 1500.0 << QString();
+    QTest::newRow("negatif pecahan") << sel("-2.5") << 0 << 1 << -2.5 << QString();
+    QTest::newRow("pecahan tak tepat") << sel("0.1") << 0 << 1 << 0.1 << QString();
+    QTest::newRow("digit lebih dari double") << sel("3.14159265358979323846") << 0 << 1 << 3.141592653589793 << QString();
+    QTest::newRow("23 digit") << sel("12345678901234567890123") << 0 << 1 << 1.2345678901234568e22 << QString();
+    QTest::newRow("eksponen") << sel("1E+3") << 0 << 1 << 1000.0 << QString();
+    QTest::newRow("eksponen negatif") << sel("25e-3") << 0 << 1 << 0.025 << QString();
+    QTest::newRow("blank di sekitar") << sel(" 7 ") << 0 << 1 << 7.0 << QString();
+    QTest::newRow("tanda plus") << sel("+5") << 0 << 1 << 5.0 << QString();
+    QTest::newRow("tanpa nol di depan") << sel(".5") << 0 << 1 << 0.5 << QString();
+    QTest::newRow("dua titik") << sel("1.5.5") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("eksponen tanpa digit") << sel("1e") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("heksadesimal") << sel("0x10") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("koma") << sel("1,5") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("nomor baris dengan nol di depan")
+        << QByteArray("<row r=\"00003\"><c><v>4</v></c></row>") << 2 << 0 << 4.0 << QString();
+    QTest::newRow("nomor baris terlalu besar")
+        << QByteArray("<row r=\"1048577\"><c><v>4</v></c></row>") << 0 << 0 << 0.0 << "nomor baris tidak sah";
+    QTest::newRow("nomor baris 20 digit")
+        << QByteArray("<row r=\"99999999999999999999\"><c><v>4</v></c></row>") << 0 << 0 << 0.0 << "nomor baris tidak sah";
+    // An attribute is taken by its local name, the first of that name.
+    QTest::newRow("alamat berprefiks lebih dulu")
+        << QByteArray("<row r=\"1\"><c xmlns:x=\"x\" x:r=\"C1\" r=\"A1\"><v>9</v></c></row>") << 0 << 2 << 9.0 << QString();
+}
+
+void tst_Workbook::bentukNilaiSel()
+{
+    QFETCH(QByteArray, baris);
+    QFETCH(int, nomorBaris);
+    QFETCH(int, kolom);
+    QFETCH(double, angka);
+    QFETCH(QString, ditolak);
+    const QString path = dir_.filePath(QStringLiteral("bentuk.xlsx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(buatan::xlsx(baris));
+    f.close();
+    for (const bool terpisah : {false, true}) {
+        QString alasan;
+        Workbook wb;
+        try {
+            wb = terpisah ? wp::workbook::bacaWorkbookTerpisah(path) : wp::workbook::bacaWorkbook(path);
+        } catch (const GalatWorkbook& e) {
+            alasan = e.alasan();
+        }
+        if (!ditolak.isEmpty()) {
+            QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
+            continue;
+        }
+        QVERIFY2(alasan.isEmpty(), qPrintable(alasan));
+        const Lembar& l = wb.lembar.value(0);
+        QCOMPARE(l.jumlahSel(), 1);
+        QCOMPARE(int(l.sel(nomorBaris, kolom).jenis()), int(Sel::dariAngka(0).jenis()));
+        QCOMPARE(l.sel(nomorBaris, kolom).angka(), angka);
     }
 }
 

@@ -458,7 +458,7 @@ void tst_Workbook::fileRusak_data()
     const QString zip = QStringLiteral(" (arsip zip terpotong atau rusak)");
     QTest::newRow("kosong") << QByteArray() << bukan << QString();
     QTest::newRow("teks biasa") << QByteArray("Kode;Nama\nB1;Beras\n") << bukan << QString();
-    QTest::newRow("zip palsu") << QByteArray("PK\x03\x04 bukan zip sebenarnya", 28) << rusak << zip;
+    QTest::newRow("zip palsu") << QByteArray("PK\x03\x04 bukan zip sebenarnya") << rusak << zip;
     QTest::newRow("ole palsu") << (QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(600, 'x')) << rusak
                                << QStringLiteral(" (struktur file .xls rusak atau terpotong)");
 

@@ -612,20 +612,19 @@ void KoneksiMariaDb::ikat(MYSQL_STMT* st, const QVariantList& params, IkatanPara
                           .arg(params.size()));
 
     const size_t np = static_cast<size_t>(jumlah);
-    ik.pb.resize(np);
-    ik.teks.resize(np);
-    ik.bulat.resize(np);
-    ik.pecahan.resize(np);
-    ik.waktu.resize(np);
-    ik.panjang.resize(np);
+    // Every binding starts zeroed (a statement without parameters has none to clear).
+    ik.pb.assign(np, MYSQL_BIND{});
+    ik.teks.assign(np, QByteArray());
+    ik.bulat.assign(np, 0);
+    ik.pecahan.assign(np, 0.0);
+    ik.waktu.assign(np, MYSQL_TIME{});
+    ik.panjang.assign(np, 0);
     std::vector<MYSQL_BIND>& pb = ik.pb;
     std::vector<QByteArray>& teks = ik.teks;
     std::vector<long long>& bulat = ik.bulat;
     std::vector<double>& pecahan = ik.pecahan;
     std::vector<MYSQL_TIME>& waktu = ik.waktu;
     std::vector<unsigned long>& panjang = ik.panjang;
-    std::memset(pb.data(), 0, np * sizeof(MYSQL_BIND));
-    std::memset(waktu.data(), 0, np * sizeof(MYSQL_TIME));
     for (size_t i = 0; i < np; ++i) {
         const QVariant& v = params.at(static_cast<qsizetype>(i));
         MYSQL_BIND& b = pb[i];
@@ -806,7 +805,10 @@ void KoneksiMariaDb::tungguSambil(Tertunda& t, const SelaTunggu& sela)
             try {
                 sela();
             } catch (...) {
-                tuntaskanTertunda(); // the server's answer is taken in, so the statement can close
+                // The read is dropped: the server stops it at once, and its answer (the interruption)
+                // is taken in, so the statement can close without waiting out the read limit.
+                hentikanDiServer();
+                tuntaskanTertunda();
                 throw;
             }
             berikut = steady_clock::now() + selang;
@@ -845,8 +847,7 @@ struct KoneksiMariaDb::IkatanHasil {
         const unsigned n = mysql_num_fields(meta);
         const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
         sel.resize(n);
-        rb.resize(n);
-        std::memset(rb.data(), 0, n * sizeof(MYSQL_BIND));
+        rb.assign(n, MYSQL_BIND{});
         for (unsigned i = 0; i < n; ++i) {
             kolom << QString::fromUtf8(fields[i].name, fields[i].name_length);
             Sel& s = sel[i];
@@ -1161,6 +1162,19 @@ void KoneksiMariaDb::hentikanAlir()
         execute(QStringLiteral("KILL QUERY ?"), {static_cast<qulonglong>(id)});
     } catch (const DbError&) {
         // Its session already ended, or this one is lost: nothing is left to stop.
+    }
+}
+
+void KoneksiMariaDb::hentikanDiServer()
+{
+    // This session waits for its own answer, so the stop goes on a second one.
+    const unsigned long id = db_ ? mysql_thread_id(db_) : 0;
+    if (id == 0)
+        return;
+    try {
+        buka(parameter_)->execute(QStringLiteral("KILL QUERY ?"), {static_cast<qulonglong>(id)});
+    } catch (const DbError&) {
+        // The server is out of reach or the statement ended meanwhile: the answer comes as it would.
     }
 }
 

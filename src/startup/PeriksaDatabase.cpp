@@ -33,7 +33,9 @@ db::HasilPeriksaDb PeriksaDatabaseTerpisah(const QString& path, const QStringLis
     jendela.setWindowModality(Qt::ApplicationModal);
     jendela.setAutoClose(false);
     jendela.setAutoReset(false);
-    jendela.setMinimumDuration(300);
+    // Shown at once: no second press of the window behind reaches it while the check runs.
+    jendela.setMinimumDuration(0);
+    jendela.show();
     QEventLoop loop;
     QPointer<QEventLoop> penunggu(&loop);
     QObject::connect(&jendela, &QProgressDialog::canceled, [bersama] { bersama->batal = true; });

@@ -11,8 +11,8 @@ class QWidget;
 
 namespace wp {
 
-// Checks path apart with each key in turn; the window shows teks once the check takes longer than a
-// moment, and its Batal stops the check (Status::Dibatalkan). The event loop runs meanwhile.
+// Checks path apart with each key in turn behind a modal window showing teks, whose Batal stops the
+// check (Status::Dibatalkan). The event loop runs meanwhile.
 db::HasilPeriksaDb PeriksaDatabaseTerpisah(const QString& path, const QStringList& kunci, bool cepat,
                                            const QString& teks, QWidget* induk);
 

@@ -270,7 +270,7 @@ private slots:
             QVERIFY(i >= 0);
             QVERIFY2(isi.mid(i, 60).simplified().startsWith("Max core file size 0 "), isi.mid(i, 60).constData());
         }
-        ::kill(pid_t(p.processId()), SIGQUIT);
+        ::kill(pid_t(p.processId()), SIGABRT);
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
         QStringList inti;

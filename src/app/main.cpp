@@ -31,6 +31,7 @@ void aturAplikasi()
 
 int main(int argc, char* argv[])
 {
+    wp::sys::aturMemoriProses();
     // Told before any application object exists: --help, a refusal and the set-up options need no
     // display.
     QStringList args;

@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
 {
     // Before anything reads a secret: a crash leaves no core holding the keys.
     wp::sys::tanpaCoreDump();
+    wp::sys::aturMemoriProses();
     // Told before any application object exists: --help, a refusal and the set-up options need no
     // display.
     QStringList args;

@@ -268,7 +268,6 @@ void PembangunWorkbook::lembar(const QString& nama)
     Lembar l;
     l.nama = nama;
     wb_.lembar.append(std::move(l));
-    diLembar_.assign(letakBersama_.size(), 0);
 }
 
 Lembar& PembangunWorkbook::kini()
@@ -319,13 +318,18 @@ void PembangunWorkbook::teksBersamaDi(int baris, int kolom, quint32 indeks)
     const auto [awal, panjang] = letakBersama_[indeks];
     if (panjang == 0)
         return;
+    // Where the text lies in this sheet's store, marked with the sheet's number: nothing is cleared
+    // when a sheet begins, so many sheets over many shared texts cost only the texts they use.
+    if (diLembar_.size() < letakBersama_.size())
+        diLembar_.resize(letakBersama_.size(), 0);
     quint64& letak = diLembar_[indeks];
-    if (letak == 0) {
+    const quint64 lembar = quint64(wb_.lembar.size());
+    if ((letak >> 32) != lembar) {
         hitungTeks(panjang);
         const auto s = l.simpanTeks(QStringView(bersama_).mid(awal, panjang));
-        letak = quint64(s.first) + 1;
+        letak = (lembar << 32) | s.first;
     }
-    l.tambahTeksTersimpan(baris, kolom, quint32(letak - 1), panjang);
+    l.tambahTeksTersimpan(baris, kolom, quint32(letak & 0xFFFFFFFFu), panjang);
 }
 
 Workbook PembangunWorkbook::ambil()

@@ -168,7 +168,7 @@ private:
     Workbook wb_;
     QString bersama_;
     std::vector<std::pair<quint32, quint32>> letakBersama_;
-    std::vector<quint64> diLembar_;  // per shared text: where it lies in the current sheet's store + 1
+    std::vector<quint64> diLembar_;  // per shared text: the sheet number (high half) and where it lies in that sheet
     void hitungTeks(qsizetype n);
     qint64 sel_ = 0;
     qint64 teks_ = 0;

@@ -301,6 +301,7 @@ private slots:
     void pembacaMatiDitolak_data();
     void pembacaMatiDitolak();
     void pembacaSamaDenganDiSini();
+    void teksBersamaDiBeberapaLembar();
 
 private:
     QTemporaryDir dir_;
@@ -798,6 +799,30 @@ void tst_Workbook::pembacaSamaDenganDiSini()
             QCOMPARE(ringkas(sana.lembar[i]), ringkas(sini.lembar[i]));
             QCOMPARE(sana.lembar[i].lebarKolom, sini.lembar[i].lebarKolom);
         }
+    }
+}
+
+// The same shared texts in several sheets, in other orders: each sheet reads its own cells.
+void tst_Workbook::teksBersamaDiBeberapaLembar()
+{
+    const QString path = dir_.filePath(QStringLiteral("bersama.xlsx"));
+    {
+        PenulisXlsx p(path);
+        const int a = p.tambahLembar(QStringLiteral("A"));
+        const int b = p.tambahLembar(QStringLiteral("B"));
+        const int c = p.tambahLembar(QStringLiteral("C"));
+        p.tulis(a, 0, 0, Sel::dariTeks("satu"));
+        p.tulis(a, 0, 1, Sel::dariTeks("dua"));
+        p.tulis(b, 0, 0, Sel::dariTeks("dua"));
+        p.tulis(b, 1, 0, Sel::dariTeks("tiga"));
+        p.tulis(b, 2, 0, Sel::dariTeks("satu"));
+        p.tulis(c, 0, 3, Sel::dariTeks("satu"));
+        p.simpan();
+    }
+    for (const Workbook& wb : {wp::workbook::bacaWorkbook(path), wp::workbook::bacaWorkbookTerpisah(path)}) {
+        QCOMPARE(ringkas(wb.lembar[0]), QStringLiteral("1:satu|1:dua"));
+        QCOMPARE(ringkas(wb.lembar[1]), QStringLiteral("1:dua\n1:tiga\n1:satu"));
+        QCOMPARE(ringkas(wb.lembar[2]), QStringLiteral("0:|0:|0:|1:satu"));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/DaftarSemuaJendela.h"
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
+#include "platform/system/Terpisah.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Otomasi.h"
 #include "startup/Global.h"

@@ -23,22 +23,11 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace wp::sys {
-
-void tanpaCoreDump()
-{
-#ifndef _WIN32
-    struct rlimit r {};
-    ::setrlimit(RLIMIT_CORE, &r);
-    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-#endif
-}
 
 // ---- clock --------------------------------------------------------------------------------------
 

@@ -14,11 +14,6 @@
 
 namespace wp::sys {
 
-// ---- the process ---------------------------------------------------------------------------------
-// No core file of this process, and no other process of the user may read its memory (ptrace, /proc):
-// the process holds the database key and the server password. The first thing main does.
-void tanpaCoreDump();
-
 // ---- clock --------------------------------------------------------------------------------------
 // Invoice numbers, due dates and the event log read the clock here; tests may fix it.
 QDateTime Sekarang();

@@ -1,6 +1,7 @@
 // wirapasar-pembaca: the program's reading process. It reads a file from outside (a workbook to
 // import, a database file to check) apart from the shop's own process, under the limits its parent
 // set, locked in before it touches the file; it writes only its result on standard output.
+#include "platform/db/sqlite/PeriksaDb.h"
 #include "platform/system/Terpisah.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ struct Tugas {
 // returns 1 with its Indonesian reason as the last line on standard error.
 const Tugas kTugas[] = {
     {"siap", [](const QStringList&) { return 0; }},
+    // periksa-db PATH [cepat], the keys on standard input: the verdict on a database file.
+    {"periksa-db", wp::db::tugasPeriksaDb},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -61,6 +62,13 @@ void tutupFd(int& fd)
 [[noreturn]] void jalankanAnak(int masuk, int keluar, int salah, const char* program, char* const* argv,
                                const BatasTerpisah& batas)
 {
+    // A parent started with a standard stream closed gets pipe ends among 0-2: each is moved above
+    // them first, so no dup2 below overwrites another end or keeps its close-on-exec mark.
+    for (int* fd : {&masuk, &keluar, &salah})
+        if (*fd <= 2)
+            *fd = ::fcntl(*fd, F_DUPFD, 3);
+    if (masuk < 0 || keluar < 0 || salah < 0)
+        ::_exit(127);
     ::dup2(masuk, 0);
     ::dup2(keluar, 1);
     ::dup2(salah, 2);
@@ -89,6 +97,39 @@ void tutupFd(int& fd)
 #endif
     ::execve(program, argv, environ);
     ::_exit(127);
+}
+
+// A write to the child's input that finds the child gone gives EPIPE here instead of a SIGPIPE that
+// would end the shop's process: the signal is held for this thread around the write alone, and one
+// the write raised is taken before the mask goes back.
+ssize_t tulisTanpaSigpipe(int fd, const char* data, size_t n)
+{
+    sigset_t pipa, lama;
+    sigemptyset(&pipa);
+    sigaddset(&pipa, SIGPIPE);
+    sigset_t tertunda;
+    sigpending(&tertunda);
+    const bool sudahTertunda = sigismember(&tertunda, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipa, &lama);
+    const ssize_t w = ::write(fd, data, n);
+    const int e = errno;
+    if (w < 0 && e == EPIPE && !sudahTertunda) {
+        const timespec nol{0, 0};
+        while (sigtimedwait(&pipa, nullptr, &nol) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &lama, nullptr);
+    errno = e;
+    return w;
+}
+
+// Kills the child's whole process group, then reaps the child.
+void akhiriKelompok(pid_t pid, int& status)
+{
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
 }
 #endif
 
@@ -153,6 +194,9 @@ HasilTerpisah jalankanTerpisah(const QString& program, const QStringList& argume
     const pid_t pid = ::fork();
     if (pid == 0)
         jalankanAnak(pIn[0], pOut[1], pErr[1], prog.constData(), argv.data(), batas);
+    // Its own process group, set on both sides so that no kill of the group below comes before it.
+    if (pid > 0)
+        ::setpgid(pid, pid);
     tutupFd(pIn[0]);
     tutupFd(pOut[1]);
     tutupFd(pErr[1]);
@@ -200,7 +244,8 @@ HasilTerpisah jalankanTerpisah(const QString& program, const QStringList& argume
                 continue;
             const int fd = fds[i].fd;
             if (fd == tulisMasuk) {
-                const ssize_t w = ::write(fd, masukan.constData() + terkirim, size_t(masukan.size() - terkirim));
+                const ssize_t w = tulisTanpaSigpipe(fd, masukan.constData() + terkirim,
+                                                    size_t(masukan.size() - terkirim));
                 if (w > 0)
                     terkirim += w;
                 if ((w < 0 && errno != EAGAIN && errno != EINTR) || terkirim >= masukan.size())
@@ -239,31 +284,31 @@ HasilTerpisah jalankanTerpisah(const QString& program, const QStringList& argume
 
     int status = 0;
     if (dihentikan) {
-        ::kill(pid, SIGKILL);
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        akhiriKelompok(pid, status);
         hasil.akhir = *dihentikan;
         return hasil;
     }
     // Its outputs closed: the child ends now, or is ended at the time limit.
     for (;;) {
-        const pid_t w = ::waitpid(pid, &status, WNOHANG);
-        if (w == pid)
+        siginfo_t info{};
+        const int w = ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (w == 0 && info.si_pid == pid)
             break;
         if (w < 0 && errno != EINTR) {
+            akhiriKelompok(pid, status);
             hasil.akhir = HasilTerpisah::Akhir::Mati;
             return hasil;
         }
         if (Jam::now() >= akhirWaktu || (batal && batal->load())) {
-            ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            akhiriKelompok(pid, status);
             hasil.akhir = Jam::now() >= akhirWaktu ? HasilTerpisah::Akhir::WaktuHabis
                                                    : HasilTerpisah::Akhir::Dihentikan;
             return hasil;
         }
         ::usleep(2000);
     }
+    // Ended but not yet reaped, so its group id is still its own: whatever it left in the group goes too.
+    akhiriKelompok(pid, status);
     if (WIFSIGNALED(status)) {
         hasil.akhir = HasilTerpisah::Akhir::Mati;
         hasil.sinyal = WTERMSIG(status);
@@ -378,7 +423,34 @@ bool kunciProsesIni()
     tolak(SYS_vfork, EPERM);
 #endif
 #endif
+    // Signals to itself alone (raise, abort and a crash handler send them), to no other process.
+    const unsigned diri = unsigned(::getpid());
+    const auto hanyaDiri = [&](long no) {
+        jump(BPF_JMP | BPF_JEQ | BPF_K, unsigned(no), 0, 4);
+        stmt(BPF_LD | BPF_W | BPF_ABS, arg(0));
+        jump(BPF_JMP | BPF_JEQ | BPF_K, diri, 1, 0);
+        stmt(BPF_RET | BPF_K, ERR(EPERM));
+        stmt(BPF_LD | BPF_W | BPF_ABS, nr);
+    };
+    hanyaDiri(SYS_kill);
+    hanyaDiri(SYS_tgkill);
+    hanyaDiri(SYS_rt_sigqueueinfo);
+    hanyaDiri(SYS_rt_tgsigqueueinfo);
     const long ditolak[] = {
+        SYS_tkill, SYS_setxattr, SYS_lsetxattr, SYS_fsetxattr, SYS_removexattr, SYS_lremovexattr,
+        SYS_fremovexattr, SYS_utimensat,
+#ifdef SYS_utime
+        SYS_utime, SYS_utimes, SYS_futimesat,
+#endif
+#ifdef SYS_pidfd_open
+        SYS_pidfd_open,
+#endif
+#ifdef SYS_pidfd_send_signal
+        SYS_pidfd_send_signal,
+#endif
+#ifdef SYS_pidfd_getfd
+        SYS_pidfd_getfd,
+#endif
         SYS_socket, SYS_socketpair, SYS_connect, SYS_bind, SYS_listen, SYS_accept4, SYS_execve,
         SYS_execveat, SYS_process_vm_writev, SYS_process_vm_readv, SYS_unlinkat, SYS_renameat,
 #ifdef SYS_renameat2

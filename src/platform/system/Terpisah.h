@@ -41,8 +41,9 @@ struct HasilTerpisah {
     QString ringkasan() const;
 };
 
-// Runs program with argumen under the limits. masukan goes to its standard input (secrets travel
-// here, never in argv), then the input is closed. Each piece of standard output is handed to terima
+// Runs program with argumen under the limits, in a process group of its own that is killed as a
+// whole when it ends. masukan goes to its standard input (secrets travel here, never in argv), then
+// the input is closed; a child that stops reading early costs the parent no SIGPIPE. Each piece of standard output is handed to terima
 // as it arrives; terima returning false kills the child (Dihentikan). batal, when given, is looked
 // at about every 50 ms. The environment is the parent's. Blocks the calling thread: call it from a
 // reading thread when a window must stay live.
@@ -59,7 +60,8 @@ void aturProgramPembaca(const QString& path);
 
 // In the reading process, before it opens the file from outside: no new privileges, no core file,
 // and a system-call filter that refuses writing or creating files, deleting or renaming them,
-// sockets, starting programs, forking and tracing. The file to read may still be opened to read.
+// changing their attributes or times, sockets, starting programs, forking, tracing and signalling
+// any process but itself. The file to read may still be opened to read.
 // Returns false where the kernel has no such filter (the limits still hold).
 bool kunciProsesIni();
 

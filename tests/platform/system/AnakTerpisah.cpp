@@ -10,6 +10,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,9 +26,22 @@ int kata(bool boleh)
 
 int main(int argc, char** argv)
 {
-    const bool terkunci = wp::sys::kunciProsesIni();
     const char* tugas = argc > 1 ? argv[1] : "";
     const char* arg = argc > 2 ? argv[2] : "";
+    if (!std::strcmp(tugas, "cucu")) {
+        // Before the lock, as a library's own helper might: a grandchild that outlives its parent
+        // and holds none of its outputs.
+        const pid_t p = ::fork();
+        if (p == 0) {
+            ::close(1);
+            ::close(2);
+            ::sleep(30);
+            ::_exit(0);
+        }
+        std::printf("%d", int(p));
+        return 0;
+    }
+    const bool terkunci = wp::sys::kunciProsesIni();
     if (!std::strcmp(tugas, "terkunci"))
         return kata(terkunci);
     if (!std::strcmp(tugas, "gema")) {
@@ -58,6 +74,22 @@ int main(int argc, char** argv)
             ::_exit(0);
         return kata(p > 0);
     }
+    if (!std::strcmp(tugas, "sinyalInduk"))
+        return kata(::kill(::getppid(), 0) == 0);
+    if (!std::strcmp(tugas, "sinyalKelompok"))
+        return kata(::kill(0, 0) == 0);
+    if (!std::strcmp(tugas, "sinyalDiri"))
+        return kata(::kill(::getpid(), 0) == 0);
+    if (!std::strcmp(tugas, "xattr"))
+        return kata(::setxattr(arg, "user.wp", "x", 1, 0) == 0);
+    if (!std::strcmp(tugas, "waktuFile")) {
+        const timespec t[2] = {{1, 0}, {1, 0}};
+        return kata(::utimensat(AT_FDCWD, arg, t, 0) == 0);
+    }
+    if (!std::strcmp(tugas, "pidfd"))
+        return kata(::syscall(SYS_pidfd_open, ::getppid(), 0) >= 0);
+    if (!std::strcmp(tugas, "diam"))
+        return 0;
     if (!std::strcmp(tugas, "makan")) {
         std::vector<std::vector<char>> simpan;
         try {

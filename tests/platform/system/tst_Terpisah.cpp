@@ -3,10 +3,15 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <thread>
+
+#include <signal.h>
+#include <unistd.h>
 
 using wp::sys::BatasTerpisah;
 using wp::sys::HasilTerpisah;
@@ -61,6 +66,12 @@ private slots:
         QTest::newRow("membuka soket") << "soket" << false << QByteArray("ditolak");
         QTest::newRow("menjalankan program") << "jalankan" << false << QByteArray("ditolak");
         QTest::newRow("membuat proses") << "fork" << false << QByteArray("ditolak");
+        QTest::newRow("sinyal ke induk") << "sinyalInduk" << false << QByteArray("ditolak");
+        QTest::newRow("sinyal ke kelompok") << "sinyalKelompok" << false << QByteArray("ditolak");
+        QTest::newRow("sinyal ke diri") << "sinyalDiri" << false << QByteArray("boleh");
+        QTest::newRow("atribut file") << "xattr" << true << QByteArray("ditolak");
+        QTest::newRow("waktu file") << "waktuFile" << true << QByteArray("ditolak");
+        QTest::newRow("pidfd induk") << "pidfd" << false << QByteArray("ditolak");
     }
     void apaYangBoleh()
     {
@@ -81,6 +92,7 @@ private slots:
         if (pakaiFile) {
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray("asli"));
+            QVERIFY(QFileInfo(path).lastModified().toSecsSinceEpoch() > 1000);
         } else {
             QVERIFY(!f.exists());
         }
@@ -140,6 +152,44 @@ private slots:
         t.join();
         QCOMPARE(j.hasil.akhir, HasilTerpisah::Akhir::Dihentikan);
         QVERIFY(j.ms < 3000);
+    }
+
+    // A child that ends without reading what it was given: the parent gets EPIPE, not a SIGPIPE that
+    // would end this test's process.
+    void anakTidakMembaca()
+    {
+        for (int i = 0; i < 5; ++i) {
+            const Jalan j = jalankan({QStringLiteral("diam")}, {}, QByteArray(1 << 20, 'k'));
+            QCOMPARE(j.hasil.akhir, HasilTerpisah::Akhir::Selesai);
+        }
+    }
+
+    // A parent whose standard input is closed: the pipe's read end lands on fd 0 and must still be the
+    // child's input.
+    void indukTanpaStdin()
+    {
+        const int simpan = ::dup(0);
+        QVERIFY(simpan >= 0);
+        ::close(0);
+        const Jalan j = jalankan({QStringLiteral("gema")}, {}, QByteArray("isi"));
+        ::dup2(simpan, 0);
+        ::close(simpan);
+        QCOMPARE(j.hasil.akhir, HasilTerpisah::Akhir::Selesai);
+        QCOMPARE(j.keluaran, QByteArray("isi"));
+    }
+
+    // What the child left in its process group is ended with it.
+    void kelompokDiakhiri()
+    {
+        const Jalan j = jalankan({QStringLiteral("cucu")});
+        QCOMPARE(j.hasil.akhir, HasilTerpisah::Akhir::Selesai);
+        const pid_t cucu = pid_t(j.keluaran.toInt());
+        QVERIFY(cucu > 0);
+        QElapsedTimer t;
+        t.start();
+        while (::kill(cucu, 0) == 0 && t.elapsed() < 3000)
+            QTest::qWait(20);
+        QVERIFY2(::kill(cucu, 0) != 0, "cucu masih hidup");
     }
 
     void programTidakAda()

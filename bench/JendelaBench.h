@@ -1,4 +1,5 @@
-// What the window figures share (bench_responsif, bench_daftar, bench_pemilih): the heap in use, the
+// What the window figures share (bench_responsif, bench_daftar, bench_pemilih): the heap in use and
+// the resident size, the
 // rows a figure adds (items copied, removed at its end), and a table's year copied into the years
 // before it for a range three times as long.
 #pragma once
@@ -9,6 +10,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
@@ -25,6 +27,19 @@ inline double heapMb()
 {
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The resident size, MB, as the system sees the process from outside (VmRSS of /proc/self/status):
+// the heap in use plus what the allocator keeps, the libraries and the rest.
+inline double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray baris = f.readLine(); !baris.isEmpty(); baris = f.readLine())
+        if (baris.startsWith("VmRSS:"))
+            return baris.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
+    return 0;
 }
 
 // One reload timed while a probe asks the program every 20 ms: its time, and the longest gap between

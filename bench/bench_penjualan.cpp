@@ -18,6 +18,7 @@
 #include "platform/convert/Konversi.h"
 #include "platform/db/Koneksi.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
+#include "platform/system/Sistem.h"
 #include "platform/ui/Pesan.h"
 #include "purchases/BbBeliTabel.h"
 #include "purchases/PostingPembelian.h"
@@ -854,6 +855,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it.
+    sys::aturMemoriProses();
     // The register is a window: offscreen, with settings and "beside the program" in a folder of
     // their own, so no shop's database.ini or settings reach the bench.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -6,6 +6,7 @@
 #include "TokoBench.h"
 
 #include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "platform/system/Sistem.h"
 #include "reports/stock/LaporanStok.h"
 #include "startup/Global.h"
 
@@ -109,7 +110,19 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
     EeLaporanKeluarMasuk w;
     aturRentangDiam(w, kHariBench.addDays(-365), kHariBench);
     int baris = 0;
-    const HeapMuat heap = ukurHeapDuaMuat([&] { muatSampaiTampil(w); });
+    // The resident size above the idle window: the year listed, listed again, then three days. The
+    // shop's build left free pages behind, given back first so that idle is what an idle program
+    // holds.
+    sys::kembalikanMemoriBebas();
+    const double diam = residentMb();
+    const HeapMuat heap = ukurHeapDuaMuat([&] {
+        muatSampaiTampil(w);
+        st.counters[st.counters.count("rss1_mb") ? "rss2_mb" : "rss1_mb"] = residentMb() - diam;
+    });
+    aturRentangDiam(w, kHariBench.addDays(-2), kHariBench);
+    muatSampaiTampil(w);
+    st.counters["rss_pendek_mb"] = residentMb() - diam;
+    aturRentangDiam(w, kHariBench.addDays(-365), kHariBench);
     // A probe asking the program every 20 ms during one reload: the longest wait between its answers.
     double tungguMaks = 0;
     tungguMaks = ukurDenganProbe([&] { muatSampaiTampil(w); }).tungguMs;
@@ -127,7 +140,8 @@ void jendelaGerakSetahun(benchmark::State& st, QString jenis)
                              throw std::runtime_error("isi gerak berbeda");
                      }}});
     st.counters["baris"] = baris;
-    // The heap in use above the window before its first reload, after it and after a second one.
+    // The heap in use above the window before its first reload, after it and after a second one;
+    // rss1_mb, rss2_mb and rss_pendek_mb (after three days) are the resident size beside it.
     st.counters["heap1_mb"] = heap.pertama;
     st.counters["heap2_mb"] = heap.kedua;
     st.counters["tunggu_ms"] = tungguMaks;

@@ -3,6 +3,7 @@
 // set, locked in before it touches the file; it writes only its result on standard output.
 #include "platform/db/sqlite/PeriksaDb.h"
 #include "platform/system/Terpisah.h"
+#include "platform/workbook/Workbook.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,13 @@ struct Tugas {
 // returns 1 with its Indonesian reason as the last line on standard error.
 const Tugas kTugas[] = {
     {"siap", [](const QStringList&) { return 0; }},
+    // workbook <path>: the cells of an .xlsx or .xls in the form the import window decodes.
+    {"workbook",
+     [](const QStringList& a) {
+         if (a.size() != 1)
+             return 2;
+         return wp::workbook::tugasBacaWorkbook(a[0], stdout, stderr);
+     }},
     // periksa-db PATH [cepat], the keys on standard input: the verdict on a database file.
     {"periksa-db", wp::db::tugasPeriksaDb},
 };

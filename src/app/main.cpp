@@ -31,6 +31,7 @@ void aturAplikasi()
 
 int main(int argc, char* argv[])
 {
+    wp::sys::aturMemoriProses();
     // Told before any application object exists: --help, a refusal and the set-up options need no
     // display.
     QStringList args;
@@ -49,8 +50,11 @@ int main(int argc, char* argv[])
         aturAplikasi();
         QTextStream masukan(stdin);
         QTextStream keluaran(stdout);
-        const int kode = wp::JalankanPerintahBaris(QCoreApplication::arguments(), masukan, keluaran).value_or(2);
+        QTextStream galat(stderr);
+        const int kode =
+            wp::JalankanPerintahBaris(QCoreApplication::arguments(), masukan, keluaran, galat).value_or(2);
         keluaran.flush();
+        galat.flush();
         return kode;
     }
     case wp::ArgumenProgram::Jenis::Mulai:

@@ -23,7 +23,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTreeWidget>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QMetaObject>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <QTreeView>
+
+#include <atomic>
+#include <memory>
+#include <new>
 
 namespace wp {
 
@@ -92,7 +103,19 @@ JendelaImpor::JendelaImpor(const QString& nama, const TataImpor& tata, QWidget* 
     cmbSheets->setFont(fSheet);
     cmbSheets->move(ui::twip(720), ui::twip(1680));
     cmbSheets->resize(ui::twip(5235), cmbSheets->sizeHint().height());
-    LV1 = ui::buatDaftarLaporan(this);
+    LV1 = new QTreeView(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setRootIsDecorated(false);
+    LV1->setItemsExpandable(false);
+    LV1->setUniformRowHeights(true);
+    LV1->setSortingEnabled(false);
+    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV1->header()->setSectionsClickable(false);
+    LV1->header()->setStretchLastSection(false);
+    model_ = new ModelPratinjau(tata_, this);
+    LV1->setModel(model_);
     LV1->move(ui::twip(720), ui::twip(2325));
     CmdProses = buatTombol(this, QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"));
     letakkan(CmdProses, 720, 3000, 2415, 375);
@@ -138,10 +161,12 @@ JendelaImpor::JendelaImpor(const QString& nama, const TataImpor& tata, QWidget* 
 
 void JendelaImpor::Header()
 {
-    QList<QPair<QString, int>> kolom{{QStringLiteral("NO"), 0}};
-    for (const KolomImpor& k : tata_.kolom)
-        kolom.append({k.header, 1500});
-    ui::aturKolomDaftar(LV1, kolom);
+    // "NO" is hidden; every layout column 1500 twips wide.
+    LV1->setColumnHidden(0, true);
+    for (int i = 1; i <= tata_.kolom.size(); ++i) {
+        LV1->setColumnHidden(i, false);
+        LV1->setColumnWidth(i, ui::twip(1500));
+    }
 }
 
 void JendelaImpor::TEMPLATE()
@@ -180,14 +205,22 @@ void JendelaImpor::cmdNext_Click()
     }
     PathFileExcel = txtExcelFile->text();
     // This window's sheet list holds the sheets of this file alone.
+    model_->aturLembar(nullptr);
     workbook_ = workbook::Workbook();
     cmbSheets->clear();
-    LV1->clear();
     try {
-        JamPasir jam;
-        workbook_ = workbook::bacaWorkbook(PathFileExcel);
+        workbook_ = bacaFile(PathFileExcel);
     } catch (const workbook::GalatWorkbook& e) {
-        ui::peringatan(QStringLiteral("File Excel tidak bisa dibuka: ") + e.alasan(),
+        workbook_ = workbook::Workbook();
+        // Batal leaves the window as it was before the file was chosen, without a message.
+        if (!e.alasan().isEmpty())
+            ui::peringatan(QStringLiteral("File Excel tidak bisa dibuka: ") + e.alasan(),
+                           QStringLiteral("Import"), this);
+        return;
+    } catch (const std::bad_alloc&) {
+        workbook_ = workbook::Workbook();
+        ui::peringatan(QStringLiteral("File Excel tidak bisa dibuka: File Excel terlalu besar untuk diimport: ") +
+                           PathFileExcel + QStringLiteral(" (memori tidak cukup)"),
                        QStringLiteral("Import"), this);
         return;
     }
@@ -196,20 +229,65 @@ void JendelaImpor::cmdNext_Click()
     cmbSheets->setCurrentIndex(-1);
 }
 
+workbook::Workbook JendelaImpor::bacaFile(const QString& path)
+{
+    // What the reading thread leaves for this one: shared, so that a window closed meanwhile loses
+    // nothing it would still touch.
+    struct Bacaan {
+        std::atomic_bool batal{false};
+        std::atomic_int permil{0};
+        workbook::Workbook hasil;
+        QString galat;
+    };
+    auto b = std::make_shared<Bacaan>();
+    QEventLoop tunggu;
+    // Modal to the whole program, so that nothing closes this window while its file is read.
+    QProgressDialog kemajuan(QStringLiteral("Membaca file Excel ..."), QStringLiteral("Batal"), 0, 1000);
+    kemajuan.setObjectName(QStringLiteral("KemajuanBaca"));
+    kemajuan.setWindowTitle(QStringLiteral("Import"));
+    kemajuan.setWindowModality(Qt::ApplicationModal);
+    kemajuan.setMinimumDuration(300);
+    kemajuan.setAutoReset(false);
+    kemajuan.setAutoClose(false);
+    kemajuan.setValue(0);
+    connect(&kemajuan, &QProgressDialog::canceled, &tunggu, [b] { b->batal = true; });
+    QThread* baca = QThread::create([b, path] {
+        try {
+            b->hasil = workbook::bacaWorkbookTerpisah(path, [b](int p) { b->permil = p; }, &b->batal);
+        } catch (const workbook::GalatWorkbook& e) {
+            b->galat = e.alasan();
+        } catch (const std::bad_alloc&) {
+            b->hasil = workbook::Workbook();
+            b->galat = QStringLiteral("File Excel terlalu besar untuk diimport: ") + path +
+                       QStringLiteral(" (memori tidak cukup)");
+        } catch (const std::exception&) {
+            b->hasil = workbook::Workbook();
+            b->galat = QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path;
+        }
+    });
+    connect(baca, &QThread::finished, &tunggu, &QEventLoop::quit);
+    QTimer detak;
+    connect(&detak, &QTimer::timeout, &kemajuan, [&kemajuan, b] { kemajuan.setValue(b->permil.load()); });
+    JamPasir jam;
+    baca->start();
+    detak.start(100);
+    tunggu.exec();
+    baca->wait();
+    delete baca;
+    detak.stop();
+    kemajuan.reset();
+    jam.lepas();
+    if (b->batal)
+        throw workbook::GalatWorkbook(QString());
+    if (!b->galat.isEmpty())
+        throw workbook::GalatWorkbook(b->galat);
+    return std::move(b->hasil);
+}
+
 void JendelaImpor::ShowExcelFields()
 {
-    LV1->clear();
-    const workbook::Lembar* lembar = workbook_.cari(cmbSheets->currentText());
-    if (!lembar)
-        return;
-    const QList<QStringList> baris = bacaPratinjau(*lembar, tata_);
-    QList<QTreeWidgetItem*> item;
-    for (int i = 0; i < baris.size(); ++i) {
-        QStringList sel{QString::number(i + 1)};
-        sel << baris[i];
-        item.append(new QTreeWidgetItem(sel));
-    }
-    LV1->addTopLevelItems(item);
+    model_->aturLembar(workbook_.cari(cmbSheets->currentText()));
+    Header();
 }
 
 void JendelaImpor::IMPORT()
@@ -217,21 +295,13 @@ void JendelaImpor::IMPORT()
     if (!ui::tanya(QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "),
                    QStringLiteral("Konfirmasi"), true, this))
         return;
-    QList<QStringList> baris;
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = LV1->topLevelItem(i);
-        QStringList sel;
-        for (int c = 1; c <= tata_.kolom.size(); ++c)
-            sel << it->text(c);
-        baris.append(sel);
-    }
     StrSQL = QStringLiteral("SELECT * FROM ") + tata_.tabel;
     HasilImpor hasil;
     {
         JamPasir jam(tata_.jamPasir);
         try {
             const db::KoneksiPtr k = KoneksiDatabase;
-            hasil = simpanImpor(*k, tata_, baris);
+            hasil = simpanImpor(*k, tata_, model_->rowCount(), [this](int i) { return model_->baris(i); });
         } catch (const db::DbError& e) {
             jam.lepas();
             if (e.jenis() == db::JenisGalat::KoneksiPutus)

@@ -12,7 +12,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 
 namespace wp {
 
@@ -27,6 +27,9 @@ public:
     void Header();
     // Fills the preview from the chosen sheet of this window's workbook.
     void ShowExcelFields();
+    // Reads the workbook in the reading process on a reading thread, with a progress window whose
+    // Batal stops it (GalatWorkbook with no reason); every failure is the reader's GalatWorkbook.
+    workbook::Workbook bacaFile(const QString& path);
     // Asks, then appends the preview rows in one transaction.
     void IMPORT();
 
@@ -43,7 +46,8 @@ public:
     QPushButton* CmdCari;
     QPushButton* cmdNext;
     QComboBox* cmbSheets;
-    QTreeWidget* LV1;
+    QTreeView* LV1;  // the preview, listed through modelPratinjau()
+    ModelPratinjau* modelPratinjau() const { return model_; }
     QPushButton* CmdProses;
     QPushButton* CmdKeluar;
     QLabel* Txt4;
@@ -54,6 +58,7 @@ protected:
 private:
     const TataImpor& tata_;
     workbook::Workbook workbook_; // this window's own workbook: no sheet of another file is read
+    ModelPratinjau* model_;
 };
 
 class FfImport1 : public JendelaImpor {

@@ -101,25 +101,82 @@ QString teksPratinjau(const workbook::Sel& sel)
     return sel.teks();
 }
 
-QList<QStringList> bacaPratinjau(const workbook::Lembar& lembar, const TataImpor& tata)
+QList<int> kolomPratinjau(const workbook::Lembar& lembar, const TataImpor& tata)
 {
+    const QList<workbook::Sel> judul = lembar.isiBaris(0);
     QList<int> posisi;
     for (const KolomImpor& kol : tata.kolom) {
         int ketemu = -1;
-        const QList<workbook::Sel> judul = lembar.baris.value(0);
         for (int c = 0; c < judul.size() && ketemu < 0; ++c)
             if (judul[c].teks().trimmed().compare(kol.sheet, Qt::CaseInsensitive) == 0)
                 ketemu = c;
         posisi.append(ketemu);
     }
+    return posisi;
+}
+
+QStringList barisPratinjau(const workbook::Lembar& lembar, const QList<int>& kolom, int i)
+{
+    QStringList baris;
+    baris.reserve(kolom.size());
+    for (int c : kolom)
+        baris.append(c < 0 ? QString() : teksPratinjau(lembar.sel(i + 1, c)));
+    return baris;
+}
+
+QList<QStringList> bacaPratinjau(const workbook::Lembar& lembar, const TataImpor& tata)
+{
+    const QList<int> posisi = kolomPratinjau(lembar, tata);
     QList<QStringList> hasil;
-    for (int r = 1; r < lembar.jumlahBaris(); ++r) {
-        QStringList baris;
-        for (int c : posisi)
-            baris.append(c < 0 ? QString() : teksPratinjau(lembar.sel(r, c)));
-        hasil.append(baris);
-    }
+    for (int i = 0; i < jumlahBarisPratinjau(lembar); ++i)
+        hasil.append(barisPratinjau(lembar, posisi, i));
     return hasil;
+}
+
+ModelPratinjau::ModelPratinjau(const TataImpor& tata, QObject* parent) : QAbstractTableModel(parent), tata_(tata) {}
+
+void ModelPratinjau::aturLembar(const workbook::Lembar* lembar)
+{
+    beginResetModel();
+    lembar_ = lembar;
+    kolom_ = lembar ? kolomPratinjau(*lembar, tata_) : QList<int>();
+    endResetModel();
+}
+
+QStringList ModelPratinjau::baris(int i) const
+{
+    return lembar_ ? barisPratinjau(*lembar_, kolom_, i) : QStringList();
+}
+
+int ModelPratinjau::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !lembar_ ? 0 : jumlahBarisPratinjau(*lembar_);
+}
+
+int ModelPratinjau::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(tata_.kolom.size()) + 1;
+}
+
+QVariant ModelPratinjau::data(const QModelIndex& index, int role) const
+{
+    if (!lembar_ || !index.isValid() || role != Qt::DisplayRole)
+        return QVariant();
+    if (index.column() == 0)
+        return QString::number(index.row() + 1);
+    const int c = kolom_.value(index.column() - 1, -1);
+    return c < 0 ? QString() : teksPratinjau(lembar_->sel(index.row() + 1, c));
+}
+
+QVariant ModelPratinjau::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section > tata_.kolom.size())
+        return QVariant();
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    return section == 0 ? QStringLiteral("NO") : tata_.kolom[section - 1].header;
 }
 
 QVariant nilaiImpor(const QString& teks, UbahImpor ubah)
@@ -141,6 +198,12 @@ QVariant nilaiImpor(const QString& teks, UbahImpor ubah)
 
 HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const QList<QStringList>& baris)
 {
+    return simpanImpor(k, tata, int(baris.size()), [&baris](int i) { return baris[i]; });
+}
+
+HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
+                       const std::function<QStringList(int)>& ambilBaris)
+{
     QStringList field, tanda;
     for (const KolomImpor& kol : tata.kolom) {
         field << kol.field;
@@ -153,13 +216,15 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const QList<QStrin
     HasilImpor hasil;
     db::dalamTransaksi(k, [&] {
         hasil = HasilImpor();
-        for (const QStringList& b : baris) {
+        for (int r = 0; r < jumlah; ++r) {
+            const QStringList b = ambilBaris(r);
             QVariantList nilai;
-            for (int i = 0; i < tata.kolom.size(); ++i)
-                nilai << nilaiImpor(b.value(i), tata.kolom[i].ubah);
-            const QString kode = nilai.value(0).toString();
-            bool ditolak = kode.trimmed().isEmpty();
+            // A row without a code is refused before its other cells are converted.
+            bool ditolak = tata.kolom.isEmpty() ||
+                           nilaiImpor(b.value(0), tata.kolom[0].ubah).toString().trimmed().isEmpty();
             if (!ditolak) {
+                for (int i = 0; i < tata.kolom.size(); ++i)
+                    nilai << nilaiImpor(b.value(i), tata.kolom[i].ubah);
                 try {
                     if (tata.lewatTambahSuplier) {
                         DataSuplier s{nilai[0].toString(), nilai[1].toString(), nilai[2].toString(),

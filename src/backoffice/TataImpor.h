@@ -6,9 +6,13 @@
 #include "platform/db/Koneksi.h"
 #include "platform/workbook/Workbook.h"
 
+#include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
+#include <functional>
 
 namespace wp {
 
@@ -47,6 +51,37 @@ QString teksPratinjau(const workbook::Sel& sel);
 // One preview row per sheet row below the header row: cell k holds the sheet column of layout column
 // k (headers compared without regard to case), or "" when the sheet has no such column.
 QList<QStringList> bacaPratinjau(const workbook::Lembar& lembar, const TataImpor& tata);
+// The sheet column of each layout column (-1 where the sheet has none), from the header row.
+QList<int> kolomPratinjau(const workbook::Lembar& lembar, const TataImpor& tata);
+// Preview row i (sheet row i + 1) for those columns.
+QStringList barisPratinjau(const workbook::Lembar& lembar, const QList<int>& kolom, int i);
+inline int jumlahBarisPratinjau(const workbook::Lembar& lembar)
+{
+    return std::max(0, lembar.jumlahBaris() - 1);
+}
+
+// The preview as the list shows it: "NO", then the layout's columns, each cell made from the sheet
+// when the list asks for it (nothing is held per row, so a sheet of a million rows lists at the cost
+// of its cells). The sheet must outlive the model, or be taken away by aturLembar(nullptr).
+class ModelPratinjau : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelPratinjau(const TataImpor& tata, QObject* parent = nullptr);
+    void aturLembar(const workbook::Lembar* lembar);
+    const workbook::Lembar* lembar() const { return lembar_; }
+    // Preview row i as the import stores it (without "NO").
+    QStringList baris(int i) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const TataImpor& tata_;
+    const workbook::Lembar* lembar_ = nullptr;
+    QList<int> kolom_;
+};
 
 // The value a preview cell is written as.
 QVariant nilaiImpor(const QString& teks, UbahImpor ubah);
@@ -61,6 +96,9 @@ struct HasilImpor {
 // its column, or whose code is empty once trimmed, is skipped and counted; any other failure rolls
 // the whole import back and is thrown (db::DbError).
 HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const QList<QStringList>& baris);
+// The same over jumlah rows given one at a time by baris(i), so that no copy of them all is made.
+HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
+                       const std::function<QStringList(int)>& baris);
 
 // The closing text: the layout's own when every row was stored, else followed by the counts and the
 // refused codes.

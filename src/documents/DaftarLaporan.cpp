@@ -1,6 +1,7 @@
 // The report list as a view over its cells.
 #include "documents/DaftarLaporan.h"
 
+#include "platform/system/Sistem.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -60,22 +61,29 @@ void ModelLaporan::aturJudul(QStringList judul)
 
 void ModelLaporan::isi(QList<QStringList> baris)
 {
+    const bool besar = rowCount() >= sys::kBarisDaftarBesar;
     beginResetModel();
     baris_ = std::move(baris);
     sumber_.reset();
     jumlahSumber_ = 0;
     dibuat_.clear();
     endResetModel();
+    // A big list let go: its reading threads' blocks go back to the system.
+    if (besar)
+        sys::kembalikanMemoriBebas();
 }
 
 void ModelLaporan::isi(std::shared_ptr<const SumberBaris> sumber)
 {
+    const bool besar = rowCount() >= sys::kBarisDaftarBesar;
     beginResetModel();
     baris_.clear();
     sumber_ = std::move(sumber);
     jumlahSumber_ = sumber_ ? sumber_->jumlah() : 0;
     dibuat_.clear();
     endResetModel();
+    if (besar)
+        sys::kembalikanMemoriBebas();
 }
 
 void ModelLaporan::tumbuh()

@@ -314,6 +314,10 @@ void JendelaLaporan::muatUlangAlir(BacaAlirLaporan baca, std::function<void(cons
             return;
         }
         tampilkan(*bersama->hasil);
+        // A big read is over: what its threads allocated and freed goes back to the system, leaving
+        // the list's own rows.
+        if (bersama->hasil->jumlahBaris() >= sys::kBarisDaftarBesar)
+            sys::kembalikanMemoriBebas();
         gagal_.berhasil();
         emit daftarTampil(true);
         if (setelah)

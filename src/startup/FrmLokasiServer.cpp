@@ -126,6 +126,8 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent) : QWidget(parent, Qt::Tool | Q
     connect(tanya, &QPushButton::clicked, this, &FrmLokasiServer::CandyButton1_Click);
     connect(ok, &QPushButton::clicked, this, &FrmLokasiServer::CmdOk_Click);
     connect(batal, &QPushButton::clicked, this, &FrmLokasiServer::CmdCancel_Click);
+    for (QLineEdit* t : {TxtDatabaseServer, TxtDatabasePort, TxtDatabaseUser})
+        connect(t, &QLineEdit::textChanged, this, &FrmLokasiServer::ServerDiganti);
 
     ui::pusatkanDiLayar(this);
     Form_Load();
@@ -142,10 +144,20 @@ void FrmLokasiServer::Form_Load()
 
 void FrmLokasiServer::TampilkanServer()
 {
+    menampilkan_ = true;
     TxtDatabaseServer->setText(ServerMySQL);
     TxtDatabasePort->setText(PortMySQL);
     TxtDatabaseUser->setText(UserMySQL);
     TxtDatabasePassword->setText(PasswordMySQL);
+    menampilkan_ = false;
+}
+
+void FrmLokasiServer::ServerDiganti()
+{
+    // Whoever sits at the window may point it at a machine of their own: the stored password is
+    // never sent anywhere but where it was stored for.
+    if (!menampilkan_)
+        TxtDatabasePassword->clear();
 }
 
 void FrmLokasiServer::SimpanServer() { SimpanServerMySQL(); }

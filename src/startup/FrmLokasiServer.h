@@ -26,6 +26,9 @@ protected:
 
 private:
     void Form_Load();
+    // A change of server, port or user: the stored password belongs to the ones shown with it, so
+    // the password box is emptied and must be typed again.
+    void ServerDiganti();
 
     QFrame* Frame1;
     QLineEdit* TxtDatabaseServer;
@@ -33,6 +36,7 @@ private:
     QLineEdit* TxtDatabaseUser;
     QLineEdit* TxtDatabasePassword;
     bool ditutupProgram_ = false;
+    bool menampilkan_ = false; // within TampilkanServer: its own filling changes nothing
 };
 
 // Saves the four server settings (the password protected); each save is tried on its own.

@@ -256,6 +256,7 @@ db::ParameterMariaDb parameterMySQL(const QString& database)
     p.password = PasswordMySQL;
     p.database = database;
     p.socket = SocketMySQL;
+    p.tlsCa = settings::GetSetting(NamaAplikasiRegistry, QStringLiteral("SERVER"), QStringLiteral("MySQLTLSCA"));
     return p;
 }
 }  // namespace
@@ -264,7 +265,13 @@ void SiapkanDatabaseMySQL()
 {
     try {
         BukaKoneksiServerMySQL();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The program itself kept the password from that server: the window alone would not say why.
+        const auto* galat = dynamic_cast<const db::DbError*>(&e);
+        if (galat && db::loginDitolakDemiSandi(*galat)) {
+            const QString pesan = galat->pesan();
+            coba([&] { ui::peringatan(pesan, QStringLiteral("Login Server Ditolak")); });
+        }
         coba([] { ui::tutupJendela(QStringLiteral("FrmLokasiServer")); });
         coba([] { ui::tampilkanJendela(QStringLiteral("FrmLokasiServer")); });
         return;

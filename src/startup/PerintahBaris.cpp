@@ -85,16 +85,16 @@ void hapusDatabaseGagal(const QString& path)
         QFile::remove(path + QLatin1String(akhiran));
 }
 
-int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& keluaran)
+int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& keluaran, QTextStream& galat)
 {
     const int i = args.indexOf(QStringLiteral("--new-database"));
     if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--"))) {
-        keluaran << "Gagal: sebutkan lokasi file database baru sesudah --new-database\n";
+        galat << "Gagal: sebutkan lokasi file database baru sesudah --new-database\n";
         return 2;
     }
     const QString path = QFileInfo(args[i + 1]).absoluteFilePath();
     if (QFileInfo::exists(path)) {
-        keluaran << "Gagal: file sudah ada dan tidak ditimpa: " << path << "\n";
+        galat << "Gagal: file sudah ada dan tidak ditimpa: " << path << "\n";
         return 1;
     }
     // A shop already set up keeps its database.ini and its stored passwords unless asked otherwise.
@@ -102,16 +102,16 @@ int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& kel
     BacaDatabaseIni();
     if (!PathDatabase.isEmpty() && QFileInfo::exists(PathDatabase) &&
         !args.contains(QStringLiteral("--replace-config"))) {
-        keluaran << "Gagal: database.ini sudah menunjuk database " << PathDatabase
+        galat << "Gagal: database.ini sudah menunjuk database " << PathDatabase
                  << "; password dan database.ini toko itu tidak ditimpa. Tambahkan --replace-config untuk "
                     "menggantinya\n";
         return 1;
     }
     const QString iniLama = PathDatabase;
     const QString password = args.contains(QStringLiteral("--password-stdin")) ? bacaPassword(masukan) : QString();
-    QString galat;
-    if (!DatabaseIniBisaDitulis(&galat)) {
-        keluaran << "Gagal: database.ini tidak bisa ditulis: " << galat << "\n";
+    QString sebab;
+    if (!DatabaseIniBisaDitulis(&sebab)) {
+        galat << "Gagal: database.ini tidak bisa ditulis: " << sebab << "\n";
         return 1;
     }
 
@@ -128,7 +128,7 @@ int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& kel
             throw;
         }
     } catch (const std::exception& e) {
-        keluaran << "Gagal membuat database: " << QString::fromUtf8(e.what()) << "\n";
+        galat << "Gagal membuat database: " << QString::fromUtf8(e.what()) << "\n";
         return 1;
     }
 
@@ -151,20 +151,20 @@ int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& kel
         simpanPasswordDatabase(password);
     } catch (const std::exception& e) {
         kembalikan();
-        keluaran << "Gagal menyimpan password: " << QString::fromUtf8(e.what()) << "\n";
+        galat << "Gagal menyimpan password: " << QString::fromUtf8(e.what()) << "\n";
         return 1;
     }
     PathDatabase = path;
-    if (!TulisDatabaseIni(&galat)) {
+    if (!TulisDatabaseIni(&sebab)) {
         kembalikan();
-        keluaran << "Gagal menulis database.ini: " << galat << "\n";
+        galat << "Gagal menulis database.ini: " << sebab << "\n";
         return 1;
     }
     keluaran << "Database baru sudah dibuat: " << path << "\n";
     return 0;
 }
 
-int gantiPassword(const QStringList& args, QTextStream& masukan, QTextStream& keluaran)
+int gantiPassword(const QStringList& args, QTextStream& masukan, QTextStream& keluaran, QTextStream& galat)
 {
     const QString baru = args.contains(QStringLiteral("--password-stdin")) ? bacaPassword(masukan) : QString();
     PathDatabase.clear();
@@ -175,7 +175,7 @@ int gantiPassword(const QStringList& args, QTextStream& masukan, QTextStream& ke
         try {
             simpanPasswordDatabase(baru);
         } catch (const std::exception& e) {
-            keluaran << "Gagal menyimpan password: " << QString::fromUtf8(e.what()) << "\n";
+            galat << "Gagal menyimpan password: " << QString::fromUtf8(e.what()) << "\n";
             return 1;
         }
         keluaran << "Password database sudah disimpan\n";
@@ -194,7 +194,7 @@ int gantiPassword(const QStringList& args, QTextStream& masukan, QTextStream& ke
         }
     }
     if (slotLama.isEmpty()) {
-        keluaran << "Gagal: database " << PathDatabase
+        galat << "Gagal: database " << PathDatabase
                  << " tidak bisa dibuka dengan password yang tersimpan\n";
         return 1;
     }
@@ -213,7 +213,7 @@ int gantiPassword(const QStringList& args, QTextStream& masukan, QTextStream& ke
         if (passwordTersimpan(slotBaru) != baru)
             throw std::runtime_error("password baru tidak terbaca kembali");
     } catch (const std::exception& e) {
-        keluaran << "Gagal menyimpan password: " << QString::fromUtf8(e.what())
+        galat << "Gagal menyimpan password: " << QString::fromUtf8(e.what())
                  << ". Password database tidak diganti\n";
         return 1;
     }
@@ -226,7 +226,7 @@ int gantiPassword(const QStringList& args, QTextStream& masukan, QTextStream& ke
             settings::flush();
         } catch (const std::exception&) {
         }
-        keluaran << "Gagal mengganti password database: " << QString::fromUtf8(e.what()) << "\n";
+        galat << "Gagal mengganti password database: " << QString::fromUtf8(e.what()) << "\n";
         return 1;
     }
     titik(2);
@@ -238,7 +238,7 @@ int gantiPassword(const QStringList& args, QTextStream& masukan, QTextStream& ke
         }
     } catch (const std::exception& e) {
         // The file has its new key and slot slotBaru holds it: the program still opens the file.
-        keluaran << "Password database sudah diganti, tetapi tidak semua tempat penyimpanan password bisa "
+        galat << "Password database sudah diganti, tetapi tidak semua tempat penyimpanan password bisa "
                     "ditulis: "
                  << QString::fromUtf8(e.what()) << ". Jalankan perintah ini sekali lagi\n";
         return 1;
@@ -247,15 +247,22 @@ int gantiPassword(const QStringList& args, QTextStream& masukan, QTextStream& ke
     return 0;
 }
 
-int simpanSatuSetting(const QStringList& args, QTextStream& keluaran)
+int simpanSatuSetting(const QStringList& args, QTextStream& masukan, QTextStream& keluaran, QTextStream& galat)
 {
     const int i = args.indexOf(QStringLiteral("--set-setting"));
-    const QString isi = i + 1 < args.size() ? args[i + 1] : QString();
-    const int sama = isi.indexOf(QLatin1Char('='));
+    const QString isi = i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")) ? args[i + 1] : QString();
+    // With --value-stdin the value comes from standard input (a password then never reaches the
+    // process list or the shell's history), and the argument names only the setting.
+    const bool dariStdin = args.contains(QStringLiteral("--value-stdin"));
+    const int sama = dariStdin ? int(isi.size()) : int(isi.indexOf(QLatin1Char('=')));
     const QStringList nama = isi.left(sama).split(QLatin1Char('/'));
-    if (sama < 0 || nama.size() != 3 || nama[0].trimmed().isEmpty() || nama[1].trimmed().isEmpty() ||
-        nama[2].trimmed().isEmpty()) {
-        keluaran << "Gagal: tulis --set-setting APLIKASI/BAGIAN/KUNCI=NILAI\n";
+    if ((dariStdin && isi.contains(QLatin1Char('='))) || sama < 0 || nama.size() != 3 ||
+        nama[0].trimmed().isEmpty() || nama[1].trimmed().isEmpty() || nama[2].trimmed().isEmpty()) {
+        if (dariStdin)
+            galat << "Gagal: tulis --set-setting APLIKASI/BAGIAN/KUNCI --value-stdin, nilainya dari standard "
+                     "input\n";
+        else
+            galat << "Gagal: tulis --set-setting APLIKASI/BAGIAN/KUNCI=NILAI\n";
         return 2;
     }
     // The application is named without regard to case, as the store names it.
@@ -263,7 +270,7 @@ int simpanSatuSetting(const QStringList& args, QTextStream& keluaran)
     if (app.compare(NamaAplikasiRegistry, Qt::CaseInsensitive) == 0)
         app = NamaAplikasiRegistry;
     const QString bagian = nama[1].trimmed(), kunci = nama[2].trimmed();
-    const QString nilai = isi.mid(sama + 1);
+    const QString nilai = dariStdin ? bacaPassword(masukan) : isi.mid(sama + 1);
     // Passwords are never stored in the clear, whichever road writes them.
     const bool rahasia = app.compare(NamaAplikasiRegistry, Qt::CaseInsensitive) == 0 &&
                          (bagian.compare(kBagianPassword, Qt::CaseInsensitive) == 0 ||
@@ -275,7 +282,7 @@ int simpanSatuSetting(const QStringList& args, QTextStream& keluaran)
             settings::SaveSetting(app, bagian, kunci, nilai);
         settings::flush();
     } catch (const std::exception& e) {
-        keluaran << "Gagal menyimpan setting: " << QString::fromUtf8(e.what()) << "\n";
+        galat << "Gagal menyimpan setting: " << QString::fromUtf8(e.what()) << "\n";
         return 1;
     }
     keluaran << "Setting " << app << "/" << bagian << "/" << kunci << " sudah disimpan\n";
@@ -306,6 +313,7 @@ const QString kOpsiPassword = QStringLiteral("--set-database-password");
 const QString kOpsiSetting = QStringLiteral("--set-setting");
 const QString kOpsiStdin = QStringLiteral("--password-stdin");
 const QString kOpsiGantiIni = QStringLiteral("--replace-config");
+const QString kOpsiNilaiStdin = QStringLiteral("--value-stdin");
 
 ArgumenProgram salah(const QString& pesan)
 {
@@ -319,13 +327,15 @@ ArgumenProgram salah(const QString& pesan)
 ArgumenProgram periksaArgumen(const QStringList& args)
 {
     bool perintah = false, bantuan = false;
-    QString tambahan; // a set-up modifier, which needs a set-up option beside it
+    bool setting = false;
+    QString tambahan, tambahanSetting; // a set-up modifier, which needs its set-up option beside it
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("-?")) {
             bantuan = true;
         } else if (a == kOpsiBaru || a == kOpsiSetting) {
             perintah = true;
+            setting = setting || a == kOpsiSetting;
             // The value is checked by the option itself, which names what is missing.
             if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")))
                 ++i;
@@ -333,6 +343,8 @@ ArgumenProgram periksaArgumen(const QStringList& args)
             perintah = true;
         } else if (a == kOpsiStdin || a == kOpsiGantiIni) {
             tambahan = a;
+        } else if (a == kOpsiNilaiStdin) {
+            tambahanSetting = a;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             const QString qt = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
             if (kOpsiQtBernilai.contains(qt)) {
@@ -348,6 +360,8 @@ ArgumenProgram periksaArgumen(const QStringList& args)
     }
     if (bantuan)
         return {ArgumenProgram::Jenis::Bantuan, QString()};
+    if (!tambahanSetting.isEmpty() && !setting)
+        return salah(tambahanSetting + QStringLiteral(" hanya dipakai bersama ") + kOpsiSetting);
     if (perintah)
         return {ArgumenProgram::Jenis::Perintah, QString()};
     if (!tambahan.isEmpty())
@@ -369,6 +383,9 @@ QString teksBantuan()
         "        menyimpan password database, atau mengganti kunci file database\n"
         "  --set-setting APLIKASI/BAGIAN/KUNCI=NILAI\n"
         "        menyimpan satu setting, misalnya Wirapasar_K7/SERVER/JenisDatabase=mysql\n"
+        "  --set-setting APLIKASI/BAGIAN/KUNCI --value-stdin\n"
+        "        sama, tetapi NILAI dibaca dari standard input (tanpa akhir baris terakhir), misalnya\n"
+        "        password server: Wirapasar_K7/SERVER/MySQLPASSWORD\n"
         "  --password-stdin\n"
         "        password dibaca dari standard input (tanpa akhir baris terakhir); tanpa opsi ini\n"
         "        passwordnya kosong\n"
@@ -378,7 +395,9 @@ QString teksBantuan()
         "        menampilkan daftar opsi ini\n"
         "\n"
         "Opsi Qt seperti -platform, -style, -stylesheet, -display dan -reverse tetap diterima.\n"
-        "Opsi yang tidak dikenal ditolak dengan status keluar 2.\n");
+        "Opsi yang tidak dikenal ditolak dengan status keluar 2.\n"
+        "Pesan gagal dan penolakan ditulis ke standard error, pesan berhasil ke standard output;\n"
+        "status keluar 0 berarti berhasil, 1 gagal, 2 perintahnya salah tulis.\n");
 }
 
 std::function<void(int)>& titikUjiPerintahBaris()
@@ -387,14 +406,15 @@ std::function<void(int)>& titikUjiPerintahBaris()
     return t;
 }
 
-std::optional<int> JalankanPerintahBaris(const QStringList& args, QTextStream& masukan, QTextStream& keluaran)
+std::optional<int> JalankanPerintahBaris(const QStringList& args, QTextStream& masukan, QTextStream& keluaran,
+                                         QTextStream& galat)
 {
     if (args.contains(QStringLiteral("--new-database")))
-        return databaseBaru(args, masukan, keluaran);
+        return databaseBaru(args, masukan, keluaran, galat);
     if (args.contains(QStringLiteral("--set-database-password")))
-        return gantiPassword(args, masukan, keluaran);
+        return gantiPassword(args, masukan, keluaran, galat);
     if (args.contains(QStringLiteral("--set-setting")))
-        return simpanSatuSetting(args, keluaran);
+        return simpanSatuSetting(args, masukan, keluaran, galat);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The command-line options for setting up a shop: a first database, the database password and
-// single settings. Each prints one Indonesian line and gives the process exit code. Any other
-// option is refused, and --help lists them.
+// single settings. Each prints one Indonesian line, a success on the output stream and a failure on
+// the error stream, and gives the process exit code. Any other option is refused, and --help lists
+// them.
 #pragma once
 
 #include <QStringList>
@@ -25,7 +26,8 @@ QString teksBantuan();
 
 // nullopt when the arguments ask for no option (the program then starts normally); otherwise the
 // exit code after the option has run.
-std::optional<int> JalankanPerintahBaris(const QStringList& args, QTextStream& masukan, QTextStream& keluaran);
+std::optional<int> JalankanPerintahBaris(const QStringList& args, QTextStream& masukan, QTextStream& keluaran,
+                                         QTextStream& galat);
 
 // Test seam of the password change: called with 1 once the new key is stored in a spare slot, 2 once
 // the file has it, 3 after each slot then takes it.

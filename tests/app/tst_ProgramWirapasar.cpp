@@ -1,6 +1,8 @@
 // The program's own command line, run as a shop owner runs it: --help and a refused option answer
-// without a display, and Qt's options still start the program.
+// without a display, a set-up option's failure is told on standard error and its success on standard
+// output, and Qt's options still start the program.
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,11 +27,13 @@ QProcessEnvironment lingkungan(const QTemporaryDir& dir)
     return env;
 }
 
-Jalan jalankan(const QStringList& args, const QTemporaryDir& dir)
+Jalan jalankan(const QStringList& args, const QTemporaryDir& dir, const QByteArray& masukan = QByteArray())
 {
     QProcess p;
     p.setProcessEnvironment(lingkungan(dir));
     p.start(QStringLiteral(WP_PROGRAM_WIRAPASAR), args);
+    p.write(masukan);
+    p.closeWriteChannel();
     Jalan j;
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -82,6 +86,101 @@ private slots:
         }
         // Nothing was made: no database, no database.ini.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // Each set-up option: a failure or refusal is one line on stderr and nothing on stdout, a success
+    // the other way round; the exit codes are 0, 1 for a failure and 2 for an option written wrong.
+    // "@" in an argument stands for the test's folder.
+    void perintahGagalKeStderr_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("siapkan"); // "file": @/ada.db exists; "ini": database.ini cannot be written
+        QTest::addColumn<int>("kode");
+        QTest::addColumn<QByteArray>("awalKeluar"); // the start of stdout, or of stderr when kode != 0
+        const auto s = [](const char* t) { return QString::fromUtf8(t).split(QLatin1Char(' ')); };
+        QTest::newRow("database sudah ada")
+            << s("--new-database @/ada.db") << QStringLiteral("file") << 1
+            << QByteArray("Gagal: file sudah ada dan tidak ditimpa: ");
+        QTest::newRow("database.ini tidak bisa ditulis")
+            << s("--new-database @/baru.db") << QStringLiteral("ini") << 1
+            << QByteArray("Gagal: database.ini tidak bisa ditulis: ");
+        QTest::newRow("database tanpa path")
+            << s("--new-database") << QString() << 2 << QByteArray("Gagal: sebutkan lokasi file database baru");
+        QTest::newRow("setting tanpa nilai")
+            << s("--set-setting") << QString() << 2 << QByteArray("Gagal: tulis --set-setting");
+        QTest::newRow("setting tanpa =")
+            << s("--set-setting A/B/C") << QString() << 2 << QByteArray("Gagal: tulis --set-setting");
+        QTest::newRow("database baru")
+            << s("--new-database @/baru.db") << QString() << 0 << QByteArray("Database baru sudah dibuat: ");
+        QTest::newRow("setting") << s("--set-setting A/B/C=1") << QString() << 0
+                                 << QByteArray("Setting A/B/C sudah disimpan\n");
+    }
+    void perintahGagalKeStderr()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, siapkan);
+        QFETCH(int, kode);
+        QFETCH(QByteArray, awalKeluar);
+        QTemporaryDir dir;
+        if (siapkan == QLatin1String("file")) {
+            QFile f(dir.filePath(QStringLiteral("ada.db")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("isi lama");
+        } else if (siapkan == QLatin1String("ini")) {
+            // A folder in its place: the tests may run as root, who writes any file.
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("database.ini")));
+        }
+        args.replaceInStrings(QStringLiteral("@"), dir.path());
+        const Jalan j = jalankan(args, dir);
+        QCOMPARE(j.kode, kode);
+        const QByteArray& dilihat = kode == 0 ? j.keluar : j.galat;
+        const QByteArray& kosong = kode == 0 ? j.galat : j.keluar;
+        QVERIFY2(dilihat.startsWith(awalKeluar), dilihat.constData());
+        QVERIFY2(dilihat.endsWith('\n') && dilihat.count('\n') == 1, dilihat.constData());
+        QCOMPARE(kosong, QByteArray());
+    }
+
+    // The database password and the server password reach the program through standard input only;
+    // a password change that no stored key allows is refused on stderr.
+    void passwordLewatStdin()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath(QStringLiteral("toko.db"));
+        Jalan j = jalankan({QStringLiteral("--new-database"), db, QStringLiteral("--password-stdin")}, dir,
+                           "kunci toko\n");
+        QVERIFY2(j.kode == 0, j.galat.constData());
+
+        j = jalankan({QStringLiteral("--set-setting"), QStringLiteral("Wirapasar_K7/SERVER/MySQLPASSWORD"),
+                      QStringLiteral("--value-stdin")},
+                     dir, "SrvRahasia-77\n");
+        QCOMPARE(j.kode, 0);
+        QCOMPARE(j.keluar, QByteArray("Setting Wirapasar_K7/SERVER/MySQLPASSWORD sudah disimpan\n"));
+        QCOMPARE(j.galat, QByteArray());
+
+        // Every stored key made wrong: the file's key cannot be changed from any of them.
+        for (const char* slot : {"Password", "Password2", "Password3"})
+            QCOMPARE(jalankan({QStringLiteral("--set-setting"),
+                               QStringLiteral("Wirapasar_K7/Password/") + QLatin1String(slot),
+                               QStringLiteral("--value-stdin")},
+                              dir, "bukan kuncinya")
+                         .kode,
+                     0);
+        j = jalankan({QStringLiteral("--set-database-password"), QStringLiteral("--password-stdin")}, dir,
+                     "kunci lain\n");
+        QCOMPARE(j.kode, 1);
+        QCOMPARE(j.keluar, QByteArray());
+        QVERIFY2(j.galat.startsWith("Gagal: database ") &&
+                     j.galat.contains("tidak bisa dibuka dengan password yang tersimpan"),
+                 j.galat.constData());
+
+        // No secret stands in the clear in any file the program wrote.
+        QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray isi = f.readAll();
+            QVERIFY2(!isi.contains("SrvRahasia") && !isi.contains("bukan kuncinya"), qPrintable(f.fileName()));
+        }
     }
 
     // Qt's own options start the program as before: it is still running (at its database location

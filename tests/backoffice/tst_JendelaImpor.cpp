@@ -4,14 +4,21 @@
 #include "DuniaBackoffice.h"
 
 #include "backoffice/JendelaImpor.h"
+#include "platform/system/Terpisah.h"
 #include "platform/workbook/Workbook.h"
+#include "support/WorkbookBuatan.h"
 
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace wp;
@@ -51,14 +58,18 @@ void pilihSheet(JendelaImpor* w, const QString& nama)
 class TstJendelaImpor : public QObject {
     Q_OBJECT
 private slots:
+    void fileBuatanDitolak_data();
+    void fileBuatanDitolak();
+    void pembacaDibunuhAtauDibatalkan();
+
     void templateDokter()
     {
         DuniaBackoffice d;
         auto* w = d.bukaLewat<FfImportDokter>(QStringLiteral("FfImportDokter"));
         QVERIFY(w);
         QCOMPARE(w->TxtJudul->text(), QStringLiteral("IMPORT DATA DOKTER"));
-        QCOMPARE(w->LV1->columnCount(), 11);
-        QCOMPARE(w->LV1->headerItem()->text(7), QStringLiteral("Spesialis"));
+        QCOMPARE(w->LV1->model()->columnCount(), 11);
+        QCOMPARE(w->LV1->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Spesialis"));
         w->CmdTemplate->click();
         QCOMPARE(d.prosesUji->dibuka.size(), 1);
         const workbook::Workbook wb = workbook::bacaWorkbook(d.prosesUji->dibuka[0]);
@@ -85,16 +96,16 @@ private slots:
         QCOMPARE(d.diminta.last().filter, QStringLiteral("Excel file (*.xls *.xlsx)"));
         QCOMPARE(isiCombo(w->cmbSheets), (QStringList{"Barang", "Lain"}));
         pilihSheet(w, QStringLiteral("Barang"));
-        QCOMPARE(w->LV1->topLevelItemCount(), 2);
-        QCOMPARE(w->LV1->topLevelItem(0)->text(0), QStringLiteral("1"));
-        QCOMPARE(w->LV1->topLevelItem(0)->text(1), QStringLiteral("B1"));
+        QCOMPARE(w->LV1->model()->rowCount(), 2);
+        QCOMPARE(w->LV1->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        QCOMPARE(w->LV1->model()->index(0, 1).data().toString(), QStringLiteral("B1"));
 
         d.file.enqueue(dua);
         w->CmdCari->click();
         QCOMPARE(isiCombo(w->cmbSheets), QStringList{"Stok"});
-        QCOMPARE(w->LV1->topLevelItemCount(), 0);
+        QCOMPARE(w->LV1->model()->rowCount(), 0);
         pilihSheet(w, QStringLiteral("Stok"));
-        QCOMPARE(w->LV1->topLevelItem(0)->text(2), QStringLiteral("Gula"));
+        QCOMPARE(w->LV1->model()->index(0, 2).data().toString(), QStringLiteral("Gula"));
 
         // Cancel changes nothing.
         w->CmdCari->click();
@@ -138,9 +149,85 @@ private slots:
         QVERIFY(d.pesan.terakhir().teks.startsWith(
             QStringLiteral("File Excel tidak bisa dibuka: File Excel rusak atau tidak bisa dibaca: ")));
         QCOMPARE(w->cmbSheets->count(), 0);
-        QCOMPARE(w->LV1->topLevelItemCount(), 0);
+        QCOMPARE(w->LV1->model()->rowCount(), 0);
     }
 };
+
+
+// Crafted files chosen in the window: one clear refusal, no sheet, no preview row, nothing written,
+// within 2 s; the window goes on and reads a real file after them.
+void TstJendelaImpor::fileBuatanDitolak_data()
+{
+    QTest::addColumn<QByteArray>("isi");
+    const QByteArray kode = "<row r=\"1\">" + buatan::selTeks("A1", "Kode") + "</row>";
+    QTest::newRow("sheet menyebut 4 GB") << buatan::xlsx(kode, 0xFFFFFF00u);
+    QTest::newRow("sheet mengembang 1 GiB") << buatan::xlsxKembung(1LL << 30);
+    QTest::newRow("256 MiB blank di antara dua baris") << buatan::xlsxKembung(256LL << 20);
+    QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256);
+    QTest::newRow("xls 4,29 miliar baris tanpa kolom") << buatan::xlsDimensi(1, 0xFFFFFFFFu, 0);
+}
+
+void TstJendelaImpor::fileBuatanDitolak()
+{
+    QFETCH(QByteArray, isi);
+    DuniaBackoffice d;
+    auto* w = d.bukaLewat<FfImport1>(QStringLiteral("FfImport1"));
+    d.env.tulisFile(QStringLiteral("buatan.xlsx"), isi);
+    d.file.enqueue(d.env.file(QStringLiteral("buatan.xlsx")));
+    QElapsedTimer jam;
+    jam.start();
+    w->CmdCari->click();
+    QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
+    QCOMPARE(d.pesan.jumlah(), 1);
+    QVERIFY2(d.pesan.terakhir().teks.startsWith(
+                 QStringLiteral("File Excel tidak bisa dibuka: File Excel rusak atau tidak bisa dibaca: ")),
+             qPrintable(d.pesan.terakhir().teks));
+    QCOMPARE(w->cmbSheets->count(), 0);
+    QCOMPARE(w->LV1->model()->rowCount(), 0);
+    QCOMPARE(d.hitung(QStringLiteral("MASTERBARANG")), 0);
+    d.file.enqueue(tulisWorkbook(d.env.file("baik.xlsx"), {{"Barang", {{"Kode"}, {"B1"}}}}));
+    w->CmdCari->click();
+    QCOMPARE(isiCombo(w->cmbSheets), QStringList{"Barang"});
+}
+
+// A reading process that is killed, or that the operator stops with Batal, leaves the window
+// without a sheet: the killed one with the damaged file's refusal, Batal with no message.
+void TstJendelaImpor::pembacaDibunuhAtauDibatalkan()
+{
+    DuniaBackoffice d;
+    auto* w = d.bukaLewat<FfImport1>(QStringLiteral("FfImport1"));
+    const QString baik = tulisWorkbook(d.env.file("baik.xlsx"), {{"Barang", {{"Kode"}, {"B1"}}}});
+    const QString mati = d.env.file(QStringLiteral("pembaca-mati"));
+    d.env.tulisFile(QStringLiteral("pembaca-mati"), QByteArray("#!/bin/sh\nkill -9 $$\n"));
+    QFile(mati).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    wp::sys::aturProgramPembaca(mati);
+    d.file.enqueue(baik);
+    w->CmdCari->click();
+    QVERIFY(d.pesan.terakhir().teks.startsWith(
+        QStringLiteral("File Excel tidak bisa dibuka: File Excel rusak atau tidak bisa dibaca: ") + baik));
+    QCOMPARE(w->cmbSheets->count(), 0);
+
+    const QString lambat = d.env.file(QStringLiteral("pembaca-lambat"));
+    d.env.tulisFile(QStringLiteral("pembaca-lambat"), QByteArray("#!/bin/sh\nexec sleep 30\n"));
+    QFile(lambat).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    wp::sys::aturProgramPembaca(lambat);
+    d.pesan.bersihkan();
+    QTimer::singleShot(300, w, [] {
+        // The progress window's Batal, as the operator presses it.
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("KemajuanBaca"))
+                if (auto* batal = t->findChild<QPushButton*>())
+                    batal->click();
+    });
+    QElapsedTimer jam;
+    jam.start();
+    d.file.enqueue(baik);
+    w->CmdCari->click();
+    wp::sys::aturProgramPembaca(QString());
+    QVERIFY2(jam.elapsed() < 5000, qPrintable(QString::number(jam.elapsed())));
+    QCOMPARE(d.pesan.jumlah(), 0);
+    QCOMPARE(w->cmbSheets->count(), 0);
+}
 
 QTEST_MAIN(TstJendelaImpor)
 #include "tst_JendelaImpor.moc"

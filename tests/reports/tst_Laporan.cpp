@@ -2,6 +2,7 @@
 // the terms by the cashier's cash rule, other text as equality, empty included), the cells (dates,
 // whole numbers half to even, stored text, NULL empty), the totals from the shown cells and the titles.
 #include "reports/Laporan.h"
+#include "platform/db/BacaSejajar.h"
 
 #include "BacaSama.h"
 
@@ -299,9 +300,10 @@ private slots:
                 b.total << t;
             }
             QList<HasilLaporan> sepintas;
-            // The pass waits at its moments, so that the parts' answer is in before its end.
+            // The pass waits at its moments for the parts' readers, so that their answer is in
+            // before its end.
             const HasilLaporan h = BacaLaporanMalas(
-                k, b, kHari1, kHari1.addDays(19), {}, [] { QThread::msleep(50); }, 0,
+                k, b, kHari1, kHari1.addDays(19), {}, [] { QVERIFY(db::BacaSejajar::tungguSemua(60000)); }, 0,
                 [&](const HasilLaporan& s) { sepintas << s; });
             const QStringList total{"3,067", "1,024", "524,800"};
             QCOMPARE(h.total, total);

@@ -154,8 +154,12 @@ private slots:
         QCOMPARE(w2->findChild<QLineEdit*>(QStringLiteral("TxtDatabasePort"))->text(), QStringLiteral("2"));
 
         // The right values: login shown, password stored protected and read back at the next start.
+        // The changed port and user empty the password box: the password is typed again for them.
         w2->findChild<QLineEdit*>(QStringLiteral("TxtDatabasePort"))->setText(port);
         w2->findChild<QLineEdit*>(QStringLiteral("TxtDatabaseUser"))->setText(env("WIRAPASAR_TEST_MYSQL_USER"));
+        QLineEdit* sandi = w2->findChild<QLineEdit*>(QStringLiteral("TxtDatabasePassword"));
+        QCOMPARE(sandi->text(), QString());
+        sandi->setText(env("WIRAPASAR_TEST_MYSQL_PASSWORD"));
         QTest::mouseClick(w2->findChild<QPushButton*>(QStringLiteral("CmdOk")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(ui::termuat(QStringLiteral("frmLogin")));

@@ -20,17 +20,19 @@ using namespace wp;
 namespace {
 struct Hasil {
     std::optional<int> kode;
-    QString keluaran;
+    QString keluaran, galat; // what a success prints, what a failure prints
 };
 
 Hasil jalankan(const QStringList& args, const QString& masukan = QString())
 {
-    QString in = masukan, out;
-    QTextStream sin(&in), sout(&out);
+    QString in = masukan, out, err;
+    QTextStream sin(&in), sout(&out), serr(&err);
     Hasil h;
-    h.kode = JalankanPerintahBaris(QStringList{QStringLiteral("wirapasar")} + args, sin, sout);
+    h.kode = JalankanPerintahBaris(QStringList{QStringLiteral("wirapasar")} + args, sin, sout, serr);
     sout.flush();
+    serr.flush();
     h.keluaran = out;
+    h.galat = err;
     return h;
 }
 
@@ -47,7 +49,7 @@ Hasil jalankanDiskPenuh(const QStringList& args, rlim_t batasByte)
         const rlimit batas{batasByte, batasByte};
         ::setrlimit(RLIMIT_FSIZE, &batas);
         const Hasil h = jalankan(args);
-        const QByteArray keluar = h.keluaran.toUtf8();
+        const QByteArray keluar = h.keluaran.toUtf8() + '\0' + h.galat.toUtf8();
         if (::write(pipa[1], keluar.constData(), size_t(keluar.size())) < 0)
             ::_exit(99);
         ::_exit(h.kode.value_or(98));
@@ -62,7 +64,9 @@ Hasil jalankanDiskPenuh(const QStringList& args, rlim_t batasByte)
     ::waitpid(anak, &status, 0);
     Hasil h;
     h.kode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    h.keluaran = QString::fromUtf8(keluar);
+    const qsizetype pisah = keluar.indexOf('\0');
+    h.keluaran = QString::fromUtf8(keluar.left(pisah));
+    h.galat = pisah < 0 ? QString() : QString::fromUtf8(keluar.mid(pisah + 1));
     return h;
 }
 
@@ -159,7 +163,7 @@ private slots:
 
         // And back to a plain file.
         Hasil polos = jalankan({QStringLiteral("--set-database-password")});
-        QVERIFY2(polos.kode == std::optional<int>(0), qPrintable(polos.keluaran));
+        QVERIFY2(polos.kode == std::optional<int>(0), qPrintable(polos.galat));
         QVERIFY(db::bukaSqlite(path, QString())->isOpen());
     }
 
@@ -179,11 +183,12 @@ private slots:
             jalankan({QStringLiteral("--set-database-password"), QStringLiteral("--password-stdin")},
                      QStringLiteral("bukan kuncinya\n"));
         QCOMPARE(salah.kode, std::optional<int>(1));
-        QVERIFY(salah.keluaran.contains(QLatin1String("tidak bisa dibuka dengan password yang tersimpan")));
+        QVERIFY(salah.galat.contains(QLatin1String("tidak bisa dibuka dengan password yang tersimpan")));
+        QCOMPARE(salah.keluaran, QString());
 
         Hasil h = jalankan({QStringLiteral("--set-database-password"), QStringLiteral("--password-stdin")},
                            QStringLiteral("kunci toko\n"));
-        QVERIFY2(h.kode == std::optional<int>(0), qPrintable(h.keluaran));
+        QVERIFY2(h.kode == std::optional<int>(0), qPrintable(h.galat));
         for (const char* kunci : {"Password", "Password2", "Password3"})
             QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "Password", kunci),
                      QStringLiteral("kunci toko"));
@@ -207,7 +212,7 @@ private slots:
         Hasil h = jalankan({QStringLiteral("--new-database"), lain, QStringLiteral("--password-stdin")},
                            QStringLiteral("baru\n"));
         QCOMPARE(h.kode, std::optional<int>(1));
-        QVERIFY2(h.keluaran.contains(QLatin1String("--replace-config")), qPrintable(h.keluaran));
+        QVERIFY2(h.galat.contains(QLatin1String("--replace-config")), qPrintable(h.galat));
         QVERIFY(!QFileInfo::exists(lain));
         QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")), ini);
         QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "Password", "Password2"),
@@ -216,7 +221,7 @@ private slots:
         Hasil ganti = jalankan({QStringLiteral("--new-database"), lain, QStringLiteral("--password-stdin"),
                                 QStringLiteral("--replace-config")},
                                QStringLiteral("baru\n"));
-        QVERIFY2(ganti.kode == std::optional<int>(0), qPrintable(ganti.keluaran));
+        QVERIFY2(ganti.kode == std::optional<int>(0), qPrintable(ganti.galat));
         QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")),
                  (lain + QStringLiteral("\r\n")).toUtf8());
         QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "Password", "Password2"),
@@ -231,15 +236,16 @@ private slots:
         const QString path = env_->file(QStringLiteral("toko.db"));
         Hasil h = jalankan({QStringLiteral("--new-database"), path});
         QCOMPARE(h.kode, std::optional<int>(1));
-        QVERIFY2(h.keluaran.startsWith(QLatin1String("Gagal")), qPrintable(h.keluaran));
-        QVERIFY(!h.keluaran.contains(QLatin1String("sudah dibuat")));
+        QVERIFY2(h.galat.startsWith(QLatin1String("Gagal")), qPrintable(h.galat));
+        QCOMPARE(h.keluaran, QString());
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(QDir().rmdir(env_->file(QStringLiteral("program/database.ini"))));
 
         // A disk that fills up while the tables are made.
         Hasil penuh = jalankanDiskPenuh({QStringLiteral("--new-database"), path}, 24 * 1024);
         QCOMPARE(penuh.kode, std::optional<int>(1));
-        QVERIFY2(penuh.keluaran.startsWith(QLatin1String("Gagal")), qPrintable(penuh.keluaran));
+        QVERIFY2(penuh.galat.startsWith(QLatin1String("Gagal")), qPrintable(penuh.galat));
+        QCOMPARE(penuh.keluaran, QString());
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(env_->bacaFile(QStringLiteral("program/database.ini")).isEmpty());
 
@@ -308,7 +314,7 @@ private slots:
         // Running the change again finishes it.
         Hasil h =
             jalankan({QStringLiteral("--set-database-password"), QStringLiteral("--password-stdin")}, baru);
-        QVERIFY2(h.kode == std::optional<int>(0), qPrintable(h.keluaran));
+        QVERIFY2(h.kode == std::optional<int>(0), qPrintable(h.galat));
         QVERIFY(db::bukaSqlite(path, baru)->isOpen());
         for (const char* kunci : {"Password", "Password2", "Password3"})
             QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "Password", kunci), baru);
@@ -343,6 +349,34 @@ private slots:
             QCOMPARE(jalankan({QStringLiteral("--set-setting"), salah}).kode, std::optional<int>(2));
     }
 
+    // The value from standard input: the server password never stands on the command line.
+    void simpanSettingDariStdin()
+    {
+        Hasil h = jalankan({QStringLiteral("--set-setting"), QStringLiteral("Wirapasar_K7/SERVER/MySQLPASSWORD"),
+                            QStringLiteral("--value-stdin")},
+                           QStringLiteral("Srv=Rahasia 77\n"));
+        QVERIFY2(h.kode == std::optional<int>(0), qPrintable(h.galat));
+        QCOMPARE(h.keluaran, QStringLiteral("Setting Wirapasar_K7/SERVER/MySQLPASSWORD sudah disimpan\n"));
+        QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "SERVER", "MySQLPASSWORD"),
+                 QStringLiteral("Srv=Rahasia 77"));
+        QVERIFY(!semuaIsiFolder(settings::folder()).contains("Rahasia"));
+
+        QCOMPARE(jalankan({QStringLiteral("--set-setting"), QStringLiteral("Struk/Printer/Kolom"),
+                           QStringLiteral("--value-stdin")},
+                          QStringLiteral("42"))
+                     .kode,
+                 std::optional<int>(0));
+        QCOMPARE(settings::GetSetting("Struk", "Printer", "Kolom"), QStringLiteral("42"));
+
+        // A value on the command line as well is a mistake of writing, and nothing is stored.
+        Hasil dua = jalankan({QStringLiteral("--set-setting"), QStringLiteral("Struk/Printer/Kolom=30"),
+                              QStringLiteral("--value-stdin")},
+                             QStringLiteral("40"));
+        QCOMPARE(dua.kode, std::optional<int>(2));
+        QVERIFY2(dua.galat.contains(QLatin1String("--value-stdin")), qPrintable(dua.galat));
+        QCOMPARE(settings::GetSetting("Struk", "Printer", "Kolom"), QStringLiteral("42"));
+    }
+
     // What the command line asks for: the set-up options with their values and modifiers, Qt's own
     // options left to Qt, and anything else refused in one line that points at --help.
     void periksaArgumen_data()
@@ -366,6 +400,7 @@ private slots:
             << s("--new-database --password-stdin") << perintah << QString();
         QTest::newRow("password") << s("--set-database-password --password-stdin") << perintah << QString();
         QTest::newRow("setting") << s("--set-setting A/B/C=1") << perintah << QString();
+        QTest::newRow("setting dari stdin") << s("--set-setting A/B/C --value-stdin") << perintah << QString();
         QTest::newRow("opsi Qt bernilai")
             << s("-platform offscreen -style Fusion -stylesheet x.qss -display :1 "
                  "-geometry 800x600 -session abc -qwindowtitle T")
@@ -392,6 +427,9 @@ private slots:
             << s("--password-stdin") << salah
             << QStringLiteral("wirapasar: --password-stdin hanya dipakai bersama --new-database atau "
                               "--set-database-password (lihat wirapasar --help)");
+        QTest::newRow("nilai dari stdin tanpa setting")
+            << s("--new-database /tmp/x.db --value-stdin") << salah
+            << QStringLiteral("wirapasar: --value-stdin hanya dipakai bersama --set-setting (lihat wirapasar --help)");
     }
     void periksaArgumen()
     {
@@ -408,7 +446,7 @@ private slots:
     {
         const QString t = teksBantuan();
         for (const char* opsi : {"--new-database", "--set-database-password", "--set-setting",
-                                 "--password-stdin", "--replace-config", "--help"})
+                                 "--password-stdin", "--replace-config", "--value-stdin", "--help"})
             QVERIFY2(t.contains(QLatin1String(opsi)), opsi);
     }
 

@@ -22,15 +22,22 @@ struct KerjaLatar::Keadaan {
 
 namespace {
 
-// The one reading thread of every window.
+// The one reading thread of every window. The pool belongs to the program, whichever thread reads
+// first: it has no parent, lives on the main thread, and the application's end waits for its job (a
+// job let go stops at its next row).
 QThreadPool& pembaca()
 {
-    static QThreadPool* const p = [] {
-        auto* pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(1);
-        return pool;
+    static QThreadPool pool;
+    static const bool siap = [] {
+        pool.setMaxThreadCount(1);
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            pool.moveToThread(app->thread());
+            qAddPostRoutine([] { pembaca().waitForDone(); });
+        }
+        return true;
     }();
-    return *p;
+    Q_UNUSED(siap);
+    return pool;
 }
 
 // The job with its end noted: every way out wakes whoever waits.

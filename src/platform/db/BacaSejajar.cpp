@@ -19,14 +19,23 @@ namespace {
 
 // At most as many readers as a small server has cores: each a session of the server's own.
 constexpr int kPembacaMaks = 8;
+
+// The readers' pool belongs to the program, whichever thread reads first: it has no parent, lives on
+// the main thread, and the application's end waits for its readers (they stop after their part once
+// their read is dropped) before the connections and the rest go.
 QThreadPool& kolam()
 {
-    static QThreadPool* const p = [] {
-        auto* pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(kPembacaMaks);
-        return pool;
+    static QThreadPool pool;
+    static const bool siap = [] {
+        pool.setMaxThreadCount(kPembacaMaks);
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            pool.moveToThread(app->thread());
+            qAddPostRoutine([] { BacaSejajar::tungguSemua(-1); });
+        }
+        return true;
     }();
-    return *p;
+    Q_UNUSED(siap);
+    return pool;
 }
 
 } // namespace
@@ -55,6 +64,11 @@ struct BacaSejajar::Keadaan {
         return std::pair{dari, std::min(dari + lebar, akhir)};
     }
 };
+
+bool BacaSejajar::tungguSemua(int ms)
+{
+    return kolam().waitForDone(ms);
+}
 
 int BacaSejajar::jumlahPembaca()
 {

@@ -25,6 +25,9 @@ public:
     using Kerja = std::function<void(Koneksi&, int pembaca, qint64 dari, qint64 sampai)>;
     // Readers side by side: the cores, at most eight.
     static int jumlahPembaca();
+    // Waits up to ms for every reader of the process to end (the application's end waits so too);
+    // true when none is left.
+    static bool tungguSemua(int ms);
     static std::shared_ptr<BacaSejajar> mulai(std::function<KoneksiPtr()> buka, int pembaca, qint64 awal,
                                               qint64 akhir, qint64 lebar, Kerja kerja, bool mundur = false);
     // Lets the readers go after their part: kerja holds what it uses by value.

@@ -270,9 +270,16 @@ struct ParameterMariaDb {
     QString database;  // empty: connect to the server without a database
     QString socket;    // a local socket path; when set it is used instead of host and port
     int batasWaktuDetik = 10;
+    // A CA certificate file: the link must then be TLS with a server certificate it signed, for the
+    // server's name, and caching_sha2_password may log in over it. Empty: no TLS is asked for.
+    QString tlsCa;
 };
 
 KoneksiPtr bukaMariaDb(const ParameterMariaDb& p);
+// Whether a connect failed because the program kept the password from that server: it asked for a
+// login that would send the password unprotected, or the TLS link a CA asks for could not be made.
+// Its message says so in the user's words.
+bool loginDitolakDemiSandi(const DbError& e);
 
 // The case-insensitive collation of texts on a server that reports this version string: MariaDB's
 // utf8mb4_unicode_nopad_ci, MySQL 8's utf8mb4_0900_ai_ci (both keep trailing blanks significant, as

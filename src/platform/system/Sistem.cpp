@@ -21,6 +21,7 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,6 +186,18 @@ std::shared_ptr<ProcessControl> aturProses(std::shared_ptr<ProcessControl> baru)
         baru = std::make_shared<ProsesAsli>();
     std::swap(prosesAktif(), baru);
     return baru;
+}
+
+void aturMemoriProses() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
+void kembalikanMemoriBebas() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void tambahSebelumAkhir(std::function<void()> langkah) {

@@ -43,6 +43,17 @@ public:
 ProcessControl& proses();
 // Installs another ProcessControl (tests install recorders); returns the previous one.
 std::shared_ptr<ProcessControl> aturProses(std::shared_ptr<ProcessControl> baru);
+// The allocator as the program uses it, set once at the start before any thread: blocks of 1 MiB and
+// more (a big list's columns and bytes, a read's buffers) are mapped apart and go back to the system
+// when freed. Left alone, the allocator raises that threshold after the first big block is freed, and
+// every later big list then stays in its heap when it is let go.
+void aturMemoriProses();
+// Gives the pages the allocator keeps free back to the system, in every thread's arena: called once a
+// big list was shown or let go, whose reading threads' blocks would otherwise stay resident.
+void kembalikanMemoriBebas();
+// Lists of at least this many rows are big in that sense.
+constexpr int kBarisDaftarBesar = 20000;
+
 // Run by endNow before the process ends (the settings store and the database register theirs).
 void tambahSebelumAkhir(std::function<void()> langkah);
 void jalankanSebelumAkhir();

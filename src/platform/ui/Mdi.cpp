@@ -26,6 +26,19 @@ QSet<QString>& namaTopLevel()
     return nama;
 }
 
+// A window's frame in the MDI area. A window deleted directly takes its frame with it; the frame's own
+// tear-down, which deletes its window, first lets go of that window's end, so nothing reaches a frame
+// already half gone.
+class BingkaiMdi final : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+    ~BingkaiMdi() override
+    {
+        if (QWidget* w = widget())
+            QObject::disconnect(w, &QObject::destroyed, this, nullptr);
+    }
+};
+
 class PemantauAktif : public QObject {
 public:
     explicit PemantauAktif(QWidget* w) : QObject(w) {}
@@ -151,17 +164,15 @@ Penempatan penempatanMdi(QMdiArea* area)
     return [a](const QString& nama, QWidget* w) {
         if (!a || !w || termasukTopLevel(nama) || w == a->window() || bingkaiMdi(w))
             return;
-        QMdiSubWindow* sub = a->addSubWindow(w, Qt::FramelessWindowHint);
+        auto* sub = new BingkaiMdi(nullptr, Qt::FramelessWindowHint);
+        sub->setWidget(w);
+        a->addSubWindow(sub, Qt::FramelessWindowHint);
         sub->setObjectName(QStringLiteral("bingkai:") + nama);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setSystemMenu(nullptr);
         sub->setWindowState(Qt::WindowMaximized);
         // A window deleted directly must not leave its empty frame behind.
-        QPointer<QMdiSubWindow> s(sub);
-        QObject::connect(w, &QObject::destroyed, sub, [s] {
-            if (s)
-                s->deleteLater();
-        });
+        QObject::connect(w, &QObject::destroyed, sub, [sub] { sub->deleteLater(); });
     };
 }
 

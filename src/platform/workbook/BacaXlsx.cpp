@@ -1,50 +1,35 @@
-// The .xlsx reader: the zip container and the XML parts are read with liborcus's archive and SAX
-// parser, and the parts are walked here the way the Office Open XML package names them, so what any
-// spreadsheet program writes reads alike (shared or inline strings, absolute or relative part names,
-// prefixed elements). A number whose cell format is a date format becomes a date. A part that is
-// missing, cut off or points outside itself makes the whole file refused.
+// The .xlsx reader: the zip container is our own reader (Zip.h), each XML part is read as a stream
+// by QXmlStreamReader straight from the inflating entry, and the parts are walked the way the Office
+// Open XML package names them, so what any spreadsheet program writes reads alike (shared or inline
+// strings, absolute or relative part names, prefixed elements). A number whose cell format is a date
+// format becomes a date. The cells are handed on as they are read, never held here. A part that is
+// missing, cut off, larger than it declared or than the caps, or that points outside itself makes the
+// whole file refused.
 #include "platform/workbook/Workbook.h"
+#include "platform/workbook/Zip.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QMap>
+#include <QXmlStreamReader>
 
-#include <orcus/sax_parser.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
-
-#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <exception>
-#include <optional>
+#include <new>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace wp::workbook {
 
 namespace {
 
-QString dariUtf8(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-// What makes a file unreadable as a whole; bacaXlsx turns it into the reader's message.
+// What makes a file unreadable as a whole; bacaXlsxDari turns it into the reader's message.
 struct Rusak : std::runtime_error {
-    explicit Rusak(const QString& s) : std::runtime_error(s.toStdString()) {}
+    explicit Rusak(const QString& s) : std::runtime_error(s.toStdString()), alasan(s) {}
+    QString alasan;
 };
-
-// A library's own (English) account of a failure goes to the log; the message gives our reason.
-Rusak rusakDariPustaka(const QString& alasan, const std::exception& e)
-{
-    const QString teks = QString::fromLocal8Bit(e.what());
-    qWarning().noquote() << "Workbook:"
-                         << alasan + (teks.isEmpty() ? QString() : QStringLiteral(" - ") + teks);
-    return Rusak(alasan);
-}
 
 // Excel's built-in number formats that show a date or a time.
 bool idTanggalBawaan(size_t id)
@@ -103,134 +88,134 @@ QString bukaEscape(QString t)
     return hasil;
 }
 
-using Atribut = std::vector<std::pair<std::string, std::string>>;
+// The longest run of bytes with no '<' an XML part may hold. A cell's text is at most 32,767
+// characters (under 200 KB as escaped UTF-8): a longer run (a text, an attribute, blanks between
+// elements) is no spreadsheet's, and is refused before the XML reader gathers it.
+constexpr qint64 kTanpaTagMaks = 1 << 20;
 
-std::string_view atribut(const Atribut& a, std::string_view nama)
+// The part's bytes on their way to the XML reader, with that run counted.
+class PenjagaXml : public QIODevice {
+public:
+    explicit PenjagaXml(QIODevice* isi) : isi_(isi) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool terlaluPanjang() const { return terlaluPanjang_; }
+
+protected:
+    qint64 writeData(const char*, qint64) override { return -1; }
+    qint64 readData(char* data, qint64 maks) override
+    {
+        if (terlaluPanjang_)
+            return -1;
+        // A piece is at most 64 KB, far below the cap: only a run across pieces can pass it.
+        const qint64 n = isi_->read(data, std::min<qint64>(maks, 1 << 16));
+        if (n <= 0)
+            return n;
+        const void* pertama = std::memchr(data, '<', size_t(n));
+        if (!pertama) {
+            tanpaTag_ += n;
+        } else {
+            tanpaTag_ += static_cast<const char*>(pertama) - data;
+            if (tanpaTag_ <= kTanpaTagMaks)
+                tanpaTag_ = n - 1 - (static_cast<const char*>(memrchr(data, '<', size_t(n))) - data);
+        }
+        if (tanpaTag_ > kTanpaTagMaks) {
+            terlaluPanjang_ = true;
+            return -1;
+        }
+        return n;
+    }
+
+private:
+    QIODevice* isi_;
+    qint64 tanpaTag_ = 0;
+    bool terlaluPanjang_ = false;
+};
+
+QStringView namaLokal(QStringView nama)
 {
-    for (const auto& [n, v] : a)
-        if (n == nama)
-            return v;
+    const qsizetype titik = nama.lastIndexOf(QLatin1Char(':'));
+    return titik < 0 ? nama : nama.mid(titik + 1);
+}
+
+// An attribute by its local name (a prefix dropped).
+QStringView atribut(const QXmlStreamAttributes& a, QLatin1StringView nama)
+{
+    for (const QXmlStreamAttribute& x : a)
+        if (namaLokal(x.qualifiedName()) == nama)
+            return x.value();
     return {};
 }
 
-bool adaAtribut(const Atribut& a, std::string_view nama)
+bool adaAtribut(const QXmlStreamAttributes& a, QLatin1StringView nama)
 {
-    for (const auto& p : a)
-        if (p.first == nama)
+    for (const QXmlStreamAttribute& x : a)
+        if (namaLokal(x.qualifiedName()) == nama)
             return true;
     return false;
 }
 
-// One XML part walked by element name (namespace prefixes dropped); a part whose root element never
-// closes was cut off.
+// One XML part read as a stream and walked by element name (namespace prefixes dropped); a part
+// whose root element never closes was cut off. A document type declaration is refused: no part of
+// the package has one, and entities are a road to blow a small part up.
 class PembacaXml {
 public:
     virtual ~PembacaXml() = default;
 
-    void baca(const std::string& isi, const QString& part)
+    void baca(ArsipZip& arsip, const QString& part, PenerimaWorkbook* kemajuan = nullptr)
     {
-        Penangan p{*this};
-        try {
-            orcus::sax_parser<Penangan> parser(isi.data(), isi.size(), p);
-            parser.parse();
-        } catch (const Rusak&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw rusakDariPustaka(QStringLiteral("bagian ") + part + QStringLiteral(" rusak"), e);
+        const int i = arsip.cari(part);
+        if (i < 0)
+            throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" tidak ada"));
+        std::unique_ptr<QIODevice> entri = arsip.buka(i);
+        PenjagaXml jaga(entri.get());
+        QXmlStreamReader xml(&jaga);
+        xml.setNamespaceProcessing(false);
+        int dalam = 0;
+        bool akarSelesai = false;
+        quint32 langkah = 0;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType t = xml.readNext();
+            switch (t) {
+            case QXmlStreamReader::StartElement:
+                if (akarSelesai)
+                    throw Rusak(QStringLiteral("isi sesudah akhir dokumen"));
+                ++dalam;
+                mulai(namaLokal(xml.qualifiedName()), xml.attributes());
+                if (kemajuan && (++langkah & 0xFFF) == 0 && arsip.besarFile() > 0)
+                    kemajuan->kemajuan(int(arsip.terbacaMampat() * 1000 / arsip.besarFile()));
+                break;
+            case QXmlStreamReader::EndElement:
+                akhir(namaLokal(xml.qualifiedName()));
+                if (--dalam == 0)
+                    akarSelesai = true;
+                break;
+            case QXmlStreamReader::Characters:
+                teks(xml.text());
+                break;
+            case QXmlStreamReader::DTD:
+                throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" rusak"));
+            default:
+                break;
+            }
         }
-        if (!akarSelesai_ || dalam_ != 0)
+        if (xml.hasError()) {
+            if (!arsip.galat().isEmpty())
+                throw Rusak(arsip.galat());
+            if (jaga.terlaluPanjang())
+                throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" memuat teks yang terlalu panjang"));
+            if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+                throw Rusak(part + QStringLiteral(" terpotong"));
+            qWarning().noquote() << "Workbook: bagian" << part << "rusak -" << xml.errorString();
+            throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" rusak"));
+        }
+        if (!akarSelesai || dalam != 0)
             throw Rusak(part + QStringLiteral(" terpotong"));
     }
 
 protected:
-    virtual void mulai(std::string_view nama, const Atribut& a) = 0;
-    virtual void akhir(std::string_view nama) = 0;
-    virtual void teks(std::string_view) {}
-
-private:
-    struct Penangan : orcus::sax_handler {
-        PembacaXml& r;
-        explicit Penangan(PembacaXml& r) : r(r) {}
-        void end_declaration(std::string_view) { r.atribut_.clear(); }
-        void attribute(const orcus::sax::parser_attribute& a)
-        {
-            r.atribut_.emplace_back(std::string(a.name), std::string(a.value));
-        }
-        void start_element(const orcus::sax::parser_element& e)
-        {
-            if (r.akarSelesai_)
-                throw Rusak(QStringLiteral("isi sesudah akhir dokumen"));
-            ++r.dalam_;
-            r.mulai(e.name, r.atribut_);
-            r.atribut_.clear();
-        }
-        void end_element(const orcus::sax::parser_element& e)
-        {
-            r.akhir(e.name);
-            if (--r.dalam_ == 0)
-                r.akarSelesai_ = true;
-        }
-        void characters(std::string_view s, bool) { r.teks(s); }
-    };
-
-    Atribut atribut_;
-    int dalam_ = 0;
-    bool akarSelesai_ = false;
-};
-
-// The zip container; part names are compared exactly, then without regard to case (some writers
-// name a part in another case than its relationship does).
-class Arsip {
-public:
-    explicit Arsip(const QString& path) : stream_(QFile::encodeName(path).constData()), zip_(&stream_)
-    {
-        try {
-            zip_.load();
-            for (size_t i = 0; i < zip_.get_file_entry_count(); ++i)
-                nama_.push_back(std::string(zip_.get_file_entry_name(i)));
-        } catch (const std::exception& e) {
-            throw rusakDariPustaka(QStringLiteral("arsip zip terpotong atau rusak"), e);
-        }
-    }
-
-    std::optional<std::string> baca(const QString& part) const
-    {
-        const std::string dicari = part.toStdString();
-        std::string nama;
-        for (const std::string& n : nama_)
-            if (n == dicari)
-                nama = n;
-        if (nama.empty())
-            for (const std::string& n : nama_)
-                if (QString::fromStdString(n).compare(part, Qt::CaseInsensitive) == 0)
-                    nama = n;
-        if (nama.empty())
-            return std::nullopt;
-        std::vector<unsigned char> buf;
-        bool terbaca = false;
-        try {
-            terbaca = zip_.read_file_entry(nama, buf);
-        } catch (const std::exception& e) {
-            throw rusakDariPustaka(QStringLiteral("bagian ") + part + QStringLiteral(" tidak bisa dibuka"),
-                                   e);
-        }
-        if (!terbaca)
-            throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" tidak bisa dibuka"));
-        return std::string(buf.begin(), buf.end());
-    }
-
-    std::string wajib(const QString& part) const
-    {
-        auto isi = baca(part);
-        if (!isi)
-            throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" tidak ada"));
-        return *isi;
-    }
-
-private:
-    orcus::zip_archive_stream_fd stream_;
-    orcus::zip_archive zip_;
-    std::vector<std::string> nama_;
+    virtual void mulai(QStringView nama, const QXmlStreamAttributes& a) = 0;
+    virtual void akhir(QStringView nama) = 0;
+    virtual void teks(QStringView) {}
 };
 
 // The relationships part of a part ("xl/workbook.xml" -> "xl/_rels/workbook.xml.rels").
@@ -252,32 +237,32 @@ public:
     QHash<QString, Relasi> perId;
 
 protected:
-    void mulai(std::string_view nama, const Atribut& a) override
+    void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
-        if (nama != "Relationship" || atribut(a, "TargetMode") == "External")
+        if (nama != QLatin1String("Relationship") || atribut(a, QLatin1String("TargetMode")) == QLatin1String("External"))
             return;
-        QString target = dariUtf8(atribut(a, "Target")).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        QString target = atribut(a, QLatin1String("Target")).toString().replace(QLatin1Char('\\'), QLatin1Char('/'));
         target = target.startsWith(QLatin1Char('/')) ? target.mid(1) : folder_ + target;
         target = QDir::cleanPath(target);
         if (target.startsWith(QLatin1String("../")) || target.startsWith(QLatin1Char('/')))
             return;
-        const QString jenis = dariUtf8(atribut(a, "Type"));
-        perId.insert(dariUtf8(atribut(a, "Id")),
-                     {jenis.mid(jenis.lastIndexOf(QLatin1Char('/')) + 1), target});
+        const QString jenis = atribut(a, QLatin1String("Type")).toString();
+        if (perId.size() < 100000)
+            perId.insert(atribut(a, QLatin1String("Id")).toString(),
+                         {jenis.mid(jenis.lastIndexOf(QLatin1Char('/')) + 1), target});
     }
-    void akhir(std::string_view) override {}
+    void akhir(QStringView) override {}
 
 private:
     QString folder_;
 };
 
-QHash<QString, Relasi> relasi(const Arsip& arsip, const QString& part)
+QHash<QString, Relasi> relasi(ArsipZip& arsip, const QString& part)
 {
-    const auto isi = arsip.baca(partRels(part));
-    if (!isi)
+    if (arsip.cari(partRels(part)) < 0)
         return {};
     BacaRelasi r(part.left(part.lastIndexOf(QLatin1Char('/')) + 1));
-    r.baca(*isi, partRels(part));
+    r.baca(arsip, partRels(part));
     return r.perId;
 }
 
@@ -287,42 +272,49 @@ public:
     bool tahun1904 = false;
 
 protected:
-    void mulai(std::string_view nama, const Atribut& a) override
+    void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
-        if (nama == "sheet")
-            lembar.emplace_back(dariUtf8(atribut(a, "name")), dariUtf8(atribut(a, "id")));
-        else if (nama == "workbookPr")
-            tahun1904 = atribut(a, "date1904") == "1" || atribut(a, "date1904") == "true";
+        if (nama == QLatin1String("sheet")) {
+            if (lembar.size() >= size_t(kLembarMaks))
+                throw Rusak(QStringLiteral("lebih dari %1 sheet").arg(kLembarMaks));
+            lembar.emplace_back(atribut(a, QLatin1String("name")).toString(), atribut(a, QLatin1String("id")).toString());
+        } else if (nama == QLatin1String("workbookPr")) {
+            const QStringView d = atribut(a, QLatin1String("date1904"));
+            tahun1904 = d == QLatin1String("1") || d == QLatin1String("true");
+        }
     }
-    void akhir(std::string_view) override {}
+    void akhir(QStringView) override {}
 };
 
 // The texts of <si> (shared strings) or <is> (an inline string): every <t> of the entry, rich runs
 // included, the phonetic guides (<rPh>) left out. An empty entry is an empty text.
 class KumpulTeks {
 public:
-    void mulai(std::string_view nama)
+    void mulai(QStringView nama)
     {
-        if (nama == "rPh")
+        if (nama == QLatin1String("rPh"))
             ++fonetik_;
-        else if (nama == "t" && fonetik_ == 0)
+        else if (nama == QLatin1String("t") && fonetik_ == 0)
             diT_ = true;
     }
-    void akhir(std::string_view nama)
+    void akhir(QStringView nama)
     {
-        if (nama == "rPh")
+        if (nama == QLatin1String("rPh"))
             --fonetik_;
-        else if (nama == "t")
+        else if (nama == QLatin1String("t"))
             diT_ = false;
     }
-    void teks(std::string_view s)
+    void teks(QStringView s)
     {
-        if (diT_)
-            isi_.append(s);
+        if (!diT_)
+            return;
+        if (isi_.size() + s.size() > kTanpaTagMaks)
+            throw Rusak(QStringLiteral("teks sel terlalu panjang"));
+        isi_.append(s);
     }
     QString ambil()
     {
-        const QString t = bukaEscape(dariUtf8(isi_));
+        const QString t = bukaEscape(isi_);
         isi_.clear();
         fonetik_ = 0;
         diT_ = false;
@@ -330,39 +322,44 @@ public:
     }
 
 private:
-    std::string isi_;
+    QString isi_;
     int fonetik_ = 0;
     bool diT_ = false;
 };
 
 class BacaStringBersama : public PembacaXml {
 public:
-    std::vector<QString> daftar;
+    explicit BacaStringBersama(PenerimaWorkbook& ke) : ke_(ke) {}
+    quint32 jumlah = 0;
 
 protected:
-    void mulai(std::string_view nama, const Atribut&) override
+    void mulai(QStringView nama, const QXmlStreamAttributes&) override
     {
-        if (nama == "si")
+        if (nama == QLatin1String("si"))
             diSi_ = true;
         else if (diSi_)
             kumpul_.mulai(nama);
     }
-    void akhir(std::string_view nama) override
+    void akhir(QStringView nama) override
     {
-        if (nama == "si") {
-            daftar.push_back(kumpul_.ambil());
+        if (nama == QLatin1String("si")) {
+            if (jumlah >= quint32(kSelMaks))
+                throw Rusak(QStringLiteral("teks bersama terlalu banyak"));
+            ke_.teksBersama(kumpul_.ambil());
+            ++jumlah;
             diSi_ = false;
         } else if (diSi_) {
             kumpul_.akhir(nama);
         }
     }
-    void teks(std::string_view s) override
+    void teks(QStringView s) override
     {
         if (diSi_)
             kumpul_.teks(s);
     }
 
 private:
+    PenerimaWorkbook& ke_;
     bool diSi_ = false;
     KumpulTeks kumpul_;
 };
@@ -373,27 +370,27 @@ public:
     std::vector<bool> xfTanggal;
 
 protected:
-    void mulai(std::string_view nama, const Atribut& a) override
+    void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
-        if (nama == "numFmts")
+        if (nama == QLatin1String("numFmts"))
             diFormat_ = true;
-        else if (nama == "cellXfs")
+        else if (nama == QLatin1String("cellXfs"))
             diXf_ = true;
-        else if (nama == "numFmt" && diFormat_)
-            tanggalPerId_.insert(dariUtf8(atribut(a, "numFmtId")).toUInt(),
-                                 kodeTanggal(dariUtf8(atribut(a, "formatCode"))));
-        else if (nama == "xf" && diXf_) {
+        else if (nama == QLatin1String("numFmt") && diFormat_ && tanggalPerId_.size() < 65536)
+            tanggalPerId_.insert(atribut(a, QLatin1String("numFmtId")).toUInt(),
+                                 kodeTanggal(atribut(a, QLatin1String("formatCode")).toString()));
+        else if (nama == QLatin1String("xf") && diXf_ && xfTanggal.size() < 65536) {
             // A custom format declared in the file, or one of Excel's built-in ids.
-            const uint id = dariUtf8(atribut(a, "numFmtId")).toUInt();
+            const uint id = atribut(a, QLatin1String("numFmtId")).toUInt();
             auto it = tanggalPerId_.constFind(id);
             xfTanggal.push_back(it != tanggalPerId_.cend() ? *it : idTanggalBawaan(id));
         }
     }
-    void akhir(std::string_view nama) override
+    void akhir(QStringView nama) override
     {
-        if (nama == "numFmts")
+        if (nama == QLatin1String("numFmts"))
             diFormat_ = false;
-        else if (nama == "cellXfs")
+        else if (nama == QLatin1String("cellXfs"))
             diXf_ = false;
     }
 
@@ -402,149 +399,165 @@ private:
     QHash<uint, bool> tanggalPerId_;
 };
 
-struct SelMentah {
-    enum Jenis { Teks, Angka, Waktu } jenis = Teks;
-    QString teks;
-    double angka = 0;
-    QDateTime waktu;
-    size_t xf = 0;
-};
-
 // A cell reference ("B12") as a 0-based row and column; false when it is none.
-bool bacaAlamat(std::string_view a, int& baris, int& kolom)
+bool bacaAlamat(QStringView a, int& baris, int& kolom)
 {
-    size_t i = 0;
+    qsizetype i = 0;
     long k = 0, b = 0;
-    for (; i < a.size() && std::isalpha(static_cast<unsigned char>(a[i])); ++i)
-        k = k * 26 + (std::toupper(static_cast<unsigned char>(a[i])) - 'A' + 1);
-    const size_t awalBaris = i;
-    for (; i < a.size() && std::isdigit(static_cast<unsigned char>(a[i])) && b <= 1048576; ++i)
-        b = b * 10 + (a[i] - '0');
-    if (awalBaris == 0 || i == awalBaris || i != a.size() || k < 1 || k > 16384 || b < 1 || b > 1048576)
+    for (; i < a.size() && k <= kKolomMaks && ((a[i] >= u'A' && a[i] <= u'Z') || (a[i] >= u'a' && a[i] <= u'z')); ++i)
+        k = k * 26 + (a[i].toUpper().unicode() - u'A' + 1);
+    const qsizetype awalBaris = i;
+    for (; i < a.size() && a[i] >= u'0' && a[i] <= u'9' && b <= kBarisMaks; ++i)
+        b = b * 10 + (a[i].unicode() - u'0');
+    if (awalBaris == 0 || i == awalBaris || i != a.size() || k < 1 || k > kKolomMaks || b < 1 || b > kBarisMaks)
         return false;
     baris = int(b - 1);
     kolom = int(k - 1);
     return true;
 }
 
+// A number of a date format as the date and time it shows, in the workbook's date system.
+QDateTime waktuDariSerial(double angka, const QDate& asal)
+{
+    const double hari = std::floor(angka);
+    qint64 ms = std::llround((angka - hari) * 86400000.0);
+    QDate d = asal.addDays(qint64(hari));
+    // Excel's 1900 system counts a 29 February 1900 that never was: serials before it start a
+    // day later, and the phantom day itself reads as the 28th.
+    if (asal == QDate(1899, 12, 30) && hari < 61)
+        d = hari < 60 ? d.addDays(1) : QDate(1900, 2, 28);
+    if (ms >= 86400000) {
+        d = d.addDays(1);
+        ms -= 86400000;
+    }
+    // Time of day to the second, as the cells were written; fractions of a second are noise.
+    const int detik = int((ms + 500) / 1000);
+    return QDateTime(d, QTime(0, 0).addSecs(detik));
+}
+
 // A worksheet's cells as the file stores them: <v> values of every cell type, the inline strings of
 // <is>, formulas by their last stored result. A row or cell without its reference follows the one
-// before it.
+// before it. Each cell is handed on as soon as it closes.
 class BacaLembar : public PembacaXml {
 public:
-    BacaLembar(const std::vector<QString>& string, QString part) : string_(string), part_(std::move(part)) {}
-    QMap<QPair<int, int>, SelMentah> sel;
-    QMap<int, double> lebar;
+    BacaLembar(PenerimaWorkbook& ke, quint32 jumlahString, const std::vector<bool>& xfTanggal, QDate asal,
+               QString part)
+        : ke_(ke), jumlahString_(jumlahString), xfTanggal_(xfTanggal), asal_(asal), part_(std::move(part))
+    {
+    }
 
 protected:
-    void mulai(std::string_view nama, const Atribut& a) override
+    void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
         if (diSel_) {
-            if (nama == "v")
+            if (nama == QLatin1String("v"))
                 diV_ = true;
-            else if (nama == "is")
+            else if (nama == QLatin1String("is"))
                 diIs_ = true;
             else if (diIs_)
                 inline_.mulai(nama);
             return;
         }
-        if (nama == "row") {
-            const std::string_view r = atribut(a, "r");
+        if (nama == QLatin1String("row")) {
+            const QStringView r = atribut(a, QLatin1String("r"));
             bool ok = true;
-            const int n = r.empty() ? baris_ + 1 : dariUtf8(r).toInt(&ok) - 1;
-            if (!ok || n < 0 || n >= 1048576)
+            const int n = r.isEmpty() ? baris_ + 1 : r.toInt(&ok) - 1;
+            if (!ok || n < 0 || n >= kBarisMaks)
                 throw Rusak(part_ + QStringLiteral(": nomor baris tidak sah"));
             baris_ = n;
             kolom_ = -1;
-        } else if (nama == "c") {
-            const std::string_view r = atribut(a, "r");
+        } else if (nama == QLatin1String("c")) {
+            const QStringView r = atribut(a, QLatin1String("r"));
             int b = baris_, k = kolom_ + 1;
-            if (!r.empty() && !bacaAlamat(r, b, k))
-                throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + dariUtf8(r));
-            if (b < 0 || k >= 16384)
+            if (!r.isEmpty() && !bacaAlamat(r, b, k))
+                throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + r.left(20).toString());
+            if (b < 0 || k >= kKolomMaks)
                 throw Rusak(part_ + QStringLiteral(": sel di luar lembar"));
             baris_ = b;
             kolom_ = k;
-            jenis_ = std::string(atribut(a, "t"));
-            xf_ = adaAtribut(a, "s") ? dariUtf8(atribut(a, "s")).toUInt() : 0;
+            jenis_ = atribut(a, QLatin1String("t")).toString();
+            xf_ = adaAtribut(a, QLatin1String("s")) ? atribut(a, QLatin1String("s")).toUInt() : 0;
             nilai_.clear();
             diSel_ = true;
-        } else if (nama == "col") {
-            const int awal = dariUtf8(atribut(a, "min")).toInt();
-            const int akhir = dariUtf8(atribut(a, "max")).toInt();
+        } else if (nama == QLatin1String("col")) {
+            const int awal = atribut(a, QLatin1String("min")).toInt();
+            const int akhir = atribut(a, QLatin1String("max")).toInt();
             bool ok = false;
-            const double w = dariUtf8(atribut(a, "width")).toDouble(&ok);
+            const double w = atribut(a, QLatin1String("width")).toDouble(&ok);
             // A range over the whole sheet only sets the default width.
-            if (ok && awal >= 1 && akhir >= awal && akhir - awal < 1024)
+            if (ok && awal >= 1 && akhir >= awal && akhir <= kKolomMaks && akhir - awal < 1024)
                 for (int c = awal; c <= akhir; ++c)
-                    lebar.insert(c - 1, w);
+                    ke_.lebar(c - 1, w);
         }
     }
-    void akhir(std::string_view nama) override
+    void akhir(QStringView nama) override
     {
         if (!diSel_)
             return;
-        if (nama == "c") {
+        if (nama == QLatin1String("c")) {
             simpanSel();
             diSel_ = diIs_ = diV_ = false;
-        } else if (nama == "v") {
+        } else if (nama == QLatin1String("v")) {
             diV_ = false;
-        } else if (nama == "is") {
+        } else if (nama == QLatin1String("is")) {
             diIs_ = false;
         } else if (diIs_) {
             inline_.akhir(nama);
         }
     }
-    void teks(std::string_view s) override
+    void teks(QStringView s) override
     {
-        if (diV_)
+        if (diV_) {
+            if (nilai_.size() + s.size() > kTanpaTagMaks)
+                throw Rusak(QStringLiteral("teks sel terlalu panjang"));
             nilai_.append(s);
-        else if (diIs_)
+        } else if (diIs_) {
             inline_.teks(s);
+        }
     }
 
 private:
     void simpanSel()
     {
-        SelMentah m;
-        m.xf = xf_;
-        const QString v = dariUtf8(nilai_).trimmed();
-        if (jenis_ == "inlineStr") {
-            m.teks = inline_.ambil();
-            if (m.teks.isEmpty())
-                m.teks = bukaEscape(dariUtf8(nilai_));
-        } else if (jenis_ == "s") {
+        const QString v = nilai_.trimmed();
+        if (jenis_ == QLatin1String("inlineStr")) {
+            QString t = inline_.ambil();
+            if (t.isEmpty())
+                t = bukaEscape(nilai_);
+            ke_.teks(baris_, kolom_, t);
+        } else if (jenis_ == QLatin1String("s")) {
             if (v.isEmpty())
                 return;
             bool ok = false;
             const qulonglong i = v.toULongLong(&ok);
-            if (!ok || i >= string_.size())
+            if (!ok || i >= jumlahString_)
                 throw Rusak(part_ + QStringLiteral(": sel ") + alamat() +
-                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") + v + QLatin1Char(')'));
-            m.teks = string_[size_t(i)];
-        } else if (jenis_ == "str" || jenis_ == "e") {
-            m.teks = bukaEscape(dariUtf8(nilai_));
-        } else if (jenis_ == "d") {
+                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") + v.left(20) + QLatin1Char(')'));
+            ke_.teksBersamaDi(baris_, kolom_, quint32(i));
+        } else if (jenis_ == QLatin1String("str") || jenis_ == QLatin1String("e")) {
+            ke_.teks(baris_, kolom_, bukaEscape(nilai_));
+        } else if (jenis_ == QLatin1String("d")) {
             if (v.isEmpty())
                 return;
-            m.jenis = SelMentah::Waktu;
-            m.waktu = QDateTime::fromString(v, Qt::ISODateWithMs);
-            if (!m.waktu.isValid())
-                m.waktu = QDateTime(QDate::fromString(v, Qt::ISODate), QTime(0, 0));
-            if (!m.waktu.isValid())
+            QDateTime w = QDateTime::fromString(v, Qt::ISODateWithMs);
+            if (!w.isValid())
+                w = QDateTime(QDate::fromString(v, Qt::ISODate), QTime(0, 0));
+            if (!w.isValid())
                 throw Rusak(part_ + QStringLiteral(": tanggal tidak sah di sel ") + alamat());
-            m.waktu = QDateTime(m.waktu.date(), m.waktu.time()); // a zone suffix is not the shop's
+            ke_.tanggal(baris_, kolom_, QDateTime(w.date(), w.time())); // a zone suffix is not the shop's
         } else {
             // A number, or a boolean as 0/1; a cell with a format but no value holds nothing.
             if (v.isEmpty())
                 return;
             bool ok = false;
-            m.jenis = SelMentah::Angka;
-            m.angka = v.toDouble(&ok);
+            const double angka = v.toDouble(&ok);
             if (!ok)
                 throw Rusak(part_ + QStringLiteral(": angka tidak sah di sel ") + alamat());
+            if (xf_ < xfTanggal_.size() && xfTanggal_[xf_] && std::isfinite(angka) && angka >= 0 && angka < 2958466)
+                ke_.tanggal(baris_, kolom_, waktuDariSerial(angka, asal_));
+            else
+                ke_.angka(baris_, kolom_, angka);
         }
-        sel.insert({baris_, kolom_}, std::move(m));
     }
     QString alamat() const
     {
@@ -554,11 +567,14 @@ private:
         return kolom + QString::number(baris_ + 1);
     }
 
-    const std::vector<QString>& string_;
+    PenerimaWorkbook& ke_;
+    quint32 jumlahString_;
+    const std::vector<bool>& xfTanggal_;
+    QDate asal_;
     QString part_;
     int baris_ = -1, kolom_ = -1;
     bool diSel_ = false, diV_ = false, diIs_ = false;
-    std::string jenis_, nilai_;
+    QString jenis_, nilai_;
     size_t xf_ = 0;
     KumpulTeks inline_;
 };
@@ -572,99 +588,64 @@ QString cariRelasi(const QHash<QString, Relasi>& r, const QString& jenis)
     return QString();
 }
 
-Sel jadikanSel(const SelMentah& m, const std::vector<bool>& xfTanggal, const QDate& asal)
-{
-    switch (m.jenis) {
-    case SelMentah::Teks:
-        return Sel::dariTeks(m.teks);
-    case SelMentah::Waktu:
-        return Sel::dariTanggal(m.waktu);
-    case SelMentah::Angka:
-        break;
-    }
-    if (m.xf < xfTanggal.size() && xfTanggal[m.xf] && std::isfinite(m.angka) && m.angka >= 0 &&
-        m.angka < 2958466) {
-        const double hari = std::floor(m.angka);
-        qint64 ms = std::llround((m.angka - hari) * 86400000.0);
-        QDate d = asal.addDays(qint64(hari));
-        // Excel's 1900 system counts a 29 February 1900 that never was: serials before it start a
-        // day later, and the phantom day itself reads as the 28th.
-        if (asal == QDate(1899, 12, 30) && hari < 61)
-            d = hari < 60 ? d.addDays(1) : QDate(1900, 2, 28);
-        if (ms >= 86400000) {
-            d = d.addDays(1);
-            ms -= 86400000;
-        }
-        // Time of day to the second, as the cells were written; fractions of a second are noise.
-        const int detik = int((ms + 500) / 1000);
-        return Sel::dariTanggal(QDateTime(d, QTime(0, 0).addSecs(detik)));
-    }
-    return Sel::dariAngka(m.angka);
-}
-
 } // namespace
 
-Workbook bacaXlsx(const QString& path)
+void bacaXlsxDari(QIODevice* sumber, const QString& namaFile, PenerimaWorkbook& ke)
 {
-    if (!QFile::exists(path))
-        throw GalatWorkbook(QStringLiteral("File tidak ditemukan: ") + path);
-    const QString awalan = QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path;
-    Workbook wb;
+    const QString awalan = QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + namaFile;
+    int lembar = 0;
     try {
-        const Arsip arsip(path);
+        ArsipZip arsip(sumber);
         QString partWorkbook = cariRelasi(relasi(arsip, QString()), QStringLiteral("officeDocument"));
         if (partWorkbook.isEmpty())
             partWorkbook = QStringLiteral("xl/workbook.xml");
         BacaPaket paket;
-        paket.baca(arsip.wajib(partWorkbook), partWorkbook);
+        paket.baca(arsip, partWorkbook);
         const QHash<QString, Relasi> rel = relasi(arsip, partWorkbook);
 
-        BacaStringBersama string;
+        BacaStringBersama string(ke);
         if (const QString p = cariRelasi(rel, QStringLiteral("sharedStrings")); !p.isEmpty())
-            string.baca(arsip.wajib(p), p);
+            string.baca(arsip, p);
         BacaGaya gaya;
         if (const QString p = cariRelasi(rel, QStringLiteral("styles")); !p.isEmpty())
-            gaya.baca(arsip.wajib(p), p);
+            gaya.baca(arsip, p);
         const QDate asal = paket.tahun1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
 
         for (const auto& [nama, id] : paket.lembar) {
             auto r = rel.constFind(id);
             if (r == rel.cend())
                 throw Rusak(QStringLiteral("sheet ") + nama + QStringLiteral(" tidak ada di dalam file"));
-            BacaLembar l(string.daftar, r->target);
-            l.baca(arsip.wajib(r->target), r->target);
-            Lembar hasil;
-            hasil.nama = nama;
-            hasil.lebarKolom = l.lebar;
-            for (auto it = l.sel.cbegin(); it != l.sel.cend(); ++it) {
-                const int b = it.key().first;
-                const int c = it.key().second;
-                const Sel s = jadikanSel(*it, gaya.xfTanggal, asal);
-                if (s.isKosong() || (s.jenis() == Sel::Jenis::Teks && s.teks().isEmpty()))
-                    continue;
-                while (hasil.baris.size() <= b)
-                    hasil.baris.append(QList<Sel>());
-                QList<Sel>& baris = hasil.baris[b];
-                while (baris.size() <= c)
-                    baris.append(Sel());
-                baris[c] = s;
-            }
-            wb.lembar.append(std::move(hasil));
+            ke.lembar(nama);
+            ++lembar;
+            BacaLembar l(ke, string.jumlah, gaya.xfTanggal, asal, r->target);
+            l.baca(arsip, r->target, &ke);
         }
+    } catch (const GalatWorkbook&) {
+        throw;
     } catch (const Rusak& e) {
-        throw GalatWorkbook(awalan + QStringLiteral(" (") + QString::fromStdString(e.what()) +
-                            QLatin1Char(')'));
+        throw GalatWorkbook(awalan + QStringLiteral(" (") + e.alasan + QLatin1Char(')'));
+    } catch (const GalatZip& e) {
+        throw GalatWorkbook(awalan + QStringLiteral(" (") + e.alasan + QLatin1Char(')'));
+    } catch (const std::bad_alloc&) {
+        throw GalatWorkbook(awalan + QStringLiteral(" (memori tidak cukup untuk membacanya)"));
     } catch (const std::exception& e) {
-        const Rusak r = rusakDariPustaka(QStringLiteral("isinya tidak bisa dibaca"), e);
-        throw GalatWorkbook(awalan + QStringLiteral(" (") + QString::fromStdString(r.what()) +
-                            QLatin1Char(')'));
-    } catch (...) {
-        throw GalatWorkbook(awalan);
+        qWarning().noquote() << "Workbook:" << e.what();
+        throw GalatWorkbook(awalan + QStringLiteral(" (isinya tidak bisa dibaca)"));
     }
     // Every workbook Excel writes has a sheet; a file that gave none lost its inner parts.
-    if (wb.lembar.isEmpty())
+    if (lembar == 0)
         throw GalatWorkbook(awalan + QStringLiteral(" (tidak ada sheet)"));
-    return wb;
+}
+
+void bacaXlsxKe(const QString& path, PenerimaWorkbook& ke)
+{
+    QFile f(path);
+    if (!f.exists())
+        throw GalatWorkbook(QStringLiteral("File tidak ditemukan: ") + path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw GalatWorkbook(QStringLiteral("File tidak bisa dibuka: ") + path + QStringLiteral(" (") +
+                            f.errorString() + QLatin1Char(')'));
+    bacaXlsxDari(&f, path, ke);
 }
 
 } // namespace wp::workbook

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -69,19 +70,169 @@ bool Sel::operator==(const Sel& o) const
     return true;
 }
 
-int Lembar::jumlahKolom() const
+namespace {
+
+GalatWorkbook lewatBatas(const QString& apa)
 {
-    int n = 0;
-    for (const auto& b : baris)
-        n = std::max(n, int(b.size()));
-    return n;
+    return GalatWorkbook(QStringLiteral("File Excel terlalu besar untuk diimport (") + apa + QLatin1Char(')'));
+}
+
+void periksaLetak(int baris, int kolom)
+{
+    if (baris < 0 || baris >= kBarisMaks || kolom < 0 || kolom >= kKolomMaks)
+        throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (sel di luar lembar)"));
+}
+
+qint64 msDari(const QDateTime& w)
+{
+    return QDateTime(w.date(), w.time(), Qt::UTC).toMSecsSinceEpoch();
+}
+
+}  // namespace
+
+void Lembar::taruh(const SelPadat& s)
+{
+    if (!sel_.empty() && (sel_.back().baris > s.baris || (sel_.back().baris == s.baris && sel_.back().kolom >= s.kolom)))
+        urut_ = false;
+    sel_.push_back(s);
+    kolomMaks_ = std::max(kolomMaks_, int(s.kolom) + 1);
+}
+
+void Lembar::tambahAngka(int baris, int kolom, double angka)
+{
+    periksaLetak(baris, kolom);
+    SelPadat s{quint32(baris), quint16(kolom), kAngka, 0, {}};
+    s.angka = angka;
+    taruh(s);
+}
+
+void Lembar::tambahTanggal(int baris, int kolom, const QDateTime& waktu)
+{
+    periksaLetak(baris, kolom);
+    if (!waktu.isValid())
+        return;
+    SelPadat s{quint32(baris), quint16(kolom), kTanggal, 0, {}};
+    s.ms = msDari(waktu);
+    taruh(s);
+}
+
+std::pair<quint32, quint32> Lembar::simpanTeks(QStringView teks)
+{
+    if (teks_.size() + teks.size() > qsizetype(0xFFFFFFFFu))
+        throw lewatBatas(QStringLiteral("teks sheet melewati batas"));
+    const auto awal = quint32(teks_.size());
+    teks_.append(teks);
+    return {awal, quint32(teks.size())};
+}
+
+void Lembar::tambahTeksTersimpan(int baris, int kolom, quint32 awal, quint32 panjang)
+{
+    periksaLetak(baris, kolom);
+    if (panjang == 0 || qsizetype(awal) + qsizetype(panjang) > teks_.size())
+        return;
+    SelPadat s{quint32(baris), quint16(kolom), kTeks, 0, {}};
+    s.teks.awal = awal;
+    s.teks.panjang = panjang;
+    taruh(s);
+}
+
+void Lembar::tambahTeks(int baris, int kolom, QStringView teks)
+{
+    periksaLetak(baris, kolom);
+    if (teks.isEmpty())
+        return;
+    const auto [awal, panjang] = simpanTeks(teks);
+    tambahTeksTersimpan(baris, kolom, awal, panjang);
+}
+
+void Lembar::tambah(int baris, int kolom, const Sel& sel)
+{
+    switch (sel.jenis()) {
+    case Sel::Jenis::Angka:
+        tambahAngka(baris, kolom, sel.angka());
+        break;
+    case Sel::Jenis::Tanggal:
+        tambahTanggal(baris, kolom, sel.waktu());
+        break;
+    case Sel::Jenis::Teks:
+        tambahTeks(baris, kolom, sel.teks());
+        break;
+    case Sel::Jenis::Kosong:
+        break;
+    }
+}
+
+void Lembar::selesai()
+{
+    if (!urut_) {
+        // A later cell at the same place is the one the sheet holds.
+        std::stable_sort(sel_.begin(), sel_.end(), [](const SelPadat& a, const SelPadat& b) {
+            return a.baris != b.baris ? a.baris < b.baris : a.kolom < b.kolom;
+        });
+        std::vector<SelPadat> unik;
+        unik.reserve(sel_.size());
+        for (const SelPadat& s : sel_) {
+            if (!unik.empty() && unik.back().baris == s.baris && unik.back().kolom == s.kolom)
+                unik.back() = s;
+            else
+                unik.push_back(s);
+        }
+        sel_.swap(unik);
+        urut_ = true;
+    }
+    sel_.shrink_to_fit();
+    teks_.squeeze();
+}
+
+Sel Lembar::jadikan(const SelPadat& s) const
+{
+    switch (s.jenis) {
+    case kAngka:
+        return Sel::dariAngka(s.angka);
+    case kTeks:
+        return Sel::dariTeks(teks_.mid(s.teks.awal, s.teks.panjang));
+    case kTanggal: {
+        const QDateTime w = QDateTime::fromMSecsSinceEpoch(s.ms, Qt::UTC);
+        return Sel::dariTanggal(QDateTime(w.date(), w.time()));
+    }
+    default:
+        break;
+    }
+    return Sel();
 }
 
 Sel Lembar::sel(int r, int c) const
 {
-    if (r < 0 || r >= baris.size() || c < 0 || c >= baris[r].size())
+    if (r < 0 || c < 0 || r >= kBarisMaks || c >= kKolomMaks)
         return Sel();
-    return baris[r][c];
+    const std::pair<quint32, quint16> kunci{quint32(r), quint16(c)};
+    const auto it = std::lower_bound(sel_.begin(), sel_.end(), kunci,
+                                     [](const SelPadat& a, const std::pair<quint32, quint16>& k) {
+                                         return a.baris != k.first ? a.baris < k.first : a.kolom < k.second;
+                                     });
+    if (it == sel_.end() || it->baris != quint32(r) || it->kolom != quint16(c))
+        return Sel();
+    return jadikan(*it);
+}
+
+QList<Sel> Lembar::isiBaris(int r) const
+{
+    QList<Sel> hasil;
+    if (r < 0 || r >= kBarisMaks)
+        return hasil;
+    auto it = std::lower_bound(sel_.begin(), sel_.end(), quint32(r),
+                               [](const SelPadat& a, quint32 b) { return a.baris < b; });
+    for (; it != sel_.end() && it->baris == quint32(r); ++it) {
+        while (hasil.size() < it->kolom)
+            hasil.append(Sel());
+        hasil.append(jadikan(*it));
+    }
+    return hasil;
+}
+
+qint64 Lembar::bytesIsi() const
+{
+    return qint64(sel_.capacity() * sizeof(SelPadat)) + qint64(teks_.capacity()) * 2;
 }
 
 const Lembar* Workbook::cari(const QString& nama) const
@@ -92,7 +243,105 @@ const Lembar* Workbook::cari(const QString& nama) const
     return nullptr;
 }
 
-Workbook bacaWorkbook(const QString& path)
+void PembangunWorkbook::hitungTeks(qsizetype n)
+{
+    teks_ += n;
+    if (teks_ > kTeksMaks)
+        throw lewatBatas(QStringLiteral("teks lebih dari %1 juta karakter").arg(kTeksMaks / 1000000));
+}
+
+void PembangunWorkbook::teksBersama(QStringView teks)
+{
+    hitungTeks(teks.size());
+    if (bersama_.size() + teks.size() > qsizetype(0xFFFFFFFFu) || letakBersama_.size() >= size_t(kSelMaks))
+        throw lewatBatas(QStringLiteral("teks bersama melewati batas"));
+    letakBersama_.emplace_back(quint32(bersama_.size()), quint32(teks.size()));
+    bersama_.append(teks);
+}
+
+void PembangunWorkbook::lembar(const QString& nama)
+{
+    if (!wb_.lembar.isEmpty())
+        wb_.lembar.last().selesai();
+    if (wb_.lembar.size() >= kLembarMaks)
+        throw lewatBatas(QStringLiteral("lebih dari %1 sheet").arg(kLembarMaks));
+    Lembar l;
+    l.nama = nama;
+    wb_.lembar.append(std::move(l));
+}
+
+Lembar& PembangunWorkbook::kini()
+{
+    if (wb_.lembar.isEmpty())
+        throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (sel di luar sheet)"));
+    return wb_.lembar.last();
+}
+
+void PembangunWorkbook::hitungSel(int baris, int kolom)
+{
+    periksaLetak(baris, kolom);
+    if (++sel_ > kSelMaks)
+        throw lewatBatas(QStringLiteral("lebih dari %1 sel berisi").arg(kSelMaks));
+}
+
+void PembangunWorkbook::lebar(int kolom, double lebar)
+{
+    if (kolom >= 0 && kolom < kKolomMaks)
+        kini().lebarKolom.insert(kolom, lebar);
+}
+
+void PembangunWorkbook::angka(int baris, int kolom, double angka)
+{
+    hitungSel(baris, kolom);
+    kini().tambahAngka(baris, kolom, angka);
+}
+
+void PembangunWorkbook::tanggal(int baris, int kolom, const QDateTime& waktu)
+{
+    hitungSel(baris, kolom);
+    kini().tambahTanggal(baris, kolom, waktu);
+}
+
+void PembangunWorkbook::teks(int baris, int kolom, QStringView teks)
+{
+    hitungSel(baris, kolom);
+    hitungTeks(teks.size());
+    kini().tambahTeks(baris, kolom, teks);
+}
+
+void PembangunWorkbook::teksBersamaDi(int baris, int kolom, quint32 indeks)
+{
+    hitungSel(baris, kolom);
+    Lembar& l = kini();
+    if (indeks >= letakBersama_.size())
+        throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (teks bersama tidak ada)"));
+    const auto [awal, panjang] = letakBersama_[indeks];
+    if (panjang == 0)
+        return;
+    // Where the text lies in this sheet's store, marked with the sheet's number: nothing is cleared
+    // when a sheet begins, so many sheets over many shared texts cost only the texts they use.
+    if (diLembar_.size() < letakBersama_.size())
+        diLembar_.resize(letakBersama_.size(), 0);
+    quint64& letak = diLembar_[indeks];
+    const quint64 lembar = quint64(wb_.lembar.size());
+    if ((letak >> 32) != lembar) {
+        hitungTeks(panjang);
+        const auto s = l.simpanTeks(QStringView(bersama_).mid(awal, panjang));
+        letak = (lembar << 32) | s.first;
+    }
+    l.tambahTeksTersimpan(baris, kolom, quint32(letak & 0xFFFFFFFFu), panjang);
+}
+
+Workbook PembangunWorkbook::ambil()
+{
+    if (!wb_.lembar.isEmpty())
+        wb_.lembar.last().selesai();
+    Workbook w = std::move(wb_);
+    wb_ = Workbook();
+    return w;
+}
+
+void bacaWorkbookKe(const QString& path, PenerimaWorkbook& ke)
 {
     QFile f(path);
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -104,10 +353,41 @@ Workbook bacaWorkbook(const QString& path)
     f.close();
     // An .xlsx is a zip archive; an .xls is an OLE2 compound document.
     if (awal.startsWith("PK\x03\x04"))
-        return bacaXlsx(path);
+        return bacaXlsxKe(path, ke);
     if (awal == QByteArray::fromHex("D0CF11E0A1B11AE1"))
-        return bacaXls(path);
+        return bacaXlsKe(path, ke);
     throw GalatWorkbook(QStringLiteral("File bukan workbook Excel (.xlsx atau .xls): ") + path);
+}
+
+namespace {
+
+template <typename F>
+Workbook bangun(F baca)
+{
+    PembangunWorkbook b;
+    try {
+        baca(b);
+    } catch (const std::bad_alloc&) {
+        throw GalatWorkbook(QStringLiteral("File Excel terlalu besar untuk diimport (memori tidak cukup)"));
+    }
+    return b.ambil();
+}
+
+}  // namespace
+
+Workbook bacaWorkbook(const QString& path)
+{
+    return bangun([&](PenerimaWorkbook& b) { bacaWorkbookKe(path, b); });
+}
+
+Workbook bacaXlsx(const QString& path)
+{
+    return bangun([&](PenerimaWorkbook& b) { bacaXlsxKe(path, b); });
+}
+
+Workbook bacaXls(const QString& path)
+{
+    return bangun([&](PenerimaWorkbook& b) { bacaXlsKe(path, b); });
 }
 
 double perkiraanLebar(const Sel& sel)

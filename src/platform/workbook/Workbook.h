@@ -3,11 +3,19 @@
 #pragma once
 
 #include <QDateTime>
+#include <QIODevice>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringView>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <optional>
 #include <stdexcept>
 
@@ -53,15 +61,61 @@ private:
     QDateTime waktu_;
 };
 
-struct Lembar {
+// One sheet: only the cells the file holds, in compact storage. A cell takes 16 bytes (its row, its
+// column, its kind and an 8-byte value: the number, the date as milliseconds, or where its text lies
+// in the sheet's one text store), and a text its characters once more (2 bytes each) in that store;
+// a shared text used by many cells of a sheet is stored once. Nothing is laid out for an empty cell,
+// so a cell far right or far down costs what one near the start does.
+class Lembar {
+public:
     QString nama;
-    QList<QList<Sel>> baris;  // row 0 is the sheet's first row; a row ends at its last filled cell
     QMap<int, double> lebarKolom;  // the widths the file sets (character units), by column
 
-    int jumlahBaris() const { return int(baris.size()); }
-    int jumlahKolom() const;  // the widest row
-    // An empty cell outside what the sheet holds.
+    int jumlahBaris() const { return sel_.empty() ? 0 : int(sel_.back().baris) + 1; }  // last filled row + 1
+    int jumlahKolom() const { return kolomMaks_; }  // the widest row
+    qsizetype jumlahSel() const { return qsizetype(sel_.size()); }
+    // An empty cell where the sheet holds none.
     Sel sel(int baris, int kolom) const;
+    // Row baris up to its last filled cell (empty when the row holds none).
+    QList<Sel> isiBaris(int baris) const;
+    // The bytes this sheet's cells and texts take.
+    qint64 bytesIsi() const;
+
+    // Building: cells in any order (a later cell at the same place replaces the earlier one), then
+    // selesai() once. An empty cell or an empty text is not stored.
+    void tambah(int baris, int kolom, const Sel& sel);
+    void tambahAngka(int baris, int kolom, double angka);
+    void tambahTanggal(int baris, int kolom, const QDateTime& waktu);
+    void tambahTeks(int baris, int kolom, QStringView teks);
+    // A text already in the store (from simpanTeks): shared texts are stored once.
+    void tambahTeksTersimpan(int baris, int kolom, quint32 awal, quint32 panjang);
+    // Puts a text in the store and gives where it lies.
+    std::pair<quint32, quint32> simpanTeks(QStringView teks);
+    void selesai();
+
+private:
+    enum : quint8 { kAngka = 1, kTeks = 2, kTanggal = 3 };
+    struct SelPadat {
+        quint32 baris;
+        quint16 kolom;
+        quint8 jenis;
+        quint8 cadangan = 0;
+        union {
+            double angka;
+            qint64 ms;  // a date and time as milliseconds, counted as if the shop's clock were UTC
+            struct {
+                quint32 awal, panjang;
+            } teks;
+        };
+    };
+    static_assert(sizeof(SelPadat) == 16, "a cell is 16 bytes");
+    Sel jadikan(const SelPadat& s) const;
+    void taruh(const SelPadat& s);
+
+    std::vector<SelPadat> sel_;
+    QString teks_;
+    int kolomMaks_ = 0;
+    bool urut_ = true;
 };
 
 struct Workbook {
@@ -70,11 +124,92 @@ struct Workbook {
     const Lembar* cari(const QString& nama) const;
 };
 
-// Reads a workbook, telling .xlsx from .xls by the file's content rather than its name. A missing,
-// empty, damaged or foreign file throws GalatWorkbook.
+// The caps of a workbook read, sized so that a shop's real workbooks pass with room (100,000 items
+// of 15 columns are 1.5 million cells): the grid of the format itself, the cells truly present, the
+// sheets.
+inline constexpr int kBarisMaks = 1048576;
+inline constexpr int kKolomMaks = 16384;
+inline constexpr qint64 kSelMaks = 10000000;
+inline constexpr int kLembarMaks = 1024;
+inline constexpr qint64 kTeksMaks = 128LL << 20;  // characters of text in all (2 bytes each)
+
+// What a reader hands on as it reads, in the file's order: the shared texts first (xlsx), then each
+// sheet with its widths and cells. A reader calls kemajuan with how far it is (0..1000) now and then.
+class PenerimaWorkbook {
+public:
+    virtual ~PenerimaWorkbook() = default;
+    virtual void teksBersama(QStringView teks) = 0;
+    virtual void lembar(const QString& nama) = 0;
+    virtual void lebar(int kolom, double lebar) = 0;
+    virtual void angka(int baris, int kolom, double angka) = 0;
+    virtual void tanggal(int baris, int kolom, const QDateTime& waktu) = 0;
+    virtual void teks(int baris, int kolom, QStringView teks) = 0;
+    // Cell (baris, kolom) holds shared text number indeks.
+    virtual void teksBersamaDi(int baris, int kolom, quint32 indeks) = 0;
+    virtual void kemajuan(int) {}
+};
+
+// Builds a Workbook from what a reader hands on, within the caps above (GalatWorkbook past them).
+class PembangunWorkbook : public PenerimaWorkbook {
+public:
+    void teksBersama(QStringView teks) override;
+    void lembar(const QString& nama) override;
+    void lebar(int kolom, double lebar) override;
+    void angka(int baris, int kolom, double angka) override;
+    void tanggal(int baris, int kolom, const QDateTime& waktu) override;
+    void teks(int baris, int kolom, QStringView teks) override;
+    void teksBersamaDi(int baris, int kolom, quint32 indeks) override;
+    // The workbook read; empty of sheets when the file gave none.
+    Workbook ambil();
+
+private:
+    Lembar& kini();
+    void hitungSel(int baris, int kolom);
+    Workbook wb_;
+    QString bersama_;
+    std::vector<std::pair<quint32, quint32>> letakBersama_;
+    std::vector<quint64> diLembar_;  // per shared text: the sheet number (high half) and where it lies in that sheet
+    void hitungTeks(qsizetype n);
+    qint64 sel_ = 0;
+    qint64 teks_ = 0;
+};
+
+// Reads a workbook in this process, telling .xlsx from .xls by the file's content rather than its
+// name. A missing, empty, damaged or foreign file throws GalatWorkbook. The shop's windows read a
+// file from outside through bacaWorkbookTerpisah instead.
 Workbook bacaWorkbook(const QString& path);
 Workbook bacaXlsx(const QString& path);
 Workbook bacaXls(const QString& path);
+// The same, handing the cells on as they are read.
+void bacaWorkbookKe(const QString& path, PenerimaWorkbook& ke);
+void bacaXlsxKe(const QString& path, PenerimaWorkbook& ke);
+void bacaXlsKe(const QString& path, PenerimaWorkbook& ke);
+// An .xlsx held by a device (open to read, seekable); namaFile names it in the messages.
+void bacaXlsxDari(QIODevice* sumber, const QString& namaFile, PenerimaWorkbook& ke);
+
+// The check of a legacy .xls before its library sees it: the compound document's sectors and the
+// workbook stream are walked with bounds, and a sheet whose declared grid is larger than kXlsSelMaks
+// cells (the library lays the declared grid out, about 16 bytes a cell), a declared row count with no
+// column, more than kLembarMaks sheets, or a stream that is cut off, is refused with its reason.
+inline constexpr qint64 kXlsSelMaks = 4000000;
+// Empty when the file may go to the library; else the Indonesian reason.
+QString periksaXls(const QByteArray& isi);
+
+// Reads a workbook in the program's reading process (wirapasar-pembaca), under its limits, and builds
+// the Workbook from the cells it writes back. The caller's thread waits; kemajuan, when given, hears
+// how far it is (0..1000); batal stops it (GalatWorkbook "dibatalkan"). Any failure of the child
+// (crash, limit, killed, output out of bounds) is refused as a damaged file: GalatWorkbook.
+struct BatasBacaWorkbook {
+    qint64 memori = 512LL << 20;       // the reading process's address space
+    int detikCpu = 60;                 // its CPU seconds
+    int batasWaktuMs = 120000;         // its wall clock
+    qint64 keluaranMaks = 512LL << 20; // the bytes it may hand back
+};
+Workbook bacaWorkbookTerpisah(const QString& path, const std::function<void(int)>& kemajuan = {},
+                              const std::atomic_bool* batal = nullptr, const BatasBacaWorkbook& batas = {});
+// The task of the reading process: writes the workbook at path to out in the form
+// bacaWorkbookTerpisah takes; 0 when read, else 1 with the reason written to salah.
+int tugasBacaWorkbook(const QString& path, std::FILE* out, std::FILE* salah);
 
 // The look of a written cell: bold and a font colour (0xRRGGBB; none keeps Excel's automatic colour).
 struct GayaSel {

@@ -107,12 +107,13 @@ private slots:
     {
         QFETCH(QString, jenis);
         DatabaseUji db(jenis);
-        // The file counts to a billion (a row kept every million: a minute or more in all); the
-        // server waits 30 s before its row.
+        // The file counts to a billion (a row kept every 100,000: a minute or more in all; the file
+        // lets a read go at its next row, the engine giving no moment between rows); the server waits
+        // 30 s before its row.
         const QString sql = db.sqlite()
                                 ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                                                  "FROM n WHERE i < 1000000000) "
-                                                 "SELECT i FROM n WHERE i % 1000000 = 0")
+                                                 "SELECT i FROM n WHERE i % 100000 = 0")
                                 : QStringLiteral("SELECT SLEEP(30) AS i");
         std::shared_ptr<BacaLatar> b = BacaLatar::mulai(*db.koneksi(), sql, {});
         if (db.sqlite())
@@ -126,9 +127,21 @@ private slots:
         const std::shared_ptr<BacaLatar> berikut =
             BacaLatar::mulai(*db.koneksi(), QStringLiteral("SELECT 1 AS i"), {});
         berikut->tunggu();
-        QVERIFY2(jam.elapsed() < 10000, qPrintable(QString::number(jam.elapsed())));
+        // The dropped read ends within half a second; the bound leaves room for a loaded machine, and
+        // is far below the server's read limit of 10 s.
+        QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
         QCOMPARE(berikut->jumlah(), 1);
         QVERIFY(!berikut->galat());
+        // It was stopped on the server, not only let go here.
+        if (!db.sqlite())
+            QCOMPARE(db.koneksi()
+                         ->query(QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST "
+                                                "WHERE INFO LIKE ? AND ID <> CONNECTION_ID()"),
+                                 {QStringLiteral("%SLEEP(30)%")})
+                         .at(0)
+                         .nilai(0)
+                         .toInt(),
+                     0);
     }
 
     // Jobs take the reading thread in turn: one let go before its turn never runs, the next one runs

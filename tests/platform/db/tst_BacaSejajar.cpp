@@ -38,6 +38,14 @@ void isi(DatabaseUji& db)
                    jumlah[i].isEmpty() ? QVariant() : QVariant(jumlah[i]), QString::number(1000 + i)});
 }
 
+QMutex kunciPesan;
+QStringList pesanQt;
+void tangkapPesan(QtMsgType, const QMessageLogContext&, const QString& pesan)
+{
+    const QMutexLocker l(&kunciPesan);
+    pesanQt << pesan;
+}
+
 QList<double> angka(const Rows& r)
 {
     QList<double> a;
@@ -52,6 +60,31 @@ class TstBacaSejajar : public QObject {
     Q_OBJECT
 
 private slots:
+    // First of all: the process's first read in parts, started on a thread of its own as a report's
+    // background read starts it, makes the readers' pool without a word from Qt.
+    void bacaPertamaDariThreadLain()
+    {
+        DatabaseUji db(QStringLiteral("sqlite"));
+        isi(db);
+        const QtMessageHandler lama = qInstallMessageHandler(tangkapPesan);
+        std::atomic<int> bagian{0};
+        QThread* t = QThread::create([&db, &bagian] {
+            BacaSejajar::mulai([&db] { return db.bukaLagi(); }, 2, 1, 100, 10,
+                               [&bagian](Koneksi& k, int, qint64, qint64) {
+                                   k.query(QStringLiteral("SELECT COUNT(*) FROM Uji"));
+                                   ++bagian;
+                               })
+                ->tunggu();
+        });
+        t->start();
+        QVERIFY(t->wait(30000));
+        delete t;
+        qInstallMessageHandler(lama);
+        QCOMPARE(bagian.load(), 10);
+        const QMutexLocker l(&kunciPesan);
+        QVERIFY2(pesanQt.isEmpty(), qPrintable(pesanQt.join(QLatin1Char('\n'))));
+    }
+
     void samaDenganSeluruh_data()
     {
         QTest::addColumn<QString>("jenis");

@@ -2,6 +2,12 @@
 // missing files give a reason instead of a crash, what other spreadsheet programs write reads alike,
 // and a legacy .xls is read.
 #include "platform/workbook/Workbook.h"
+#include "platform/system/Terpisah.h"
+#include "support/WorkbookBuatan.h"
+
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -289,6 +295,13 @@ private slots:
     void stringKosongTetapKosong();
     void workbookAsingRusak_data();
     void workbookAsingRusak();
+    void fileBuatan_data();
+    void fileBuatan();
+    void lembarJarangHemat();
+    void pembacaMatiDitolak_data();
+    void pembacaMatiDitolak();
+    void pembacaSamaDenganDiSini();
+    void teksBersamaDiBeberapaLembar();
 
 private:
     QTemporaryDir dir_;
@@ -357,8 +370,8 @@ void tst_Workbook::beberapaLembarDanSelKosong()
     QVERIFY(l.sel(0, 1).isKosong());
     QVERIFY(l.sel(0, 2).isKosong());
     QCOMPARE(l.sel(0, 3).angka(), 10.0);
-    QVERIFY(l.baris[1].isEmpty());
-    QCOMPARE(l.baris[2].size(), 1);
+    QVERIFY(l.isiBaris(1).isEmpty());
+    QCOMPARE(l.isiBaris(2).size(), 1);
     QVERIFY(l.sel(99, 99).isKosong());
     QCOMPARE(wb.lembar[1].sel(0, 0).teks(), QStringLiteral("PLG0001"));
     // A width set by hand comes back (Excel adds its cell padding); unset columns set none.
@@ -458,7 +471,7 @@ void tst_Workbook::fileRusak_data()
     const QString zip = QStringLiteral(" (arsip zip terpotong atau rusak)");
     QTest::newRow("kosong") << QByteArray() << bukan << QString();
     QTest::newRow("teks biasa") << QByteArray("Kode;Nama\nB1;Beras\n") << bukan << QString();
-    QTest::newRow("zip palsu") << QByteArray("PK\x03\x04 bukan zip sebenarnya", 28) << rusak << zip;
+    QTest::newRow("zip palsu") << QByteArray("PK\x03\x04 bukan zip sebenarnya") << rusak << zip;
     QTest::newRow("ole palsu") << (QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(600, 'x')) << rusak
                                << QStringLiteral(" (struktur file .xls rusak atau terpotong)");
 
@@ -473,8 +486,7 @@ void tst_Workbook::fileRusak_data()
     QByteArray rusakTengah = asli;
     for (qsizetype i = 30; i < rusakTengah.size() - 30; ++i)
         rusakTengah[i] = char(0xA5);
-    QTest::newRow("isi tertimpa") << rusakTengah << rusak
-                                  << QStringLiteral(" (bagian xl/workbook.xml tidak ada)");
+    QTest::newRow("isi tertimpa") << rusakTengah << rusak << zip;
     // The .xls container with a stream that is not a workbook.
     QTest::newRow("xls tanpa workbook")
         << dokumenMajemuk(QByteArray(100, '\x01')) << rusak << QStringLiteral(" (isi file rusak)");
@@ -563,7 +575,8 @@ QString asing(const char* nama)
 QString ringkas(const Lembar& l)
 {
     QStringList baris;
-    for (const QList<Sel>& b : l.baris) {
+    for (int r = 0; r < l.jumlahBaris(); ++r) {
+        const QList<Sel> b = l.isiBaris(r);
         QStringList sel;
         for (const Sel& s : b)
             sel << QStringLiteral("%1:%2").arg(int(s.jenis())).arg(s.teks());
@@ -639,6 +652,178 @@ void tst_Workbook::workbookAsingRusak()
     QVERIFY2(alasan.startsWith(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path),
              qPrintable(alasan));
     QVERIFY2(alasan.contains(sebab), qPrintable(alasan));
+}
+
+// The peak resident size of the largest reading process this test has waited for, in MB.
+long puncakAnakMb()
+{
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return r.ru_maxrss / 1024;
+}
+
+QString kolomXfd(int baris)
+{
+    return QStringLiteral("XFD%1").arg(baris);
+}
+
+// Crafted files, each read in the reading process: refused with the reader's message, or read right,
+// within 2 s and 100 MB of the reading process.
+void tst_Workbook::fileBuatan_data()
+{
+    QTest::addColumn<QByteArray>("isi");
+    QTest::addColumn<QString>("ditolak"); // a part of the refusal; empty when the file reads
+    QTest::addColumn<int>("jumlahSel");
+    QTest::addColumn<int>("jumlahBaris");
+    const QByteArray kode = "<row r=\"1\">" + buatan::selTeks("A1", "Kode") + "</row>";
+    QTest::newRow("sheet menyebut 4 GB") << buatan::xlsx(kode, 0xFFFFFF00u) << "melewati batas ukuran" << 0 << 0;
+    QTest::newRow("sheet lebih besar dari yang tertulis")
+        << buatan::xlsx(kode, 10) << "lebih besar dari ukuran yang tertulis" << 0 << 0;
+    QTest::newRow("sheet mengembang 1 GiB") << buatan::xlsxKembung(1LL << 30) << "melewati batas ukuran" << 0 << 0;
+    QTest::newRow("sheet mengembang 1 GiB, tertulis 100 KB")
+        << buatan::xlsxKembung(1LL << 30, 100000) << "lebih besar dari ukuran yang tertulis" << 0 << 0;
+    QTest::newRow("256 MiB blank di antara dua baris")
+        << buatan::xlsxKembung(256LL << 20) << "terlalu panjang" << 0 << 0;
+    QByteArray kanan = kode;
+    for (int r = 2; r <= 2001; ++r)
+        kanan += "<row r=\"" + QByteArray::number(r) + "\">" + buatan::selAngka(kolomXfd(r), r) + "</row>";
+    QTest::newRow("2000 nilai di kolom XFD") << buatan::xlsx(kanan) << QString() << 2001 << 2001;
+    QTest::newRow("satu sel di XFD1048576")
+        << buatan::xlsx(kode + "<row r=\"1048576\">" + buatan::selTeks(kolomXfd(1048576), "jauh") + "</row>")
+        << QString() << 2 << 1048576;
+    QTest::newRow("alamat di luar lembar")
+        << buatan::xlsx("<row r=\"1\">" + buatan::selTeks("XFE1", "x") + "</row>") << "alamat sel tidak sah" << 0 << 0;
+    QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256) << "terlalu besar" << 0 << 0;
+    QTest::newRow("xls 4,29 miliar baris tanpa kolom")
+        << buatan::xlsDimensi(1, 0xFFFFFFFFu, 0) << "tanpa kolom" << 0 << 0;
+    QTest::newRow("xls dimensi wajar") << buatan::xlsDimensi(3, 1, 1) << QString() << 3 << 1;
+}
+
+void tst_Workbook::fileBuatan()
+{
+    QFETCH(QByteArray, isi);
+    QFETCH(QString, ditolak);
+    QFETCH(int, jumlahSel);
+    QFETCH(int, jumlahBaris);
+    const QString path = dir_.filePath(QStringLiteral("buatan"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(isi);
+    f.close();
+    QElapsedTimer jam;
+    jam.start();
+    QString alasan;
+    Workbook wb;
+    try {
+        wb = wp::workbook::bacaWorkbookTerpisah(path);
+    } catch (const GalatWorkbook& e) {
+        alasan = e.alasan();
+    }
+    QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
+    QVERIFY2(puncakAnakMb() < 100, qPrintable(QString::number(puncakAnakMb())));
+    if (!ditolak.isEmpty()) {
+        QVERIFY2(alasan.startsWith(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path), qPrintable(alasan));
+        QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
+        return;
+    }
+    QVERIFY2(alasan.isEmpty(), qPrintable(alasan));
+    qsizetype sel = 0;
+    for (const Lembar& l : wb.lembar)
+        sel += l.jumlahSel();
+    QCOMPARE(int(sel), jumlahSel);
+    QCOMPARE(wb.lembar.value(0).jumlahBaris(), jumlahBaris);
+}
+
+// A sheet costs its cells, not its grid: the far corner is there, at 16 bytes a cell.
+void tst_Workbook::lembarJarangHemat()
+{
+    const QString path = dir_.filePath(QStringLiteral("jarang.xlsx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(buatan::xlsx("<row r=\"1\">" + buatan::selTeks("A1", "Kode") + "</row><row r=\"1048576\">" +
+                         buatan::selAngka(kolomXfd(1048576), 7.5) + "</row>"));
+    f.close();
+    const Workbook wb = wp::workbook::bacaWorkbookTerpisah(path);
+    const Lembar& l = wb.lembar[0];
+    QCOMPARE(l.jumlahBaris(), 1048576);
+    QCOMPARE(l.jumlahKolom(), 16384);
+    QCOMPARE(l.sel(1048575, 16383).angka(), 7.5);
+    QCOMPARE(l.sel(0, 0).teks(), QStringLiteral("Kode"));
+    QVERIFY(l.sel(1048575, 16382).isKosong());
+    QVERIFY(l.isiBaris(500).isEmpty());
+    QCOMPARE(l.isiBaris(1048575).size(), 16384);
+    QVERIFY2(l.bytesIsi() <= 2 * 16 + 4 * 2, qPrintable(QString::number(l.bytesIsi())));
+}
+
+// A reading process that dies, or one whose output is not ours, is refused as a damaged file.
+void tst_Workbook::pembacaMatiDitolak_data()
+{
+    QTest::addColumn<QByteArray>("skrip");
+    QTest::newRow("mati oleh SIGKILL") << QByteArray("#!/bin/sh\nkill -9 $$\n");
+    QTest::newRow("mati di tengah keluaran") << QByteArray("#!/bin/sh\nprintf 'WBK1L'\nkill -SEGV $$\n");
+    QTest::newRow("keluaran bukan milik kita") << QByteArray("#!/bin/sh\nprintf 'WBK1N\\377\\377\\377\\377'\nprintf '\\000%.0s' 1 2 3 4 5 6 7 8 9 10\nprintf E\n");
+    QTest::newRow("berhenti tanpa akhir") << QByteArray("#!/bin/sh\nprintf 'WBK1'\n");
+}
+
+void tst_Workbook::pembacaMatiDitolak()
+{
+    QFETCH(QByteArray, skrip);
+    const QString program = dir_.filePath(QStringLiteral("pembaca-palsu"));
+    QFile p(program);
+    QVERIFY(p.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    p.write(skrip);
+    p.close();
+    QVERIFY(p.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString path = dir_.filePath(QStringLiteral("biasa.xlsx"));
+    tulisLaluBaca(path, {{Sel::dariTeks("Kode")}, {Sel::dariTeks("B1")}});
+    wp::sys::aturProgramPembaca(program);
+    QString alasan;
+    try {
+        wp::workbook::bacaWorkbookTerpisah(path);
+    } catch (const GalatWorkbook& e) {
+        alasan = e.alasan();
+    }
+    wp::sys::aturProgramPembaca(QString());
+    QVERIFY2(alasan.startsWith(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path), qPrintable(alasan));
+}
+
+// What the reading process hands back is what this process reads itself.
+void tst_Workbook::pembacaSamaDenganDiSini()
+{
+    for (const char* nama : {"pustaka-python.xlsx", "suite-kantor.xlsx", "berprefiks.xlsx"}) {
+        const Workbook sini = wp::workbook::bacaWorkbook(asing(nama));
+        const Workbook sana = wp::workbook::bacaWorkbookTerpisah(asing(nama));
+        QCOMPARE(sana.lembar.size(), sini.lembar.size());
+        for (int i = 0; i < sini.lembar.size(); ++i) {
+            QCOMPARE(sana.lembar[i].nama, sini.lembar[i].nama);
+            QCOMPARE(ringkas(sana.lembar[i]), ringkas(sini.lembar[i]));
+            QCOMPARE(sana.lembar[i].lebarKolom, sini.lembar[i].lebarKolom);
+        }
+    }
+}
+
+// The same shared texts in several sheets, in other orders: each sheet reads its own cells.
+void tst_Workbook::teksBersamaDiBeberapaLembar()
+{
+    const QString path = dir_.filePath(QStringLiteral("bersama.xlsx"));
+    {
+        PenulisXlsx p(path);
+        const int a = p.tambahLembar(QStringLiteral("A"));
+        const int b = p.tambahLembar(QStringLiteral("B"));
+        const int c = p.tambahLembar(QStringLiteral("C"));
+        p.tulis(a, 0, 0, Sel::dariTeks("satu"));
+        p.tulis(a, 0, 1, Sel::dariTeks("dua"));
+        p.tulis(b, 0, 0, Sel::dariTeks("dua"));
+        p.tulis(b, 1, 0, Sel::dariTeks("tiga"));
+        p.tulis(b, 2, 0, Sel::dariTeks("satu"));
+        p.tulis(c, 0, 3, Sel::dariTeks("satu"));
+        p.simpan();
+    }
+    for (const Workbook& wb : {wp::workbook::bacaWorkbook(path), wp::workbook::bacaWorkbookTerpisah(path)}) {
+        QCOMPARE(ringkas(wb.lembar[0]), QStringLiteral("1:satu|1:dua"));
+        QCOMPARE(ringkas(wb.lembar[1]), QStringLiteral("1:dua\n1:tiga\n1:satu"));
+        QCOMPARE(ringkas(wb.lembar[2]), QStringLiteral("0:|0:|0:|1:satu"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Workbook)

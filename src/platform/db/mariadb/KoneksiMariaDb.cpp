@@ -27,6 +27,7 @@ int tungguSoket(pollfd* p, int ms)
 }
 } // namespace
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -67,6 +68,8 @@ JenisGalat jenisDari(unsigned kode)
     case 2055: // lost while reading
     case 4031: // disconnected for inactivity
     case 1927: // the session was killed while it sent a result (a streamed read's)
+    case 5010: // CR_PLUGIN_NOT_ALLOWED: a login the program does not use (sambung)
+    case 2026: // CR_SSL_CONNECTION_ERROR: no TLS link, or not with a certificate the CA signed
         return JenisGalat::KoneksiPutus;
     case 1044: // no right on the database
     case 1142: // no right on a table (CREATE, DELETE, ...)
@@ -250,6 +253,37 @@ bool sesiBerakhir(MYSQL* db)
 
 } // namespace
 
+namespace {
+// The logins the password may go to. mysql_native_password and ed25519 send only a proof made from
+// the server's random bytes. caching_sha2_password, on a link that is not TLS, sends the password
+// under a public key the server hands over itself, so it is allowed only where a CA is named and
+// the link is TLS with that CA's certificate. The clear-text, dialog and sha256 logins (and any
+// other) are refused before anything of the password leaves.
+constexpr const char* kLoginAman = "mysql_native_password,client_ed25519";
+constexpr const char* kLoginAmanTls = "mysql_native_password,client_ed25519,caching_sha2_password";
+
+QString pesanLoginDitolak(unsigned kode, const ParameterMariaDb& p, const QString& asli)
+{
+    const QString server = p.socket.isEmpty() ? p.host + QLatin1Char(':') + QString::number(p.port) : p.socket;
+    if (kode == 5010)
+        return QStringLiteral("Server %1 meminta cara login yang mengirim password tanpa perlindungan. Password "
+                              "tidak dikirim ke server itu. Periksa alamat server; akun server harus memakai "
+                              "mysql_native_password atau ed25519 (caching_sha2_password hanya lewat TLS dengan "
+                              "sertifikat CA yang ditetapkan).")
+            .arg(server);
+    if (kode == 2026 && !p.tlsCa.isEmpty())
+        return QStringLiteral("Sambungan aman (TLS) ke server %1 tidak bisa dibuat dengan sertifikat CA %2: %3. "
+                              "Password tidak dikirim ke server itu.")
+            .arg(server, p.tlsCa, asli);
+    return {};
+}
+} // namespace
+
+bool loginDitolakDemiSandi(const DbError& e)
+{
+    return e.jenis() == JenisGalat::KoneksiPutus && (e.kode() == 5010 || e.kode() == 2026);
+}
+
 std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
 {
     static std::once_flag sekali;
@@ -299,6 +333,18 @@ void KoneksiMariaDb::sambung()
     // Lets a streamed read wait for the server in slices (mysql_stmt_execute_start); every other
     // call stays blocking as before.
     mysql_options(k->db_, MYSQL_OPT_NONBLOCK, nullptr);
+    const bool denganCa = !p.tlsCa.isEmpty();
+    const QByteArray ca = QFile::encodeName(p.tlsCa);
+    const my_bool ya = 1;
+    // A library that cannot keep to these would hand the password to whatever the server asks for.
+    if (mysql_optionsv(k->db_, MARIADB_OPT_RESTRICTED_AUTH, denganCa ? kLoginAmanTls : kLoginAman) ||
+        (denganCa && (mysql_optionsv(k->db_, MYSQL_OPT_SSL_CA, ca.constData()) ||
+                      mysql_optionsv(k->db_, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &ya) ||
+                      mysql_optionsv(k->db_, MYSQL_OPT_SSL_ENFORCE, &ya)))) {
+        tutup();
+        throw DbError(JenisGalat::KoneksiPutus, 0,
+                      QStringLiteral("Pustaka MariaDB tidak bisa membatasi cara login ke server"));
+    }
 
     const QByteArray host = p.host.toUtf8();
     const QByteArray user = p.user.toUtf8();
@@ -313,6 +359,11 @@ void KoneksiMariaDb::sambung()
         const unsigned kode = mysql_errno(k->db_);
         const QByteArray pesan(mysql_error(k->db_));
         tutup();
+        const QString ditolak = pesanLoginDitolak(kode, p, QString::fromUtf8(pesan));
+        if (!ditolak.isEmpty()) {
+            lastError_ = ditolak;
+            throw DbError(JenisGalat::KoneksiPutus, static_cast<int>(kode), ditolak);
+        }
         gagal(kode, pesan.constData());
     }
 
@@ -612,20 +663,19 @@ void KoneksiMariaDb::ikat(MYSQL_STMT* st, const QVariantList& params, IkatanPara
                           .arg(params.size()));
 
     const size_t np = static_cast<size_t>(jumlah);
-    ik.pb.resize(np);
-    ik.teks.resize(np);
-    ik.bulat.resize(np);
-    ik.pecahan.resize(np);
-    ik.waktu.resize(np);
-    ik.panjang.resize(np);
+    // Every binding starts zeroed (a statement without parameters has none to clear).
+    ik.pb.assign(np, MYSQL_BIND{});
+    ik.teks.assign(np, QByteArray());
+    ik.bulat.assign(np, 0);
+    ik.pecahan.assign(np, 0.0);
+    ik.waktu.assign(np, MYSQL_TIME{});
+    ik.panjang.assign(np, 0);
     std::vector<MYSQL_BIND>& pb = ik.pb;
     std::vector<QByteArray>& teks = ik.teks;
     std::vector<long long>& bulat = ik.bulat;
     std::vector<double>& pecahan = ik.pecahan;
     std::vector<MYSQL_TIME>& waktu = ik.waktu;
     std::vector<unsigned long>& panjang = ik.panjang;
-    std::memset(pb.data(), 0, np * sizeof(MYSQL_BIND));
-    std::memset(waktu.data(), 0, np * sizeof(MYSQL_TIME));
     for (size_t i = 0; i < np; ++i) {
         const QVariant& v = params.at(static_cast<qsizetype>(i));
         MYSQL_BIND& b = pb[i];
@@ -806,7 +856,10 @@ void KoneksiMariaDb::tungguSambil(Tertunda& t, const SelaTunggu& sela)
             try {
                 sela();
             } catch (...) {
-                tuntaskanTertunda(); // the server's answer is taken in, so the statement can close
+                // The read is dropped: the server stops it at once, and its answer (the interruption)
+                // is taken in, so the statement can close without waiting out the read limit.
+                hentikanDiServer();
+                tuntaskanTertunda();
                 throw;
             }
             berikut = steady_clock::now() + selang;
@@ -845,8 +898,7 @@ struct KoneksiMariaDb::IkatanHasil {
         const unsigned n = mysql_num_fields(meta);
         const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
         sel.resize(n);
-        rb.resize(n);
-        std::memset(rb.data(), 0, n * sizeof(MYSQL_BIND));
+        rb.assign(n, MYSQL_BIND{});
         for (unsigned i = 0; i < n; ++i) {
             kolom << QString::fromUtf8(fields[i].name, fields[i].name_length);
             Sel& s = sel[i];
@@ -1161,6 +1213,19 @@ void KoneksiMariaDb::hentikanAlir()
         execute(QStringLiteral("KILL QUERY ?"), {static_cast<qulonglong>(id)});
     } catch (const DbError&) {
         // Its session already ended, or this one is lost: nothing is left to stop.
+    }
+}
+
+void KoneksiMariaDb::hentikanDiServer()
+{
+    // This session waits for its own answer, so the stop goes on a second one.
+    const unsigned long id = db_ ? mysql_thread_id(db_) : 0;
+    if (id == 0)
+        return;
+    try {
+        buka(parameter_)->execute(QStringLiteral("KILL QUERY ?"), {static_cast<qulonglong>(id)});
+    } catch (const DbError&) {
+        // The server is out of reach or the statement ended meanwhile: the answer comes as it would.
     }
 }
 

@@ -87,6 +87,8 @@ private:
     void putus();
     // Stops on the server what the second session was ending with (after its putus).
     void hentikanAlir();
+    // Stops on the server, from a session of its own, the statement this session waits for.
+    void hentikanDiServer();
     // The columns of st's executed read bound in a result of their own and handed to kepala; nullptr
     // for a statement with no result (kepala then gets no columns).
     std::unique_ptr<IkatanHasil> ikatKepala(MYSQL_STMT* st, const PenerimaKepala& kepala);

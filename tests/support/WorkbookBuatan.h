@@ -1,0 +1,42 @@
+// Workbooks crafted in the test itself, a few lines each: zip archives whose entries lie about their
+// size, sheets that inflate far past their file, sparse sheets far right and far down, and legacy
+// .xls files whose DIMENSIONS declare grids the file does not hold.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace buatan {
+
+struct EntriZip {
+    QString nama;
+    QByteArray isi;
+    std::optional<quint32> ukuranTertulis;  // a size declared in place of the true one
+};
+
+// A zip of the entries, deflated, in order.
+QByteArray zip(const QList<EntriZip>& entri);
+
+// The package parts around one sheet "Sheet1" (content types, relationships, workbook), to which the
+// sheet part xl/worksheets/sheet1.xml is added.
+QList<EntriZip> paketSatuLembar();
+// An .xlsx of one sheet whose <sheetData> holds isi (inline strings and numbers, as written).
+QByteArray xlsx(const QByteArray& isiSheetData, std::optional<quint32> ukuranTertulis = {});
+// A sheet cell: an inline string at ref.
+QByteArray selTeks(const QString& ref, const QString& teks);
+QByteArray selAngka(const QString& ref, double angka);
+
+// An .xlsx whose sheet holds a row, then blank bytes of the given count, then a second row: deflated
+// a piece at a time, so 1 GiB of blanks makes a file of about 1 MB.
+QByteArray xlsxKembung(qint64 blank, std::optional<quint32> ukuranTertulis = {});
+
+// A compound document holding stream as its "Workbook" stream.
+QByteArray dokumenMajemuk(QByteArray stream);
+// A BIFF8 workbook of jumlahLembar sheets, each with a DIMENSIONS record declaring baris rows and
+// kolom columns and one number in A1.
+QByteArray xlsDimensi(int jumlahLembar, quint32 baris, quint16 kolom);
+
+}  // namespace buatan

@@ -2,6 +2,7 @@
 #include "app/DaftarSemuaJendela.h"
 #include "platform/settings/PengaturanPengguna.h"
 #include "platform/system/Sistem.h"
+#include "platform/system/Terpisah.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Otomasi.h"
 #include "startup/Global.h"
@@ -31,6 +32,8 @@ void aturAplikasi()
 
 int main(int argc, char* argv[])
 {
+    // Before anything reads a secret: a crash leaves no core holding the keys.
+    wp::sys::tanpaCoreDump();
     wp::sys::aturMemoriProses();
     // Told before any application object exists: --help, a refusal and the set-up options need no
     // display.

@@ -5,6 +5,7 @@
 #include "platform/ui/Pesan.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "startup/PeriksaDatabase.h"
 #include "startup/Skema.h"
 
 #include <QDir>
@@ -85,7 +86,18 @@ bool pulihkanDatabaseDari(const QString& sumber, QWidget* induk)
     QString path;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        path = db::siapkanPulihSqlite(*k, sumber, tabelWajibDatabase());
+        // The copy is checked apart first: the engine of this process opens it only once the reading
+        // process found it sound and holding nothing but this program's own tables and indexes.
+        path = db::siapkanPulihSqlite(*k, sumber, tabelWajibDatabase(), [induk](const QString& salinan,
+                                                                                const QString& kunci) {
+            const db::HasilPeriksaDb h = PeriksaDatabaseTerpisah(
+                salinan, {kunci}, false, QStringLiteral("Memeriksa file backup..."), induk);
+            if (h.status == db::HasilPeriksaDb::Status::Rusak)
+                throw db::DbError(db::JenisGalat::Lain, 11, QStringLiteral("file cadangan rusak"));
+            const QString alasan = AlasanTolakDatabase(h, true);
+            if (!alasan.isEmpty())
+                throw db::DbError(db::JenisGalat::Lain, 0, alasan);
+        });
     } catch (const db::DbError& e) {
         return gagal(e.pesan());
     }

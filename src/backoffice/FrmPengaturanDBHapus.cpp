@@ -2,6 +2,7 @@
 
 #include "backoffice/CadanganDatabase.h"
 #include "backoffice/HapusTabel.h"
+#include "platform/system/FileAman.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
@@ -15,6 +16,7 @@
 #include "startup/Global.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -115,8 +117,24 @@ void FrmPengaturanDBHapus::FungsiBackUpDatabase()
     p.fileAwal =
         sys::HariIni().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("-DatabaseWirapasar.db");
     p.filter = QStringLiteral("File database (*.db);;Semua file (*)");
+    // The window asks about an existing file itself: a name that is not a regular file is refused
+    // with its own message, and a regular one is replaced only on Yes.
+    p.tanyaTimpa = false;
     const QString tujuan = ui::pilihFileSimpan(this, p);
     if (tujuan.isEmpty())
+        return;
+    QString galat;
+    if (!sys::bolehDiganti(tujuan, &galat)) {
+        ui::galat(QStringLiteral("Database tidak bisa dibackup: file tujuan ") + galat +
+                      QStringLiteral(". Pilih nama file lain."),
+                  QStringLiteral("GAGAL"), this);
+        return;
+    }
+    if (QFileInfo::exists(tujuan) &&
+        ui::tampilkan({QStringLiteral("File ") + QFileInfo(tujuan).fileName() +
+                           QStringLiteral(" sudah ada. Ganti file itu dengan backup yang baru?"),
+                       QStringLiteral("Backup Database"), ui::Ikon::Tanya, ui::Tombol::YesNo, ui::Jawaban::Tidak},
+                      this) != ui::Jawaban::Ya)
         return;
     cadangkanDatabaseKe(tujuan, true, this);
 }

@@ -12,6 +12,9 @@
 #include "platform/ui/Twips.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "startup/PeriksaDatabase.h"
+
+#include <QFileInfo>
 
 #include <QFrame>
 #include <QLabel>
@@ -133,7 +136,25 @@ void FrmLokasiDatabase::CmdOK_Click()
         TxtLokasi->setFocus();
         return;
     }
-    PathDatabase = TxtLokasi->text().trimmed();
+    const QString dipilih = TxtLokasi->text().trimmed();
+    // A file from anywhere is checked apart before this process opens it. A key that does not fit is
+    // left to the connection's own message.
+    if (QFileInfo(dipilih).isFile()) {
+        const db::HasilPeriksaDb h = PeriksaDatabaseTerpisah(dipilih, KunciDatabaseFile(dipilih), false,
+                                                             QStringLiteral("Memeriksa file database..."), this);
+        if (h.status == db::HasilPeriksaDb::Status::Dibatalkan)
+            return;
+        const QString alasan =
+            h.status == db::HasilPeriksaDb::Status::KunciLain ? QString() : AlasanTolakDatabase(h, true);
+        if (!alasan.isEmpty()) {
+            ui::galat(QStringLiteral("File database yang dipilih tidak bisa dipakai: ") + alasan +
+                          QStringLiteral(". Pilih file database lain."),
+                      QStringLiteral("Lokasi Database"), this);
+            TxtLokasi->setFocus();
+            return;
+        }
+    }
+    PathDatabase = dipilih;
     TesKon();
     const bool dariRegistry = ui::jendela(QStringLiteral("FrmLokasiDatabase")) == this;
     try {

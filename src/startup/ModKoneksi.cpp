@@ -3,16 +3,22 @@
 
 #include "platform/db/sqlite/KoneksiSqlite.h"
 #include "platform/settings/PengaturanPengguna.h"
+#include "platform/system/FileAman.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Pesan.h"
 #include "startup/Global.h"
+#include "startup/PeriksaDatabase.h"
 #include "startup/Skema.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdlib>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -92,9 +98,59 @@ void MulaiProgram()
     });
 }
 
+QString FileTandaMembuka()
+{
+    return sys::fileProgram(QStringLiteral("database.membuka"));
+}
+
+namespace {
+
+// The mark stands from just before the database is opened until the login (or, in a shop without
+// operators, the main window) shows: a start that finds it knows the last one died on the way.
+void pasangTandaMembuka()
+{
+#ifndef _WIN32
+    const int fd = sys::bukaEksklusif(FileTandaMembuka());
+    if (fd >= 0)
+        ::close(fd);
+#else
+    QFile f(FileTandaMembuka());
+    f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+#endif
+}
+
+void hapusTandaMembuka()
+{
+    QFile::remove(FileTandaMembuka());
+}
+
+// A start after one that died opening the database: that file is checked apart before this process
+// opens it. False when it is damaged; the shop is then told so once and the location window opens.
+bool databaseSelamatSetelahGagal()
+{
+    if (!QFileInfo::exists(FileTandaMembuka()) || PathDatabase.isEmpty() || !QFileInfo(PathDatabase).isFile())
+        return true;
+    const db::HasilPeriksaDb h = PeriksaDatabaseTerpisah(PathDatabase, KunciDatabaseFile(PathDatabase), false,
+                                                         QStringLiteral("Memeriksa file database..."), nullptr);
+    if (h.status != db::HasilPeriksaDb::Status::Rusak)
+        return true;
+    hapusTandaMembuka();
+    ui::galat(QStringLiteral("Program berhenti saat membuka file database ") + PathDatabase +
+                  QStringLiteral(" dan pemeriksaan menemukan file itu rusak. Pilih file database lain, atau "
+                                 "pulihkan database dari file backup."),
+              QStringLiteral("Database Rusak"));
+    coba([] { ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")); });
+    return false;
+}
+
+}  // namespace
+
 void MulaiAccess()
 {
     BacaDatabaseIni();
+    if (!databaseSelamatSetelahGagal())
+        return;
+    pasangTandaMembuka();
     try {
         // A restore that a crash cut off is finished or undone before the file opens.
         if (db::rampungkanPulihSqlite(PathDatabase)) {
@@ -109,7 +165,9 @@ void MulaiAccess()
             BukaKoneksi();
         }
         ui::tampilkanJendela(QStringLiteral("frmLogin"));
+        hapusTandaMembuka();
     } catch (const std::exception&) {
+        hapusTandaMembuka();
         coba([] { ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")); });
     }
 }
@@ -181,21 +239,10 @@ void SimpanDatabaseIni()
 
 bool TulisDatabaseIni(QString* galat)
 {
-    QFile f(sys::fileProgram(QStringLiteral("database.ini")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *galat = f.fileName() + QStringLiteral(" (") + f.errorString() + QLatin1Char(')');
-        return false;
-    }
     QStringEncoder enkoder(QStringEncoder::System);
     QByteArray data = enkoder.encode(PathDatabase);
     data += "\r\n";
-    const bool ok = f.write(data) == data.size() && f.flush();
-    f.close();
-    if (!ok || f.error() != QFileDevice::NoError) {
-        *galat = f.fileName() + QStringLiteral(" (") + f.errorString() + QLatin1Char(')');
-        return false;
-    }
-    return true;
+    return sys::tulisFileAman(sys::fileProgram(QStringLiteral("database.ini")), data, galat);
 }
 
 bool DatabaseIniBisaDitulis(QString* galat)

@@ -8,6 +8,9 @@ namespace wp {
 void MulaiProgram();
 void AturKonstantaGlobal();
 void MulaiAccess();
+// database.membuka beside database.ini: made before the start opens the database, removed once the
+// login shows; a start that finds it checks the database apart before opening it.
+QString FileTandaMembuka();
 
 // Opens a new connection for JenisDatabase and makes it KoneksiDatabase only when it opened. On the
 // desktop road a failure of the last attempt is thrown (db::DbError) and KoneksiDatabase stays as it

@@ -515,6 +515,43 @@ void padaKoneksiBersama(bool bukaUlang, F kerja)
 }
 }  // namespace
 
+QStringList ObjekBukanProgram(const std::vector<db::ObjekSkema>& skema)
+{
+    QSet<QString> tabel{db::tabelTandaPosting().toLower()};
+    for (const DefinisiTabel& t : DaftarTabel())
+        tabel.insert(t.nama.toLower());
+    // Index name -> its table, lower-cased; the dropped ones still stand in older backups.
+    QHash<QString, QString> indeks;
+    for (const Indeks& ix : kIndeks)
+        indeks.insert(namaIndeks(ix).toLower(), QString::fromLatin1(ix.tabel).toLower());
+    for (const Indeks& ix : kIndeksLama)
+        indeks.insert(namaIndeks(ix).toLower(), QString::fromLatin1(ix.tabel).toLower());
+    static const QSet<QString> milikMesin{QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_stat1"),
+                                          QStringLiteral("sqlite_stat2"), QStringLiteral("sqlite_stat3"),
+                                          QStringLiteral("sqlite_stat4")};
+
+    QStringList asing;
+    for (const db::ObjekSkema& o : skema) {
+        const QString jenis = o.jenis.toLower(), nama = o.nama.toLower(), pada = o.tabel.toLower();
+        if (jenis == QLatin1String("table")) {
+            if (o.sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+                asing << QStringLiteral("tabel virtual ") + o.nama;
+            else if (!milikMesin.contains(nama) && !tabel.contains(nama))
+                asing << QStringLiteral("tabel ") + o.nama;
+        } else if (jenis == QLatin1String("index")) {
+            const bool otomatis = nama.startsWith(QLatin1String("sqlite_autoindex_")) && o.sql.isEmpty();
+            const bool milikKita = indeks.contains(nama) && indeks.value(nama) == pada;
+            if (!tabel.contains(pada) || !(otomatis || milikKita))
+                asing << QStringLiteral("indeks ") + o.nama;
+        } else if (jenis == QLatin1String("trigger") || jenis == QLatin1String("view")) {
+            asing << jenis + QLatin1Char(' ') + o.nama;
+        } else {
+            asing << QStringLiteral("objek ") + o.nama;
+        }
+    }
+    return asing;
+}
+
 void BuatTabel() { padaKoneksiBersama(true, buatTabelPada); }
 void TambahKolom() { padaKoneksiBersama(true, tambahKolomPada); }
 void BuatTabelMySQL() { padaKoneksiBersama(false, buatTabelMySQLPada); }

@@ -3,9 +3,16 @@
 // output, and Qt's options still start the program.
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -197,6 +204,80 @@ private slots:
         QVERIFY2(!p.waitForFinished(3000), p.readAllStandardError().constData());
         p.kill();
         p.waitForFinished();
+    }
+
+    // A database whose schema crashes the engine, named in database.ini: the first start dies opening
+    // it and leaves its mark; the next one checks the file apart, says so and stays up.
+    void mulaiSesudahMatiSaatMembukaDatabase()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath(QStringLiteral("toko.db"));
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(h,
+                              "CREATE TABLE a (x); PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                              "'CREATE TABLE b AS SELECT 1' WHERE name = 'a';",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(h);
+        QFile ini(dir.filePath(QStringLiteral("database.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(db.toUtf8() + "\r\n");
+        ini.close();
+        const QString tanda = dir.filePath(QStringLiteral("database.membuka"));
+
+        QProcess p;
+        p.setProcessEnvironment(lingkungan(dir));
+        p.start(QStringLiteral(WP_PROGRAM_WIRAPASAR), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFileInfo::exists(tanda));
+
+        p.start(QStringLiteral(WP_PROGRAM_WIRAPASAR), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(p.waitForStarted());
+        // Up at its message: the check ends within a moment, the mark is gone, and it does not die.
+        QElapsedTimer t;
+        t.start();
+        while (QFileInfo::exists(tanda) && t.elapsed() < 15000)
+            QTest::qWait(50);
+        QVERIFY(!QFileInfo::exists(tanda));
+        QVERIFY2(!p.waitForFinished(2000), p.readAllStandardError().constData());
+        p.kill();
+        p.waitForFinished();
+    }
+
+    // The program leaves no core file, even where the shell allows them: the process holds the
+    // database key and the server password.
+    void tanpaCoreDump()
+    {
+        QTemporaryDir dir;
+        QProcess p;
+        p.setProcessEnvironment(lingkungan(dir));
+        p.setWorkingDirectory(dir.path());
+        p.setChildProcessModifier([] {
+            struct rlimit r {};
+            r.rlim_cur = r.rlim_max = RLIM_INFINITY;
+            ::setrlimit(RLIMIT_CORE, &r);
+        });
+        p.start(QStringLiteral(WP_PROGRAM_WIRAPASAR), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(p.waitForStarted());
+        QVERIFY(!p.waitForFinished(1500));
+        QFile batas(QStringLiteral("/proc/%1/limits").arg(p.processId()));
+        if (batas.open(QIODevice::ReadOnly)) {
+            const QByteArray isi = batas.readAll();
+            const qsizetype i = isi.indexOf("Max core file size");
+            QVERIFY(i >= 0);
+            QVERIFY2(isi.mid(i, 60).simplified().startsWith("Max core file size 0 "), isi.mid(i, 60).constData());
+        }
+        ::kill(pid_t(p.processId()), SIGABRT);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QStringList inti;
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+            if (f.startsWith(QLatin1String("core")))
+                inti << f;
+        QVERIFY2(inti.isEmpty(), qPrintable(inti.join(QLatin1Char(' '))));
     }
 };
 

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace wp;
 
 namespace {
@@ -235,6 +237,93 @@ private slots:
         QCOMPARE(jumlahBarang(*KoneksiDatabase), 2);
     }
 
+    // A shared backup folder where someone planted names: a symlink at the checksum's temporary name is
+    // not followed, and a backup or checksum name that is not a regular file is refused by its own
+    // message with nothing written.
+    void backupTidakMengikutiNamaTertanam_data()
+    {
+        QTest::addColumn<QString>("tanam");   // the name beside cadangan.db
+        QTest::addColumn<QString>("jenis");   // symlink or fifo
+        QTest::addColumn<QString>("pesan");   // empty: the backup is written
+        QTest::newRow("symlink di nama sementara checksum") << ".sha256.menyalin" << "symlink" << QString();
+        QTest::newRow("symlink di nama checksum")
+            << ".sha256" << "symlink" << "bukan file biasa (tautan simbolik)";
+        QTest::newRow("fifo di nama backup") << "" << "fifo" << "bukan file biasa (FIFO)";
+        QTest::newRow("fifo di nama checksum") << ".sha256" << "fifo" << "bukan file biasa (FIFO)";
+    }
+    void backupTidakMengikutiNamaTertanam()
+    {
+        QFETCH(QString, tanam);
+        QFETCH(QString, jenis);
+        QFETCH(QString, pesan);
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString cadangan = d.env.file(QStringLiteral("cadangan.db"));
+        const QString korban = d.env.file(QStringLiteral("korban.txt"));
+        d.env.tulisFile(QStringLiteral("korban.txt"), "milik orang lain");
+        QVERIFY(QFile::setPermissions(korban, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadOther));
+        const QString nama = cadangan + tanam;
+        if (jenis == QLatin1String("symlink"))
+            QVERIFY(QFile::link(korban, nama));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(nama).constData(), 0600), 0);
+
+        const bool ok = cadangkanDatabaseKe(cadangan, true, nullptr);
+        QCOMPARE(d.env.bacaFile(QStringLiteral("korban.txt")), QByteArray("milik orang lain"));
+        QVERIFY(QFile::permissions(korban) & QFileDevice::ReadOther);
+        if (pesan.isEmpty()) {
+            QVERIFY(ok);
+            QVERIFY(hanyaPemilik(db::fileSidikCadangan(cadangan)));
+            QVERIFY(QFileInfo(db::fileSidikCadangan(cadangan)).isFile() &&
+                    !QFileInfo(db::fileSidikCadangan(cadangan)).isSymLink());
+            return;
+        }
+        QVERIFY(!ok);
+        QVERIFY2(d.pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa dibackup: file tujuan ")) &&
+                     d.pesan.terakhir().teks.endsWith(pesan),
+                 qPrintable(d.pesan.terakhir().teks));
+        // The planted name stands as it was; no backup was written beside it.
+        QVERIFY(QFileInfo(nama).isSymLink() || !QFileInfo(nama).isFile());
+        if (!tanam.isEmpty())
+            QVERIFY(!QFileInfo::exists(cadangan));
+    }
+
+    // The window asks in its own words before an existing backup is replaced, and refuses a name
+    // that is not a regular file before any question.
+    void jendelaBackupBertanyaSendiri()
+    {
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString cadangan = d.env.file(QStringLiteral("ada.db"));
+        d.env.tulisFile(QStringLiteral("ada.db"), "lama");
+        FrmPengaturanDBHapus w;
+        QString dipilih = cadangan;
+        bool tanyaTimpa = true;
+        auto lama = ui::aturPemilihFile([&](const ui::PermintaanFile& p, bool) {
+            tanyaTimpa = p.tanyaTimpa;
+            return dipilih;
+        });
+        d.pesan.jawab(ui::Jawaban::Tidak);
+        w.FungsiBackUpDatabase();
+        QVERIFY(!tanyaTimpa);
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("File ada.db sudah ada. Ganti file itu dengan backup yang baru?"));
+        QCOMPARE(d.env.bacaFile(QStringLiteral("ada.db")), QByteArray("lama"));
+        d.pesan.jawab(ui::Jawaban::Ya);
+        w.FungsiBackUpDatabase();
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Database berhasil dibackup"));
+        QCOMPARE(jumlahBarang(*db::bukaSqlite(cadangan, kKunci)), 1);
+
+        dipilih = d.env.file(QStringLiteral("pipa.db"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dipilih).constData(), 0600), 0);
+        d.pesan.bersihkan();
+        w.FungsiBackUpDatabase();
+        ui::aturPemilihFile(lama);
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QVERIFY2(d.pesan.terakhir().teks.contains(QStringLiteral("bukan file biasa (FIFO)")),
+                 qPrintable(d.pesan.terakhir().teks));
+    }
+
     void restoreTerputusDiselesaikanSaatMulai_data()
     {
         QTest::addColumn<int>("langkah");        // the step after which the crash came
@@ -341,6 +430,86 @@ private slots:
         QCOMPARE(teks, QStringLiteral("Database tidak bisa di-Restore: ") + alasan +
                            QStringLiteral("; database yang ada tidak diubah."));
         QCOMPARE(jumlahBarang(*KoneksiDatabase), 401);
+        QVERIFY(!QFile::exists(d.db.path() + QStringLiteral(".pulih")));
+    }
+
+    // A backup is the program's own database: what it holds beyond this program's tables and indexes
+    // is refused by name before anything replaces the live file, and a file whose schema crashes the
+    // engine is refused as damaged while this process goes on.
+    void restoreHanyaObjekProgram_data()
+    {
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QString>("alasan"); // empty: restored
+        QTest::newRow("trigger") << QStringList{"CREATE TRIGGER hapus_kas AFTER INSERT ON Kas BEGIN "
+                                                "DELETE FROM Kas WHERE rowid = new.rowid; END"}
+                                 << "file memuat objek yang tidak dibuat program ini: trigger hapus_kas";
+        QTest::newRow("trigger dan view")
+            << QStringList{"CREATE VIEW v_kas AS SELECT * FROM Kas",
+                           "CREATE TRIGGER t1 AFTER UPDATE ON MASTERBARANG BEGIN SELECT 1; END"}
+            << "file memuat objek yang tidak dibuat program ini: view v_kas, trigger t1";
+        QTest::newRow("tabel dan indeks asing")
+            << QStringList{"CREATE TABLE Rahasia (x)", "CREATE INDEX ix_Kas_Status ON Kas (Status)",
+                           "CREATE INDEX ix_Kas_Faktur2 ON Kas (Faktur)"}
+            << "file memuat objek yang tidak dibuat program ini: tabel Rahasia, indeks ix_Kas_Status, indeks "
+               "ix_Kas_Faktur2";
+        // An index of ours under another table's name is not ours.
+        QTest::newRow("indeks program pada tabel lain")
+            << QStringList{"DROP INDEX ix_Kas_Tanggal", "CREATE INDEX ix_Kas_Tanggal ON Biaya (Tanggal)"}
+            << "file memuat objek yang tidak dibuat program ini: indeks ix_Kas_Tanggal";
+        QStringList banyak;
+        for (int i = 1; i <= 10; ++i)
+            banyak << QStringLiteral("CREATE VIEW v%1 AS SELECT %1").arg(i);
+        QTest::newRow("sepuluh view") << banyak
+                                      << "file memuat objek yang tidak dibuat program ini: view v1, view v2, "
+                                         "view v3, view v4, view v5, view v6, view v7, view v8 dan 2 lainnya";
+        QTest::newRow("skema ditulis ulang")
+            << QStringList{"PRAGMA writable_schema = ON",
+                           "UPDATE sqlite_master SET sql = 'CREATE TABLE b AS SELECT 1' WHERE name = 'Satuan'"}
+            << "file cadangan rusak";
+        // What an older backup of this program holds: an index a later version dropped, the engine's
+        // statistics, the posting marks.
+        QTest::newRow("cadangan lama")
+            << QStringList{"CREATE INDEX ix_PenjualanDetail_Kode ON PenjualanDetail (Kode)",
+                           "CREATE INDEX ix_BayarHutang_Tanggal ON BayarHutang (Tanggal)", "ANALYZE"}
+            << QString();
+    }
+    void restoreHanyaObjekProgram()
+    {
+        QFETCH(QStringList, sql);
+        QFETCH(QString, alasan);
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString cadangan = d.env.file(QStringLiteral("cadangan.db"));
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        {
+            const db::KoneksiPtr k = db::bukaSqlite(cadangan, kKunci);
+            k->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode) VALUES ('C1')"));
+            for (const QString& s : sql)
+                k->execute(s);
+            k->execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        }
+        QVERIFY(QFile::remove(db::fileSidikCadangan(cadangan)));
+        d.barang(QStringLiteral("B2"));
+        if (alasan == QLatin1String("file cadangan rusak"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File database rusak: ")));
+
+        const bool pulih = pulihkanDatabaseDari(cadangan, nullptr);
+        QVERIFY(KoneksiDatabase->isOpen());
+        if (alasan.isEmpty()) {
+            QVERIFY(pulih);
+            QCOMPARE(jumlahBarang(*KoneksiDatabase), 2);
+            return;
+        }
+        QVERIFY(!pulih);
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Database tidak bisa di-Restore: ") + alasan +
+                                              QStringLiteral("; database yang ada tidak diubah."));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 2);
+        QCOMPARE(KoneksiDatabase->query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN "
+                                                       "('trigger', 'view')"))
+                     .at(0)
+                     .nilai(0)
+                     .toInt(),
+                 0);
         QVERIFY(!QFile::exists(d.db.path() + QStringLiteral(".pulih")));
     }
 

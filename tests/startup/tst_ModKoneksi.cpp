@@ -11,6 +11,7 @@
 #include "support/ProsesUji.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -351,6 +352,104 @@ private slots:
         QVERIFY(!ui::termuat(QStringLiteral("FrmLokasiDatabase")));
         QCOMPARE(PathDatabase, path);
         QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")), (path + QStringLiteral("\r\n")).toUtf8());
+    }
+
+    // A file picked in the location window is checked apart before this process opens it: a file whose
+    // schema crashes the engine, or that carries objects this program never makes, is refused in one
+    // sentence and nothing changes.
+    void lokasiMenolakFileYangTidakBisaDipakai_data()
+    {
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QString>("alasan");
+        QTest::newRow("skema ditulis ulang")
+            << QStringList{"CREATE TABLE a (x)", "PRAGMA writable_schema = ON",
+                           "UPDATE sqlite_master SET sql = 'CREATE TABLE b AS SELECT 1' WHERE name = 'a'"}
+            << "file rusak";
+        QTest::newRow("trigger")
+            << QStringList{"CREATE TABLE Kas (Faktur)",
+                           "CREATE TRIGGER t AFTER INSERT ON Kas BEGIN DELETE FROM Kas; END"}
+            << "file memuat objek yang tidak dibuat program ini: trigger t";
+    }
+    void lokasiMenolakFileYangTidakBisaDipakai()
+    {
+        QFETCH(QStringList, sql);
+        QFETCH(QString, alasan);
+        const QString path = env_->file(QStringLiteral("asing.db"));
+        {
+            const db::KoneksiPtr k = db::buatSqlite(path, QString());
+            for (const QString& s : sql)
+                k->execute(s);
+            k->execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        }
+        env_->tulisFile(QStringLiteral("program/database.ini"), "/lama.db\r\n");
+        PathDatabase = QStringLiteral("/lama.db");
+        PesanUji pesan;
+        PasangProsesUji proses;
+        if (alasan == QLatin1String("file rusak"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File database rusak: ")));
+        auto* w = static_cast<FrmLokasiDatabase*>(ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")));
+        w->findChild<QLineEdit*>(QStringLiteral("TxtLokasi"))->setText(path);
+        w->CmdOK_Click();
+        QCOMPARE(pesan.jumlah(), 1);
+        QCOMPARE(pesan.terakhir().teks, QStringLiteral("File database yang dipilih tidak bisa dipakai: ") + alasan +
+                                            QStringLiteral(". Pilih file database lain."));
+        QCOMPARE(proses->dimulaiUlang, 0);
+        QVERIFY(!KoneksiDatabase->isOpen());
+        QVERIFY(ui::termuat(QStringLiteral("FrmLokasiDatabase")));
+        QVERIFY(!ui::termuat(QStringLiteral("frmLogin")));
+        QCOMPARE(PathDatabase, QStringLiteral("/lama.db"));
+        QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")), QByteArray("/lama.db\r\n"));
+    }
+
+    // The mark beside database.ini: a start that finds it (the last one died opening the database)
+    // checks the file apart first; a damaged one is told once under "Database Rusak" and the location
+    // window opens, a sound one opens as always. A start that reaches the login leaves no mark.
+    void mulaiSetelahGagalMembuka_data()
+    {
+        QTest::addColumn<bool>("tanda");
+        QTest::addColumn<bool>("rusak");
+        QTest::newRow("start biasa") << false << false;
+        QTest::newRow("tanda, file baik") << true << false;
+        QTest::newRow("tanda, file rusak") << true << true;
+    }
+    void mulaiSetelahGagalMembuka()
+    {
+        QFETCH(bool, tanda);
+        QFETCH(bool, rusak);
+        const QString path = env_->file(QStringLiteral("toko.db"));
+        {
+            const db::KoneksiPtr k = db::buatSqlite(path, QString());
+            k->execute(QStringLiteral("CREATE TABLE a (x)"));
+            if (rusak) {
+                k->execute(QStringLiteral("PRAGMA writable_schema = ON"));
+                k->execute(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE b AS SELECT 1' WHERE name = 'a'"));
+            }
+            k->execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        }
+        PathDatabase = path;
+        SimpanDatabaseIni();
+        PathDatabase.clear();
+        if (tanda)
+            env_->tulisFile(QStringLiteral("program/database.membuka"), QByteArray());
+        QCOMPARE(FileTandaMembuka(), env_->file(QStringLiteral("program/database.membuka")));
+        if (rusak)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File database rusak: ")));
+        PesanUji pesan;
+        MulaiAccess();
+        QVERIFY(!QFileInfo::exists(FileTandaMembuka()));
+        if (rusak) {
+            QCOMPARE(pesan.jumlah(), 1);
+            QCOMPARE(pesan.terakhir().judul, QStringLiteral("Database Rusak"));
+            QVERIFY(pesan.terakhir().teks.contains(path));
+            QVERIFY(!KoneksiDatabase->isOpen());
+            QVERIFY(!ui::termuat(QStringLiteral("frmLogin")));
+            QVERIFY(ui::jendela(QStringLiteral("FrmLokasiDatabase")) &&
+                    ui::jendela(QStringLiteral("FrmLokasiDatabase"))->isVisible());
+        } else {
+            QCOMPARE(pesan.jumlah(), 0);
+            QVERIFY(KoneksiDatabase->isOpen());
+            QVERIFY(ui::jendela(QStringLiteral("frmLogin")) && ui::jendela(QStringLiteral("frmLogin"))->isVisible());
+        }
     }
 
     void lokasiBatalMengakhiriProgram()

@@ -245,13 +245,17 @@ QString fileSidikCadangan(const QString& cadangan); // cadangan + ".sha256"
 // 1. siapkanPulihSqlite copies sumber beside the live file and checks the copy: it must match the
 //    checksum its backup recorded (when fileSidikCadangan(sumber) exists), open with the live
 //    connection's key, pass the integrity check and hold every table of tabelWajib. Nothing of the
-//    live file changes; a refused copy is removed. Returns the live file's path.
+//    live file changes; a refused copy is removed. Returns the live file's path. periksaTerpisah,
+//    when given, is handed the copy and the key before the engine of this process opens it: it checks
+//    the copy apart and throws DbError to refuse it.
 // 2. (the caller closes every connection) tukarPulihSqlite keeps the old file aside (path + ".lama")
 //    and renames the copy over the live file's name in one step; refused while a connection still has
 //    the file open (its -wal or -shm beside it). On failure the live file is as it was. A crash at
 //    any moment leaves the old file or the restored one under the name.
 // 3. after the caller reopened: selesaiPulihSqlite drops the old file, or batalPulihSqlite puts it back.
-QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib);
+QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib,
+                           const std::function<void(const QString& salinan, const QString& kunci)>&
+                               periksaTerpisah = {});
 void tukarPulihSqlite(const QString& path);
 void selesaiPulihSqlite(const QString& path);
 void batalPulihSqlite(const QString& path);

@@ -350,6 +350,15 @@ void aturProgramPembaca(const QString& path)
     programUji() = path;
 }
 
+void tanpaCoreDump()
+{
+#ifndef _WIN32
+    struct rlimit r {};
+    ::setrlimit(RLIMIT_CORE, &r);
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#endif
+}
+
 bool kunciProsesIni()
 {
 #ifdef _WIN32

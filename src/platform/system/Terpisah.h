@@ -58,6 +58,10 @@ QString programPembaca();
 // Test seam: another program in its place (empty returns to the default).
 void aturProgramPembaca(const QString& path);
 
+// No core file of this process, and no other process of the user may read its memory (ptrace, /proc):
+// the shop's process holds the database key and the server password. The first thing its main does.
+void tanpaCoreDump();
+
 // In the reading process, before it opens the file from outside: no new privileges, no core file,
 // and a system-call filter that refuses writing or creating files, deleting or renaming them,
 // changing their attributes or times, sockets, starting programs, forking, tracing and signalling

@@ -33,7 +33,8 @@ QString pilihFileSimpan(QWidget* induk, const PermintaanFile& p)
     if (pemilih())
         return pemilih()(p, true);
     QString awal = p.fileAwal.isEmpty() ? p.folder : p.fileAwal;
-    return QFileDialog::getSaveFileName(induk, p.judul, awal, p.filter);
+    return QFileDialog::getSaveFileName(induk, p.judul, awal, p.filter, nullptr,
+                                        p.tanyaTimpa ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
 }  // namespace wp::ui

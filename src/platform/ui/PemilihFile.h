@@ -13,6 +13,7 @@ struct PermintaanFile {
     QString folder;
     QString filter;       // Qt filter text, e.g. "Database (*.db *.mdb)"
     QString fileAwal;     // the file name the dialog starts with
+    bool tanyaTimpa = true;  // the save dialog asks before an existing file is chosen; false: the caller asks
 };
 
 // The chosen path; empty when the user cancelled.

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sqlite3.h>
+#include <sqlcipher/sqlite3.h>
 
 using wp::db::HasilPeriksaDb;
 using wp::db::VonisDb;

@@ -1,6 +1,8 @@
 // SQLite/SQLCipher connection: opening and keying a file, binding values, reading typed results.
 #include "platform/db/sqlite/KoneksiSqlite.h"
 
+#include "platform/system/FileAman.h"
+
 #include "platform/db/Pernyataan.h"
 #include "platform/db/TeksWaktu.h"
 
@@ -1020,19 +1022,7 @@ bool salinanLama(const QString& path, const QString& lama, QString* galat)
     if (!ec)
         return true;
     std::filesystem::remove(ke, ec);
-    if (!std::filesystem::copy_file(dari, ke, ec)) {
-        *galat = QString::fromStdString(ec.message());
-        return false;
-    }
-    QFile f(lama);
-    if (!f.open(QIODevice::ReadWrite)) {
-        *galat = f.errorString();
-        return false;
-    }
-#ifndef _WIN32
-    ::fsync(f.handle());
-#endif
-    return true;
+    return sys::salinFileAman(path, lama, galat);
 }
 
 void titikPulih(int langkah)
@@ -1052,6 +1042,13 @@ void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
     if (tujuan.isEmpty() || !QFileInfo(tujuan).absoluteDir().exists())
         throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
                       QStringLiteral("folder tujuan tidak ada: ") + QFileInfo(tujuan).absolutePath());
+    // A name that holds something other than a regular file is refused before anything is written.
+    const QString catatan = fileSidikCadangan(tujuan);
+    for (const QString& t : {tujuan, catatan}) {
+        QString g;
+        if (!sys::bolehDiganti(t, &g))
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("file tujuan ") + g);
+    }
     const QString sementara = tujuan + QStringLiteral(".menyalin");
     hapusFile(sementara);
     try {
@@ -1076,24 +1073,18 @@ void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
         const QByteArray sidik = sidikFile(sementara);
         if (sidik.isEmpty())
             throw DbError(JenisGalat::Lain, 0, QStringLiteral("file cadangan tidak bisa dibaca ulang"));
-        // An older checksum beside tujuan goes first, so it never stands beside the new file.
-        const QString catatan = fileSidikCadangan(tujuan);
-        QFile::remove(catatan);
         QString galat;
+        for (const QString& t : {tujuan, catatan})
+            if (!sys::bolehDiganti(t, &galat))
+                throw DbError(JenisGalat::Lain, 0, QStringLiteral("file tujuan ") + galat);
+        // An older checksum beside tujuan goes first, so it never stands beside the new file.
+        QFile::remove(catatan);
         if (!ganti(sementara, tujuan, &galat))
             throw DbError(JenisGalat::Lain, 0, QStringLiteral("file tujuan tidak bisa ditulis: ") + galat);
-        // In the form sha256sum writes and checks.
-        QFile f(catatan + QStringLiteral(".menyalin"));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            f.setPermissions(hakPemilik);
-            f.write(sidik + "  " + QFileInfo(tujuan).fileName().toUtf8() + '\n');
-            f.flush();
-#ifndef _WIN32
-            ::fsync(f.handle());
-#endif
-            f.close();
-            ganti(f.fileName(), catatan, nullptr);
-        }
+        // In the form sha256sum writes and checks, made as the backup is: under a new name of its own,
+        // then renamed into place.
+        if (!sys::tulisFileAman(catatan, sidik + "  " + QFileInfo(tujuan).fileName().toUtf8() + '\n', &galat))
+            qWarning().noquote() << QStringLiteral("Checksum backup tidak ditulis: ") + galat;
         sinkronkanFolder(tujuan);
     } catch (...) {
         hapusFile(sementara);
@@ -1106,7 +1097,8 @@ QString fileSidikCadangan(const QString& cadangan)
     return cadangan + QStringLiteral(".sha256");
 }
 
-QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib)
+QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib,
+                           const std::function<void(const QString& salinan, const QString& kunci)>& periksaTerpisah)
 {
     KoneksiSqlite& s = fileHidup(hidup);
     const QString path = s.path();
@@ -1117,9 +1109,9 @@ QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringL
     const QString baru = pathPulih(path);
     hapusFile(baru);
     try {
-        if (!QFile::copy(sumber, baru))
-            throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
-                          QStringLiteral("file tidak bisa disalin: ") + sumber);
+        QString galat;
+        if (!sys::salinFileAman(sumber, baru, &galat))
+            throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN, galat);
         // The copy takes the backup's mode; as the live database it is the owner's alone.
         if (!QFile::setPermissions(baru, hakPemilik))
             throw DbError(JenisGalat::Lain, 0,
@@ -1142,6 +1134,8 @@ QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringL
                                    "saat dibackup (") +
                         catatan.fileName() + QLatin1Char(')'));
         }
+        if (periksaTerpisah)
+            periksaTerpisah(baru, s.kunci());
         periksaFile(baru, s.kunci(), tabelWajib);
     } catch (...) {
         hapusFile(baru);

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <sqlite3.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
@@ -378,7 +378,10 @@ HasilPeriksaDb periksaDbTerpisah(const QString& path, const QStringList& kunci, 
     default:
         // A crash, a limit, a kill: the file is taken as a damaged one.
         h.status = HasilPeriksaDb::Status::Rusak;
-        qWarning().noquote() << QStringLiteral("Pemeriksaan file database %1 berakhir: %2").arg(path, h.rincian);
+        qWarning().noquote() << QStringLiteral("File database rusak: %1 (kode %2)\npemeriksaan %3")
+                                    .arg(path)
+                                    .arg(r.sinyal)
+                                    .arg(h.rincian);
         return h;
     }
     const std::optional<VonisDb> v = bacaVonis(keluaran);
@@ -405,7 +408,10 @@ HasilPeriksaDb periksaDbTerpisah(const QString& path, const QStringList& kunci, 
     }
     }
     if (h.status == HasilPeriksaDb::Status::Rusak)
-        qWarning().noquote() << QStringLiteral("File database %1 rusak: %2").arg(path, h.rincian);
+        qWarning().noquote() << QStringLiteral("File database rusak: %1 (kode %2)\n%3")
+                                    .arg(path)
+                                    .arg(SQLITE_CORRUPT)
+                                    .arg(h.rincian.isEmpty() ? QStringLiteral("-") : h.rincian);
     return h;
 }
 

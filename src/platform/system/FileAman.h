@@ -1,0 +1,26 @@
+// Files written beside a backup or the database, made as the backup itself is: exclusively under a
+// name of their own (never through an existing name or a symlink, the owner's alone), written and
+// synced, then renamed into place. A target that exists and is not a regular file (a symlink, a FIFO,
+// a device, a folder) is refused with its own message, before anything is written.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace wp::sys {
+
+// Creates path exclusively for writing (O_CREAT | O_EXCL | O_NOFOLLOW, mode 0600). The descriptor,
+// or -1 with errno set; the caller closes it.
+int bukaEksklusif(const QString& path);
+
+// True when tujuan is absent or a regular file; else galat gets "<path> bukan file biasa (...)".
+bool bolehDiganti(const QString& tujuan, QString* galat);
+
+// isi written to a new temporary name beside tujuan, synced, then renamed over tujuan. False with the
+// reason in galat; nothing is left behind then and tujuan is as it was.
+bool tulisFileAman(const QString& tujuan, const QByteArray& isi, QString* galat);
+
+// The same for a copy of the file sumber.
+bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat);
+
+}  // namespace wp::sys

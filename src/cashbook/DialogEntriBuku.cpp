@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "startup/CahDrawer.h"
 #include "startup/FrmLokasiDatabase.h"
+#include "shell/HakAkses.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
@@ -387,6 +388,8 @@ void DialogEntriBuku::simpan(bool edit)
         bool* f;
         ~Selesai() { *f = false; }
     } selesai{&menyimpan_};
+    if (!IzinkanAksi(this, edit ? "CmdSimpanEdit" : "CmdSimpan"))
+        return;
 
     EntriBuku e;
     const MasukanBuku m{TxtFaktur->text(),          TxtPemasukanPengeluaran->currentText(),

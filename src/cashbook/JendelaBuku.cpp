@@ -364,6 +364,8 @@ std::optional<QVariant> JendelaBuku::idTerpilih() const
 
 void JendelaBuku::CmdTambah_Click()
 {
+    if (!IzinkanAksi(this, "CmdTambah"))
+        return;
     bukaDialogMaster<DialogEntriBuku>(L(bentuk_.namaInput),
                                       [](DialogEntriBuku& d) { d.aturModeBaru(sys::HariIni()); });
 }
@@ -378,7 +380,7 @@ std::optional<db::Rows> bacaAman(Buku b, const QVariant& id, QWidget* induk)
 void JendelaBuku::CmdRubah_Click()
 {
     const std::optional<QVariant> id = idTerpilih();
-    if (!id)
+    if (!id || !IzinkanAksi(this, "CmdRubah"))
         return;
     const std::optional<db::Rows> rows = bacaAman(bentuk_.buku, *id, this);
     if (!rows)
@@ -393,7 +395,7 @@ void JendelaBuku::CmdRubah_Click()
 void JendelaBuku::CmdHapus_Click()
 {
     const std::optional<QVariant> id = idTerpilih();
-    if (!id)
+    if (!id || !IzinkanAksi(this, "CmdHapus"))
         return;
     if (const auto rows = bacaAman(bentuk_.buku, *id, this))
         bukaDialogHapusMaster<DialogHapusMaster>(L(bentuk_.namaHapus), *rows);
@@ -401,6 +403,8 @@ void JendelaBuku::CmdHapus_Click()
 
 void JendelaBuku::HAPUSDELETETERPILIH()
 {
+    if (!IzinkanAksi(this, "HAPUSDELETETERPILIH"))
+        return;
     const std::optional<QVariant> id = idTerpilih();
     try {
         const db::KoneksiPtr k = KoneksiDatabase;

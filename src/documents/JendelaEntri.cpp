@@ -15,6 +15,7 @@
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Tema.h"
 #include "startup/FrmLokasiDatabase.h"
+#include "shell/HakAkses.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
@@ -222,7 +223,8 @@ void JendelaEntri::CmdSimpan_Click()
 
 void JendelaEntri::simpan()
 {
-    if (!periksaSimpan())
+    // The posting's right is read at the press itself, never taken from how the window looks.
+    if (!IzinkanAksi(this, "CmdSimpan") || !periksaSimpan())
         return;
     matikan({CmdSimpan});
     std::optional<QString> nomor;

@@ -204,6 +204,8 @@ std::optional<db::Rows> AaBarang::barisTerpilih()
 
 void AaBarang::CmdTambah_Click()
 {
+    if (!IzinkanAksi(this, "CmdTambah"))
+        return;
     const QString nama = QStringLiteral("AaBarangInput");
     ui::tutupJendela(nama);  // a new item starts from the state the form's own load leaves
     QWidget* form = ui::muatJendela(nama);
@@ -215,7 +217,7 @@ void AaBarang::CmdTambah_Click()
 
 void AaBarang::CmdRubah_Click()
 {
-    if (!adaBaris())
+    if (!adaBaris() || !IzinkanAksi(this, "CmdRubah"))
         return;
     const std::optional<db::Rows> rows = barisTerpilih();
     if (!rows)
@@ -266,7 +268,7 @@ void AaBarang::CmdRubah_Click()
 
 void AaBarang::CmdHapus_Click()
 {
-    if (!adaBaris())
+    if (!adaBaris() || !IzinkanAksi(this, "CmdHapus"))
         return;
     const std::optional<db::Rows> rows = barisTerpilih();
     if (!rows)
@@ -283,6 +285,8 @@ void AaBarang::CmdHapus_Click()
 
 void AaBarang::HAPUSDELETETERPILIH()
 {
+    if (!IzinkanAksi(this, "HAPUSDELETETERPILIH"))
+        return;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         const qint64 n =

@@ -15,6 +15,7 @@
 #include "platform/ui/Tombol.h"
 #include "platform/ui/Twips.h"
 #include "startup/FrmLokasiDatabase.h"
+#include "shell/HakAkses.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
@@ -587,6 +588,8 @@ QString AaBarangInput::kodeAsal() const
 
 void AaBarangInput::CmdSimpan_Click()
 {
+    if (!IzinkanAksi(this, "CmdSimpan"))
+        return;
     const std::optional<DataBarang> b = periksaIsian();
     if (!b)
         return;
@@ -595,6 +598,8 @@ void AaBarangInput::CmdSimpan_Click()
 
 void AaBarangInput::CmdSimpanEdit_Click()
 {
+    if (!IzinkanAksi(this, "CmdSimpanEdit"))
+        return;
     const std::optional<DataBarang> b = periksaIsian();
     if (!b)
         return;

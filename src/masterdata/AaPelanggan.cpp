@@ -106,12 +106,14 @@ void AaPelanggan::AturKetersediaanTombol()
 
 void AaPelanggan::CmdTambah_Click()
 {
+    if (!IzinkanAksi(this, "CmdTambah"))
+        return;
     bukaDialogMaster<AaPelangganInput>(QStringLiteral("AaPelangganInput"), [](auto& form) { form.aturModeBaru(); });
 }
 
 void AaPelanggan::CmdRubah_Click()
 {
-    if (!adaBaris())
+    if (!adaBaris() || !IzinkanAksi(this, "CmdRubah"))
         return;
     if (const auto rows = bacaMasterAman(bacaPelanggan, kodeTerpilih(), this))
         bukaFormEditMaster<AaPelangganInput>(QStringLiteral("AaPelangganInput"), *rows);
@@ -119,7 +121,7 @@ void AaPelanggan::CmdRubah_Click()
 
 void AaPelanggan::CmdHapus_Click()
 {
-    if (!adaBaris())
+    if (!adaBaris() || !IzinkanAksi(this, "CmdHapus"))
         return;
     if (const auto rows = bacaMasterAman(bacaPelanggan, kodeTerpilih(), this))
         bukaDialogHapusMaster<AaPelangganHapus>(QStringLiteral("AaPelangganHapus"), *rows);
@@ -127,6 +129,8 @@ void AaPelanggan::CmdHapus_Click()
 
 void AaPelanggan::HAPUSDELETETERPILIH()
 {
+    if (!IzinkanAksi(this, "HAPUSDELETETERPILIH"))
+        return;
     hapusMasterTerpilih(adaBaris(), adaBaris() ? kodeTerpilih() : QString(), hapusPelanggan,
                         QStringLiteral("Pelanggan berhasil dihapus "), this);
     IsiLV1();

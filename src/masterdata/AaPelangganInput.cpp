@@ -11,6 +11,7 @@
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 #include "startup/FrmLokasiDatabase.h"
+#include "shell/HakAkses.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
@@ -144,6 +145,8 @@ DataPelanggan AaPelangganInput::kumpulkan() const
 
 void AaPelangganInput::simpan(bool edit)
 {
+    if (!IzinkanAksi(this, edit ? "CmdSimpanEdit" : "CmdSimpan"))
+        return;
     simpanFormMaster(menyimpan_, edit,
                      {QStringLiteral("AaPelanggan"), QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "),
                       QStringLiteral("Data pelanggan berhasil disimpan  "), [this] { return periksa(); },

@@ -99,12 +99,14 @@ void AaSuplier::AturKetersediaanTombol()
 
 void AaSuplier::CmdTambah_Click()
 {
+    if (!IzinkanAksi(this, "CmdTambah"))
+        return;
     bukaDialogMaster<AaSuplierInput>(QStringLiteral("AaSuplierInput"), [](auto& form) { form.aturModeBaru(); });
 }
 
 void AaSuplier::CmdRubah_Click()
 {
-    if (!adaBaris())
+    if (!adaBaris() || !IzinkanAksi(this, "CmdRubah"))
         return;
     if (const auto rows = bacaMasterAman(bacaSuplier, kodeTerpilih(), this))
         bukaFormEditMaster<AaSuplierInput>(QStringLiteral("AaSuplierInput"), *rows);
@@ -112,7 +114,7 @@ void AaSuplier::CmdRubah_Click()
 
 void AaSuplier::CmdHapus_Click()
 {
-    if (!adaBaris())
+    if (!adaBaris() || !IzinkanAksi(this, "CmdHapus"))
         return;
     if (const auto rows = bacaMasterAman(bacaSuplier, kodeTerpilih(), this))
         bukaDialogHapusMaster<AaSuplierHapus>(QStringLiteral("AaSuplierHapus"), *rows);
@@ -120,6 +122,8 @@ void AaSuplier::CmdHapus_Click()
 
 void AaSuplier::HAPUSDELETETERPILIH()
 {
+    if (!IzinkanAksi(this, "HAPUSDELETETERPILIH"))
+        return;
     hapusMasterTerpilih(adaBaris(), adaBaris() ? kodeTerpilih() : QString(), hapusSuplier,
                         QStringLiteral("Suplier berhasil dihapus "), this);
     IsiLV1();

@@ -10,6 +10,7 @@
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
 #include "startup/FrmLokasiDatabase.h"
+#include "shell/HakAkses.h"
 #include "startup/Global.h"
 
 #include <QCloseEvent>
@@ -125,6 +126,8 @@ DataSuplier AaSuplierInput::kumpulkan() const
 
 void AaSuplierInput::simpan(bool edit)
 {
+    if (!IzinkanAksi(this, edit ? "CmdSimpanEdit" : "CmdSimpan"))
+        return;
     simpanFormMaster(menyimpan_, edit,
                      {QStringLiteral("AaSuplier"), QStringLiteral("Suplier dengan kode yang sama sudah ada dalam daftar   "),
                       QStringLiteral("Data Suplier berhasil disimpan  "), [this] { return periksa(); },

@@ -93,6 +93,8 @@ void BbBeli0::AturKetersediaanTombol()
 
 void BbBeli0::CmdBeli_Click()
 {
+    if (!IzinkanAksi(this, "CmdBeli"))
+        return;
     // A backdrop already open is brought to the front with its purchase window; none is loaded twice.
     ui::tampilkanJendela(QStringLiteral("BbBeliBack"));
     if (QWidget* beli = ui::jendela(QStringLiteral("BbBeli"))) {
@@ -103,17 +105,23 @@ void BbBeli0::CmdBeli_Click()
 
 void BbBeli0::CmdBeliTabel_Click()
 {
+    if (!IzinkanAksi(this, "CmdBeliTabel"))
+        return;
     ui::beriFokus(QStringLiteral("BbBeliTabel"));
 }
 
 void BbBeli0::CmdReturBeli_Click()
 {
+    if (!IzinkanAksi(this, "CmdReturBeli"))
+        return;
     // A return window that cannot be opened must not leave the main window disabled.
     ui::bukaDimilikiUtama(QStringLiteral("BbReturBeli"));
 }
 
 void BbBeli0::CmdReturBeliTabel_Click()
 {
+    if (!IzinkanAksi(this, "CmdReturBeliTabel"))
+        return;
     ui::beriFokus(QStringLiteral("BbReturBeliTabel"));
 }
 

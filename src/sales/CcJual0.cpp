@@ -107,19 +107,31 @@ void CcJual0::AturKetersediaanTombol()
 
 void CcJual0::CmdJual_Click()
 {
+    if (!IzinkanAksi(this, "CmdJual"))
+        return;
     // The backdrop shows the cashier, and the cashier hides the main window with this menu in it.
     ui::tampilkanJendela(QStringLiteral("CcJualBack"));
 }
 
-void CcJual0::CmdJualTabel_Click() { ui::beriFokus(QStringLiteral("CcJualTabel")); }
+void CcJual0::CmdJualTabel_Click()
+{
+    if (IzinkanAksi(this, "CmdJualTabel"))
+        ui::beriFokus(QStringLiteral("CcJualTabel"));
+}
 
 void CcJual0::CmdReturJual_Click()
 {
+    if (!IzinkanAksi(this, "CmdReturJual"))
+        return;
     // A return window that cannot be opened must not leave the main window disabled.
     ui::bukaDimilikiUtama(QStringLiteral("CcReturJual"));
 }
 
-void CcJual0::CmdReturJualTabel_Click() { ui::beriFokus(QStringLiteral("CcReturJualTabel")); }
+void CcJual0::CmdReturJualTabel_Click()
+{
+    if (IzinkanAksi(this, "CmdReturJualTabel"))
+        ui::beriFokus(QStringLiteral("CcReturJualTabel"));
+}
 
 void CcJual0::CmdKeluar_Click()
 {

@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 #include "sales/BatalPenjualan.h"
 #include "sales/CcJualTabel.h"
+#include "shell/HakAkses.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 
@@ -166,6 +167,8 @@ void CcJualHapus::LIHAT()
 
 void CcJualHapus::CmdHapus_Click()
 {
+    if (!IzinkanAksi(this, "CmdHapus"))
+        return;
     const QString faktur = TxtFaktur->text();
     if (faktur.trimmed().isEmpty())
         return;

@@ -113,6 +113,8 @@ void CcJualTabel::AturKetersediaanTombol()
 
 void CcJualTabel::LIHAT()
 {
+    if (!IzinkanAksi(this, "LIHAT"))
+        return;
     QString faktur;
     if (!selTerpilih(1, faktur))
         return;  // rows but none selected: no sale to reopen
@@ -177,7 +179,7 @@ void CcJualTabel::LIHAT()
 
 void CcJualTabel::CmdDetail_Click()
 {
-    if (!adaBaris())
+    if (!adaBaris() || !IzinkanAksi(this, "CmdDetail"))
         return;
     // Not modal, owned by the main window; neither it nor the register is disabled.
     auto* detail = qobject_cast<CcJualTabelDetail*>(ui::muatJendela(QStringLiteral("CcJualTabelDetail")));
@@ -189,7 +191,7 @@ void CcJualTabel::CmdDetail_Click()
 
 void CcJualTabel::CmdHapus_Click()
 {
-    if (!adaBaris())
+    if (!adaBaris() || !IzinkanAksi(this, "CmdHapus"))
         return;
     auto* hapus = qobject_cast<CcJualHapus*>(ui::muatJendela(QStringLiteral("CcJualHapus")));
     if (!hapus)

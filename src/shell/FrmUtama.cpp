@@ -40,8 +40,8 @@ template <class F> void coba(F&& f)
     }
 }
 
+// Each button's right is the one DaftarAksiBerhak gives its id.
 struct TombolRibbon {
-    const char* hak;
     const char* id;
     const char* kategori;
     const char* caption;
@@ -50,20 +50,20 @@ struct TombolRibbon {
 
 // The order in which the buttons are added, and the blanks of each caption, are part of the look.
 const TombolRibbon DaftarTombol[] = {
-    {"Barang", "barang", "2", " BARANG ", 6},
-    {"suplier", "suplier", "2", "  SUPLIER  ", 7},
-    {"pelanggan", "pelanggan", "2", "PELANGGAN", 24},
-    {"pembelian", "pembelian", "1", "PEMBELIAN", 11},
-    {"penjualan", "penjualan", "1", "PENJUALAN", 12},
-    {"hutang", "hutang", "1", " HUTANG ", 13},
-    {"piutang", "piutang", "1", " PIUTANG ", 14},
-    {"Biaya", "biaya", "1", "   BIAYA   ", 26},
-    {"kas", "kas", "1", "      KAS      ", 23},
-    {"laporan", "laporan", "1", "LAPORAN", 16},
-    {"backoffice", "backoffice", "2", "BACKOFFICE", 17},
-    {"kalkulator", "kalkulator", "2", "KALKULATOR", 18},
-    {"psw", "password", "2", "PASSWORD", 19},
-    {"pengaturan", "pengaturan", "2", "PENGATURAN", 25},
+    {"barang", "2", " BARANG ", 6},
+    {"suplier", "2", "  SUPLIER  ", 7},
+    {"pelanggan", "2", "PELANGGAN", 24},
+    {"pembelian", "1", "PEMBELIAN", 11},
+    {"penjualan", "1", "PENJUALAN", 12},
+    {"hutang", "1", " HUTANG ", 13},
+    {"piutang", "1", " PIUTANG ", 14},
+    {"biaya", "1", "   BIAYA   ", 26},
+    {"kas", "1", "      KAS      ", 23},
+    {"laporan", "1", "LAPORAN", 16},
+    {"backoffice", "2", "BACKOFFICE", 17},
+    {"kalkulator", "2", "KALKULATOR", 18},
+    {"password", "2", "PASSWORD", 19},
+    {"pengaturan", "2", "PENGATURAN", 25},
 };
 
 const QHash<QString, QString>& jendelaModul()
@@ -420,23 +420,22 @@ void FrmUtama::buatBarAlternatif()
         QPushButton** tombol;
         const char* nama;
         const char* caption;
-        const char* hak;
         const char* id;
     };
     const Baris daftar[] = {
-        {&CmdBarang, "CmdBarang", "BARANG", "Barang", "barang"},
-        {&CmdSuplier, "CmdSuplier", "SUPLIER", "suplier", "suplier"},
-        {&CmdPelanggan, "CmdPelanggan", "PELANGGAN", "pelanggan", "pelanggan"},
-        {&CmdPembelian, "CmdPembelian", "PEMBELIAN", "pembelian", "pembelian"},
-        {&CmdPenjualan, "CmdPenjualan", "PENJUALAN", "penjualan", "penjualan"},
-        {&CmdHutang, "CmdHutang", "HUTANG", "hutang", "hutang"},
-        {&CmdPiutang, "CmdPiutang", "PIUTANG", "piutang", "piutang"},
-        {&CmdLaporan, "CmdLaporan", "LAPORAN", "laporan", "laporan"},
-        {&CmdKas, "CmdKas", "KAS", "kas", "kas"},
-        {&CmdBackOffice, "CmdBackOffice", "BACKOFFICE", "backoffice", "backoffice"},
-        {&CmdPassword, "CmdPassword", "PASSWORD", "psw", "password"},
-        {&CmdPengaturan, "CmdPengaturan", "PENGATURAN", "pengaturan", "pengaturan"},
-        {&CmdKalkulator, "CmdKalkulator", "KALKULATOR", "kalkulator", "kalkulator"},
+        {&CmdBarang, "CmdBarang", "BARANG", "barang"},
+        {&CmdSuplier, "CmdSuplier", "SUPLIER", "suplier"},
+        {&CmdPelanggan, "CmdPelanggan", "PELANGGAN", "pelanggan"},
+        {&CmdPembelian, "CmdPembelian", "PEMBELIAN", "pembelian"},
+        {&CmdPenjualan, "CmdPenjualan", "PENJUALAN", "penjualan"},
+        {&CmdHutang, "CmdHutang", "HUTANG", "hutang"},
+        {&CmdPiutang, "CmdPiutang", "PIUTANG", "piutang"},
+        {&CmdLaporan, "CmdLaporan", "LAPORAN", "laporan"},
+        {&CmdKas, "CmdKas", "KAS", "kas"},
+        {&CmdBackOffice, "CmdBackOffice", "BACKOFFICE", "backoffice"},
+        {&CmdPassword, "CmdPassword", "PASSWORD", "password"},
+        {&CmdPengaturan, "CmdPengaturan", "PENGATURAN", "pengaturan"},
+        {&CmdKalkulator, "CmdKalkulator", "KALKULATOR", "kalkulator"},
     };
     const int lebar = 96, tinggi = 70, jarak = 4, kiri = 8, atas = 6;
     const int setengah = (tinggi - jarak) / 2;
@@ -445,7 +444,7 @@ void FrmUtama::buatBarAlternatif()
     for (int i = 0; i < 13; ++i) {
         const Baris& b = daftar[i];
         QPushButton* t = buatTombol(ACPRibbonB1, QString::fromLatin1(b.nama), QString::fromLatin1(b.caption));
-        t->setProperty("hak", QString::fromLatin1(b.hak));
+        t->setProperty("hak", HakUntukAksi(QStringLiteral("FrmUtama"), QString::fromLatin1(b.id)));
         if (i < 5) {
             t->setGeometry(kiri + i * (lebar + jarak), atas, lebar, tinggi);
         } else {
@@ -508,7 +507,7 @@ void FrmUtama::Form_Load()
     coba([this] {
         const HakOperator hak = HakOperator::Baca();
         for (const TombolRibbon& t : DaftarTombol)
-            if (hak.boleh(QString::fromLatin1(t.hak)))
+            if (hak.boleh(HakUntukAksi(objectName(), QString::fromLatin1(t.id))))
                 ACPRibbon1->AddButton(QString::fromLatin1(t.id), QString::fromLatin1(t.kategori),
                                       QString::fromLatin1(t.caption), t.ikon);
     });
@@ -552,6 +551,9 @@ void FrmUtama::Form_Activate()
 
 void FrmUtama::ACPRibbon1_ButtonClick(const QString& id, const QString&)
 {
+    // A button the operator's rights left out or disabled can still be pressed from outside the window.
+    if (!HakUntukAksi(objectName(), id).isEmpty() && !IzinkanAksi(this, qPrintable(id)))
+        return;
     coba([this, id] {
         if (const auto it = jendelaModul().constFind(id); it != jendelaModul().constEnd()) {
             ui::beriFokus(*it);

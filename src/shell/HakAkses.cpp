@@ -1,9 +1,11 @@
 // Operators' rights and password hashing.
 #include "shell/HakAkses.h"
 
+#include "platform/ui/Pesan.h"
 #include "startup/Global.h"
 
 #include <QRegularExpression>
+#include <QWidget>
 
 #include <sodium.h>
 
@@ -54,6 +56,127 @@ bool HakOperator::boleh(const QString& kolom) const
 }
 
 bool HakDiberikan(const QString& kolom) { return HakOperator::Baca().boleh(kolom); }
+
+namespace {
+
+// Window, action, right. The list windows' HAPUSDELETETERPILIH is the delete their dialog's HAPUS runs;
+// an entry form's CmdSimpan adds, its CmdSimpanEdit stores the edit (the one of the two hidden still
+// answers a press, so each checks its own right).
+const AksiBerhak kAksiBerhak[] = {
+    // The main window's ribbon and its navigation bar, by button id.
+    {"FrmUtama", "barang", "Barang"},
+    {"FrmUtama", "suplier", "suplier"},
+    {"FrmUtama", "pelanggan", "pelanggan"},
+    {"FrmUtama", "pembelian", "pembelian"},
+    {"FrmUtama", "penjualan", "penjualan"},
+    {"FrmUtama", "hutang", "hutang"},
+    {"FrmUtama", "piutang", "piutang"},
+    {"FrmUtama", "biaya", "Biaya"},
+    {"FrmUtama", "kas", "kas"},
+    {"FrmUtama", "laporan", "laporan"},
+    {"FrmUtama", "backoffice", "backoffice"},
+    {"FrmUtama", "kalkulator", "kalkulator"},
+    {"FrmUtama", "password", "psw"},
+    {"FrmUtama", "pengaturan", "pengaturan"},
+
+    {"AaBarang", "CmdTambah", "BarangA"},
+    {"AaBarang", "CmdRubah", "BarangB"},
+    {"AaBarang", "CmdHapus", "BarangC"},
+    {"AaBarang", "HAPUSDELETETERPILIH", "BarangC"},
+    {"AaBarangInput", "CmdSimpan", "BarangA"},
+    {"AaBarangInput", "CmdSimpanEdit", "BarangB"},
+
+    {"AaSuplier", "CmdTambah", "SuplierA"},
+    {"AaSuplier", "CmdRubah", "SuplierB"},
+    {"AaSuplier", "CmdHapus", "SuplierC"},
+    {"AaSuplier", "HAPUSDELETETERPILIH", "SuplierC"},
+    {"AaSuplierInput", "CmdSimpan", "SuplierA"},
+    {"AaSuplierInput", "CmdSimpanEdit", "SuplierB"},
+
+    {"AaPelanggan", "CmdTambah", "PelangganA"},
+    {"AaPelanggan", "CmdRubah", "PelangganB"},
+    {"AaPelanggan", "CmdHapus", "PelangganC"},
+    {"AaPelanggan", "HAPUSDELETETERPILIH", "PelangganC"},
+    {"AaPelangganInput", "CmdSimpan", "PelangganA"},
+    {"AaPelangganInput", "CmdSimpanEdit", "PelangganB"},
+
+    {"BbBeli0", "CmdBeli", "PembelianA"},
+    {"BbBeli0", "CmdBeliTabel", "PembelianB"},
+    {"BbBeli0", "CmdReturBeli", "PembelianC"},
+    {"BbBeli0", "CmdReturBeliTabel", "PembelianD"},
+    {"BbBeli", "CmdSimpan", "PembelianA"},
+    {"BbReturBeli", "CmdSimpan", "PembelianC"},
+
+    {"CcJual0", "CmdJual", "PenjualanA"},
+    {"CcJual0", "CmdJualTabel", "PenjualanB"},
+    {"CcJual0", "CmdReturJual", "PenjualanC"},
+    {"CcJual0", "CmdReturJualTabel", "PenjualanD"},
+    {"CcJual", "CmdSimpan", "PenjualanA"},
+    {"CcJualTabel", "LIHAT", "PenjualanB1"},  // CmdLihat and the double-click in the list
+    {"CcJualTabel", "CmdDetail", "PenjualanB2"},
+    {"CcJualTabel", "CmdHapus", "PenjualanB3"},
+    {"CcJualHapus", "CmdHapus", "PenjualanB3"},
+    {"CcReturJual", "CmdSimpan", "PenjualanC"},
+
+    {"FrmKas", "CmdTambah", "KasA"},
+    {"FrmKas", "CmdRubah", "KasB"},
+    {"FrmKas", "CmdHapus", "KasC"},
+    {"FrmKas", "HAPUSDELETETERPILIH", "KasC"},
+    {"FrmKasInput", "CmdSimpan", "KasA"},
+    {"FrmKasInput", "CmdSimpanEdit", "KasB"},
+
+    {"CdBiaya", "CmdTambah", "BiayaA"},
+    {"CdBiaya", "CmdRubah", "BiayaB"},
+    {"CdBiaya", "CmdHapus", "BiayaC"},
+    {"CdBiaya", "HAPUSDELETETERPILIH", "BiayaC"},
+    {"CdBiayaInput", "CmdSimpan", "BiayaA"},
+    {"CdBiayaInput", "CmdSimpanEdit", "BiayaB"},
+};
+
+}  // namespace
+
+std::span<const AksiBerhak> DaftarAksiBerhak() { return kAksiBerhak; }
+
+const QStringList& DaftarHakTanpaAksi()
+{
+    // The doctors', labels' and service windows are not part of this program; the E columns and the
+    // payables' and receivables' A to C are always written "False"; LainLain has no window.
+    static const QStringList daftar{
+        QStringLiteral("dokter"),    QStringLiteral("dokterA"),    QStringLiteral("dokterB"),
+        QStringLiteral("dokterC"),   QStringLiteral("etiket"),     QStringLiteral("etiketA"),
+        QStringLiteral("etiketB"),   QStringLiteral("etiketC"),    QStringLiteral("service"),
+        QStringLiteral("serviceA"),  QStringLiteral("serviceB"),   QStringLiteral("serviceC"),
+        QStringLiteral("pembelianE"), QStringLiteral("penjualanE"), QStringLiteral("hutangA"),
+        QStringLiteral("hutangB"),   QStringLiteral("hutangC"),    QStringLiteral("piutangA"),
+        QStringLiteral("piutangB"),  QStringLiteral("piutangC"),   QStringLiteral("LainLain"),
+    };
+    return daftar;
+}
+
+QString HakUntukAksi(const QString& jendela, const QString& aksi)
+{
+    for (const AksiBerhak& a : kAksiBerhak)
+        if (jendela == QLatin1String(a.jendela) && aksi == QLatin1String(a.aksi))
+            return QString::fromLatin1(a.hak);
+    return QString();
+}
+
+QString TeksTolakHak() { return QStringLiteral("Anda tidak memiliki hak untuk menjalankan perintah ini"); }
+QString JudulTolakHak() { return QStringLiteral("Hak Akses"); }
+
+bool IzinkanAksi(const QString& namaJendela, const QString& aksi, QWidget* jendela)
+{
+    const QString hak = HakUntukAksi(namaJendela, aksi);
+    if (!hak.isEmpty() && HakOperator::Baca().boleh(hak))
+        return true;
+    ui::peringatan(TeksTolakHak(), JudulTolakHak(), jendela);
+    return false;
+}
+
+bool IzinkanAksi(QWidget* jendela, const char* aksi)
+{
+    return IzinkanAksi(jendela ? jendela->objectName() : QString(), QString::fromLatin1(aksi), jendela);
+}
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <span>
+
+class QWidget;
 
 namespace wp {
 
@@ -28,6 +31,33 @@ private:
 
 // One right of the logged-in operator.
 bool HakDiberikan(const QString& kolom);
+
+// An action a right guards: the window (its objectName), the control or operation that acts (for the
+// main window, the ribbon button's id) and the MASTERUSER column that grants it.
+struct AksiBerhak {
+    const char* jendela;
+    const char* aksi;
+    const char* hak;
+};
+
+// Every guarded action of the program, in one place: hiding or disabling a control only shows the
+// right, each of these checks it again where it acts (IzinkanAksi).
+std::span<const AksiBerhak> DaftarAksiBerhak();
+// The MASTERUSER flag columns that guard nothing (their boxes are out of view, or nothing reads them).
+const QStringList& DaftarHakTanpaAksi();
+// The column guarding the action, or an empty text when it is not in the list.
+QString HakUntukAksi(const QString& jendela, const QString& aksi);
+
+// What an operator without the right is told when an action is refused.
+QString TeksTolakHak();
+QString JudulTolakHak();
+
+// The check at the moment a guarded action acts: the right is read afresh for the logged-in operator,
+// never taken from a button's visibility. Refused, the one warning is shown (owned by jendela) and
+// false is returned: the caller then does nothing. An action not in the list is refused as well.
+bool IzinkanAksi(const QString& namaJendela, const QString& aksi, QWidget* jendela);
+// The same for the window's own action (its objectName names it in the list).
+bool IzinkanAksi(QWidget* jendela, const char* aksi);
 
 // Salted Argon2id hash (libsodium crypto_pwhash_str): printable, no blanks, at most 250 characters.
 // Throws std::runtime_error only when libsodium cannot start or the memory for the hash is lacking.

@@ -420,6 +420,7 @@ private slots:
         for (int i = 1; i <= 61; ++i)
             d.hutang(QStringLiteral("F%1").arg(i, 3, 10, QLatin1Char('0')), -1, QStringLiteral("SUP001"),
                      QStringLiteral("100"));
+        d.operatorDengan(QStringLiteral("Budi"), {{"hutang", "True"}});
         d.masuk(QStringLiteral("Budi"));
         DdHutang* w = d.bukaHutang();
         w->Timer1_Timer();

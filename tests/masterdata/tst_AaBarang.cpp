@@ -310,9 +310,14 @@ private slots:
         DuniaMaster d;
         d.barang({{"Kode", "B1"}, {"Nama", "Beras"}});
         if (!operatorAktif.isEmpty())
-            d.operatorDengan(QStringLiteral("Budi"), {{"BarangA", a}, {"BarangB", b}, {"BarangC", c}});
+            d.operatorDengan(QStringLiteral("Budi"), {{"Barang", "True"}, {"BarangA", a}, {"BarangB", b}, {"BarangC", c}});
         d.masuk(operatorAktif);
         auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
+        if (operatorAktif == QLatin1String("Tamu")) {
+            // Without a rights row the ribbon refuses the window; the window itself shows no button.
+            w = qobject_cast<AaBarang*>(ui::beriFokus(QStringLiteral("AaBarang")));
+            d.proses();
+        }
         QVERIFY(w);
         QCOMPARE(!tombol(w, "CmdTambah")->isHidden(), tampil.contains('T'));
         QCOMPARE(!tombol(w, "CmdRubah")->isHidden(), tampil.contains('E'));
@@ -333,7 +338,8 @@ private slots:
     void hakDibacaLagiSaatAktif()
     {
         DuniaMaster d;
-        d.operatorDengan(QStringLiteral("Budi"), {{"BarangA", "True"}, {"BarangB", "True"}, {"BarangC", "True"}});
+        d.operatorDengan(QStringLiteral("Budi"), {{"Barang", "True"}, {"suplier", "True"}, {"BarangA", "True"},
+                                                  {"BarangB", "True"}, {"BarangC", "True"}});
         d.masuk(QStringLiteral("Budi"));
         auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
         QVERIFY(!tombol(w, "CmdHapus")->isHidden());
@@ -408,7 +414,7 @@ private slots:
     void klikGandaTanpaHakEditTidakMembuka()
     {
         DuniaMaster d;
-        d.operatorDengan(QStringLiteral("Budi"), {{"BarangA", "True"}, {"BarangB", "False"}, {"BarangC", "True"}});
+        d.operatorDengan(QStringLiteral("Budi"), {{"Barang", "True"}, {"BarangA", "True"}, {"BarangB", "False"}, {"BarangC", "True"}});
         d.masuk(QStringLiteral("Budi"));
         d.barang({{"Kode", "B1"}, {"Nama", "Beras"}});
         auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));

@@ -180,7 +180,8 @@ private slots:
     {
         DuniaMaster d(bersama.untuk(QStringLiteral("sqlite")));
         d.operatorDengan(QStringLiteral("Budi"),
-                         {{"PelangganA", "True"}, {"PelangganB", "True"}, {"PelangganC", "False"}});
+                         {{"pelanggan", "True"}, {"PelangganA", "True"}, {"PelangganB", "True"},
+                          {"PelangganC", "False"}});
         d.pelanggan({{"Kode", "P1"}, {"Nama", "Ani"}});
         d.masuk(QStringLiteral("Budi"));
         auto* w = d.buka<AaPelanggan>(QStringLiteral("pelanggan"), QStringLiteral("AaPelanggan"));

@@ -147,11 +147,20 @@ private slots:
         QFETCH(bool, rubah);
         QFETCH(bool, hapus);
         DuniaMaster d(bersama.untuk(QStringLiteral("sqlite")));
-        if (nama != QLatin1String("Hilang") && !nama.isEmpty())
-            d.operatorDengan(nama, hak);
+        if (nama != QLatin1String("Hilang") && !nama.isEmpty()) {
+            QVariantMap denganJendela = hak;
+            denganJendela.insert(QStringLiteral("suplier"), QStringLiteral("True"));
+            d.operatorDengan(nama, denganJendela);
+        }
         d.suplier({{"Kode", "S1"}, {"Nama", "Satu"}});
         d.masuk(nama);
         auto* w = d.buka<AaSuplier>(QStringLiteral("suplier"), QStringLiteral("AaSuplier"));
+        if (nama == QLatin1String("Hilang")) {
+            // Without a rights row the ribbon refuses the window; the window itself shows no button.
+            w = qobject_cast<AaSuplier*>(ui::beriFokus(QStringLiteral("AaSuplier")));
+            d.proses();
+        }
+        QVERIFY(w);
         QCOMPARE(!tombol(w, "CmdTambah")->isHidden(), tambah);
         QCOMPARE(!tombol(w, "CmdRubah")->isHidden(), rubah);
         QCOMPARE(!tombol(w, "CmdHapus")->isHidden(), hapus);

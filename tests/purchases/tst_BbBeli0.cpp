@@ -55,7 +55,8 @@ private slots:
     void hakDibacaLagiSaatAktif()
     {
         DuniaBeli d;
-        d.operatorDengan(QStringLiteral("Budi"), {{"Pembelian", "True"}, {"PembelianA", "True"}, {"PembelianB", "True"}});
+        d.operatorDengan(QStringLiteral("Budi"), {{"Pembelian", "True"}, {"pelanggan", "True"},
+                                                  {"PembelianA", "True"}, {"PembelianB", "True"}});
         d.masuk(QStringLiteral("Budi"));
         QPointer<BbBeli0> m = d.bukaMenuBeli();
         QVERIFY(m);

@@ -59,9 +59,14 @@ private slots:
         DuniaJual dunia;
         if (!operatorAktif.isEmpty())
             dunia.operatorDengan(QStringLiteral("Budi"),
-                                 {{"PenjualanA", a}, {"PenjualanB", b}, {"PenjualanC", c}, {"PenjualanD", d}});
+                                 {{"penjualan", "True"}, {"PenjualanA", a}, {"PenjualanB", b}, {"PenjualanC", c},
+                                  {"PenjualanD", d}});
         dunia.masuk(operatorAktif);
         CcJual0* m = menuDari(dunia.bukaMenu());
+        if (operatorAktif == QLatin1String("Tamu")) {
+            // Without a rights row the ribbon refuses the sales module; the menu itself shows nothing.
+            m = menuDari(ui::beriFokus(QStringLiteral("CcJual0")));
+        }
         QVERIFY(m);
         const QList<QPair<QPushButton*, char>> tombol{
             {m->CmdJual, 'A'}, {m->CmdJualTabel, 'B'}, {m->CmdReturJual, 'C'}, {m->CmdReturJualTabel, 'D'}};
@@ -77,7 +82,8 @@ private slots:
     void hakDibacaLagiSaatAktif()
     {
         DuniaJual d;
-        d.operatorDengan(QStringLiteral("Budi"), {{"PenjualanA", "True"}, {"PenjualanB", "True"},
+        d.operatorDengan(QStringLiteral("Budi"), {{"penjualan", "True"}, {"pelanggan", "True"},
+                                                  {"PenjualanA", "True"}, {"PenjualanB", "True"},
                                                   {"PenjualanC", "True"}, {"PenjualanD", "True"}});
         d.masuk(QStringLiteral("Budi"));
         QPointer<CcJual0> m = menuDari(d.bukaMenu());

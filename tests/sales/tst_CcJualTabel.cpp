@@ -539,7 +539,12 @@ private slots:
         if (!operatorAktif.isEmpty())
             d.operatorHak("Budi", b1, b2, b3);
         d.masuk(operatorAktif);
-        CcJualTabel* t = d.bukaRegister();
+        // Without a rights row neither the ribbon nor the menu opens the register; it shows nothing.
+        CcJualTabel* t = operatorAktif == QLatin1String("Tamu")
+                             ? qobject_cast<CcJualTabel*>(ui::beriFokus(QStringLiteral("CcJualTabel")))
+                             : d.bukaRegister();
+        if (t)
+            d.proses();
         QVERIFY(t);
         QCOMPARE(!t->CmdLihat->isHidden(), tampil.contains('1'));
         QCOMPARE(!t->CmdDetail->isHidden(), tampil.contains('2'));

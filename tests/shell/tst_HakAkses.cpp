@@ -3,6 +3,7 @@
 
 #include "startup/Global.h"
 #include "support/DatabaseUji.h"
+#include "support/PesanUji.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -25,6 +26,8 @@ private slots:
     void barisDanKolomTidakAda_data() { DatabaseUji::tambahKolomJenis(); }
     void barisDanKolomTidakAda();
     void namaKosongMemberiSemua();
+    void izinAksiDibacaSaatDitekan_data() { DatabaseUji::tambahKolomJenis(); }
+    void izinAksiDibacaSaatDitekan();
 
     void hashBerbedaTiapKali();
     void cocokHanyaPasswordYangSama_data();
@@ -106,6 +109,48 @@ void TstHakAkses::namaKosongMemberiSemua()
     QVERIFY(HakOperator::Baca().semua());
     QVERIFY(HakDiberikan(QStringLiteral("pengaturan")));
     QVERIFY(HakDiberikan(QStringLiteral("kolomYangTidakAda")));
+}
+
+void TstHakAkses::izinAksiDibacaSaatDitekan()
+{
+    QFETCH(QString, jenis);
+    DatabaseUji db(jenis);
+    db.koneksi()->execute(QStringLiteral("CREATE TABLE MASTERUSER (Nama VARCHAR(250) PRIMARY KEY, Password "
+                                         "VARCHAR(250), PenjualanB3 VARCHAR(250))"));
+    db.koneksi()->execute(QStringLiteral("INSERT INTO MASTERUSER (Nama, PenjualanB3) VALUES (?, ?)"),
+                          {QStringLiteral("Budi"), QStringLiteral("True")});
+    KoneksiDatabase = db.koneksi();
+    NamaUserAktif = QStringLiteral("Budi");
+    PesanUji pesan;
+    const auto izin = [](const char* aksi) {
+        return IzinkanAksi(QStringLiteral("CcJualHapus"), QString::fromLatin1(aksi), nullptr);
+    };
+
+    QVERIFY(izin("CmdHapus"));
+    QCOMPARE(pesan.jumlah(), 0);
+    // Taken away after the window set its buttons: the next press is refused.
+    db.koneksi()->execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanB3 = ? WHERE Nama = ?"),
+                          {QStringLiteral("False"), QStringLiteral("Budi")});
+    QVERIFY(!izin("CmdHapus"));
+    QCOMPARE(pesan.teks(), QStringList{TeksTolakHak()});
+    QCOMPARE(pesan.terakhir().judul, QStringLiteral("Hak Akses"));
+    QCOMPARE(pesan.terakhir().ikon, ui::Ikon::Peringatan);
+    QCOMPARE(TeksTolakHak(), QStringLiteral("Anda tidak memiliki hak untuk menjalankan perintah ini"));
+
+    // An action nobody listed, and a read that fails, grant nothing either.
+    pesan.bersihkan();
+    db.koneksi()->execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanB3 = ? WHERE Nama = ?"),
+                          {QStringLiteral("True"), QStringLiteral("Budi")});
+    QVERIFY(!izin("CmdTidakAda"));
+    KoneksiDatabase = db::koneksiTertutup();
+    QVERIFY(!izin("CmdHapus"));
+    QCOMPARE(pesan.jumlah(), 2);
+
+    // The start without operators grants every listed action, silently.
+    pesan.bersihkan();
+    NamaUserAktif.clear();
+    QVERIFY(izin("CmdHapus"));
+    QCOMPARE(pesan.jumlah(), 0);
 }
 
 void TstHakAkses::hashBerbedaTiapKali()

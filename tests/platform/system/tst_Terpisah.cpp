@@ -65,7 +65,10 @@ private slots:
         QTest::newRow("menghapus file") << "hapus" << true << QByteArray("ditolak");
         QTest::newRow("membuka soket") << "soket" << false << QByteArray("ditolak");
         QTest::newRow("menjalankan program") << "jalankan" << false << QByteArray("ditolak");
+#if !defined(__SANITIZE_ADDRESS__)
+        // A sanitizer's build lets its child fork: its leak check at exit forks and traces itself.
         QTest::newRow("membuat proses") << "fork" << false << QByteArray("ditolak");
+#endif
         QTest::newRow("sinyal ke induk") << "sinyalInduk" << false << QByteArray("ditolak");
         QTest::newRow("sinyal ke kelompok") << "sinyalKelompok" << false << QByteArray("ditolak");
         QTest::newRow("sinyal ke diri") << "sinyalDiri" << false << QByteArray("boleh");
@@ -114,7 +117,10 @@ private slots:
         QTest::addColumn<int>("batasMs");
         QTest::addColumn<int>("akhir");
         QTest::addColumn<int>("palingLamaMs");
+#if !defined(__SANITIZE_ADDRESS__)
+        // Under the address sanitizer a crash is its report and exit status 1, not a signal.
         QTest::newRow("crash") << QStringList{"crash"} << 10000 << int(HasilTerpisah::Akhir::Mati) << 3000;
+#endif
         QTest::newRow("waktu") << QStringList{"tidur"} << 300 << int(HasilTerpisah::Akhir::WaktuHabis) << 3000;
         QTest::newRow("cpu") << QStringList{"putar"} << 20000 << int(HasilTerpisah::Akhir::Mati) << 6000;
         QTest::newRow("keluaran") << QStringList{"banjir"} << 10000

@@ -327,17 +327,12 @@ Workbook bacaWorkbookTerpisah(const QString& path, const std::function<void(int)
     if (program.isEmpty())
         throw GalatWorkbook(QStringLiteral("Program pembaca file (wirapasar-pembaca) tidak ditemukan; "
                                            "pasang ulang program ini"));
-    sys::BatasTerpisah b;
-    b.memori = batas.memori;
-    b.detikCpu = batas.detikCpu;
-    b.batasWaktuMs = batas.batasWaktuMs;
-    b.keluaranMaks = batas.keluaranMaks;
 
     PembangunWorkbook bangun;
     PembacaAliran aliran(bangun, kemajuan);
     std::optional<GalatWorkbook> galat;
     const sys::HasilTerpisah h = sys::jalankanTerpisah(
-        program, {QStringLiteral("workbook"), path}, {}, b,
+        program, {QStringLiteral("workbook"), path}, {}, batas,
         [&](const char* data, qsizetype n) {
             try {
                 aliran.terima(data, n);

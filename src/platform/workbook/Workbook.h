@@ -2,6 +2,8 @@
 // gives sheets of rows of cells (imports). Failures come as GalatWorkbook with an Indonesian reason.
 #pragma once
 
+#include "platform/system/Terpisah.h"
+
 #include <QDateTime>
 #include <QIODevice>
 #include <QList>
@@ -202,11 +204,14 @@ QString periksaXls(const QByteArray& isi);
 // the Workbook from the cells it writes back. The caller's thread waits; kemajuan, when given, hears
 // how far it is (0..1000); batal stops it (GalatWorkbook "dibatalkan"). Any failure of the child
 // (crash, limit, killed, output out of bounds) is refused as a damaged file: GalatWorkbook.
-struct BatasBacaWorkbook {
-    qint64 memori = 512LL << 20;       // the reading process's address space
-    int detikCpu = 60;                 // its CPU seconds
-    int batasWaktuMs = 120000;         // its wall clock
-    qint64 keluaranMaks = 512LL << 20; // the bytes it may hand back
+struct BatasBacaWorkbook : sys::BatasTerpisah {
+    BatasBacaWorkbook()
+    {
+        memori = 512LL << 20;        // the reading process's address space
+        detikCpu = 60;               // its CPU seconds
+        batasWaktuMs = 120000;       // its wall clock
+        keluaranMaks = 512LL << 20;  // the bytes it may hand back
+    }
 };
 Workbook bacaWorkbookTerpisah(const QString& path, const std::function<void(int)>& kemajuan = {},
                               const std::atomic_bool* batal = nullptr, const BatasBacaWorkbook& batas = {});

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
@@ -347,11 +349,8 @@ HasilPeriksaDb periksaDbTerpisah(const QString& path, const QStringList& kunci, 
         h.rincian = QStringLiteral("program pembaca tidak ditemukan");
         return h;
     }
-    sys::BatasTerpisah b;
-    b.memori = batas.memori;
-    b.detikCpu = batas.detikCpu;
-    b.batasWaktuMs = batas.batasWaktuMs;
-    b.keluaranMaks = kVonisMaks;
+    sys::BatasTerpisah b = batas;
+    b.keluaranMaks = std::min(b.keluaranMaks, kVonisMaks);  // no verdict above it decodes
     QByteArray keluaran;
     QStringList argumen{QStringLiteral("periksa-db"), QFileInfo(path).absoluteFilePath()};
     if (cepat)

@@ -6,6 +6,8 @@
 // verdict, decoded within bounds. A child that crashes, hits a limit or is killed is a damaged file.
 #pragma once
 
+#include "platform/system/Terpisah.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -75,10 +77,14 @@ struct HasilPeriksaDb {
 };
 
 // The limits the check runs under.
-struct BatasPeriksaDb {
-    qint64 memori = 768LL << 20;
-    int detikCpu = 600;
-    int batasWaktuMs = 15 * 60 * 1000;
+struct BatasPeriksaDb : sys::BatasTerpisah {
+    BatasPeriksaDb()
+    {
+        memori = 768LL << 20;
+        detikCpu = 600;
+        batasWaktuMs = 15 * 60 * 1000;
+        keluaranMaks = kVonisMaks;  // the most a verdict decodes
+    }
 };
 
 // Checks path in the reading process with each key in turn (at most kKunciMaks; an empty key opens a

@@ -8,6 +8,7 @@
 #include "backoffice/CadanganDatabase.h"
 #include "startup/Global.h"
 
+#define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
 #include <QCryptographicHash>
@@ -123,7 +124,7 @@ void cadangan(benchmark::State& st, bool terkunci)
         if (!cadangkanDatabaseKe(kami, false, nullptr))
             throw std::runtime_error("backup gagal");
         const QString hitung = QStringLiteral("SELECT (SELECT count(*) FROM PenjualanDetail), (SELECT "
-                                              "count(*) FROM KeluarMasuk), (SELECT total(Total) FROM Kas)");
+                                              "count(*) FROM KeluarMasuk), (SELECT total(Pemasukan) FROM Kas)");
         const db::Rows a = KoneksiDatabase->query(hitung);
         const db::Rows b = db::bukaSqlite(kami, kunci)->query(hitung);
         for (int i = 0; i < 3; ++i)

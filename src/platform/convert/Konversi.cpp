@@ -150,6 +150,13 @@ double Val(const QString &teks) {
 }
 
 QString teksAngka(double nilai) {
+    // A whole number of at most 15 digits is its own digits: written straight, as the general road
+    // below would write it (a stock, a price, a count: most of what is stored).
+    if (std::abs(nilai) < 1e15 && nilai == std::trunc(nilai)) {
+        char buf[24];
+        const auto hasil = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(nilai));
+        return QString::fromLatin1(buf, qsizetype(hasil.ptr - buf));
+    }
     // Never an exponent, so that every reader of the stored text sees the plain digits.
     Desimal d = urai15(nilai);
     if (d.digit.empty())
@@ -428,7 +435,9 @@ std::optional<QDate> bacaTanggal(const QString &teks) {
 
     // Names: "15 Jan 2010", "01 January 2010", "15-Jan-2010".
     {
-        QStringList b = s.split(QRegularExpression(QStringLiteral("[ \\-]+")), Qt::SkipEmptyParts);
+        // Compiled once: made anew per call it cost more than the rest of the reading.
+        static const QRegularExpression pemisah(QStringLiteral("[ \\-]+"));
+        QStringList b = s.split(pemisah, Qt::SkipEmptyParts);
         if (b.size() == 4 && waktuSah(b[3]))
             b.removeLast();
         if (b.size() == 3 && semuaDigit(b[0], 1, 2) && semuaDigit(b[2], 4, 4)) {

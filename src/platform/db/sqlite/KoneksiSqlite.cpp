@@ -1041,6 +1041,7 @@ namespace {
 // The backup's copy: the engine's own page-by-page copy, 2,048 pages a step (2-8 MB), the window
 // answering between steps.
 constexpr int halamanPerLangkah = 2048;
+constexpr qint64 batasCachePeriksaKb = 262144;
 constexpr int permilSalin = 700;
 
 // A file made exclusively under a random name beside tujuan (never through an existing name or a
@@ -1179,7 +1180,15 @@ void periksaSalinan(const QString& path, const QString& kunci, const std::functi
     try {
         const std::shared_ptr<KoneksiSqlite> c = KoneksiSqlite::buka(path, kunci);
         const Rows n = c->query(QStringLiteral("PRAGMA page_count"));
+        const Rows ukuran = c->query(QStringLiteral("PRAGMA page_size"));
         Detak detak{c->mesin(), n.empty() ? 0 : n.at(0).nilai(0).toLongLong(), kemajuan};
+        // The check looks up every index entry in its table: with a cache smaller than the file it
+        // reads (and on an encrypted file decrypts) most pages again, 2.3 times on a year-old shop.
+        // The file's pages (with the cache's own share per page) up to 256 MB, taken as they are read
+        // and freed with the connection.
+        const qint64 kb = detak.halaman * (ukuran.empty() ? 4096 : ukuran.at(0).nilai(0).toLongLong()) / 1024;
+        if (kb > cacheKb)
+            c->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(std::min<qint64>(kb + kb / 4 + 1024, batasCachePeriksaKb)));
         if (kemajuan && detak.halaman > 0)
             sqlite3_progress_handler(
                 c->mesin(), 100000,

@@ -499,7 +499,10 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
             switch (v.typeId()) {
             case QMetaType::QString:
             case QMetaType::QChar: {
-                const QString t = v.toString();
+                // A text is read in place (no copy of the value, no count taken on its characters).
+                const QString salinan = v.typeId() == QMetaType::QString ? QString() : v.toString();
+                const QString& t =
+                    v.typeId() == QMetaType::QString ? *static_cast<const QString*>(v.constData()) : salinan;
                 // Most values of a posting are short ASCII (codes, amounts, names): copied straight
                 // into a buffer on the stack, with no UTF-8 copy on the heap.
                 char ascii[256];
@@ -1183,7 +1186,8 @@ void periksaSalinan(const QString& path, const QString& kunci, const std::functi
         const Rows ukuran = c->query(QStringLiteral("PRAGMA page_size"));
         Detak detak{c->mesin(), n.empty() ? 0 : n.at(0).nilai(0).toLongLong(), kemajuan};
         // The check looks up every index entry in its table: with a cache smaller than the file it
-        // reads (and on an encrypted file decrypts) most pages again, 2.3 times on a year-old shop.
+        // reads (and on an encrypted file decrypts) most pages again, each page twice on a year-old
+        // shop's file with the usual 64 MB.
         // The file's pages (with the cache's own share per page) up to 256 MB, taken as they are read
         // and freed with the connection.
         const qint64 kb = detak.halaman * (ukuran.empty() ? 4096 : ukuran.at(0).nilai(0).toLongLong()) / 1024;

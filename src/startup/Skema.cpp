@@ -9,6 +9,7 @@
 #include "platform/ui/Pesan.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <optional>
@@ -515,41 +516,332 @@ void padaKoneksiBersama(bool bukaUlang, F kerja)
 }
 }  // namespace
 
-QStringList ObjekBukanProgram(const std::vector<db::ObjekSkema>& skema)
-{
-    QSet<QString> tabel{db::tabelTandaPosting().toLower()};
-    for (const DefinisiTabel& t : DaftarTabel())
-        tabel.insert(t.nama.toLower());
-    // Index name -> its table, lower-cased; the dropped ones still stand in older backups.
-    QHash<QString, QString> indeks;
-    for (const Indeks& ix : kIndeks)
-        indeks.insert(namaIndeks(ix).toLower(), QString::fromLatin1(ix.tabel).toLower());
-    for (const Indeks& ix : kIndeksLama)
-        indeks.insert(namaIndeks(ix).toLower(), QString::fromLatin1(ix.tabel).toLower());
-    static const QSet<QString> milikMesin{QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_stat1"),
-                                          QStringLiteral("sqlite_stat2"), QStringLiteral("sqlite_stat3"),
-                                          QStringLiteral("sqlite_stat4")};
+namespace {
 
+// A token of SQLite's SQL as the engine reads it: identifiers compared without regard to case and
+// however they are quoted, strings, numbers and punctuation by their text. Blanks and comments fall
+// away.
+struct Token {
+    enum Jenis { Nama, Teks, Angka, Tanda } jenis;
+    QString nilai;  // lower-cased for names
+    bool operator==(const Token& o) const { return jenis == o.jenis && nilai == o.nilai; }
+};
+
+// nullopt for what the engine would not take as SQL either (an open quote, an open comment, a
+// character outside its tokens).
+std::optional<QList<Token>> tokenSql(const QString& sql)
+{
+    QList<Token> t;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    const auto namaAwal = [](QChar c) { return c.isLetter() || c == QLatin1Char('_') || c.unicode() > 0x7f; };
+    const auto namaLanjut = [&](QChar c) { return namaAwal(c) || c.isDigit() || c == QLatin1Char('$'); };
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype akhir = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (akhir < 0)
+                return std::nullopt;
+            i = akhir + 2;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('\'') ||
+                   c == QLatin1Char('[')) {
+            const QChar tutup = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            QString isi;
+            qsizetype j = i + 1;
+            for (;; ++j) {
+                if (j >= n)
+                    return std::nullopt;
+                if (sql.at(j) == tutup) {
+                    // A doubled quote stands for itself; brackets have no escape.
+                    if (tutup != QLatin1Char(']') && j + 1 < n && sql.at(j + 1) == tutup) {
+                        isi += tutup;
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                isi += sql.at(j);
+            }
+            if (c == QLatin1Char('\''))
+                t.push_back({Token::Teks, isi});
+            else
+                t.push_back({Token::Nama, isi.toLower()});
+            i = j + 1;
+        } else if (namaAwal(c)) {
+            qsizetype j = i;
+            while (j < n && namaLanjut(sql.at(j)))
+                ++j;
+            t.push_back({Token::Nama, sql.mid(i, j - i).toLower()});
+            i = j;
+        } else if (c.isDigit()) {
+            qsizetype j = i;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('.')))
+                ++j;
+            t.push_back({Token::Angka, sql.mid(i, j - i).toLower()});
+            i = j;
+        } else {
+            static const QStringList ganda{QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
+                                           QStringLiteral("!="), QStringLiteral("=="), QStringLiteral("||"),
+                                           QStringLiteral("<<"), QStringLiteral(">>")};
+            const QString dua = sql.mid(i, 2);
+            if (ganda.contains(dua)) {
+                t.push_back({Token::Tanda, dua});
+                i += 2;
+            } else if (QStringLiteral("(),;=<>+-*/%&|~.").contains(c)) {
+                t.push_back({Token::Tanda, QString(c)});
+                ++i;
+            } else {
+                return std::nullopt;
+            }
+        }
+    }
+    return t;
+}
+
+QList<Token> tokenProgram(const QString& sql)
+{
+    return tokenSql(sql).value_or(QList<Token>());
+}
+
+bool namaSama(const Token& t, const QString& nama)
+{
+    return t.jenis == Token::Nama && t.nilai == nama.toLower();
+}
+
+// The items of "CREATE TABLE name ( item, item ... ) ekor": the tokens of each item split at the
+// commas outside brackets, and what follows the closing bracket. nullopt when the form is another.
+struct BentukTabel {
+    QList<QList<Token>> butir;
+    QList<Token> ekor;
+};
+std::optional<BentukTabel> bentukTabel(const QList<Token>& t, const QString& nama)
+{
+    if (t.size() < 5 || !namaSama(t[0], QStringLiteral("create")) || !namaSama(t[1], QStringLiteral("table")) ||
+        !namaSama(t[2], nama) || !(t[3] == Token{Token::Tanda, QStringLiteral("(")}))
+        return std::nullopt;
+    BentukTabel b;
+    b.butir.push_back({});
+    int dalam = 0;
+    qsizetype i = 4;
+    for (; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (k.jenis == Token::Tanda && k.nilai == QLatin1String("(")) {
+            ++dalam;
+        } else if (k.jenis == Token::Tanda && k.nilai == QLatin1String(")")) {
+            if (dalam == 0)
+                break;
+            --dalam;
+        } else if (dalam == 0 && k.jenis == Token::Tanda && k.nilai == QLatin1String(",")) {
+            b.butir.push_back({});
+            continue;
+        }
+        b.butir.back().push_back(k);
+    }
+    if (i >= t.size())
+        return std::nullopt;
+    b.ekor = t.mid(i + 1);
+    for (const QList<Token>& x : b.butir)
+        if (x.isEmpty())
+            return std::nullopt;
+    return b;
+}
+
+// The column definitions this and every earlier version wrote for c on the file (the length check
+// came in two forms).
+QList<QList<Token>> bentukKolom(const DefinisiKolom& c)
+{
+    const QString nama = QLatin1Char('"') + c.nama + QLatin1Char('"');
+    QList<QList<Token>> hasil;
+    if (c.tipe.compare(QLatin1String("DateTime"), Qt::CaseInsensitive) == 0) {
+        hasil << tokenProgram(nama + QStringLiteral(" DATETIME"));
+    } else if (c.tipe.compare(QLatin1String("MEMO"), Qt::CaseInsensitive) == 0) {
+        hasil << tokenProgram(nama + QStringLiteral(" TEXT COLLATE NOCASE"));
+    } else {
+        hasil << tokenProgram(nama + QStringLiteral(" TEXT COLLATE NOCASE CHECK(length(%1)<=250 AND "
+                                                     "length(CAST(%1 AS BLOB))<=1000)").arg(nama))
+              << tokenProgram(nama + QStringLiteral(" TEXT COLLATE NOCASE CHECK(length(%1)<=250)").arg(nama));
+    }
+    return hasil;
+}
+
+// Whether sql is a form of t this program writes: the table made with its first column (keyed when
+// that column is the key), then columns added one by one, each in a form the program gave it.
+bool tabelProgram(const DefinisiTabel& t, const QString& sql, bool* adaKunci)
+{
+    const std::optional<QList<Token>> token = tokenSql(sql);
+    if (!token)
+        return false;
+    const std::optional<BentukTabel> b = bentukTabel(*token, t.nama);
+    if (!b || !b->ekor.isEmpty())
+        return false;
+    QSet<QString> sudah;
+    *adaKunci = false;
+    for (qsizetype i = 0; i < b->butir.size(); ++i) {
+        const QList<Token>& butir = b->butir[i];
+        const DefinisiKolom& pertama = t.kolom.first();
+        // "PRIMARY KEY (first)" stands after the first column, and added columns before it.
+        if (namaSama(butir[0], QStringLiteral("primary"))) {
+            if (*adaKunci || !pertama.kunci || b->butir.size() < 2 ||
+                butir != tokenProgram(QStringLiteral("PRIMARY KEY (\"%1\")").arg(pertama.nama)) ||
+                !namaSama(b->butir[0][0], pertama.nama))
+                return false;
+            *adaKunci = true;
+            continue;
+        }
+        if (butir[0].jenis != Token::Nama)
+            return false;
+        const DefinisiKolom* kolom = nullptr;
+        for (const DefinisiKolom& c : t.kolom)
+            if (namaSama(butir[0], c.nama))
+                kolom = &c;
+        if (!kolom || sudah.contains(butir[0].nilai) || !bentukKolom(*kolom).contains(butir))
+            return false;
+        sudah.insert(butir[0].nilai);
+    }
+    return true;
+}
+
+// The posting marks: a later version keeps them in their key's tree alone.
+bool tabelTandaProgram(const QString& sql, bool* tanpaRowid)
+{
+    const QString dasar = QStringLiteral("CREATE TABLE %1 (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT)")
+                              .arg(db::tabelTandaPosting());
+    const std::optional<QList<Token>> token = tokenSql(sql);
+    if (!token)
+        return false;
+    *tanpaRowid = *token == tokenProgram(dasar + QStringLiteral(" WITHOUT ROWID"));
+    return *tanpaRowid || *token == tokenProgram(dasar);
+}
+
+// The engine's own tables, in the one form the engine makes each.
+const QHash<QString, QString>& tabelMesin()
+{
+    static const QHash<QString, QString> t{
+        {QStringLiteral("sqlite_sequence"), QStringLiteral("CREATE TABLE sqlite_sequence(name,seq)")},
+        {QStringLiteral("sqlite_stat1"), QStringLiteral("CREATE TABLE sqlite_stat1(tbl,idx,stat)")},
+        {QStringLiteral("sqlite_stat2"), QStringLiteral("CREATE TABLE sqlite_stat2(tbl,idx,sampleno,sample)")},
+        {QStringLiteral("sqlite_stat3"), QStringLiteral("CREATE TABLE sqlite_stat3(tbl,idx,neq,nlt,ndlt,sample)")},
+        {QStringLiteral("sqlite_stat4"), QStringLiteral("CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)")},
+    };
+    return t;
+}
+
+// The form ANALYZE writes: a row count, then one count per indexed column, each a whole number of at
+// least one (an empty table gets no row). Anything else ("sz=", "unordered", a zero) is not ours: an
+// estimate of zero width divides by zero in this engine's planner.
+bool statistikWajar(const QString& stat)
+{
+    static const QRegularExpression pola(QStringLiteral("^[1-9][0-9]{0,17}( [1-9][0-9]{0,17}){0,63}$"));
+    return pola.match(stat).hasMatch();
+}
+
+}  // namespace
+
+QStringList ObjekBukanProgram(const std::vector<db::ObjekSkema>& skema,
+                              const std::vector<db::BarisStatistik>& statistik)
+{
+    // Index name -> its definition, lower-cased; the dropped ones still stand in older backups.
+    QHash<QString, const Indeks*> indeks;
+    for (const Indeks& ix : kIndeks)
+        indeks.insert(namaIndeks(ix).toLower(), &ix);
+    for (const Indeks& ix : kIndeksLama)
+        indeks.insert(namaIndeks(ix).toLower(), &ix);
+
+    // The tables first: an index or a statistic is ours only on a table that is.
+    QSet<QString> tabelKita, berkunci, indeksKita;
     QStringList asing;
+    const auto lain = [&asing](const QString& jenis, const QString& nama) {
+        asing << jenis + QLatin1Char(' ') + nama + QStringLiteral(" (definisi lain)");
+    };
+    for (const db::ObjekSkema& o : skema) {
+        if (o.jenis.compare(QLatin1String("table"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString nama = o.nama.toLower();
+        if (o.sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
+            asing << QStringLiteral("tabel virtual ") + o.nama;
+        } else if (tabelMesin().contains(nama)) {
+            if (tokenSql(o.sql) != tokenSql(tabelMesin().value(nama)))
+                lain(QStringLiteral("tabel"), o.nama);
+        } else if (nama == db::tabelTandaPosting().toLower()) {
+            bool tanpaRowid = false;
+            if (!tabelTandaProgram(o.sql, &tanpaRowid) || o.tabel.toLower() != nama) {
+                lain(QStringLiteral("tabel"), o.nama);
+                continue;
+            }
+            tabelKita.insert(nama);
+            berkunci.insert(nama);
+        } else if (const DefinisiTabel* t = CariTabel(o.nama)) {
+            bool kunci = false;
+            if (!tabelProgram(*t, o.sql, &kunci) || o.tabel.toLower() != nama) {
+                lain(QStringLiteral("tabel"), o.nama);
+                continue;
+            }
+            tabelKita.insert(nama);
+            if (kunci)
+                berkunci.insert(nama);
+        } else {
+            asing << QStringLiteral("tabel ") + o.nama;
+        }
+    }
+    QSet<QString> otomatisAda;
     for (const db::ObjekSkema& o : skema) {
         const QString jenis = o.jenis.toLower(), nama = o.nama.toLower(), pada = o.tabel.toLower();
-        if (jenis == QLatin1String("table")) {
-            if (o.sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-                asing << QStringLiteral("tabel virtual ") + o.nama;
-            else if (!milikMesin.contains(nama) && !tabel.contains(nama))
-                asing << QStringLiteral("tabel ") + o.nama;
-        } else if (jenis == QLatin1String("index")) {
-            const bool otomatis = nama.startsWith(QLatin1String("sqlite_autoindex_")) && o.sql.isEmpty();
-            const bool milikKita = indeks.contains(nama) && indeks.value(nama) == pada;
-            if (!tabel.contains(pada) || !(otomatis || milikKita))
+        if (jenis == QLatin1String("table"))
+            continue;
+        if (jenis == QLatin1String("index")) {
+            // The engine's own index of a key: only the one the table's verified key makes.
+            if (o.sql.isEmpty() && nama.startsWith(QLatin1String("sqlite_autoindex_"))) {
+                if (!berkunci.contains(pada) || nama != QStringLiteral("sqlite_autoindex_%1_1").arg(pada) ||
+                    otomatisAda.contains(pada))
+                    asing << QStringLiteral("indeks ") + o.nama;
+                otomatisAda.insert(pada);
+                continue;
+            }
+            const Indeks* ix = indeks.value(nama);
+            if (!ix) {
                 asing << QStringLiteral("indeks ") + o.nama;
+                continue;
+            }
+            QString kolom = QStringLiteral("\"%1\"").arg(QLatin1String(ix->kolom));
+            if (ix->kolom2)
+                kolom += QStringLiteral(", \"%1\"").arg(QLatin1String(ix->kolom2));
+            const QString milikKita = QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (%3)")
+                                          .arg(namaIndeks(*ix), QLatin1String(ix->tabel), kolom);
+            if (pada != QString::fromLatin1(ix->tabel).toLower() || !tabelKita.contains(pada) ||
+                tokenSql(o.sql) != tokenSql(milikKita))
+                lain(QStringLiteral("indeks"), o.nama);
+            else
+                indeksKita.insert(nama);
         } else if (jenis == QLatin1String("trigger") || jenis == QLatin1String("view")) {
             asing << jenis + QLatin1Char(' ') + o.nama;
         } else {
             asing << QStringLiteral("objek ") + o.nama;
         }
     }
+    for (const db::BarisStatistik& b : statistik) {
+        const QString tabel = b.tabel.toLower(), ix = b.indeks.toLower();
+        const bool cocok = !b.bukanTeks && tabelKita.contains(tabel) && statistikWajar(b.stat) &&
+                           (b.indeksNull || indeksKita.contains(ix) ||
+                            (ix.startsWith(QLatin1String("sqlite_autoindex_")) && otomatisAda.contains(tabel)));
+        if (!cocok)
+            asing << QStringLiteral("statistik ") + b.tabel + (b.indeksNull ? QString() : QLatin1Char('.') + b.indeks);
+    }
     return asing;
+}
+
+bool SkemaTanpaTabelProgram(const std::vector<db::ObjekSkema>& skema)
+{
+    if (skema.empty())
+        return false;
+    for (const db::ObjekSkema& o : skema)
+        if (o.jenis.compare(QLatin1String("table"), Qt::CaseInsensitive) == 0 && CariTabel(o.nama))
+            return false;
+    return true;
 }
 
 void BuatTabel() { padaKoneksiBersama(true, buatTabelPada); }

@@ -43,10 +43,16 @@ int buatTabelMySQLPada(db::Koneksi& k);
 // is described in tolak. Part of tambahKolomPada; nothing on the desktop file.
 int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak);
 // The objects of a database file's schema that this program never makes, each told as "trigger X",
-// "view X", "tabel virtual X", "tabel X" or "indeks X". What it takes: the tables of DaftarTabel() and
-// the posting marks, the indexes this and earlier versions made on them, the engine's own
-// autoindexes of those tables, sqlite_sequence and sqlite_stat1-4.
-QStringList ObjekBukanProgram(const std::vector<db::ObjekSkema>& skema);
+// "view X", "tabel virtual X", "tabel X", "indeks X", "statistik T.I", or with " (definisi lain)"
+// when it carries a name of ours with SQL the program never wrote. Compared by the SQL itself
+// (whatever its blanks, comments and quoting): the tables of DaftarTabel() as this and every earlier
+// version made and upgraded them, the posting marks, the indexes this and earlier versions made on
+// them, the engine's key indexes of those tables, the engine's own tables in the engine's form, and
+// planner statistics only in the form ANALYZE writes for tables and indexes that are ours.
+QStringList ObjekBukanProgram(const std::vector<db::ObjekSkema>& skema,
+                              const std::vector<db::BarisStatistik>& statistik = {});
+// A schema with objects and none of this program's tables: another program's database.
+bool SkemaTanpaTabelProgram(const std::vector<db::ObjekSkema>& skema);
 
 // The search indexes (document numbers and dates, item codes of movements and sale lines).
 int buatIndeksPada(db::Koneksi& k);

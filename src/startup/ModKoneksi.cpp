@@ -261,12 +261,13 @@ void BukaBerikutnyaTerperiksa(const QString& path, const QString& kunci, const d
 void MulaiAccess()
 {
     BacaDatabaseIni();
+    // A restore that a crash cut off is finished or undone before the file is looked at or opened.
+    const bool pulihTertunda = db::rampungkanPulihSqlite(PathDatabase);
     if (!databaseSelamatSetelahGagal())
         return;
     TandaiMembukaDatabase();
     try {
-        // A restore that a crash cut off is finished or undone before the file opens.
-        if (db::rampungkanPulihSqlite(PathDatabase)) {
+        if (pulihTertunda) {
             try {
                 BukaKoneksi();
                 db::selesaiPulihSqlite(PathDatabase);

@@ -648,6 +648,39 @@ private slots:
         QVERIFY(QFileInfo::exists(lain));
     }
 
+    // Real databases of earlier versions, as their own --new-database made them, restore and are
+    // brought to this version's schema.
+    void restoreCadanganVersiLama_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kunci");
+        QTest::addColumn<int>("barang");
+        for (const char* versi : {"5cc441d", "dfdb745"}) {
+            QTest::newRow(QByteArray(versi) + " polos") << QString::fromLatin1(versi) + "-polos.db" << QString() << 1;
+            QTest::newRow(QByteArray(versi) + " terkunci")
+                << QString::fromLatin1(versi) + "-terkunci.db" << QStringLiteral("kunci lama") << 0;
+        }
+    }
+    void restoreCadanganVersiLama()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kunci);
+        QFETCH(int, barang);
+        DuniaTerkunci d(kunci);
+        const QString cadangan = d.env.file(file);
+        QVERIFY(QFile::copy(QStringLiteral(FOLDER_CADANGAN_LAMA "/") + file, cadangan));
+        QVERIFY(QFile::setPermissions(cadangan, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY2(pulihkanDatabaseDari(cadangan, nullptr), qPrintable(d.pesan.jumlah() ? d.pesan.terakhir().teks : QString()));
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Database berhasil di-Restore  "));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), barang);
+        for (const DefinisiTabel& t : DaftarTabel())
+            for (const DefinisiKolom& c : t.kolom)
+                QVERIFY2(KoneksiDatabase->daftarKolom(t.nama).contains(c.nama, Qt::CaseInsensitive),
+                         qPrintable(t.nama + QLatin1Char('.') + c.nama));
+        d.barang(QStringLiteral("BARU"));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), barang + 1);
+    }
+
     void jalurServerMenolak()
     {
         DuniaTerkunci d;

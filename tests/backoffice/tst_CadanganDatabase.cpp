@@ -633,6 +633,37 @@ private slots:
         QCOMPARE(jumlahBarang(*KoneksiDatabase), 1);
     }
 
+    // A copy stopped by Batal midway restores nothing and leaves nothing beside the live file.
+    void salinanDibatalkanTidakMeninggalkanApaPun()
+    {
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString cadangan = d.env.file(QStringLiteral("cadangan.db"));
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        qint64 dilaporkan = -1, semua = -1;
+        db::LangkahPulih langkah;
+        langkah.salin = [&](qint64 total, const db::KerjaSalin& kerja) {
+            semua = total;
+            kerja([&](qint64 n) {
+                dilaporkan = n;
+                return false;  // Batal at the first block
+            });
+            return false;
+        };
+        try {
+            db::siapkanPulihSqlite(*KoneksiDatabase, cadangan, tabelWajibDatabase(), langkah);
+            QFAIL("restore tidak dibatalkan");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.pesan(), QStringLiteral("restore dibatalkan"));
+        }
+        QCOMPARE(semua, QFileInfo(cadangan).size());
+        QVERIFY(dilaporkan > 0);
+        const QStringList sisa =
+            QDir(QFileInfo(d.db.path()).absolutePath()).entryList({QStringLiteral("*.pulih*")}, QDir::Files);
+        QVERIFY2(sisa.isEmpty(), qPrintable(sisa.join(QLatin1Char(' '))));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 1);
+    }
+
     // A copy a kill cut off under its temporary name is removed at the next start.
     void salinanTerpotongDihapusSaatMulai()
     {

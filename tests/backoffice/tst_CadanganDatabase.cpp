@@ -714,6 +714,37 @@ private slots:
         QCOMPARE(jumlahBarang(*KoneksiDatabase), 1);
     }
 
+    // A copy stopped by Batal midway restores nothing and leaves nothing beside the live file.
+    void salinanDibatalkanTidakMeninggalkanApaPun()
+    {
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString cadangan = d.env.file(QStringLiteral("cadangan.db"));
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        qint64 dilaporkan = -1, semua = -1;
+        db::LangkahPulih langkah;
+        langkah.salin = [&](qint64 total, const db::KerjaSalin& kerja) {
+            semua = total;
+            kerja([&](qint64 n) {
+                dilaporkan = n;
+                return false;  // Batal at the first block
+            });
+            return false;
+        };
+        try {
+            db::siapkanPulihSqlite(*KoneksiDatabase, cadangan, tabelWajibDatabase(), langkah);
+            QFAIL("restore tidak dibatalkan");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.pesan(), QStringLiteral("restore dibatalkan"));
+        }
+        QCOMPARE(semua, QFileInfo(cadangan).size());
+        QVERIFY(dilaporkan > 0);
+        const QStringList sisa =
+            QDir(QFileInfo(d.db.path()).absolutePath()).entryList({QStringLiteral("*.pulih*")}, QDir::Files);
+        QVERIFY2(sisa.isEmpty(), qPrintable(sisa.join(QLatin1Char(' '))));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 1);
+    }
+
     // A copy a kill cut off under its temporary name is removed at the next start.
     void salinanTerpotongDihapusSaatMulai()
     {
@@ -727,6 +758,39 @@ private slots:
         QVERIFY(!db::rampungkanPulihSqlite(d.db.path()));
         QVERIFY(!QFileInfo::exists(sisa));
         QVERIFY(QFileInfo::exists(lain));
+    }
+
+    // Real databases of earlier versions, as their own --new-database made them, restore and are
+    // brought to this version's schema.
+    void restoreCadanganVersiLama_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kunci");
+        QTest::addColumn<int>("barang");
+        for (const char* versi : {"5cc441d", "dfdb745"}) {
+            QTest::newRow(QByteArray(versi) + " polos") << QString::fromLatin1(versi) + "-polos.db" << QString() << 1;
+            QTest::newRow(QByteArray(versi) + " terkunci")
+                << QString::fromLatin1(versi) + "-terkunci.db" << QStringLiteral("kunci lama") << 0;
+        }
+    }
+    void restoreCadanganVersiLama()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kunci);
+        QFETCH(int, barang);
+        DuniaTerkunci d(kunci);
+        const QString cadangan = d.env.file(file);
+        QVERIFY(QFile::copy(QStringLiteral(FOLDER_CADANGAN_LAMA "/") + file, cadangan));
+        QVERIFY(QFile::setPermissions(cadangan, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY2(pulihkanDatabaseDari(cadangan, nullptr), qPrintable(d.pesan.jumlah() ? d.pesan.terakhir().teks : QString()));
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Database berhasil di-Restore  "));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), barang);
+        for (const DefinisiTabel& t : DaftarTabel())
+            for (const DefinisiKolom& c : t.kolom)
+                QVERIFY2(KoneksiDatabase->daftarKolom(t.nama).contains(c.nama, Qt::CaseInsensitive),
+                         qPrintable(t.nama + QLatin1Char('.') + c.nama));
+        d.barang(QStringLiteral("BARU"));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), barang + 1);
     }
 
     void jalurServerMenolak()

@@ -15,6 +15,7 @@
 #include "TokoBench.h"
 
 #include "platform/convert/Konversi.h"
+#include "platform/system/Sistem.h"
 #include "reports/analysis/EeLaporanJualPerBarang.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
 #include "sales/CcJualTabel.h"
@@ -22,12 +23,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,6 +96,34 @@ void periksaLaporan(Toko& t, const JendelaLaporan& w)
     }
 }
 
+// The process's peak resident size (VmHWM) since the last reset, in MB; reset sets it back to what is
+// resident now, so that a reload's peak reads apart from the shop's build.
+void ulangPuncak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+double puncakMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray baris = f.readLine(); !baris.isEmpty(); baris = f.readLine())
+        if (baris.startsWith("VmHWM:"))
+            return baris.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
+    return 0;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 template <class Jendela> void responsif(benchmark::State& st, QString jenis, int tahun, int hari = 0)
 {
     constexpr bool adalahRegister = std::is_same_v<Jendela, CcJualTabel>;
@@ -114,9 +145,44 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     const HeapMuat heap = ukurHeapDuaMuat([&] { muatSampaiTampil(w); });
     if constexpr (adalahRegister)
         periksaRegister(t, w);
+    // The resident size above the idle window at the peak of one reload (every reading connection's
+    // page cache, the parallel sums' included) and after it.
+    // Idle is the window listing its last two days.
+    double puncak = 0, rssSetelah = 0;
+    if constexpr (!adalahRegister) {
+        const QDate mulai = w.TxtTanggal1->date(), akhir = w.TxtTanggal2->date();
+        aturRentangDiam(w, akhir.addDays(-2), akhir);
+        muatSampaiTampil(w);
+        sys::kembalikanMemoriBebas();
+        const double diam = residentMb();
+        aturRentangDiam(w, mulai, akhir);
+        ulangPuncak();
+        muatSampaiTampil(w);
+        puncak = puncakMb() - diam;
+        rssSetelah = residentMb() - diam;
+    }
+    // The reference: the bare engine running the window's very statement whole, every cell's text
+    // copied out, as the whole read of the report figures does (one in turns with each reload).
+    std::vector<double> bareMs, awalMs, akhirMs;
+    KondisiQuery qBare;
+    if constexpr (!adalahRegister) {
+        QStringList filter;
+        for (int i = 0; i < w.bentuk().filter.size(); ++i)
+            filter << w.filter(i)->currentText();
+        qBare = QueryLaporan(*t.k, w.bentuk(), w.TxtTanggal1->date(), w.TxtTanggal2->date(), filter);
+    }
+    const Teks paramBare = teksParam(qBare.param);
     double tungguMaks = 0, awalMaks = 0, akhirMaks = 0, barisAwal = 0;
     int baris = 0;
     for (auto _ : st) {
+        if constexpr (!adalahRegister) {
+            QElapsedTimer jamBare;
+            jamBare.start();
+            Hasil h;
+            t.bare->jalankan(s(qBare.sql), paramBare, &h);
+            benchmark::DoNotOptimize(h.size());
+            bareMs.push_back(double(jamBare.nsecsElapsed()) / 1e6);
+        }
         QElapsedTimer jam;
         qint64 awal = -1;
         int nAwal = 0;
@@ -141,6 +207,8 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
             if (totalAwal != teksTotal(w))
                 throw std::runtime_error("total mesin berbeda dari total sepintas");
         st.SetIterationTime(double(awal) / 1000.0);
+        awalMs.push_back(double(awal));
+        akhirMs.push_back(double(u.ms));
         tungguMaks = std::max(tungguMaks, u.tungguMs);
         awalMaks = std::max(awalMaks, double(awal));
         akhirMaks = std::max(akhirMaks, double(u.ms));
@@ -159,6 +227,14 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     st.counters["baris_awal"] = barisAwal;
     st.counters["heap1_mb"] = heap.pertama;
     st.counters["heap2_mb"] = heap.kedua;
+    if constexpr (!adalahRegister) {
+        const double bare = median(bareMs);
+        st.counters["bare_ms"] = bare;
+        st.counters["awal/bare"] = bare > 0 ? median(awalMs) / bare : 0;
+        st.counters["akhir/bare"] = bare > 0 ? median(akhirMs) / bare : 0;
+        st.counters["rss_puncak_mb"] = puncak;
+        st.counters["rss_mb"] = rssSetelah;
+    }
 }
 
 void daftarResponsif(const std::vector<QString>& jenis)

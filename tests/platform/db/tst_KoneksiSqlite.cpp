@@ -1,5 +1,6 @@
 // The SQLite file: opening only what exists, keys and re-keying, file settings, two writers.
 #include "platform/db/Koneksi.h"
+#include "platform/db/Telusuri.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
 #include "support/DatabaseUji.h"
 #include "support/ModeFile.h"
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlcipher/sqlite3.h>
 
 #include <atomic>
 #include <future>
@@ -401,6 +404,57 @@ private slots:
         const KoneksiPtr k = db.bukaLagi();
         QCOMPARE(k->query(QStringLiteral("PRAGMA ") + pragma).at(0).nilai(0).toString(), nilai);
         QVERIFY(!static_cast<KoneksiSqlite&>(*k).diJaringan());
+    }
+
+    // A reading connection passes a year's table once when it scans it in its own order: its page
+    // cache stays a few pages instead of holding the table (16 MB resident beside a year's list),
+    // and is its own again after the read. A read through an index or with a sort keeps it.
+    void pindaiTanpaMenahanHalaman_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("kecil");
+        QTest::newRow("pindai") << QStringLiteral("SELECT Id, Isi FROM Gerak NOT INDEXED WHERE Tanggal >= ?") << true;
+        QTest::newRow("indeks") << QStringLiteral("SELECT Id, Isi FROM Gerak WHERE Tanggal >= ?") << false;
+        QTest::newRow("urut") << QStringLiteral("SELECT Id, Isi FROM Gerak NOT INDEXED WHERE Tanggal >= ? ORDER BY Isi")
+                              << false;
+    }
+    void pindaiTanpaMenahanHalaman()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, kecil);
+        DatabaseUji db(QStringLiteral("sqlite"), QStringLiteral("rahasia"));
+        Koneksi& k = *db.koneksi();
+        k.execute(QStringLiteral("CREATE TABLE Gerak (Id INTEGER PRIMARY KEY, Tanggal TEXT, Isi TEXT)"));
+        k.execute(QStringLiteral("CREATE INDEX ix_Gerak_Tanggal ON Gerak (Tanggal)"));
+        const int n = 12000; // some 5 MB of rows
+        {
+            Transaksi tr(k);
+            for (int i = 0; i < n; ++i)
+                k.execute(QStringLiteral("INSERT INTO Gerak (Id, Tanggal, Isi) VALUES (?, ?, ?)"),
+                          {i, QStringLiteral("2025-%1").arg((i * 7919) % 1000, 4, 10, QLatin1Char('0')),
+                           QString(400, QLatin1Char('a' + i % 26))});
+            tr.commit();
+        }
+        const KoneksiPtr baca = k.pembukaSerupa()();
+        auto& file = static_cast<KoneksiSqlite&>(*baca);
+        int baris = 0, tertinggi = 0;
+        qint64 jumlahId = 0;
+        telusuri(
+            *baca, sql, {QStringLiteral("2025")}, [](const KepalaPtr&) {},
+            [&](const SelAlir* sel) {
+                ++baris;
+                jumlahId += sel[0].bulat;
+                int kini = 0, puncak = 0;
+                sqlite3_db_status(file.mesin(), SQLITE_DBSTATUS_CACHE_USED, &kini, &puncak, 0);
+                tertinggi = std::max(tertinggi, kini);
+            });
+        QCOMPARE(baris, n);
+        QCOMPARE(jumlahId, qint64(n) * (n - 1) / 2);
+        if (kecil)
+            QVERIFY2(tertinggi < 2 * 1024 * 1024, qPrintable(QString::number(tertinggi)));
+        else
+            QVERIFY2(tertinggi > 4 * 1024 * 1024, qPrintable(QString::number(tertinggi)));
+        QCOMPARE(baca->query(QStringLiteral("PRAGMA cache_size")).at(0).nilai(0).toLongLong(), -16384);
     }
 
     void penulisKeduaMenunggu()

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QThread>
 #include <QTimer>
@@ -59,6 +60,25 @@ constexpr int cacheKb = 65536;
 // over the table, and 2 MB took three times the items from 114 to 265-293 ms; a plain scan needs no
 // more than a few pages.
 constexpr int cacheKbBaca = 16384;
+// The page cache while such a connection streams a table in its own order, with no join and no sort
+// (the NOT INDEXED scan of a wide date range): each page is passed once, and the 16 MB above only
+// held a year's pages that no one read again, beside the list's own rows at the read's end.
+constexpr int cacheKbLewat = 1024;
+
+// Whether sql reads one table in its own order and passes each page once: the scan a wide date range
+// asks for (dariRentang's NOT INDEXED), with nothing that looks rows up elsewhere or sorts them.
+bool sekaliLewat(const QString& sql)
+{
+    static const QRegularExpression pindai(
+        QStringLiteral("^\\s*SELECT\\b[^;]*?\\bFROM\\s+\\w+\\s+NOT\\s+INDEXED\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lain(
+        QStringLiteral("\\b(JOIN|ORDER\\s+BY|GROUP\\s+BY|DISTINCT|UNION|INTERSECT|EXCEPT)\\b|NOT\\s+INDEXED\\s*,"),
+        QRegularExpression::CaseInsensitiveOption);
+    // One SELECT only: a subquery would look rows up in another table.
+    return sql.count(QStringLiteral("SELECT"), Qt::CaseInsensitive) == 1 && pindai.match(sql).hasMatch() &&
+           !lain.match(sql).hasMatch();
+}
 
 // The WAL is checkpointed by the idle timer (every second, once the last commit is two seconds old).
 // Should it never get the chance (no event loop), a commit checkpoints when the WAL passes this many
@@ -700,6 +720,21 @@ void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, con
     const Pakai pakai{st, disimpan};
     const bool skema = !disimpan && ubahSkema(sql);
 
+    // A reading connection's one pass over a table holds its page cache to a few pages meanwhile.
+    struct CacheLewat {
+        KoneksiSqlite* k = nullptr;
+        ~CacheLewat()
+        {
+            if (k)
+                sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(k->cacheKb_).toUtf8().constData(),
+                             nullptr, nullptr, nullptr);
+        }
+    } lewat;
+    if (cacheKb_ > cacheKbLewat && sekaliLewat(sql)) {
+        execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbLewat));
+        lewat.k = this;
+    }
+
     // As query(), but each row handed over from the engine's own buffers: no QVariant, no QString.
     int rc = sqlite3_step(st);
     const int n = sqlite3_column_count(st);
@@ -823,6 +858,7 @@ std::function<KoneksiPtr()> KoneksiSqlite::pembukaSerupa() const
     return [path = path_, kunci = kunci_]() -> KoneksiPtr {
         std::shared_ptr<KoneksiSqlite> k = buka(path, kunci);
         k->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbBaca));
+        k->cacheKb_ = cacheKbBaca;
         return k;
     };
 }

@@ -80,6 +80,8 @@ private:
     QString kunci_;
     QString lastError_;
     bool diJaringan_ = false;
+    // The page cache this connection was given (KiB), 0 for the engine's own default.
+    int cacheKb_ = 0;
 
     // Prepared statements by their SQL text, the most recently used last; bounded. A statement with
     // a result keeps its columns as the engine last reported them (names and declared types) with

@@ -152,12 +152,21 @@ void FrmLokasiServer::TampilkanServer()
     menampilkan_ = false;
 }
 
+bool FrmLokasiServer::alamatTersimpan() const
+{
+    return TxtDatabaseServer->text().trimmed() == ServerMySQL.trimmed() &&
+           TxtDatabasePort->text().trimmed() == PortMySQL.trimmed() &&
+           TxtDatabaseUser->text().trimmed() == UserMySQL.trimmed();
+}
+
 void FrmLokasiServer::ServerDiganti()
 {
     // Whoever sits at the window may point it at a machine of their own: the stored password is
-    // never sent anywhere but where it was stored for.
+    // never sent anywhere but where it was stored for. The box follows the values it would be sent
+    // to, so a value changed and changed back (or blanks typed around one) brings it back, and a
+    // password typed for another server never goes to the next one.
     if (!menampilkan_)
-        TxtDatabasePassword->clear();
+        TxtDatabasePassword->setText(alamatTersimpan() ? PasswordMySQL : QString());
 }
 
 void FrmLokasiServer::SimpanServer() { SimpanServerMySQL(); }

@@ -70,6 +70,8 @@ private slots:
         QTest::newRow("user diketik") << "TxtDatabaseUser" << "2" << true << true;
         QTest::newRow("server sama") << "TxtDatabaseServer" << "127.0.0.1" << false << false;
         QTest::newRow("user sama") << "TxtDatabaseUser" << "kasir" << false << false;
+        QTest::newRow("spasi di sekitar server") << "TxtDatabaseServer" << "  127.0.0.1 " << false << false;
+        QTest::newRow("user spasi") << "TxtDatabaseUser" << "kasir " << false << false;
     }
     void gantiServerMengosongkanPassword()
     {
@@ -85,6 +87,37 @@ private slots:
         else
             kotak(&w, nama)->setText(nilai);
         QCOMPARE(sandi->text(), kosong ? QString() : kSandi);
+    }
+
+    // Changed and changed back, key by key: the box holds the stored password again and Ok keeps it
+    // for the same server (the values at Ok decide, not whether a box was touched).
+    void gantiLaluKembaliMenyimpanPassword_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("sementara");
+        QTest::newRow("port") << "TxtDatabasePort" << "3307";
+        QTest::newRow("server") << "TxtDatabaseServer" << "192.0.2.7";
+        QTest::newRow("user") << "TxtDatabaseUser" << "root";
+    }
+    void gantiLaluKembaliMenyimpanPassword()
+    {
+        QFETCH(QString, nama);
+        QFETCH(QString, sementara);
+        PesanUji pesan;
+        SiapkanDatabaseMySQL();
+        FrmLokasiServer* w = jendelaServer();
+        QVERIFY(w && w->isVisible());
+        QLineEdit* isian = kotak(w, nama);
+        const QString asli = isian->text();
+        isian->selectAll();
+        QTest::keyClicks(isian, sementara);
+        QCOMPARE(kotak(w, QStringLiteral("TxtDatabasePassword"))->text(), QString());
+        isian->selectAll();
+        QTest::keyClicks(isian, QStringLiteral(" ") + asli + QStringLiteral(" "));
+        QCOMPARE(kotak(w, QStringLiteral("TxtDatabasePassword"))->text(), kSandi);
+        w->CmdOk_Click();
+        QCOMPARE(PasswordMySQL, kSandi);
+        QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "SERVER", "MySQLPASSWORD"), kSandi);
     }
 
     // A password typed after the change is the one used; a change after it empties it again.

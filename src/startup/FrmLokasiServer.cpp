@@ -12,6 +12,7 @@
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "startup/SandiServer.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -53,7 +54,7 @@ void SimpanServerMySQL()
     try { settings::SaveSetting(app, bagian, QStringLiteral("MySQLSERVER"), ServerMySQL); } catch (...) {}
     try { settings::SaveSetting(app, bagian, QStringLiteral("MySQLPORT"), PortMySQL); } catch (...) {}
     try { settings::SaveSetting(app, bagian, QStringLiteral("MySQLUSER"), UserMySQL); } catch (...) {}
-    try { settings::SaveSettingRahasia(app, bagian, QStringLiteral("MySQLPASSWORD"), PasswordMySQL); } catch (...) {}
+    try { SimpanSandiServer({ServerMySQL, PortMySQL, UserMySQL, SocketMySQL}, PasswordMySQL); } catch (...) {}
 }
 
 FrmLokasiServer::FrmLokasiServer(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

@@ -9,6 +9,7 @@
 #include "platform/ui/Pesan.h"
 #include "startup/Global.h"
 #include "startup/PeriksaDatabase.h"
+#include "startup/SandiServer.h"
 #include "startup/Skema.h"
 
 #include <QFile>
@@ -284,8 +285,10 @@ void BacaServerMySQL()
     coba([&] { ServerMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLSERVER"), QStringLiteral("localhost")); });
     coba([&] { PortMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLPORT"), QStringLiteral("3306")); });
     coba([&] { UserMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLUSER"), QStringLiteral("root")); });
-    coba([&] { PasswordMySQL = settings::GetSettingRahasia(app, bagian, QStringLiteral("MySQLPASSWORD")); });
     coba([&] { SocketMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLSOCKET")); });
+    // Only for the address it was stored with (SandiServer.h).
+    PasswordMySQL.clear();
+    coba([&] { PasswordMySQL = BacaSandiServer({ServerMySQL, PortMySQL, UserMySQL, SocketMySQL}); });
     NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
 }
 

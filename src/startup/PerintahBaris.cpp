@@ -8,6 +8,7 @@
 #include "startup/FrmLokasiServer.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "startup/SandiServer.h"
 #include "startup/Skema.h"
 
 #include <QFile>
@@ -275,8 +276,12 @@ int simpanSatuSetting(const QStringList& args, QTextStream& masukan, QTextStream
     const bool rahasia = app.compare(NamaAplikasiRegistry, Qt::CaseInsensitive) == 0 &&
                          (bagian.compare(kBagianPassword, Qt::CaseInsensitive) == 0 ||
                           kunci.compare(QLatin1String("MySQLPASSWORD"), Qt::CaseInsensitive) == 0);
+    const bool sandiServer = app == NamaAplikasiRegistry && bagian.compare(QLatin1String("SERVER"), Qt::CaseInsensitive) == 0 &&
+                             kunci.compare(QLatin1String("MySQLPASSWORD"), Qt::CaseInsensitive) == 0;
     try {
-        if (rahasia)
+        if (sandiServer)
+            SimpanSandiServer(AlamatServerTersimpan(), nilai); // for the server, port and user stored now
+        else if (rahasia)
             settings::SaveSettingRahasia(app, bagian, kunci, nilai);
         else
             settings::SaveSetting(app, bagian, kunci, nilai);

@@ -3,6 +3,7 @@
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 #include "startup/PerintahBaris.h"
+#include "startup/SandiServer.h"
 #include "startup/Skema.h"
 #include "support/LingkunganUji.h"
 
@@ -333,7 +334,7 @@ private slots:
         // A password given this way is protected like every other.
         QCOMPARE(jalankan({QStringLiteral("--set-setting"), QStringLiteral("Wirapasar_K7/SERVER/MySQLPASSWORD=a=b")}).kode,
                  std::optional<int>(0));
-        QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "SERVER", "MySQLPASSWORD"), QStringLiteral("a=b"));
+        QCOMPARE(BacaSandiServer(AlamatServerTersimpan()), QStringLiteral("a=b"));
         QVERIFY(!semuaIsiFolder(settings::folder()).contains("a=b"));
 
         // The application name in another case reaches the store the program reads.
@@ -357,8 +358,7 @@ private slots:
                            QStringLiteral("Srv=Rahasia 77\n"));
         QVERIFY2(h.kode == std::optional<int>(0), qPrintable(h.galat));
         QCOMPARE(h.keluaran, QStringLiteral("Setting Wirapasar_K7/SERVER/MySQLPASSWORD sudah disimpan\n"));
-        QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "SERVER", "MySQLPASSWORD"),
-                 QStringLiteral("Srv=Rahasia 77"));
+        QCOMPARE(BacaSandiServer(AlamatServerTersimpan()), QStringLiteral("Srv=Rahasia 77"));
         QVERIFY(!semuaIsiFolder(settings::folder()).contains("Rahasia"));
 
         QCOMPARE(jalankan({QStringLiteral("--set-setting"), QStringLiteral("Struk/Printer/Kolom"),

@@ -311,6 +311,16 @@ db::ParameterMariaDb parameterMySQL(const QString& database)
 }
 }  // namespace
 
+namespace {
+// BukaKoneksiMySQL with its failure thrown.
+void bukaKoneksiMySQLPada()
+{
+    StringKoneksi = kPrefiksMySQL + ServerMySQL + QStringLiteral(";UID=") + UserMySQL + QStringLiteral(";DATABASE=") +
+                    NamaDatabaseMySQL + QStringLiteral(";PORT=") + PortMySQL;
+    KoneksiDatabase = db::bukaMariaDb(parameterMySQL(NamaDatabaseMySQL));
+}
+}  // namespace
+
 void SiapkanDatabaseMySQL()
 {
     try {
@@ -327,7 +337,15 @@ void SiapkanDatabaseMySQL()
         return;
     }
     coba([] { BuatDatabaseMySQL(); });
-    coba([] { BukaKoneksi(); });
+    // An account without rights on the database would reach a login with no operator and no word of
+    // why: the server's refusal is said (it names the account and the database).
+    try {
+        bukaKoneksiMySQLPada();
+    } catch (const db::DbError& e) {
+        if (e.jenis() == db::JenisGalat::TanpaHak)
+            coba([&] { ui::galat(e.pesan(), QStringLiteral("Database Server")); });
+    } catch (const std::exception&) {
+    }
     coba([] { BuatTabelMySQL(); });
     coba([] { TambahKolom(); });
     coba([] { ui::tutupJendela(QStringLiteral("FrmLokasiServer")); });
@@ -353,10 +371,8 @@ void BuatDatabaseMySQL()
 
 void BukaKoneksiMySQL()
 {
-    StringKoneksi = kPrefiksMySQL + ServerMySQL + QStringLiteral(";UID=") + UserMySQL + QStringLiteral(";DATABASE=") +
-                    NamaDatabaseMySQL + QStringLiteral(";PORT=") + PortMySQL;
     // A failed open is reported to nobody; the connection in use stays.
-    coba([] { KoneksiDatabase = db::bukaMariaDb(parameterMySQL(NamaDatabaseMySQL)); });
+    coba([] { bukaKoneksiMySQLPada(); });
 }
 
 }  // namespace wp

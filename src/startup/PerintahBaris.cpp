@@ -271,6 +271,13 @@ int simpanSatuSetting(const QStringList& args, QTextStream& masukan, QTextStream
     if (app.compare(NamaAplikasiRegistry, Qt::CaseInsensitive) == 0)
         app = NamaAplikasiRegistry;
     const QString bagian = nama[1].trimmed(), kunci = nama[2].trimmed();
+    // The server's database has one fixed name, NamaDatabase itself: a setting of that name would be
+    // stored and never read, and the shop would think it had moved the data.
+    if (app == NamaAplikasiRegistry && kunci.compare(QLatin1String("NamaDatabase"), Qt::CaseInsensitive) == 0) {
+        galat << "Gagal: database di server selalu bernama NamaDatabase (itulah namanya, bukan contoh); "
+                 "nama itu tidak bisa diubah lewat setting, dan tidak ada yang disimpan\n";
+        return 1;
+    }
     const QString nilai = dariStdin ? bacaPassword(masukan) : isi.mid(sama + 1);
     // Passwords are never stored in the clear, whichever road writes them.
     const bool rahasia = app.compare(NamaAplikasiRegistry, Qt::CaseInsensitive) == 0 &&

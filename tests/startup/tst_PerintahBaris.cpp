@@ -348,6 +348,16 @@ private slots:
 
         for (const char* salah : {"tanpa-sama-dengan", "A/B=1", "A//C=1", "/B/C=1"})
             QCOMPARE(jalankan({QStringLiteral("--set-setting"), salah}).kode, std::optional<int>(2));
+
+        // The server's database is NamaDatabase by name: a setting for it would change nothing, so it
+        // is refused with the reason and nothing is stored.
+        const Hasil nama =
+            jalankan({QStringLiteral("--set-setting"), QStringLiteral("wirapasar_k7/SERVER/namadatabase=toko")});
+        QCOMPARE(nama.kode, std::optional<int>(1));
+        QVERIFY2(nama.galat.contains(QLatin1String("selalu bernama NamaDatabase")), qPrintable(nama.galat));
+        QCOMPARE(nama.keluaran, QString());
+        settings::aturFolder(settings::folder());
+        QCOMPARE(settings::GetSetting("Wirapasar_K7", "SERVER", "NamaDatabase"), QString());
     }
 
     // The value from standard input: the server password never stands on the command line.

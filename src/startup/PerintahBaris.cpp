@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <stdexcept>
@@ -80,6 +81,25 @@ void periksaSkemaLengkap(db::Koneksi& k)
     }
 }
 
+// After a failed create: whether the disk is what failed. The engine says "database or disk is full"
+// at the statement that met it, and the create statements' failures are silent (the schema check
+// names only the first table or column missing), so the folder's free space decides as well.
+QString alasanDiskPenuh(const QString& path, const QString& galatMesin)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    QStorageInfo disk(folder);
+    disk.refresh();
+    constexpr qint64 kRuangCukup = 32LL << 20;
+    const qint64 sisa = disk.isValid() ? disk.bytesAvailable() : -1;
+    if (!galatMesin.contains(QLatin1String("disk is full"), Qt::CaseInsensitive) &&
+        (sisa < 0 || sisa >= kRuangCukup))
+        return {};
+    QString t = QStringLiteral("disk penuh");
+    if (sisa >= 0)
+        t += QStringLiteral(" (sisa ruang di %1: %2 KB)").arg(folder).arg(sisa / 1024);
+    return t + QStringLiteral("; kosongkan ruang disk lalu coba lagi");
+}
+
 void hapusDatabaseGagal(const QString& path)
 {
     for (const char* akhiran : {"", "-wal", "-shm", "-journal"})
@@ -116,6 +136,7 @@ int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& kel
         return 1;
     }
 
+    QString galatMesin;
     try {
         db::KoneksiPtr k = db::buatSqlite(path, password);
         try {
@@ -124,12 +145,14 @@ int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& kel
             periksaSkemaLengkap(*k);
             k->close();
         } catch (...) {
+            galatMesin = k->lastError();
             k.reset();
             hapusDatabaseGagal(path);
             throw;
         }
     } catch (const std::exception& e) {
-        galat << "Gagal membuat database: " << QString::fromUtf8(e.what()) << "\n";
+        const QString penuh = alasanDiskPenuh(path, galatMesin + QLatin1Char(' ') + QString::fromUtf8(e.what()));
+        galat << "Gagal membuat database: " << (penuh.isEmpty() ? QString::fromUtf8(e.what()) : penuh) << "\n";
         return 1;
     }
 

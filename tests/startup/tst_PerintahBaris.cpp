@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
@@ -252,6 +254,26 @@ private slots:
 
         // With room it works, on the same path.
         QCOMPARE(jalankan({QStringLiteral("--new-database"), path}).kode, std::optional<int>(0));
+    }
+
+    // A disk with a few MB free: the failure says the disk is full, not which column failed first;
+    // nothing is left on it. A real small file system (tmpfs), where the test may mount one.
+    void databaseBaruDiskHampirPenuh()
+    {
+        const QString titik = env_->file(QStringLiteral("kecil"));
+        QVERIFY(QDir().mkpath(titik));
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=2600k"), QStringLiteral("tmpfs"), titik});
+        if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+            QSKIP("no small file system can be mounted here (needs root)");
+        const auto lepas = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {titik}); });
+        const QString path = titik + QStringLiteral("/toko.db");
+        const Hasil h = jalankan({QStringLiteral("--new-database"), path});
+        QCOMPARE(h.kode, std::optional<int>(1));
+        QVERIFY2(h.galat.startsWith(QLatin1String("Gagal membuat database: disk penuh")), qPrintable(h.galat));
+        QVERIFY2(!h.galat.contains(QLatin1String("tidak terbentuk")), qPrintable(h.galat));
+        QCOMPARE(QDir(titik).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A kill at any step of a password change leaves a stored password that opens the file.

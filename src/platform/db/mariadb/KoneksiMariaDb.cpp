@@ -27,6 +27,7 @@ int tungguSoket(pollfd* p, int ms)
 }
 } // namespace
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -1415,6 +1416,72 @@ std::unique_ptr<TanyaSamping> KoneksiMariaDb::tanyaSamping(const QString& sql, c
     if (t.status)
         tertunda_ = &t;
     return tanya;
+}
+
+Rows KoneksiMariaDb::bacaBerbatas(const QString& sql, const QVariantList& params, int batasMs,
+                                  const std::function<void()>& sela)
+{
+    const QDeadlineTimer batas(batasMs);
+    if (sunyi_ && !db_ && !ditutup_ && kedalamanTransaksi() == 0) {
+        // The server went silent at the last such read: whether it answers again is found out within
+        // this read's own limit, and only then is the session opened with the usual ones.
+        const int biasa = parameter_.batasWaktuDetik;
+        parameter_.batasWaktuDetik = std::max(1, batasMs / 1000);
+        const auto kembali = qScopeGuard([&] { parameter_.batasWaktuDetik = biasa; });
+        sambung();
+        tutup();
+        parameter_.batasWaktuDetik = biasa;
+        sunyi_ = false;
+    }
+    pastikanTersambung();
+    if (!db_ || !bebasTransaksi() || !alirTerpisah())
+        return query(sql, params);
+    // Waits for t within the limit, sela between slices; past it the session is given up: its answer
+    // is never waited for, and the next statement opens a new one.
+    const auto tunggu = [&](Tertunda& t) {
+        if (!t.status)
+            return;
+        tertunda_ = &t;
+        while (t.status) {
+            const qint64 sisa = batas.remainingTime();
+            if (sisa == 0) {
+                tutup();
+                sunyi_ = true;
+                throw DbError(JenisGalat::KoneksiPutus, 0,
+                              QStringLiteral("server tidak menjawab dalam %1 detik").arg((batasMs + 999) / 1000));
+            }
+            lanjutkanTertunda(t, static_cast<int>(std::min<qint64>(sisa, 20)));
+            if (t.status && sela)
+                sela();
+        }
+        if (tertunda_ == &t)
+            tertunda_ = nullptr;
+        if (t.ditutup)
+            throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database ditutup"));
+    };
+    MYSQL_STMT* st = mysql_stmt_init(db_);
+    if (!st)
+        gagal();
+    auto tanya = std::make_unique<Tanya>(*this, st); // closes st on every way out
+    // The statement is prepared without waiting as well: a prepare is a round trip too.
+    const QByteArray teks = sql.toUtf8();
+    Tertunda siap;
+    siap.st = st;
+    siap.lanjut = mysql_stmt_prepare_cont;
+    siap.status = mysql_stmt_prepare_start(&siap.hasil, st, teks.constData(), static_cast<unsigned long>(teks.size()));
+    sesudahLangkah(siap);
+    tunggu(siap);
+    if (siap.hasil)
+        gagal(st);
+    Tertunda& t = tanya->t;
+    t.st = st;
+    ikat(st, params, tanya->ikatan);
+    t.lanjut = mysql_stmt_execute_cont;
+    t.simpanSesudah = true;
+    t.status = mysql_stmt_execute_start(&t.hasil, st);
+    sesudahLangkah(t);
+    tunggu(t);
+    return tanya->hasil();
 }
 
 void KoneksiMariaDb::mulai()

@@ -50,6 +50,9 @@ public:
                   const PenerimaBaris& terima, const SelaTunggu& sela = {}, bool kursor = true);
     // db::tanyaSamping on the server: sent at once when a read would stream on the second session.
     std::unique_ptr<TanyaSamping> tanyaSamping(const QString& sql, const QVariantList& params);
+    // db::bacaBerbatas on the server.
+    Rows bacaBerbatas(const QString& sql, const QVariantList& params, int batasMs,
+                      const std::function<void()>& sela);
 
     // The case-insensitive text collation of this server (kolasiUntukServer of its version).
     const QString& kolasi() const { return kolasi_; }
@@ -85,6 +88,9 @@ private:
                  const PenerimaBaris& terima, const SelaTunggu& sela);
     // Ends this session at once, unread rows and all (closing it in order would read them first).
     void putus();
+    // Whether the last session was given up because the server went silent (bacaBerbatas): the next
+    // short read then reconnects within its own limit first.
+    bool sunyi_ = false;
     // Stops on the server what the second session was ending with (after its putus).
     void hentikanAlir();
     // Stops on the server, from a session of its own, the statement this session waits for.

@@ -1,9 +1,10 @@
 // Windows give their memory back when they close: the cashier and the year's stock movements, each
 // opened (listed) and closed a hundred times as a day at the till does, every window's accessible
 // tree walked as a screen reader walks it, leave the resident size at most 3 MB above what it was
-// after the first rounds. The style's pixmap cache, filled anew by every window's own palette, was
-// what stayed (some 110 KB a cashier). WIRAPASAR_UJI_KALI sets another count (a measurement),
-// WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out.
+// after the first rounds. What stayed: the style's pixmap cache, filled anew by every window's own
+// palette (some 110 KB a cashier), and the accessible cells of a report list, made anew at every ask
+// and kept to the program's end (some 800 KB a year's list walked). WIRAPASAR_UJI_KALI sets another
+// count (a measurement), WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out.
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Tema.h"
@@ -52,7 +53,7 @@ int jelajahi(QAccessibleInterface* a, int sisa)
 
 void bacaSepertiPembacaLayar(QWidget* w)
 {
-    if (w && QAccessible::isActive())
+    if (w && !qEnvironmentVariableIsSet("WIRAPASAR_UJI_TANPA_AKSESIBEL"))
         jelajahi(QAccessible::queryAccessibleInterface(w), 20000);
 }
 
@@ -64,6 +65,9 @@ double heapMb()
 
 int kaliUji()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return 10; // the walks and reads under the sanitizer, not the figure
+#endif
     return qEnvironmentVariableIsSet("WIRAPASAR_UJI_KALI") ? qEnvironmentVariableIntValue("WIRAPASAR_UJI_KALI")
                                                            : 100;
 }
@@ -77,6 +81,8 @@ class TstMemoriJendela : public QObject {
     static void ukur(const char* nama, const std::function<void()>& buka, double batasMb)
     {
         const int kali = kaliUji();
+        // The first rounds fill what the program keeps once (the style pixmaps up to their limit,
+        // fonts, the reading thread's heap); what the later rounds keep is what a window keeps.
         const int awal = std::min(10, kali / 2);
         double mulai = 0, heapMulai = 0;
         for (int i = 0; i < kali; ++i) {
@@ -93,6 +99,11 @@ class TstMemoriJendela : public QObject {
         const double akhir = residentMb();
         qInfo("%s: %d kali, %.1f MB sesudah %d, %.1f MB sesudah %d (+%.2f MB; heap +%.2f MB)", nama, kali, mulai,
               awal, akhir, kali, akhir - mulai, heapMb() - heapMulai);
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's allocator holds what is freed in its quarantine: a resident size says nothing.
+        Q_UNUSED(batasMb);
+        return;
+#endif
         QVERIFY2(akhir - mulai <= batasMb, qPrintable(QStringLiteral("%1 MB").arg(akhir - mulai)));
     }
 

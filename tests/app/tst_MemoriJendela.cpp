@@ -172,6 +172,15 @@ private slots:
                  }
                  w->IsiLV1();
                  w->tungguDaftar();
+                 // What a reader is told of a cell is what the list shows there, asked twice alike.
+                 QAccessibleInterface* daftar = QAccessible::queryAccessibleInterface(w->LV1);
+                 QVERIFY(daftar && daftar->tableInterface());
+                 const QModelIndex i = w->LV1->model()->index(3, 1);
+                 QAccessibleInterface* sel = daftar->tableInterface()->cellAt(3, 1);
+                 QVERIFY(sel);
+                 QCOMPARE(sel->text(QAccessible::Name), i.data().toString());
+                 QCOMPARE(daftar->tableInterface()->cellAt(3, 1), sel);
+                 QCOMPARE(daftar->indexOfChild(sel), 3 * w->LV1->model()->columnCount() + 1);
                  bacaSepertiPembacaLayar(w);
                  QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
              },

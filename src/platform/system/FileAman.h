@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace wp::sys {
 
 // Creates path exclusively for writing (O_CREAT | O_EXCL | O_NOFOLLOW, mode 0600). The descriptor,
@@ -20,7 +22,10 @@ bool bolehDiganti(const QString& tujuan, QString* galat);
 // reason in galat; nothing is left behind then and tujuan is as it was.
 bool tulisFileAman(const QString& tujuan, const QByteArray& isi, QString* galat);
 
-// The same for a copy of the file sumber.
-bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat);
+// The same for a copy of the file sumber: its first panjang bytes when panjang is not negative (a
+// file shorter than that is refused), with maju told the bytes copied so far after each block; a
+// maju that answers false stops the copy (galat "penyalinan dibatalkan").
+bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat, qint64 panjang = -1,
+                   const std::function<bool(qint64)>& maju = {});
 
 }  // namespace wp::sys

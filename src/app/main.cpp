@@ -5,6 +5,7 @@
 #include "platform/system/Terpisah.h"
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Otomasi.h"
+#include "platform/ui/Tema.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 #include "startup/PerintahBaris.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[])
     aturAplikasi();
     QApplication::setQuitOnLastWindowClosed(false);
     wp::ui::aturHurufAplikasi();
+    wp::ui::batasiCacheGaya();
     wp::ui::pasangOtomasi(app);
     // Every folder registers its windows in app/DaftarSemuaJendela.cpp.
     wp::DaftarSemuaJendela();

@@ -70,12 +70,12 @@ db::Rows bacaTerkunci(db::Koneksi& k, const QString& tabel, const QString& syara
                    p);
 }
 
-// A Kas row that still holds what the expense held before the edit: the same value, or NULL, in each
-// column the expense dialog writes.
+// A Kas row that still holds what the expense held before the edit: the same value, or NULL, in the
+// date, category, direction and amounts. The operator and the description are left out: saving the row
+// in the cash book writes the saving operator and may fix a typo, and the row is still the expense's.
 bool masihCermin(const db::Baris& kas, const db::Baris& biaya)
 {
-    for (const char* c :
-         {"Kategori", "Pemasukan", "Pengeluaran", "Keterangan", "Operator", "PemasukanPengeluaran"}) {
+    for (const char* c : {"Kategori", "Pemasukan", "Pengeluaran", "PemasukanPengeluaran"}) {
         const QString kolom = QString::fromLatin1(c);
         if (kas.isNull(kolom) != biaya.isNull(kolom) || kas.teks(kolom) != biaya.teks(kolom))
             return false;

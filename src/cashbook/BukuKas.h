@@ -146,7 +146,8 @@ enum class HasilUbahBiaya {
     TidakDitemukan, // the expense row is gone: nothing written
 };
 // Rewrites the expense of the row id and its mirror, the first Kas row that still holds the expense's
-// old number and old values, in one transaction.
+// old number, date, category, direction and amounts (whoever saved it last, whatever its description),
+// in one transaction.
 HasilUbahBiaya ubahBiaya(db::Koneksi& k, const QVariant& idBaris, const EntriBuku& e);
 
 // Deletes the row of the row id; false when no row went. Deleting an expense leaves its mirror.

@@ -1,6 +1,7 @@
 // The report list as a view over its cells.
 #include "documents/DaftarLaporan.h"
 
+#include "documents/AksesDaftar.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Twips.h"
 
@@ -98,6 +99,7 @@ void ModelLaporan::tumbuh()
 
 DaftarLaporan::DaftarLaporan(QWidget* induk, const QString& nama) : QTreeView(induk), model_(new ModelLaporan(this))
 {
+    pasangAksesDaftar();
     setObjectName(nama);
     setModel(model_);
     setRootIsDecorated(false);

@@ -354,10 +354,18 @@ namespace {
 
 // The engine's sum of what a list cell reads as by Val, over the query's row r; empty where no engine
 // expression reads as the cell does (dates).
-QString jumlahMesin(const KolomLaporan& kol)
+QString jumlahMesin(const KolomLaporan& kol, db::Dialek dialek)
 {
     // The server reads a text's leading number as Val does ("12 kg" 12, "abc" 0); NULL adds nothing.
     const QString x = kol.sumber + QStringLiteral(" + 0e0");
+    // The cell rounds halves to even. The server's ROUND of a double does so; the file's rounds them
+    // away from zero, so there a half goes to the even one of its truncation and the next whole.
+    const QString bulat =
+        dialek == db::Dialek::Sqlite
+            ? QStringLiteral("CASE WHEN ABS(%1) - ABS(CAST(%1 AS INTEGER)) = 0.5 "
+                             "THEN CAST(%1 AS INTEGER) + CAST(%1 AS INTEGER) % 2 ELSE ROUND(%1) END")
+                  .arg(x)
+            : QStringLiteral("ROUND(%1)").arg(x);
     switch (kol.bentuk) {
     case BentukSel::Teks:
     case BentukSel::Rapi:
@@ -365,7 +373,7 @@ QString jumlahMesin(const KolomLaporan& kol)
     case BentukSel::Besar:
         return QStringLiteral("SUM(%1)").arg(x);
     case BentukSel::Bulat:
-        return QStringLiteral("SUM(ROUND(%1))").arg(x);
+        return QStringLiteral("SUM(%1)").arg(bulat);
     case BentukSel::Kali:
         return kol.sumber2.isEmpty() ? QString()
                                      : QStringLiteral("SUM((%1) * (%2 + 0e0))").arg(x, kol.sumber2);
@@ -428,7 +436,7 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
         for (const int c : kolomJumlah) {
             // Nothing to sum, or a column the table lacks: 0; the line numbers come from the count.
             const bool nol = c == -1 || c == -2 || b.kolom[c].sumber.isEmpty();
-            const QString e = nol ? QStringLiteral("0") : jumlahMesin(b.kolom[c]);
+            const QString e = nol ? QStringLiteral("0") : jumlahMesin(b.kolom[c], k.dialek());
             if (e.isEmpty()) {
                 pilih.clear();
                 break;

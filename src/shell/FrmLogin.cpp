@@ -316,12 +316,16 @@ void frmLogin::CekNamaDanPassword()
     TandaiMembukaDatabase();
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        const db::Rows rows = k->query(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {nama});
-        if (!rows.empty()) {
-            const db::Baris b = rows.at(0);
-            namaTersimpan = b.teks(QStringLiteral("Nama"));
-            cocok = namaTersimpan.compare(nama, Qt::CaseInsensitive) == 0 &&
-                    CocokkanPassword(TxtPassword->text(), b.nilai(QStringLiteral("Password")));
+        // The names are compared here, for every letter alike: the desktop file's NOCASE folds ASCII
+        // only ("çağrı" would miss "Çağrı"), and the server's collation takes look-alike letters for
+        // one another. The operators are a handful of rows.
+        for (const db::Baris b : k->query(QStringLiteral("SELECT * FROM MASTERUSER"))) {
+            const QString n = b.teks(QStringLiteral("Nama"));
+            if (n.compare(nama, Qt::CaseInsensitive) != 0)
+                continue;
+            namaTersimpan = n;
+            cocok = CocokkanPassword(TxtPassword->text(), b.nilai(QStringLiteral("Password")));
+            break;
         }
     } catch (const std::exception&) {
         cocok = false;

@@ -1,10 +1,14 @@
 // Operators' rights and password hashing.
 #include "shell/HakAkses.h"
 
+#include "platform/db/Telusuri.h"
 #include "platform/ui/Pesan.h"
 #include "startup/Global.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <sodium.h>
@@ -23,14 +27,27 @@ HakOperator HakOperator::Baca()
     return BacaUntuk(NamaUserAktif);
 }
 
+int HakOperator::batasBacaMs = 3000;
+
 HakOperator HakOperator::BacaUntuk(const QString& nama)
 {
     HakOperator h;
+    // A press whose rights are still being read (the window draws meanwhile) does not start another
+    // read on the same connection; it is refused as an unread right.
+    static bool membaca = false;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         if (!k)
             return h;
-        const db::Rows rows = k->query(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {nama});
+        if (membaca)
+            throw db::DbError(db::JenisGalat::KoneksiPutus, 0, QStringLiteral("hak operator sedang dibaca"));
+        membaca = true;
+        const auto selesai = qScopeGuard([] { membaca = false; });
+        // At most a short wait: a silent server (a pulled cable) must not hold the window for the read
+        // limit and a reconnect's; the window keeps drawing, and takes no key or click, meanwhile.
+        const db::Rows rows =
+            db::bacaBerbatas(*k, QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {nama}, batasBacaMs,
+                             [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
         if (rows.empty())
             return h;
         const db::Baris baris = rows.at(0);
@@ -43,9 +60,12 @@ HakOperator HakOperator::BacaUntuk(const QString& nama)
             if (baris.teks(kolom).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
                 h.kolom_.append(kecil);
         }
-    } catch (const std::exception&) {
-        // A failed read grants nothing.
+    } catch (const std::exception& e) {
+        // A failed read grants nothing, and says why.
         h.kolom_.clear();
+        h.galat_ = QString::fromUtf8(e.what());
+        if (h.galat_.isEmpty())
+            h.galat_ = QStringLiteral("hak operator tidak bisa dibaca");
     }
     return h;
 }
@@ -167,9 +187,20 @@ QString JudulTolakHak() { return QStringLiteral("Hak Akses"); }
 bool IzinkanAksi(const QString& namaJendela, const QString& aksi, QWidget* jendela)
 {
     const QString hak = HakUntukAksi(namaJendela, aksi);
-    if (!hak.isEmpty() && HakOperator::Baca().boleh(hak))
-        return true;
-    ui::peringatan(TeksTolakHak(), JudulTolakHak(), jendela);
+    if (hak.isEmpty()) {
+        ui::peringatan(TeksTolakHak(), JudulTolakHak(), jendela);
+        return false;
+    }
+    const QPointer<QWidget> penanya = jendela;
+    const HakOperator h = HakOperator::Baca();
+    if (h.boleh(hak))
+        return !jendela || penanya; // a window gone while its rights were read acts no more
+    // Rights that could not be read are no missing right: the database is what failed.
+    if (!h.galatBaca().isEmpty())
+        ui::galat(QStringLiteral("Database tidak bisa diakses: ") + h.galatBaca(), QStringLiteral("Koneksi Gagal"),
+                  penanya);
+    else
+        ui::peringatan(TeksTolakHak(), JudulTolakHak(), penanya);
     return false;
 }
 

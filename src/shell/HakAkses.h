@@ -23,9 +23,15 @@ public:
     static HakOperator BacaUntuk(const QString& nama);
     bool boleh(const QString& kolom) const;
     bool semua() const { return semua_; }
+    // Why the rights could not be read (the database's failure, or a server that did not answer in
+    // batasBacaMs); empty when they were read.
+    const QString& galatBaca() const { return galat_; }
+    // How long a press waits for its rights on the server.
+    static int batasBacaMs;
 
 private:
     bool semua_ = false;
+    QString galat_;
     QStringList kolom_;   // lower-cased names of the granted columns
 };
 
@@ -55,6 +61,8 @@ QString JudulTolakHak();
 // The check at the moment a guarded action acts: the right is read afresh for the logged-in operator,
 // never taken from a button's visibility. Refused, the one warning is shown (owned by jendela) and
 // false is returned: the caller then does nothing. An action not in the list is refused as well.
+// Rights that could not be read refuse too, with "Database tidak bisa diakses: " + the reason
+// [Koneksi Gagal] in place of the warning.
 bool IzinkanAksi(const QString& namaJendela, const QString& aksi, QWidget* jendela);
 // The same for the window's own action (its objectName names it in the list).
 bool IzinkanAksi(QWidget* jendela, const char* aksi);

@@ -12,6 +12,7 @@
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "startup/SandiServer.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -53,7 +54,7 @@ void SimpanServerMySQL()
     try { settings::SaveSetting(app, bagian, QStringLiteral("MySQLSERVER"), ServerMySQL); } catch (...) {}
     try { settings::SaveSetting(app, bagian, QStringLiteral("MySQLPORT"), PortMySQL); } catch (...) {}
     try { settings::SaveSetting(app, bagian, QStringLiteral("MySQLUSER"), UserMySQL); } catch (...) {}
-    try { settings::SaveSettingRahasia(app, bagian, QStringLiteral("MySQLPASSWORD"), PasswordMySQL); } catch (...) {}
+    try { SimpanSandiServer({ServerMySQL, PortMySQL, UserMySQL, SocketMySQL}, PasswordMySQL); } catch (...) {}
 }
 
 FrmLokasiServer::FrmLokasiServer(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -152,12 +153,21 @@ void FrmLokasiServer::TampilkanServer()
     menampilkan_ = false;
 }
 
+bool FrmLokasiServer::alamatTersimpan() const
+{
+    return TxtDatabaseServer->text().trimmed() == ServerMySQL.trimmed() &&
+           TxtDatabasePort->text().trimmed() == PortMySQL.trimmed() &&
+           TxtDatabaseUser->text().trimmed() == UserMySQL.trimmed();
+}
+
 void FrmLokasiServer::ServerDiganti()
 {
     // Whoever sits at the window may point it at a machine of their own: the stored password is
-    // never sent anywhere but where it was stored for.
+    // never sent anywhere but where it was stored for. The box follows the values it would be sent
+    // to, so a value changed and changed back (or blanks typed around one) brings it back, and a
+    // password typed for another server never goes to the next one.
     if (!menampilkan_)
-        TxtDatabasePassword->clear();
+        TxtDatabasePassword->setText(alamatTersimpan() ? PasswordMySQL : QString());
 }
 
 void FrmLokasiServer::SimpanServer() { SimpanServerMySQL(); }

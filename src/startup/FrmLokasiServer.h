@@ -26,9 +26,12 @@ protected:
 
 private:
     void Form_Load();
-    // A change of server, port or user: the stored password belongs to the ones shown with it, so
-    // the password box is emptied and must be typed again.
+    // A change of server, port or user: the stored password belongs to the ones it was stored with,
+    // so the password box holds it only while the boxes hold those again (blanks aside); otherwise it
+    // is emptied and must be typed.
     void ServerDiganti();
+    // Whether the server, port and user boxes hold the stored ones, blanks around them aside.
+    bool alamatTersimpan() const;
 
     QFrame* Frame1;
     QLineEdit* TxtDatabaseServer;

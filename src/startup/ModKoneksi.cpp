@@ -9,6 +9,7 @@
 #include "platform/ui/Pesan.h"
 #include "startup/Global.h"
 #include "startup/PeriksaDatabase.h"
+#include "startup/SandiServer.h"
 #include "startup/Skema.h"
 
 #include <QFile>
@@ -424,8 +425,10 @@ void BacaServerMySQL()
     coba([&] { ServerMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLSERVER"), QStringLiteral("localhost")); });
     coba([&] { PortMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLPORT"), QStringLiteral("3306")); });
     coba([&] { UserMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLUSER"), QStringLiteral("root")); });
-    coba([&] { PasswordMySQL = settings::GetSettingRahasia(app, bagian, QStringLiteral("MySQLPASSWORD")); });
     coba([&] { SocketMySQL = settings::GetSetting(app, bagian, QStringLiteral("MySQLSOCKET")); });
+    // Only for the address it was stored with (SandiServer.h).
+    PasswordMySQL.clear();
+    coba([&] { PasswordMySQL = BacaSandiServer({ServerMySQL, PortMySQL, UserMySQL, SocketMySQL}); });
     NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
 }
 
@@ -448,6 +451,16 @@ db::ParameterMariaDb parameterMySQL(const QString& database)
 }
 }  // namespace
 
+namespace {
+// BukaKoneksiMySQL with its failure thrown.
+void bukaKoneksiMySQLPada()
+{
+    StringKoneksi = kPrefiksMySQL + ServerMySQL + QStringLiteral(";UID=") + UserMySQL + QStringLiteral(";DATABASE=") +
+                    NamaDatabaseMySQL + QStringLiteral(";PORT=") + PortMySQL;
+    KoneksiDatabase = db::bukaMariaDb(parameterMySQL(NamaDatabaseMySQL));
+}
+}  // namespace
+
 void SiapkanDatabaseMySQL()
 {
     try {
@@ -464,7 +477,15 @@ void SiapkanDatabaseMySQL()
         return;
     }
     coba([] { BuatDatabaseMySQL(); });
-    coba([] { BukaKoneksi(); });
+    // An account without rights on the database would reach a login with no operator and no word of
+    // why: the server's refusal is said (it names the account and the database).
+    try {
+        bukaKoneksiMySQLPada();
+    } catch (const db::DbError& e) {
+        if (e.jenis() == db::JenisGalat::TanpaHak)
+            coba([&] { ui::galat(e.pesan(), QStringLiteral("Database Server")); });
+    } catch (const std::exception&) {
+    }
     coba([] { BuatTabelMySQL(); });
     coba([] { TambahKolom(); });
     coba([] { ui::tutupJendela(QStringLiteral("FrmLokasiServer")); });
@@ -490,10 +511,8 @@ void BuatDatabaseMySQL()
 
 void BukaKoneksiMySQL()
 {
-    StringKoneksi = kPrefiksMySQL + ServerMySQL + QStringLiteral(";UID=") + UserMySQL + QStringLiteral(";DATABASE=") +
-                    NamaDatabaseMySQL + QStringLiteral(";PORT=") + PortMySQL;
     // A failed open is reported to nobody; the connection in use stays.
-    coba([] { KoneksiDatabase = db::bukaMariaDb(parameterMySQL(NamaDatabaseMySQL)); });
+    coba([] { bukaKoneksiMySQLPada(); });
 }
 
 }  // namespace wp

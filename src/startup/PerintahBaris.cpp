@@ -8,10 +8,12 @@
 #include "startup/FrmLokasiServer.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "startup/SandiServer.h"
 #include "startup/Skema.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <stdexcept>
@@ -79,6 +81,25 @@ void periksaSkemaLengkap(db::Koneksi& k)
     }
 }
 
+// After a failed create: whether the disk is what failed. The engine says "database or disk is full"
+// at the statement that met it, and the create statements' failures are silent (the schema check
+// names only the first table or column missing), so the folder's free space decides as well.
+QString alasanDiskPenuh(const QString& path, const QString& galatMesin)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    QStorageInfo disk(folder);
+    disk.refresh();
+    constexpr qint64 kRuangCukup = 32LL << 20;
+    const qint64 sisa = disk.isValid() ? disk.bytesAvailable() : -1;
+    if (!galatMesin.contains(QLatin1String("disk is full"), Qt::CaseInsensitive) &&
+        (sisa < 0 || sisa >= kRuangCukup))
+        return {};
+    QString t = QStringLiteral("disk penuh");
+    if (sisa >= 0)
+        t += QStringLiteral(" (sisa ruang di %1: %2 KB)").arg(folder).arg(sisa / 1024);
+    return t + QStringLiteral("; kosongkan ruang disk lalu coba lagi");
+}
+
 void hapusDatabaseGagal(const QString& path)
 {
     for (const char* akhiran : {"", "-wal", "-shm", "-journal"})
@@ -115,6 +136,7 @@ int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& kel
         return 1;
     }
 
+    QString galatMesin;
     try {
         db::KoneksiPtr k = db::buatSqlite(path, password);
         try {
@@ -123,12 +145,14 @@ int databaseBaru(const QStringList& args, QTextStream& masukan, QTextStream& kel
             periksaSkemaLengkap(*k);
             k->close();
         } catch (...) {
+            galatMesin = k->lastError();
             k.reset();
             hapusDatabaseGagal(path);
             throw;
         }
     } catch (const std::exception& e) {
-        galat << "Gagal membuat database: " << QString::fromUtf8(e.what()) << "\n";
+        const QString penuh = alasanDiskPenuh(path, galatMesin + QLatin1Char(' ') + QString::fromUtf8(e.what()));
+        galat << "Gagal membuat database: " << (penuh.isEmpty() ? QString::fromUtf8(e.what()) : penuh) << "\n";
         return 1;
     }
 
@@ -270,13 +294,24 @@ int simpanSatuSetting(const QStringList& args, QTextStream& masukan, QTextStream
     if (app.compare(NamaAplikasiRegistry, Qt::CaseInsensitive) == 0)
         app = NamaAplikasiRegistry;
     const QString bagian = nama[1].trimmed(), kunci = nama[2].trimmed();
+    // The server's database has one fixed name, NamaDatabase itself: a setting of that name would be
+    // stored and never read, and the shop would think it had moved the data.
+    if (app == NamaAplikasiRegistry && kunci.compare(QLatin1String("NamaDatabase"), Qt::CaseInsensitive) == 0) {
+        galat << "Gagal: database di server selalu bernama NamaDatabase (itulah namanya, bukan contoh); "
+                 "nama itu tidak bisa diubah lewat setting, dan tidak ada yang disimpan\n";
+        return 1;
+    }
     const QString nilai = dariStdin ? bacaPassword(masukan) : isi.mid(sama + 1);
     // Passwords are never stored in the clear, whichever road writes them.
     const bool rahasia = app.compare(NamaAplikasiRegistry, Qt::CaseInsensitive) == 0 &&
                          (bagian.compare(kBagianPassword, Qt::CaseInsensitive) == 0 ||
                           kunci.compare(QLatin1String("MySQLPASSWORD"), Qt::CaseInsensitive) == 0);
+    const bool sandiServer = app == NamaAplikasiRegistry && bagian.compare(QLatin1String("SERVER"), Qt::CaseInsensitive) == 0 &&
+                             kunci.compare(QLatin1String("MySQLPASSWORD"), Qt::CaseInsensitive) == 0;
     try {
-        if (rahasia)
+        if (sandiServer)
+            SimpanSandiServer(AlamatServerTersimpan(), nilai); // for the server, port and user stored now
+        else if (rahasia)
             settings::SaveSettingRahasia(app, bagian, kunci, nilai);
         else
             settings::SaveSetting(app, bagian, kunci, nilai);

@@ -233,7 +233,8 @@ private slots:
         p.setProcessEnvironment(lingkungan(dir));
         p.start(QStringLiteral(WP_PROGRAM_WIRAPASAR), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
         QVERIFY(p.waitForFinished(20000));
-        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        // Died: a crash, or under the sanitizers their report and exit status 1.
+        QVERIFY2(p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0, p.readAllStandardError().constData());
         QVERIFY(QFileInfo::exists(tanda));
 
         for (int start = 0; start < 2; ++start) {

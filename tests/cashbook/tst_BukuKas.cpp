@@ -315,7 +315,27 @@ private slots:
                      .teks(QStringLiteral("Keterangan")),
                  QStringLiteral("lain"));
 
-        // The mirror edited in the cash book is no longer the expense's: only Biaya is rewritten.
+        // The mirror saved again in the cash book by another operator, its description's typo fixed,
+        // is still the expense's: the next edit reaches it.
+        const QVariant idKas = k.query(QStringLiteral("SELECT %1 FROM Kas WHERE Faktur = 'Biaya-2'")
+                                           .arg(k.kolomIdBaris()))
+                                   .at(0)
+                                   .nilai(0);
+        EntriBuku diKas = baru;
+        diKas.Operator = QStringLiteral("Sari");
+        diKas.Keterangan = QStringLiteral("ubah, dibetulkan");
+        QVERIFY(ubahKas(k, idKas, diKas));
+        baru.Pengeluaran = 2500;
+        QCOMPARE(ubahBiaya(k, id, baru), HasilUbahBiaya::Diubah);
+        const db::Rows cermin = k.query(
+            QStringLiteral("SELECT Pengeluaran, Keterangan, Operator FROM Kas WHERE Faktur = 'Biaya-2'"));
+        QCOMPARE(cermin.size(), 1);
+        QCOMPARE(cermin.at(0).teks(QStringLiteral("Pengeluaran")), QStringLiteral("2500"));
+        QCOMPARE(cermin.at(0).teks(QStringLiteral("Keterangan")), QStringLiteral("ubah"));
+        QCOMPARE(cermin.at(0).teks(QStringLiteral("Operator")), QStringLiteral("Budi"));
+
+        // The mirror's amount edited in the cash book is no longer the expense's: only Biaya is
+        // rewritten.
         k.execute(QStringLiteral("UPDATE Kas SET Pengeluaran = '1' WHERE Faktur = 'Biaya-2'"));
         baru.Pengeluaran = 3000;
         QCOMPARE(ubahBiaya(k, id, baru), HasilUbahBiaya::TanpaCermin);

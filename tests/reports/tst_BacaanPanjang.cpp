@@ -9,10 +9,12 @@
 #include "reports/commission/EeLaporanJualPerPelanggan.h"
 #include "reports/commission/EeLaporanLabaKotor.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "platform/ui/Jendela.h"
 #include "startup/Global.h"
 #include "support/BacaanUji.h"
 
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -206,6 +208,50 @@ private slots:
         w->IsiLV1();
         QCOMPARE(w->LV1->topLevelItemCount(), 1 << (kGanda + 1));
         QCOMPARE(label->text(), QStringLiteral("1,024"));
+    }
+
+    // The movements window closed while another workstation holds their table locked: the window goes
+    // at once, and with it every statement its read had waiting on the server, none sent again.
+    void ditutupSaatTabelTerkunci()
+    {
+        if (!DatabaseUji::adaMariaDb())
+            QSKIP("WIRAPASAR_TEST_MYSQL_SOCKET tidak diisi");
+        DuniaAnalisis d(QStringLiteral("mariadb"));
+        const auto [w, label] = siapkan(d, QStringLiteral("EeLaporanKeluarMasuk"));
+        QVERIFY(w && label);
+        const db::KoneksiPtr pengunci = d.db.bukaLagi();
+        const db::KoneksiPtr lihat = d.db.bukaLagi();
+        const QVariant idPengunci = pengunci->query(QStringLiteral("SELECT CONNECTION_ID() AS i")).at(0).nilai(0);
+        const auto menunggu = [&] {
+            return lihat
+                ->query(QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST "
+                                       "WHERE DB = DATABASE() AND ID <> CONNECTION_ID() AND ID <> ? "
+                                       "AND INFO LIKE ?"),
+                        {idPengunci, QStringLiteral("%KeluarMasuk%")})
+                .at(0)
+                .nilai(0)
+                .toInt();
+        };
+        pengunci->execute(QStringLiteral("LOCK TABLES KeluarMasuk WRITE"));
+        {
+            const TanpaTunggu tanpa;
+            w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+            QTRY_VERIFY_WITH_TIMEOUT(menunggu() > 0, 5000);
+            QTest::qWait(200);
+            QVERIFY(w->sedangMembaca());
+            QElapsedTimer jam;
+            jam.start();
+            QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
+            QVERIFY(!ui::jendela(QStringLiteral("EeLaporanKeluarMasuk")));
+            // Within half a second of the close; the bound leaves room for a loaded machine, and is
+            // far below the server's read limit of 10 s that each statement would otherwise wait out.
+            QTRY_COMPARE_WITH_TIMEOUT(menunggu(), 0, 2000);
+            QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
+            // Nor is any sent again on a new session afterwards.
+            QTest::qWait(500);
+            QCOMPARE(menunggu(), 0);
+        }
+        pengunci->execute(QStringLiteral("UNLOCK TABLES"));
     }
 
     // A change that arrives while a read goes on (a timer's) lets it go: the list is the change's.

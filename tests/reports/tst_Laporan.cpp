@@ -216,10 +216,12 @@ private slots:
         }
     }
 
-    // The streamed read's first showing on the server carries the engine's totals over the same rows:
-    // they read each cell as the same pass does (a text's leading number, halves to even, a product
-    // empty when a factor is NULL, the line numbers), so they equal the final ones; on the file there
-    // is no first showing, the totals come with the last row.
+    // The streamed read's first showing carries the engine's totals over the same rows: they read
+    // each cell as the same pass does (a text's leading number, halves to even, a product empty when a
+    // factor is NULL, the line numbers), so they equal the final ones. On the server the read's own
+    // wait (its sela finishes the sums sent ahead) makes a first showing come; on the file the sums
+    // run on another thread and come before the last row or after it, as the machine's speed has it,
+    // so only what a showing carries is checked there.
     void totalMesinSamaDenganSeLintasan()
     {
         for (const QString& j : DatabaseUji::jenisTersedia()) {
@@ -250,18 +252,23 @@ private slots:
                 b.total << t;
             }
             QList<HasilLaporan> sepintas;
+            bool pertama = true;
             const HasilLaporan h = BacaLaporanMalas(
-                k, b, QDate(), QDate(), {}, [&] { k.query(QStringLiteral("SELECT 1")); }, 0,
-                [&](const HasilLaporan& s) { sepintas << s; });
+                k, b, QDate(), QDate(), {},
+                [&] {
+                    k.query(QStringLiteral("SELECT 1"));
+                    // On the file the sums' thread gets a moment, so a first showing usually comes to
+                    // be checked; whether it comes decides nothing.
+                    if (std::exchange(pertama, false) && k.dialek() == db::Dialek::Sqlite)
+                        QThread::msleep(50);
+                },
+                0, [&](const HasilLaporan& s) { sepintas << s; });
             const QStringList total{"2,592", "640", "8,160", "295,296"};
             QCOMPARE(h.total, total);
             QCOMPARE(h.jumlahBaris(), 768);
             QCOMPARE(bacaSama(k, b, QDate(), QDate(), {}).total, total);
-            if (j == QLatin1String("sqlite")) {
-                QVERIFY(sepintas.isEmpty());
-                continue;
-            }
-            QVERIFY(!sepintas.isEmpty());
+            if (j != QLatin1String("sqlite"))
+                QVERIFY(!sepintas.isEmpty());
             for (const HasilLaporan& s : sepintas) {
                 QCOMPARE(s.total, total);
                 QCOMPARE(s.malas, h.malas); // the one source, growing

@@ -191,6 +191,9 @@ void TstFrmLogin::login_data()
                 << j << QString::fromUtf8(nama) << QString::fromUtf8(pw) << QString::fromUtf8(sebagai) << pesan;
         };
         baris("nama-huruf-lain", "BUDI", "rahasia", "Budi", QString());
+        baris("nama-bukan-ascii-huruf-lain", "çağrı", "rahasia-2", "Çağrı", QString());
+        baris("nama-bukan-ascii-huruf-besar", "ÇAĞRı", "rahasia-2", "Çağrı", QString());
+        baris("nama-mirip-tanpa-aksen", "Cagrı", "rahasia-2", "", salah);
         baris("nama-blank-belakang", "Budi ", "rahasia", "", salah);
         baris("password-salah", "Budi", "Rahasia", "", salah);
         baris("nama-tidak-ada", "Siapa", "rahasia", "", salah);
@@ -211,13 +214,16 @@ void TstFrmLogin::login()
     pakai(jenis);
     tambahOperator(QStringLiteral("Budi"), QStringLiteral("rahasia"));
     tambahOperator(QStringLiteral("Kosong"), QString());
+    tambahOperator(QStringLiteral("Çağrı"), QStringLiteral("rahasia-2"));
 
     frmLogin* w = buka();
     QVERIFY(w);
     auto* kotakNama = cari<QComboBox>(w, "TxtNama");
     auto* kotakPassword = cari<QLineEdit>(w, "TxtPassword");
     kotakNama->lineEdit()->clear();
-    QTest::keyClicks(kotakNama->lineEdit(), nama);
+    // Letters beyond ASCII typed as a keyboard layout sends them: a key event with its text.
+    for (const QChar c : nama)
+        QTest::sendKeyEvent(QTest::Click, kotakNama->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     QTest::keyClicks(kotakPassword, password);
     QTest::keyClick(kotakPassword, Qt::Key_Return);
 

@@ -4,8 +4,11 @@
 #include "startup/Global.h"
 #include "support/DatabaseUji.h"
 #include "support/PesanUji.h"
+#include "support/ProksiTcp.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 using namespace wp;
@@ -28,6 +31,7 @@ private slots:
     void namaKosongMemberiSemua();
     void izinAksiDibacaSaatDitekan_data() { DatabaseUji::tambahKolomJenis(); }
     void izinAksiDibacaSaatDitekan();
+    void serverDiamAtauMatiBukanHakYangHilang();
 
     void hashBerbedaTiapKali();
     void cocokHanyaPasswordYangSama_data();
@@ -145,12 +149,76 @@ void TstHakAkses::izinAksiDibacaSaatDitekan()
     KoneksiDatabase = db::koneksiTertutup();
     QVERIFY(!izin("CmdHapus"));
     QCOMPARE(pesan.jumlah(), 2);
+    // The failed read is said as the database's failure, not as a missing right.
+    QVERIFY2(pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa diakses: ")),
+             qPrintable(pesan.terakhir().teks));
+    QCOMPARE(pesan.terakhir().judul, QStringLiteral("Koneksi Gagal"));
 
     // The start without operators grants every listed action, silently.
     pesan.bersihkan();
     NamaUserAktif.clear();
     QVERIFY(izin("CmdHapus"));
     QCOMPARE(pesan.jumlah(), 0);
+}
+
+// On the server road, a press whose rights cannot be read: with the link silent (a pulled cable) it
+// is refused within the short limit while the window's events go on, a second press waits no longer;
+// with the server gone it is refused at once. Both say that the database cannot be reached.
+void TstHakAkses::serverDiamAtauMatiBukanHakYangHilang()
+{
+    if (!DatabaseUji::adaMariaDb())
+        QSKIP("server MariaDB uji tidak tersedia");
+    DatabaseUji db(QStringLiteral("mariadb"));
+    db.koneksi()->execute(QStringLiteral("CREATE TABLE MASTERUSER (Nama VARCHAR(250) PRIMARY KEY, Password "
+                                         "VARCHAR(250), PenjualanA VARCHAR(250))"));
+    db.koneksi()->execute(QStringLiteral("INSERT INTO MASTERUSER (Nama, PenjualanA) VALUES (?, ?)"),
+                          {QStringLiteral("Budi"), QStringLiteral("True")});
+    ProksiTcp proksi(quint16(qEnvironmentVariableIntValue("WIRAPASAR_TEST_MYSQL_PORT")));
+    db::ParameterMariaDb p;
+    p.host = QStringLiteral("127.0.0.1");
+    p.port = proksi.port();
+    p.user = qEnvironmentVariable("WIRAPASAR_TEST_MYSQL_USER");
+    p.password = qEnvironmentVariable("WIRAPASAR_TEST_MYSQL_PASSWORD");
+    p.database = db.namaDatabase();
+    KoneksiDatabase = db::bukaMariaDb(p);
+    NamaUserAktif = QStringLiteral("Budi");
+    PesanUji pesan;
+    const auto izin = [] { return IzinkanAksi(QStringLiteral("CcJual0"), QStringLiteral("CmdJual"), nullptr); };
+    QVERIFY(izin());
+    QCOMPARE(pesan.jumlah(), 0);
+    const auto koneksiGagal = [&] {
+        return pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa diakses: ")) &&
+               pesan.terakhir().judul == QStringLiteral("Koneksi Gagal");
+    };
+
+    proksi.diam();
+    int detak = 0;
+    QTimer jam;
+    jam.setInterval(50);
+    connect(&jam, &QTimer::timeout, [&] { ++detak; });
+    jam.start();
+    const int batas = HakOperator::batasBacaMs;
+    QElapsedTimer waktu;
+    waktu.start();
+    QVERIFY(!izin());
+    const qint64 pertama = waktu.elapsed();
+    QVERIFY2(pertama < batas + 1500, qPrintable(QString::number(pertama)));
+    QVERIFY2(detak >= batas / 50 / 2, qPrintable(QString::number(detak))); // the window's events went on
+    QCOMPARE(pesan.jumlah(), 1);
+    QVERIFY2(koneksiGagal(), qPrintable(pesan.terakhir().teks));
+    waktu.restart();
+    QVERIFY(!izin());
+    QVERIFY2(waktu.elapsed() < batas + 1500, qPrintable(QString::number(waktu.elapsed())));
+    QCOMPARE(pesan.jumlah(), 2);
+    QVERIFY2(koneksiGagal(), qPrintable(pesan.terakhir().teks));
+
+    proksi.mati();
+    waktu.restart();
+    QVERIFY(!izin());
+    QVERIFY2(waktu.elapsed() < 1500, qPrintable(QString::number(waktu.elapsed())));
+    QCOMPARE(pesan.jumlah(), 3);
+    QVERIFY2(koneksiGagal(), qPrintable(pesan.terakhir().teks));
+    KoneksiDatabase = db::koneksiTertutup();
 }
 
 void TstHakAkses::hashBerbedaTiapKali()

@@ -6,6 +6,7 @@
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 #include "startup/PerintahBaris.h"
+#include "startup/SandiServer.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 #include "support/ServerPalsu.h"
@@ -70,6 +71,8 @@ private slots:
         QTest::newRow("user diketik") << "TxtDatabaseUser" << "2" << true << true;
         QTest::newRow("server sama") << "TxtDatabaseServer" << "127.0.0.1" << false << false;
         QTest::newRow("user sama") << "TxtDatabaseUser" << "kasir" << false << false;
+        QTest::newRow("spasi di sekitar server") << "TxtDatabaseServer" << "  127.0.0.1 " << false << false;
+        QTest::newRow("user spasi") << "TxtDatabaseUser" << "kasir " << false << false;
     }
     void gantiServerMengosongkanPassword()
     {
@@ -85,6 +88,38 @@ private slots:
         else
             kotak(&w, nama)->setText(nilai);
         QCOMPARE(sandi->text(), kosong ? QString() : kSandi);
+    }
+
+    // Changed and changed back, key by key: the box holds the stored password again and Ok keeps it
+    // for the same server (the values at Ok decide, not whether a box was touched).
+    void gantiLaluKembaliMenyimpanPassword_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("sementara");
+        QTest::newRow("port") << "TxtDatabasePort" << "3307";
+        QTest::newRow("server") << "TxtDatabaseServer" << "192.0.2.7";
+        QTest::newRow("user") << "TxtDatabaseUser" << "root";
+    }
+    void gantiLaluKembaliMenyimpanPassword()
+    {
+        QFETCH(QString, nama);
+        QFETCH(QString, sementara);
+        PesanUji pesan;
+        SiapkanDatabaseMySQL();
+        FrmLokasiServer* w = jendelaServer();
+        QVERIFY(w && w->isVisible());
+        QLineEdit* isian = kotak(w, nama);
+        const QString asli = isian->text();
+        isian->selectAll();
+        QTest::keyClicks(isian, sementara);
+        QCOMPARE(kotak(w, QStringLiteral("TxtDatabasePassword"))->text(), QString());
+        isian->selectAll();
+        QTest::keyClicks(isian, QStringLiteral(" ") + asli + QStringLiteral(" "));
+        QCOMPARE(kotak(w, QStringLiteral("TxtDatabasePassword"))->text(), kSandi);
+        w->CmdOk_Click();
+        QCOMPARE(PasswordMySQL, kSandi);
+        QCOMPARE(BacaSandiServer({QStringLiteral("127.0.0.1"), QStringLiteral("1"), QStringLiteral("kasir"), QString()}),
+                 kSandi);
     }
 
     // A password typed after the change is the one used; a change after it empties it again.
@@ -124,6 +159,40 @@ private slots:
         w = jendelaServer();
         QVERIFY(w && w->isVisible());
         QCOMPARE(pesan.jumlah(), 0);
+    }
+
+    // The stored password is kept with the server, port and user it was stored for: another port
+    // set from the command line gets no proof of it at the next start; back on its own port it is
+    // there again. A password stored by an earlier version, bare, is bound at its first read.
+    void passwordTerikatPadaAlamatnya()
+    {
+        SimpanServerMySQL();
+        ServerPalsu server("mysql_native_password");
+        auto setel = [](const QString& isi) {
+            QString masuk, keluar, galat;
+            QTextStream in(&masuk), out(&keluar), err(&galat);
+            return JalankanPerintahBaris({QStringLiteral("wirapasar"), QStringLiteral("--set-setting"), isi}, in, out,
+                                         err);
+        };
+        QCOMPARE(setel(QStringLiteral("Wirapasar_K7/SERVER/MySQLPORT=") + QString::number(server.port())),
+                 std::optional<int>(0));
+        PesanUji pesan;
+        MulaiMySQL();
+        QCOMPARE(PasswordMySQL, QString());
+        QCOMPARE(server.jumlahPaket(), 1);
+        QCOMPARE(server.jawabanLogin(), QByteArray());
+        QVERIFY(!server.diterima().contains(kSandi.toUtf8()));
+        QCOMPARE(setel(QStringLiteral("Wirapasar_K7/SERVER/MySQLPORT=1")), std::optional<int>(0));
+        BacaServerMySQL();
+        QCOMPARE(PasswordMySQL, kSandi);
+
+        settings::SaveSettingRahasia("Wirapasar_K7", "SERVER", "MySQLPASSWORD", QStringLiteral("lama-1"));
+        BacaServerMySQL();
+        QCOMPARE(PasswordMySQL, QStringLiteral("lama-1"));
+        QVERIFY(settings::GetSettingRahasia("Wirapasar_K7", "SERVER", "MySQLPASSWORD") != QStringLiteral("lama-1"));
+        QCOMPARE(setel(QStringLiteral("Wirapasar_K7/SERVER/MySQLUSER=root")), std::optional<int>(0));
+        BacaServerMySQL();
+        QCOMPARE(PasswordMySQL, QString());
     }
 
     // A server that asks for the clear-text login, or one without TLS where the CA setting asks for

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace wp;
@@ -108,6 +109,31 @@ private slots:
         SiapkanDatabaseMySQL();
         QCOMPARE(KoneksiDatabase->query(QStringLiteral("SELECT Nama FROM MASTERBARANG")).at(0).teks("nama"),
                  QStringLiteral("Gula"));
+    }
+
+    // An account granted on another database only: the start says, in one message, that it has no
+    // rights on the database NamaDatabase, rather than reaching a login with no operator and no word.
+    void akunTanpaHakPadaNamaDatabase()
+    {
+        {
+            const db::KoneksiPtr root = koneksiRoot();
+            root->execute(QStringLiteral("CREATE DATABASE NamaDatabase"));
+            root->execute(QStringLiteral("DROP USER IF EXISTS 'tanpahak57'@'127.0.0.1'"));
+            root->execute(QStringLiteral("CREATE USER 'tanpahak57'@'127.0.0.1' IDENTIFIED BY 'sandi-57'"));
+            root->execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON lain_57.* TO 'tanpahak57'@'127.0.0.1'"));
+        }
+        const auto hapus = qScopeGuard(
+            [] { koneksiRoot()->execute(QStringLiteral("DROP USER IF EXISTS 'tanpahak57'@'127.0.0.1'")); });
+        isiServerBenar();
+        UserMySQL = QStringLiteral("tanpahak57");
+        PasswordMySQL = QStringLiteral("sandi-57");
+        PesanUji pesan;
+        SiapkanDatabaseMySQL();
+        QCOMPARE(pesan.jumlah(), 1);
+        QVERIFY2(pesan.terakhir().teks.contains(QStringLiteral("'tanpahak57'")) &&
+                     pesan.terakhir().teks.contains(QStringLiteral("tidak punya hak pada database 'NamaDatabase'")),
+                 qPrintable(pesan.terakhir().teks));
+        QVERIFY(!KoneksiDatabase->isOpen());
     }
 
     void serverGagalMembukaJendelaServer()

@@ -3,11 +3,14 @@
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
 #include "startup/PerintahBaris.h"
+#include "startup/SandiServer.h"
 #include "startup/Skema.h"
 #include "support/LingkunganUji.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
@@ -253,6 +256,26 @@ private slots:
         QCOMPARE(jalankan({QStringLiteral("--new-database"), path}).kode, std::optional<int>(0));
     }
 
+    // A disk with a few MB free: the failure says the disk is full, not which column failed first;
+    // nothing is left on it. A real small file system (tmpfs), where the test may mount one.
+    void databaseBaruDiskHampirPenuh()
+    {
+        const QString titik = env_->file(QStringLiteral("kecil"));
+        QVERIFY(QDir().mkpath(titik));
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=2600k"), QStringLiteral("tmpfs"), titik});
+        if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+            QSKIP("no small file system can be mounted here (needs root)");
+        const auto lepas = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {titik}); });
+        const QString path = titik + QStringLiteral("/toko.db");
+        const Hasil h = jalankan({QStringLiteral("--new-database"), path});
+        QCOMPARE(h.kode, std::optional<int>(1));
+        QVERIFY2(h.galat.startsWith(QLatin1String("Gagal membuat database: disk penuh")), qPrintable(h.galat));
+        QVERIFY2(!h.galat.contains(QLatin1String("tidak terbentuk")), qPrintable(h.galat));
+        QCOMPARE(QDir(titik).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // A kill at any step of a password change leaves a stored password that opens the file.
     void gantiPasswordTerbunuh_data()
     {
@@ -333,7 +356,7 @@ private slots:
         // A password given this way is protected like every other.
         QCOMPARE(jalankan({QStringLiteral("--set-setting"), QStringLiteral("Wirapasar_K7/SERVER/MySQLPASSWORD=a=b")}).kode,
                  std::optional<int>(0));
-        QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "SERVER", "MySQLPASSWORD"), QStringLiteral("a=b"));
+        QCOMPARE(BacaSandiServer(AlamatServerTersimpan()), QStringLiteral("a=b"));
         QVERIFY(!semuaIsiFolder(settings::folder()).contains("a=b"));
 
         // The application name in another case reaches the store the program reads.
@@ -347,6 +370,16 @@ private slots:
 
         for (const char* salah : {"tanpa-sama-dengan", "A/B=1", "A//C=1", "/B/C=1"})
             QCOMPARE(jalankan({QStringLiteral("--set-setting"), salah}).kode, std::optional<int>(2));
+
+        // The server's database is NamaDatabase by name: a setting for it would change nothing, so it
+        // is refused with the reason and nothing is stored.
+        const Hasil nama =
+            jalankan({QStringLiteral("--set-setting"), QStringLiteral("wirapasar_k7/SERVER/namadatabase=toko")});
+        QCOMPARE(nama.kode, std::optional<int>(1));
+        QVERIFY2(nama.galat.contains(QLatin1String("selalu bernama NamaDatabase")), qPrintable(nama.galat));
+        QCOMPARE(nama.keluaran, QString());
+        settings::aturFolder(settings::folder());
+        QCOMPARE(settings::GetSetting("Wirapasar_K7", "SERVER", "NamaDatabase"), QString());
     }
 
     // The value from standard input: the server password never stands on the command line.
@@ -357,8 +390,7 @@ private slots:
                            QStringLiteral("Srv=Rahasia 77\n"));
         QVERIFY2(h.kode == std::optional<int>(0), qPrintable(h.galat));
         QCOMPARE(h.keluaran, QStringLiteral("Setting Wirapasar_K7/SERVER/MySQLPASSWORD sudah disimpan\n"));
-        QCOMPARE(settings::GetSettingRahasia("Wirapasar_K7", "SERVER", "MySQLPASSWORD"),
-                 QStringLiteral("Srv=Rahasia 77"));
+        QCOMPARE(BacaSandiServer(AlamatServerTersimpan()), QStringLiteral("Srv=Rahasia 77"));
         QVERIFY(!semuaIsiFolder(settings::folder()).contains("Rahasia"));
 
         QCOMPARE(jalankan({QStringLiteral("--set-setting"), QStringLiteral("Struk/Printer/Kolom"),

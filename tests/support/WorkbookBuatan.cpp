@@ -192,7 +192,7 @@ QByteArray xlsxKembung(qint64 blank, std::optional<quint32> ukuranTertulis)
 
 // 512-byte sectors: sector 0 the FAT, 1 the directory, 2.. the stream, padded past 4096 bytes so that
 // it needs no mini stream.
-QByteArray dokumenMajemuk(QByteArray stream)
+QByteArray dokumenMajemuk(QByteArray stream, const QString& nama)
 {
     if (stream.size() < 4096)
         stream.append(QByteArray(4096 - stream.size(), '\0'));
@@ -249,7 +249,7 @@ QByteArray dokumenMajemuk(QByteArray stream)
         return e;
     };
     QByteArray dir = entri(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
-    dir += entri(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, ukuran);
+    dir += entri(nama, 2, 0xFFFFFFFF, 2, ukuran);
     dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
     dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
     return h + fat + dir + stream;

@@ -33,8 +33,8 @@ QByteArray selAngka(const QString& ref, double angka);
 // a piece at a time, so 1 GiB of blanks makes a file of about 1 MB.
 QByteArray xlsxKembung(qint64 blank, std::optional<quint32> ukuranTertulis = {});
 
-// A compound document holding stream as its "Workbook" stream.
-QByteArray dokumenMajemuk(QByteArray stream);
+// A compound document holding stream as its "Workbook" stream (or under another name).
+QByteArray dokumenMajemuk(QByteArray stream, const QString& nama = QStringLiteral("Workbook"));
 // A BIFF8 workbook of jumlahLembar sheets, each with a DIMENSIONS record declaring baris rows and
 // kolom columns and one number in A1.
 QByteArray xlsDimensi(int jumlahLembar, quint32 baris, quint16 kolom);

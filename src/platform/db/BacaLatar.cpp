@@ -2,6 +2,7 @@
 #include "platform/db/BacaLatar.h"
 
 #include "platform/db/BacaAlir.h"
+#include "platform/db/mariadb/KoneksiMariaDb.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -75,6 +76,10 @@ std::shared_ptr<KerjaLatar> KerjaLatar::mulai(Koneksi& k, Kerja kerja)
                 return; // let go before its turn
             // Opened, used and closed here, before the end is noted: a job that ended holds nothing.
             const KoneksiPtr sendiri = buka();
+            // On the server a statement waiting there (a locked table) is stopped when the job is
+            // let go, instead of being waited out to the read limit and sent again.
+            if (auto* server = dynamic_cast<KoneksiMariaDb*>(sendiri.get()))
+                server->aturTandaBerhenti(&s->berhenti);
             kerja(*sendiri, Kendali(s->berhenti));
         });
         // What the job captured goes here too, on this thread.

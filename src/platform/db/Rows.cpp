@@ -206,6 +206,14 @@ std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const
     return nullptr;
 }
 
+Rows bacaBerbatas(Koneksi& k, const QString& sql, const QVariantList& params, int batasMs,
+                  const std::function<void()>& sela)
+{
+    if (auto* server = dynamic_cast<KoneksiMariaDb*>(&k))
+        return server->bacaBerbatas(sql, params, batasMs, sela);
+    return k.query(sql, params);
+}
+
 bool rentangLebar(Koneksi& k, const QString& tabel, const QString& kolom, const QDate& mulai,
                   const QDate& akhir)
 {

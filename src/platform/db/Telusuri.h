@@ -62,6 +62,15 @@ public:
 // answer first.
 std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const QVariantList& params);
 
+// A short read a window waits for (an operator's rights at a press): on the server it waits at most
+// batasMs for the answer, calling sela between slices of 20 ms so the window keeps drawing; past the
+// limit the session is given up (the next statement opens a new one, and the next such read first
+// finds out within its own limit whether the server answers again) and DbError KoneksiPutus "server
+// tidak menjawab ..." is thrown. A server that cannot be reached fails as query() does. On the file
+// it is query().
+Rows bacaBerbatas(Koneksi& k, const QString& sql, const QVariantList& params, int batasMs,
+                  const std::function<void()>& sela = {});
+
 // Whether the range from mulai to akhir covers at least half of the days from the first to the last
 // kolom of tabel, an indexed date column: two lookups of the index's ends. False for an empty table,
 // an open range, or a failing look (the read itself then says what failed).

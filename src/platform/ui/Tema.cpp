@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QWidget>
 
 namespace wp::ui {
@@ -102,6 +103,11 @@ void terapkanLatarUtama(QWidget* w, bool denganGambar)
         aturGambarLatar(w, latar.gambar);
     if (latar.warna.isValid())
         aturLatar(w, latar.warna);
+}
+
+void batasiCacheGaya()
+{
+    QPixmapCache::setCacheLimit(kBatasCacheGayaKb);
 }
 
 }  // namespace wp::ui

@@ -18,6 +18,13 @@ void aturPenyediaWarna(std::function<QColor(const QString&)> penyedia);
 // Sets a widget's background colour (auto-filled).
 void aturLatar(QWidget* w, const QColor& warna);
 
+// The style draws controls through the application's pixmap cache, its entries keyed by each
+// window's own palette: every window opened anew (the cashier, a list) adds entries that no later
+// window uses, until the cache's limit (10 MB by default) is reached. Set once at the start, a small
+// limit keeps what closed windows leave there small; a control drawn again costs microseconds.
+inline constexpr int kBatasCacheGayaKb = 1024;
+void batasiCacheGaya();
+
 // The main window's ribbon background: the picture full-size windows draw at their top-left corner
 // and the colour around it. The main window installs the provider when it loads; without it (or once
 // the main window is gone) both are null, and windows keep what they had.

@@ -3,6 +3,7 @@
 #include "platform/workbook/Aliran.h"
 
 #include "platform/system/Terpisah.h"
+#include "platform/workbook/KenaliFormat.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -322,6 +323,8 @@ Workbook bacaWorkbookTerpisah(const QString& path, const std::function<void(int)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw GalatWorkbook(QStringLiteral("File tidak ditemukan: ") + path);
+    if (const QString lain = pesanFormatTakTerbaca(path); !lain.isEmpty())
+        throw GalatWorkbook(lain);
     const QString rusak = QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path;
     const QString program = sys::programPembaca();
     if (program.isEmpty())

@@ -144,6 +144,57 @@ private slots:
                      0);
     }
 
+    // A job let go while a statement before its row read waits on the server (a table another
+    // workstation locked) stops that statement on the server at once, and sends nothing more: no
+    // statement of it is sent again on a new session, none after it is sent at all.
+    void dilepasSaatPernyataanMenunggu_data() { DatabaseUji::tambahKolomJenis(); }
+    void dilepasSaatPernyataanMenunggu()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        if (db.sqlite())
+            QSKIP("a file's reader waits for no lock: the file road's drop is dilepasBerhenti's");
+        isiTabel(*db.koneksi(), 20);
+        const KoneksiPtr pengunci = db.koneksi()->pembukaSerupa()();
+        pengunci->execute(QStringLiteral("LOCK TABLES Uji WRITE"));
+        std::atomic<bool> keduaDikirim{false};
+        const auto hitungMenunggu = [&] {
+            return db.koneksi()
+                ->query(QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST "
+                                       "WHERE INFO LIKE ? AND ID <> CONNECTION_ID()"),
+                        {QStringLiteral("%FROM Uji%")})
+                .at(0)
+                .nilai(0)
+                .toInt();
+        };
+        std::shared_ptr<KerjaLatar> kerja =
+            KerjaLatar::mulai(*db.koneksi(), [&keduaDikirim](Koneksi& k, const KerjaLatar::Kendali& kendali) {
+                // The statements a list runs before its rows: without and with parameters.
+                k.query(QStringLiteral("SELECT MIN(Tanggal) AS a, MAX(Tanggal) AS b FROM Uji"));
+                kendali.periksa();
+                keduaDikirim = true;
+                k.query(QStringLiteral("SELECT SUM(Harga) AS n FROM Uji WHERE Id >= ?"), {0});
+            });
+        QTRY_COMPARE_WITH_TIMEOUT(hitungMenunggu(), 1, 5000);
+        QTest::qWait(200);
+        QVERIFY(!kerja->selesai());
+        QElapsedTimer jam;
+        jam.start();
+        kerja.reset();
+        const std::shared_ptr<BacaLatar> berikut =
+            BacaLatar::mulai(*db.koneksi(), QStringLiteral("SELECT 1 AS i"), {});
+        berikut->tunggu();
+        // Within half a second of the drop; the bound leaves room for a loaded machine, and is far
+        // below the server's read limit of 10 s that the statement would otherwise wait out.
+        QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
+        QVERIFY(!berikut->galat());
+        QCOMPARE(hitungMenunggu(), 0);
+        QTest::qWait(300);
+        QCOMPARE(hitungMenunggu(), 0);
+        QVERIFY(!keduaDikirim);
+        pengunci->execute(QStringLiteral("UNLOCK TABLES"));
+    }
+
     // Jobs take the reading thread in turn: one let go before its turn never runs, the next one runs
     // once the one before ends; a wait can be bounded, and a job's own failure ends it as such.
     void kerjaBergiliran()

@@ -298,6 +298,8 @@ private slots:
     void fileBuatan_data();
     void fileBuatan();
     void lembarJarangHemat();
+    void bukanWorkbookExcel_data();
+    void bukanWorkbookExcel();
     void pembacaMatiDitolak_data();
     void pembacaMatiDitolak();
     void pembacaSamaDenganDiSini();
@@ -755,6 +757,60 @@ void tst_Workbook::lembarJarangHemat()
     QVERIFY(l.isiBaris(500).isEmpty());
     QCOMPARE(l.isiBaris(1048575).size(), 16384);
     QVERIFY2(l.bytesIsi() <= 2 * 16 + 4 * 2, qPrintable(QString::number(l.bytesIsi())));
+}
+
+// A file of another format than the readers read is named for what it is, with what to do, never
+// called damaged; the reading process is not started for it.
+void tst_Workbook::bukanWorkbookExcel_data()
+{
+    QTest::addColumn<QByteArray>("isi");
+    QTest::addColumn<QString>("kata");
+    const QByteArray jenis = "<?xml version=\"1.0\"?><Types/>";
+    QTest::newRow("ods") << buatan::zip({{QStringLiteral("mimetype"),
+                                          "application/vnd.oasis.opendocument.spreadsheet", {}},
+                                         {QStringLiteral("content.xml"), "<office:document-content/>", {}},
+                                         {QStringLiteral("META-INF/manifest.xml"), "<manifest:manifest/>", {}}})
+                         << QStringLiteral("(LibreOffice, .ods)");
+    QTest::newRow("xlsb") << buatan::zip({{QStringLiteral("[Content_Types].xml"), jenis, {}},
+                                          {QStringLiteral("xl/workbook.bin"), QByteArray(64, '\1'), {}},
+                                          {QStringLiteral("xl/worksheets/sheet1.bin"), QByteArray(64, '\2'), {}}})
+                          << QStringLiteral("(.xlsb)");
+    QTest::newRow("xlsx berpassword") << buatan::dokumenMajemuk(QByteArray(5000, '\x5a'),
+                                                                QStringLiteral("EncryptedPackage"))
+                                      << QStringLiteral("dilindungi password");
+}
+
+void tst_Workbook::bukanWorkbookExcel()
+{
+    QFETCH(QByteArray, isi);
+    QFETCH(QString, kata);
+    const QString path = dir_.filePath(QStringLiteral("lain.xlsx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(isi);
+    f.close();
+    // A reader that would call anything damaged: the format is told before it runs.
+    const QString program = dir_.filePath(QStringLiteral("pembaca-tak-dipanggil"));
+    QFile p(program);
+    QVERIFY(p.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    p.write("#!/bin/sh\necho dipanggil >&2\nexit 1\n");
+    p.close();
+    QVERIFY(p.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    wp::sys::aturProgramPembaca(program);
+    QString alasan;
+    try {
+        wp::workbook::bacaWorkbookTerpisah(path);
+    } catch (const GalatWorkbook& e) {
+        alasan = e.alasan();
+    }
+    wp::sys::aturProgramPembaca(QString());
+    QVERIFY2(alasan.contains(kata), qPrintable(alasan));
+    QVERIFY2(alasan.contains(path), qPrintable(alasan));
+    QVERIFY2(!alasan.contains(QStringLiteral("rusak")) && !alasan.contains(QStringLiteral("dipanggil")),
+             qPrintable(alasan));
+    if (!kata.contains(QStringLiteral("password")))
+        QVERIFY2(alasan.contains(QStringLiteral("(.xlsx)")) && alasan.contains(QStringLiteral("(.xls)")),
+                 qPrintable(alasan));
 }
 
 // A reading process that dies, or one whose output is not ours, is refused as a damaged file.

@@ -1,6 +1,7 @@
 // MariaDB connection: session setup, text and prepared statements, typed results, error kinds.
 #include "platform/db/mariadb/KoneksiMariaDb.h"
 
+#include "platform/db/BacaAlir.h"
 #include "platform/db/Pernyataan.h"
 #include "platform/db/TeksWaktu.h"
 
@@ -27,6 +28,7 @@ int tungguSoket(pollfd* p, int ms)
 }
 } // namespace
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -496,7 +498,7 @@ Rows KoneksiMariaDb::jalankanSekali(const QString& sql, const QVariantList& para
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
     tuntaskanTertunda();
-    if (!params.isEmpty())
+    if (!params.isEmpty() || (berhenti_ && detail::bacaan(sql)))
         return jalankanSiap(sql, params, terpengaruh);
     Rows hasil = jalankanTeks(sql.toUtf8(), terpengaruh);
     if (detail::ubahSkema(sql))
@@ -520,13 +522,31 @@ void KoneksiMariaDb::buangPernyataan(const QString& sql)
     pernyataan_.erase(it);
 }
 
-MYSQL_STMT* KoneksiMariaDb::siapkanBaru(const QString& sql)
+MYSQL_STMT* KoneksiMariaDb::siapkanBaru(const QString& sql, const SelaTunggu* sela)
 {
     MYSQL_STMT* st = mysql_stmt_init(db_);
     if (!st)
         gagal();
     const QByteArray teks = sql.toUtf8();
-    if (mysql_stmt_prepare(st, teks.constData(), static_cast<unsigned long>(teks.size()))) {
+    bool gagalSiap = false;
+    if (sela && *sela) {
+        // A prepare waits for the server too (a table another session locked, for one).
+        Tertunda t;
+        t.st = st;
+        t.lanjut = mysql_stmt_prepare_cont;
+        t.status = mysql_stmt_prepare_start(&t.hasil, st, teks.constData(), static_cast<unsigned long>(teks.size()));
+        sesudahLangkah(t);
+        try {
+            tungguSambil(t, *sela);
+        } catch (...) {
+            mysql_stmt_close(st);
+            throw;
+        }
+        gagalSiap = t.hasil != 0;
+    } else {
+        gagalSiap = mysql_stmt_prepare(st, teks.constData(), static_cast<unsigned long>(teks.size())) != 0;
+    }
+    if (gagalSiap) {
         const unsigned kode = mysql_stmt_errno(st);
         const QByteArray pesan(mysql_stmt_error(st));
         mysql_stmt_close(st);
@@ -535,7 +555,7 @@ MYSQL_STMT* KoneksiMariaDb::siapkanBaru(const QString& sql)
     return st;
 }
 
-MYSQL_STMT* KoneksiMariaDb::ambilPernyataan(const QString& sql, bool& disimpan)
+MYSQL_STMT* KoneksiMariaDb::ambilPernyataan(const QString& sql, bool& disimpan, const SelaTunggu* sela)
 {
     const auto ada = pernyataan_.find(sql);
     if (ada != pernyataan_.end()) {
@@ -544,7 +564,7 @@ MYSQL_STMT* KoneksiMariaDb::ambilPernyataan(const QString& sql, bool& disimpan)
         return ada->st;
     }
     disimpan = false;
-    MYSQL_STMT* st = siapkanBaru(sql);
+    MYSQL_STMT* st = siapkanBaru(sql, sela);
     // Only statements without a result set are kept: when a table changes under a kept SELECT, the server
     // answers with other columns than the client library prepared for, and the library then fails the
     // execute and leaves the connection out of step. Writes, the bulk of a posting, have no columns.
@@ -593,13 +613,28 @@ Rows KoneksiMariaDb::jalankanTeks(const QByteArray& sql, qint64& terpengaruh)
     return Rows::dariSel(std::move(kolom), std::move(baris));
 }
 
+SelaTunggu KoneksiMariaDb::selaBerhenti() const
+{
+    const std::atomic<bool>* tanda = berhenti_;
+    return [tanda] {
+        if (tanda->load(std::memory_order_relaxed))
+            throw BerhentiBaca{};
+    };
+}
+
 Rows KoneksiMariaDb::jalankanSiap(const QString& sql, const QVariantList& params, qint64& terpengaruh)
 {
+    // A read of a job that was let go is not sent at all, and one that waits is stopped when it is.
+    // Writes are never cut short (a rollback on the way out of a job must run through).
+    const bool berhentikan = berhenti_ && detail::bacaan(sql);
+    if (berhentikan && berhenti_->load(std::memory_order_relaxed))
+        throw BerhentiBaca{};
+    const SelaTunggu sela = berhentikan ? selaBerhenti() : SelaTunggu();
     for (int ke = 1;; ++ke) {
         bool disimpan = false;
-        MYSQL_STMT* st = ambilPernyataan(sql, disimpan);
+        MYSQL_STMT* st = ambilPernyataan(sql, disimpan, berhentikan ? &sela : nullptr);
         try {
-            Rows hasil = jalankanPada(st, params, terpengaruh);
+            Rows hasil = jalankanPada(st, params, terpengaruh, berhentikan ? &sela : nullptr);
             if (disimpan)
                 mysql_stmt_free_result(st);
             else
@@ -627,6 +662,15 @@ Rows KoneksiMariaDb::jalankanSiap(const QString& sql, const QVariantList& params
             if (kode == perluSiapUlang && disimpan && ke == 1) {
                 buangPernyataan(sql);
                 continue;
+            }
+            throw;
+        } catch (const BerhentiBaca&) {
+            // Stopped on the server and its answer taken in: the statement is handed back clean.
+            if (disimpan) {
+                mysql_stmt_free_result(st);
+                mysql_stmt_reset(st);
+            } else {
+                mysql_stmt_close(st);
             }
             throw;
         }
@@ -966,9 +1010,10 @@ QByteArray KoneksiMariaDb::ambilKolomPanjang(MYSQL_STMT* st, const MYSQL_BIND& i
     return isi;
 }
 
-Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh)
+Rows KoneksiMariaDb::jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh,
+                                  const SelaTunggu* sela)
 {
-    ikatDanJalankan(st, params);
+    ikatDanJalankan(st, params, sela);
 
     BebasHasil meta{mysql_stmt_result_metadata(st)};
     if (!meta.res) {
@@ -1415,6 +1460,72 @@ std::unique_ptr<TanyaSamping> KoneksiMariaDb::tanyaSamping(const QString& sql, c
     if (t.status)
         tertunda_ = &t;
     return tanya;
+}
+
+Rows KoneksiMariaDb::bacaBerbatas(const QString& sql, const QVariantList& params, int batasMs,
+                                  const std::function<void()>& sela)
+{
+    const QDeadlineTimer batas(batasMs);
+    if (sunyi_ && !db_ && !ditutup_ && kedalamanTransaksi() == 0) {
+        // The server went silent at the last such read: whether it answers again is found out within
+        // this read's own limit, and only then is the session opened with the usual ones.
+        const int biasa = parameter_.batasWaktuDetik;
+        parameter_.batasWaktuDetik = std::max(1, batasMs / 1000);
+        const auto kembali = qScopeGuard([&] { parameter_.batasWaktuDetik = biasa; });
+        sambung();
+        tutup();
+        parameter_.batasWaktuDetik = biasa;
+        sunyi_ = false;
+    }
+    pastikanTersambung();
+    if (!db_ || !bebasTransaksi() || !alirTerpisah())
+        return query(sql, params);
+    // Waits for t within the limit, sela between slices; past it the session is given up: its answer
+    // is never waited for, and the next statement opens a new one.
+    const auto tunggu = [&](Tertunda& t) {
+        if (!t.status)
+            return;
+        tertunda_ = &t;
+        while (t.status) {
+            const qint64 sisa = batas.remainingTime();
+            if (sisa == 0) {
+                tutup();
+                sunyi_ = true;
+                throw DbError(JenisGalat::KoneksiPutus, 0,
+                              QStringLiteral("server tidak menjawab dalam %1 detik").arg((batasMs + 999) / 1000));
+            }
+            lanjutkanTertunda(t, static_cast<int>(std::min<qint64>(sisa, 20)));
+            if (t.status && sela)
+                sela();
+        }
+        if (tertunda_ == &t)
+            tertunda_ = nullptr;
+        if (t.ditutup)
+            throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database ditutup"));
+    };
+    MYSQL_STMT* st = mysql_stmt_init(db_);
+    if (!st)
+        gagal();
+    auto tanya = std::make_unique<Tanya>(*this, st); // closes st on every way out
+    // The statement is prepared without waiting as well: a prepare is a round trip too.
+    const QByteArray teks = sql.toUtf8();
+    Tertunda siap;
+    siap.st = st;
+    siap.lanjut = mysql_stmt_prepare_cont;
+    siap.status = mysql_stmt_prepare_start(&siap.hasil, st, teks.constData(), static_cast<unsigned long>(teks.size()));
+    sesudahLangkah(siap);
+    tunggu(siap);
+    if (siap.hasil)
+        gagal(st);
+    Tertunda& t = tanya->t;
+    t.st = st;
+    ikat(st, params, tanya->ikatan);
+    t.lanjut = mysql_stmt_execute_cont;
+    t.simpanSesudah = true;
+    t.status = mysql_stmt_execute_start(&t.hasil, st);
+    sesudahLangkah(t);
+    tunggu(t);
+    return tanya->hasil();
 }
 
 void KoneksiMariaDb::mulai()

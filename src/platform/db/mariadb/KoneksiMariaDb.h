@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -50,6 +51,14 @@ public:
                   const PenerimaBaris& terima, const SelaTunggu& sela = {}, bool kursor = true);
     // db::tanyaSamping on the server: sent at once when a read would stream on the second session.
     std::unique_ptr<TanyaSamping> tanyaSamping(const QString& sql, const QVariantList& params);
+    // db::bacaBerbatas on the server.
+    Rows bacaBerbatas(const QString& sql, const QVariantList& params, int batasMs,
+                      const std::function<void()>& sela);
+
+    // A background job's stop: while it is set, a statement waiting for the server is stopped there
+    // (KILL QUERY) and BerhentiBaca thrown in its place, never sent again; reads without parameters
+    // take the prepared road for it. Set by the job on its own connection; it outlives the job.
+    void aturTandaBerhenti(const std::atomic<bool>* tanda) { berhenti_ = tanda; }
 
     // The case-insensitive text collation of this server (kolasiUntukServer of its version).
     const QString& kolasi() const { return kolasi_; }
@@ -85,6 +94,12 @@ private:
                  const PenerimaBaris& terima, const SelaTunggu& sela);
     // Ends this session at once, unread rows and all (closing it in order would read them first).
     void putus();
+    // Whether the last session was given up because the server went silent (bacaBerbatas): the next
+    // short read then reconnects within its own limit first.
+    bool sunyi_ = false;
+    const std::atomic<bool>* berhenti_ = nullptr;
+    // Throws BerhentiBaca once berhenti_ is set (the sela of this connection's waits).
+    SelaTunggu selaBerhenti() const;
     // Stops on the server what the second session was ending with (after its putus).
     void hentikanAlir();
     // Stops on the server, from a session of its own, the statement this session waits for.
@@ -103,7 +118,8 @@ private:
     Rows jalankan(const QString& sql, const QVariantList& params, qint64& terpengaruh);
     Rows jalankanTeks(const QByteArray& sql, qint64& terpengaruh);
     Rows jalankanSiap(const QString& sql, const QVariantList& params, qint64& terpengaruh);
-    Rows jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh);
+    Rows jalankanPada(MYSQL_STMT* st, const QVariantList& params, qint64& terpengaruh,
+                      const SelaTunggu* sela = nullptr);
     // Binds params to st's marks and executes it. With sela, the execute waits for the server in
     // slices of 20 ms and calls sela between them.
     void ikatDanJalankan(MYSQL_STMT* st, const QVariantList& params, const SelaTunggu* sela = nullptr);
@@ -135,9 +151,9 @@ private:
     // A fetched cell longer than its bound buffer, read again in full.
     QByteArray ambilKolomPanjang(MYSQL_STMT* st, const MYSQL_BIND& ikat, unsigned kolom,
                                  unsigned long panjang);
-    MYSQL_STMT* siapkanBaru(const QString& sql);
+    MYSQL_STMT* siapkanBaru(const QString& sql, const SelaTunggu* sela = nullptr);
     // The prepared statement of sql: from the connection's cache, or prepared (and kept when it may be).
-    MYSQL_STMT* ambilPernyataan(const QString& sql, bool& disimpan);
+    MYSQL_STMT* ambilPernyataan(const QString& sql, bool& disimpan, const SelaTunggu* sela = nullptr);
     void buangPernyataan(const QString& sql);
     void lupakanPernyataan();
     [[noreturn]] void gagal(unsigned kode, const char* pesan);

@@ -1,0 +1,192 @@
+// Windows give their memory back when they close: the cashier and the year's stock movements, each
+// opened (listed) and closed a hundred times as a day at the till does, every window's accessible
+// tree walked as a screen reader walks it, leave the resident size at most 3 MB above what it was
+// after the first rounds. What stayed: the style's pixmap cache, filled anew by every window's own
+// palette (some 110 KB a cashier), and the accessible cells of a report list, made anew at every ask
+// and kept to the program's end (some 800 KB a year's list walked). WIRAPASAR_UJI_KALI sets another
+// count (a measurement), WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out.
+#include "platform/system/Sistem.h"
+#include "platform/ui/Jendela.h"
+#include "platform/ui/Tema.h"
+#include "reports/DaftarJendelaLaporan.h"
+#include "reports/stock/EeLaporanKeluarMasuk.h"
+#include "support/DuniaJual.h"
+
+#include <QAccessible>
+#include <QDateEdit>
+#include <QFile>
+#include <QtTest>
+
+#include <malloc.h>
+
+using namespace wp;
+
+namespace {
+
+const QDate kHari(2024, 12, 31);
+
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray baris = f.readLine(); !baris.isEmpty(); baris = f.readLine())
+        if (baris.startsWith("VmRSS:"))
+            return baris.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// What a screen reader asks of a window: its accessible tree, every node's name, role and state.
+int jelajahi(QAccessibleInterface* a, int sisa)
+{
+    if (!a || sisa <= 0)
+        return 0;
+    (void)a->text(QAccessible::Name);
+    (void)a->role();
+    (void)a->state();
+    int n = 1;
+    const int anak = a->childCount();
+    for (int i = 0; i < anak && n < sisa; ++i)
+        n += jelajahi(a->child(i), sisa - n);
+    return n;
+}
+
+void bacaSepertiPembacaLayar(QWidget* w)
+{
+    if (w && !qEnvironmentVariableIsSet("WIRAPASAR_UJI_TANPA_AKSESIBEL"))
+        jelajahi(QAccessible::queryAccessibleInterface(w), 20000);
+}
+
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+int kaliUji()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return 10; // the walks and reads under the sanitizer, not the figure
+#endif
+    return qEnvironmentVariableIsSet("WIRAPASAR_UJI_KALI") ? qEnvironmentVariableIntValue("WIRAPASAR_UJI_KALI")
+                                                           : 100;
+}
+
+} // namespace
+
+class TstMemoriJendela : public QObject {
+    Q_OBJECT
+
+    // Rounds of buka, the resident size after the first rounds and after the last; printed.
+    static void ukur(const char* nama, const std::function<void()>& buka, double batasMb)
+    {
+        const int kali = kaliUji();
+        // The first rounds fill what the program keeps once (the style pixmaps up to their limit,
+        // fonts, the reading thread's heap); what the later rounds keep is what a window keeps.
+        const int awal = std::min(10, kali / 2);
+        double mulai = 0, heapMulai = 0;
+        for (int i = 0; i < kali; ++i) {
+            buka();
+            DuniaJual::proses(3);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (i + 1 == awal) {
+                sys::kembalikanMemoriBebas();
+                mulai = residentMb();
+                heapMulai = heapMb();
+            }
+        }
+        sys::kembalikanMemoriBebas();
+        const double akhir = residentMb();
+        qInfo("%s: %d kali, %.1f MB sesudah %d, %.1f MB sesudah %d (+%.2f MB; heap +%.2f MB)", nama, kali, mulai,
+              awal, akhir, kali, akhir - mulai, heapMb() - heapMulai);
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's allocator holds what is freed in its quarantine: a resident size says nothing.
+        Q_UNUSED(batasMb);
+        return;
+#endif
+        QVERIFY2(akhir - mulai <= batasMb, qPrintable(QStringLiteral("%1 MB").arg(akhir - mulai)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As the program starts.
+        sys::aturMemoriProses();
+        ui::batasiCacheGaya();
+        if (!qEnvironmentVariableIsSet("WIRAPASAR_UJI_TANPA_AKSESIBEL"))
+            QAccessible::setActive(true);
+    }
+
+    void kasirDibukaDitutup()
+    {
+        DuniaJual d;
+        for (int i = 0; i < 50; ++i)
+            d.barang({{"Kode", QStringLiteral("B%1").arg(i)}, {"Nama", QStringLiteral("Barang %1").arg(i)},
+                      {"HargaJual", "15000"}, {"Jumlah", "10"}});
+        d.masuk();
+        ukur("kasir",
+             [&] {
+                 CcJual* k = d.bukaKasir();
+                 QVERIFY(k);
+                 bacaSepertiPembacaLayar(k);
+                 for (QWidget* w : QApplication::topLevelWidgets())
+                     if (w->isVisible())
+                         bacaSepertiPembacaLayar(w);
+                 QVERIFY(k->close());
+                 // The backdrop goes on its own timer; the next open comes after it, as a cashier's does.
+                 QTRY_VERIFY_WITH_TIMEOUT(!ui::jendela(QStringLiteral("CcJualBack")), 10000);
+             },
+             3);
+    }
+
+    void gerakStokSetahun()
+    {
+        DuniaJual d;
+        DaftarJendelaLaporan();
+        {
+            db::Transaksi tr(*d.db.koneksi());
+            for (int i = 0; i < 20000; ++i)
+                d.sisip(QStringLiteral("KeluarMasuk"),
+                        {{"Faktur", QStringLiteral("F%1").arg(i)},
+                         {"Tanggal", QDateTime(kHari.addDays(-(i % 365)), QTime(10, 0))},
+                         {"Kode", QStringLiteral("B%1").arg(i % 500)},
+                         {"Nama", QStringLiteral("Barang %1").arg(i % 500)},
+                         {"Masuk", QString::number(i % 7)},
+                         {"Keluar", QStringLiteral("1")},
+                         {"Operator", QStringLiteral("ani")},
+                         {"Status", QStringLiteral("Masuk")},
+                         {"Keterangan", QStringLiteral("Pembelian")}});
+            tr.commit();
+        }
+        d.masuk();
+        ukur("gerak stok setahun",
+             [&] {
+                 ui::beriFokus(QStringLiteral("EeLaporanKeluarMasuk"));
+                 DuniaJual::proses(3);
+                 auto* w = ui::jendela<EeLaporanKeluarMasuk>(QStringLiteral("EeLaporanKeluarMasuk"));
+                 QVERIFY(w);
+                 {
+                     const QSignalBlocker b1(w->TxtTanggal1), b2(w->TxtTanggal2);
+                     w->TxtTanggal1->setDate(kHari.addDays(-365));
+                     w->TxtTanggal2->setDate(kHari);
+                 }
+                 w->IsiLV1();
+                 w->tungguDaftar();
+                 // What a reader is told of a cell is what the list shows there, asked twice alike.
+                 QAccessibleInterface* daftar = QAccessible::queryAccessibleInterface(w->LV1);
+                 QVERIFY(daftar && daftar->tableInterface());
+                 const QModelIndex i = w->LV1->model()->index(3, 1);
+                 QAccessibleInterface* sel = daftar->tableInterface()->cellAt(3, 1);
+                 QVERIFY(sel);
+                 QCOMPARE(sel->text(QAccessible::Name), i.data().toString());
+                 QCOMPARE(daftar->tableInterface()->cellAt(3, 1), sel);
+                 QCOMPARE(daftar->indexOfChild(sel), 3 * w->LV1->model()->columnCount() + 1);
+                 bacaSepertiPembacaLayar(w);
+                 QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
+             },
+             3);
+    }
+};
+
+QTEST_MAIN(TstMemoriJendela)
+#include "tst_MemoriJendela.moc"

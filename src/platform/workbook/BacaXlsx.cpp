@@ -7,6 +7,7 @@
 // whole file refused.
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/Zip.h"
+#include "platform/workbook/FormatTanggal.h"
 
 #include <QDebug>
 #include <QDir>
@@ -31,40 +32,6 @@ struct Rusak : std::runtime_error {
     explicit Rusak(const QString& s) : std::runtime_error(s.toStdString()), alasan(s) {}
     QString alasan;
 };
-
-// Excel's built-in number formats that show a date or a time.
-bool idTanggalBawaan(size_t id)
-{
-    return (id >= 14 && id <= 22) || (id >= 45 && id <= 47) || (id >= 27 && id <= 36) ||
-           (id >= 50 && id <= 58);
-}
-
-// A format code shows a date when, outside quoted text, escapes and [..] sections, it holds one of
-// the date or time letters.
-bool kodeTanggal(const QString& kode)
-{
-    bool kutip = false;
-    int kurung = 0;
-    for (qsizetype i = 0; i < kode.size(); ++i) {
-        const QChar c = kode[i];
-        if (kutip) {
-            if (c == QLatin1Char('"'))
-                kutip = false;
-            continue;
-        }
-        if (c == QLatin1Char('"'))
-            kutip = true;
-        else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*'))
-            ++i;
-        else if (c == QLatin1Char('['))
-            ++kurung;
-        else if (c == QLatin1Char(']'))
-            kurung = std::max(0, kurung - 1);
-        else if (kurung == 0 && QStringLiteral("dmyhsDMYHS").contains(c))
-            return true;
-    }
-    return false;
-}
 
 // Office Open XML escapes characters XML cannot hold as _xHHHH_ inside texts. The text unescaped,
 // in tampung when it held an escape.
@@ -487,25 +454,6 @@ bool bacaAlamat(QStringView a, int& baris, int& kolom)
     return true;
 }
 
-// A number of a date format as the date and time it shows, in the workbook's date system.
-std::pair<QDate, QTime> waktuDariSerial(double angka, const QDate& asal)
-{
-    const double hari = std::floor(angka);
-    qint64 ms = std::llround((angka - hari) * 86400000.0);
-    QDate d = asal.addDays(qint64(hari));
-    // Excel's 1900 system counts a 29 February 1900 that never was: serials before it start a
-    // day later, and the phantom day itself reads as the 28th.
-    if (asal == QDate(1899, 12, 30) && hari < 61)
-        d = hari < 60 ? d.addDays(1) : QDate(1900, 2, 28);
-    if (ms >= 86400000) {
-        d = d.addDays(1);
-        ms -= 86400000;
-    }
-    // Time of day to the second, as the cells were written; fractions of a second are noise.
-    const int detik = int((ms + 500) / 1000);
-    return {d, QTime(0, 0).addSecs(detik)};
-}
-
 // A worksheet's cells as the file stores them: <v> values of every cell type, the inline strings of
 // <is>, formulas by their last stored result. A row or cell without its reference follows the one
 // before it. Each cell is handed on as soon as it closes.
@@ -663,7 +611,7 @@ private:
                 angka = v.toDouble(&ok);
             if (!ok)
                 throw Rusak(part_ + QStringLiteral(": angka tidak sah di sel ") + alamat());
-            if (xf_ < xfTanggal_.size() && xfTanggal_[xf_] && std::isfinite(angka) && angka >= 0 && angka < 2958466) {
+            if (xf_ < xfTanggal_.size() && xfTanggal_[xf_] && serialTanggal(angka)) {
                 const auto [hari, jam] = waktuDariSerial(angka, asal_);
                 ke_.tanggalJam(baris_, kolom_, hari, jam);
             } else {

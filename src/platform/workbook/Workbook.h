@@ -191,13 +191,14 @@ void bacaXlsxKe(const QString& path, PenerimaWorkbook& ke);
 void bacaXlsKe(const QString& path, PenerimaWorkbook& ke);
 // An .xlsx held by a device (open to read, seekable); namaFile names it in the messages.
 void bacaXlsxDari(QIODevice* sumber, const QString& namaFile, PenerimaWorkbook& ke);
+// An .xls held in memory; namaFile names it in the messages.
+void bacaXlsDari(const QByteArray& isi, const QString& namaFile, PenerimaWorkbook& ke);
 
-// The check of a legacy .xls before its library sees it: the compound document's sectors and the
-// workbook stream are walked with bounds, and a sheet whose declared grid is larger than kXlsSelMaks
-// cells (the library lays the declared grid out, about 16 bytes a cell), a declared row count with no
-// column, more than kLembarMaks sheets, or a stream that is cut off, is refused with its reason.
-inline constexpr qint64 kXlsSelMaks = 4000000;
-// Empty when the file may go to the library; else the Indonesian reason.
+// The check of a legacy .xls's container: the compound document's sectors and the workbook stream
+// (big or mini) are walked with bounds, and a stream that is cut off, or more than kLembarMaks sheets,
+// is refused with its reason. A declared grid (DIMENSIONS) costs the reader nothing: only the cells
+// the file holds are read.
+// Empty when the file may be read; else the Indonesian reason.
 QString periksaXls(const QByteArray& isi);
 
 // Reads a workbook in the program's reading process (wirapasar-pembaca), under its limits, and builds

@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 
+#include <limits>
+
 #include <sys/resource.h>
 
 #include <QTemporaryDir>
@@ -80,22 +82,19 @@ struct SelXls {
     QVariant nilai; // QString, double or QDate
 };
 
-// The workbook stream: globals (BOF, code page, date mode, a font, two cell formats — general and a
-// date — the sheet, the strings), then the sheet's cells.
-QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
+// The workbook stream: globals (BOF, code page, date mode, a font, cell formats — 15 general, 16 a
+// date, 17 a date and time, 18 a time — the sheet, the strings as sstRekaman holds them), then the
+// sheet's cell records as given.
+QByteArray streamBiff(const QString& namaLembar, const QByteArray& sstRekaman, const QByteArray& selRekaman,
+                      quint16 modeTanggal = 0)
 {
-    QStringList sst;
-    for (const SelXls& s : sel)
-        if (s.nilai.typeId() == QMetaType::QString && !sst.contains(s.nilai.toString()))
-            sst << s.nilai.toString();
-
     Biff g;
     g.rekam(0x0809, bof(0x0005));
     QByteArray cp;
     Biff::u16(cp, 0x04B0);
     g.rekam(0x0042, cp);
     QByteArray dm;
-    Biff::u16(dm, 0);
+    Biff::u16(dm, modeTanggal);
     g.rekam(0x0022, dm);
     QByteArray font;
     Biff::u16(font, 200);
@@ -108,12 +107,17 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
     font += Biff::utf16(QStringLiteral("Arial"));
     for (int i = 0; i < 5; ++i)
         g.rekam(0x0031, font);
-    QByteArray fmt;
-    Biff::u16(fmt, 164);
-    Biff::u16(fmt, 10);
-    fmt.append(char(1));
-    fmt += Biff::utf16(QStringLiteral("dd-mm-yyyy"));
-    g.rekam(0x041E, fmt);
+    const auto format = [&g](quint16 id, const QString& kode) {
+        QByteArray fmt;
+        Biff::u16(fmt, id);
+        Biff::u16(fmt, quint16(kode.size()));
+        fmt.append(char(1));
+        fmt += Biff::utf16(kode);
+        g.rekam(0x041E, fmt);
+    };
+    format(164, QStringLiteral("dd-mm-yyyy"));
+    format(165, QStringLiteral("[$-409]m/d/yy h:mm AM/PM;@"));
+    format(166, QStringLiteral("\"Rp\" #,##0"));
     auto xf = [&g](quint16 format, bool gaya) {
         QByteArray b;
         Biff::u16(b, 0);
@@ -128,7 +132,10 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
     };
     for (int i = 0; i < 16; ++i)
         xf(0, i < 15); // the fifteen style formats and the default cell format (index 15)
-    xf(164, false);    // index 16: the date cells
+    xf(164, false);    // 16: a date of the file's own format
+    xf(165, false);    // 17: a date and time
+    xf(20, false);     // 18: a time (a built-in format)
+    xf(166, false);    // 19: money, quoted text in the code: no date
     const qsizetype posBoundsheet = g.data.size() + 4;
     QByteArray bs;
     Biff::u32(bs, 0); // the sheet's offset, filled in below
@@ -136,6 +143,20 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
     bs.append(char(namaLembar.size())).append(char(1));
     bs += Biff::utf16(namaLembar);
     g.rekam(0x0085, bs);
+    g.data += sstRekaman;
+    g.rekam(0x000A, {});
+
+    const quint32 posLembar = quint32(g.data.size());
+    qToLittleEndian(posLembar, g.data.data() + posBoundsheet);
+    g.rekam(0x0809, bof(0x0010));
+    g.data += selRekaman;
+    g.rekam(0x000A, {});
+    return g.data;
+}
+
+// An SST record of the texts (wide characters), in one record.
+QByteArray sstBiff(const QStringList& sst)
+{
     QByteArray sstIsi;
     Biff::u32(sstIsi, quint32(sst.size()));
     Biff::u32(sstIsi, quint32(sst.size()));
@@ -144,18 +165,23 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
         sstIsi.append(char(1));
         sstIsi += Biff::utf16(s);
     }
-    g.rekam(0x00FC, sstIsi);
-    g.rekam(0x000A, {});
+    Biff b;
+    b.rekam(0x00FC, sstIsi);
+    return b.data;
+}
 
-    const quint32 posLembar = quint32(g.data.size());
-    qToLittleEndian(posLembar, g.data.data() + posBoundsheet);
-
+QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
+{
+    QStringList sst;
+    for (const SelXls& s : sel)
+        if (s.nilai.typeId() == QMetaType::QString && !sst.contains(s.nilai.toString()))
+            sst << s.nilai.toString();
     int barisMaks = 0, kolomMaks = 0;
     for (const SelXls& s : sel) {
         barisMaks = std::max(barisMaks, s.baris + 1);
         kolomMaks = std::max(kolomMaks, s.kolom + 1);
     }
-    g.rekam(0x0809, bof(0x0010));
+    Biff g;
     QByteArray dim;
     Biff::u32(dim, 0);
     Biff::u32(dim, quint32(barisMaks));
@@ -181,8 +207,7 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
             g.rekam(0x0203, b);
         }
     }
-    g.rekam(0x000A, {});
-    return g.data;
+    return streamBiff(namaLembar, sstBiff(sst), g.data);
 }
 
 // A compound document of 512-byte sectors: sector 0 the FAT, 1 the directory, 2.. the stream, which
@@ -246,6 +271,167 @@ QByteArray dokumenMajemuk(QByteArray stream)
     return h + fat + dir + stream;
 }
 
+// The same stream in the mini stream of a compound document (a stream under 4096 bytes lives there):
+// sector 0 the FAT, 1 the directory, 2 the mini FAT, 3.. the mini stream. akarPas: the root entry
+// gives the mini stream's size to the byte, not rounded to its 64-byte sectors.
+QByteArray dokumenMini(const QByteArray& stream, bool akarPas)
+{
+    const quint32 ukuran = quint32(stream.size());
+    const quint32 jumlahMini = (ukuran + 63) / 64;
+    QByteArray wadah = stream;
+    wadah.append(QByteArray(int(jumlahMini * 64 - ukuran), '\0'));
+    const quint32 besarAkar = akarPas ? ukuran : jumlahMini * 64;
+    wadah.append(QByteArray((512 - wadah.size() % 512) % 512, '\0'));
+    const quint32 sektorWadah = quint32(wadah.size() / 512);
+
+    QByteArray h = QByteArray::fromHex("D0CF11E0A1B11AE1");
+    h.append(QByteArray(16, '\0'));
+    Biff::u16(h, 0x003E);
+    Biff::u16(h, 0x0003);
+    Biff::u16(h, 0xFFFE);
+    Biff::u16(h, 9);
+    Biff::u16(h, 6);
+    h.append(QByteArray(6, '\0'));
+    Biff::u32(h, 0);
+    Biff::u32(h, 1); // FAT sectors
+    Biff::u32(h, 1); // first directory sector
+    Biff::u32(h, 0);
+    Biff::u32(h, 4096);
+    Biff::u32(h, 2); // the mini FAT
+    Biff::u32(h, 1);
+    Biff::u32(h, 0xFFFFFFFE);
+    Biff::u32(h, 0);
+    Biff::u32(h, 0);
+    for (int i = 1; i < 109; ++i)
+        Biff::u32(h, 0xFFFFFFFF);
+    QByteArray fat;
+    Biff::u32(fat, 0xFFFFFFFD);
+    Biff::u32(fat, 0xFFFFFFFE);
+    Biff::u32(fat, 0xFFFFFFFE);
+    for (quint32 i = 0; i < sektorWadah; ++i)
+        Biff::u32(fat, i + 1 < sektorWadah ? 4 + i : 0xFFFFFFFE);
+    while (fat.size() < 512)
+        Biff::u32(fat, 0xFFFFFFFF);
+    QByteArray miniFat;
+    for (quint32 i = 0; i < jumlahMini; ++i)
+        Biff::u32(miniFat, i + 1 < jumlahMini ? i + 1 : 0xFFFFFFFE);
+    while (miniFat.size() < 512)
+        Biff::u32(miniFat, 0xFFFFFFFF);
+    auto entri = [](const QString& nama, quint8 jenis, quint32 anak, quint32 mulai, quint32 besar) {
+        QByteArray e = Biff::utf16(nama);
+        Biff::u16(e, 0);
+        e.append(QByteArray(64 - e.size(), '\0'));
+        Biff::u16(e, quint16(nama.isEmpty() ? 0 : (nama.size() + 1) * 2));
+        e.append(char(jenis)).append(char(1));
+        Biff::u32(e, 0xFFFFFFFF);
+        Biff::u32(e, 0xFFFFFFFF);
+        Biff::u32(e, anak);
+        e.append(QByteArray(16 + 4 + 16, '\0'));
+        Biff::u32(e, mulai);
+        Biff::u32(e, besar);
+        Biff::u32(e, 0);
+        return e;
+    };
+    QByteArray dir = entri(QStringLiteral("Root Entry"), 5, 1, 3, besarAkar);
+    dir += entri(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, ukuran);
+    dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
+    dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
+    return h + fat + dir + miniFat + wadah;
+}
+
+// BIFF8 cell records, as real writers put them in a sheet.
+QByteArray rek(quint16 jenis, const QByteArray& isi)
+{
+    Biff b;
+    b.rekam(jenis, isi);
+    return b.data;
+}
+QByteArray letakSel(int baris, int kolom, quint16 xf)
+{
+    QByteArray b;
+    Biff::u16(b, quint16(baris));
+    Biff::u16(b, quint16(kolom));
+    Biff::u16(b, xf);
+    return b;
+}
+QByteArray angkaXls(int baris, int kolom, quint16 xf, double v)
+{
+    QByteArray b = letakSel(baris, kolom, xf);
+    Biff::f64(b, v);
+    return rek(0x0203, b);
+}
+QByteArray hasilAngka(double v)
+{
+    QByteArray b;
+    Biff::f64(b, v);
+    return b;
+}
+// A formula's result that is not a number: 0 a text (in the STRING after it), 1 a boolean, 2 an
+// error, 3 an empty text.
+QByteArray hasilKhusus(quint8 jenis, quint8 nilai)
+{
+    QByteArray b;
+    b.append(char(jenis)).append(char(0)).append(char(nilai)).append(3, char(0));
+    b.append(2, char(0xFF));
+    return b;
+}
+QByteArray rumus(int baris, int kolom, quint16 xf, const QByteArray& hasil)
+{
+    QByteArray b = letakSel(baris, kolom, xf) + hasil;
+    Biff::u16(b, 0x0008);  // calculate on load
+    Biff::u32(b, 0);
+    Biff::u16(b, 3);       // the parsed formula: =1400 as an integer token
+    b.append(char(0x1E));
+    Biff::u16(b, 1400);
+    return rek(0x0006, b);
+}
+QByteArray stringXls(const QString& t)
+{
+    QByteArray b;
+    Biff::u16(b, quint16(t.size()));
+    b.append(char(1));
+    b += Biff::utf16(t);
+    return rek(0x0207, b);
+}
+QByteArray labelXls(int baris, int kolom, const QByteArray& latin1)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    Biff::u16(b, quint16(latin1.size()));
+    b.append(char(0));
+    b += latin1;
+    return rek(0x0204, b);
+}
+// A rich text: the characters, then its runs of fonts.
+QByteArray rstringXls(int baris, int kolom, const QString& t)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    Biff::u16(b, quint16(t.size()));
+    b.append(char(1));
+    b += Biff::utf16(t);
+    Biff::u16(b, 2);
+    Biff::u32(b, 0x00010000);
+    Biff::u32(b, 0x00000005);
+    return rek(0x00D6, b);
+}
+QByteArray boolerr(int baris, int kolom, quint8 nilai, bool galat)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    b.append(char(nilai)).append(char(galat ? 1 : 0));
+    return rek(0x0205, b);
+}
+QByteArray rkXls(int baris, int kolom, quint32 rk)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    Biff::u32(b, rk);
+    return rek(0x027E, b);
+}
+QByteArray labelSst(int baris, int kolom, quint32 i)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    Biff::u32(b, i);
+    return rek(0x00FD, b);
+}
+
 Workbook tulisLaluBaca(const QString& path, const QList<QList<Sel>>& baris,
                        const QString& namaLembar = "Sheet1")
 {
@@ -290,6 +476,10 @@ private slots:
     void perkiraanLebar_data();
     void perkiraanLebar();
     void bacaXls();
+    void selXls_data();
+    void selXls();
+    void xlsPenulisLain_data();
+    void xlsPenulisLain();
     void workbookProgramLain_data();
     void workbookProgramLain();
     void stringKosongTetapKosong();
@@ -587,6 +777,139 @@ QString ringkas(const Lembar& l)
     return baris.join(QLatin1Char('\n'));
 }
 
+// Every cell kind a real .xls holds reads as the .xlsx road gives it; the stream in the mini stream
+// too (a small workbook), with its root entry's size rounded to its sectors or to the byte.
+void tst_Workbook::selXls_data()
+{
+    QTest::addColumn<QByteArray>("sel");  // the sheet's records
+    QTest::addColumn<QByteArray>("sst");  // the globals' SST (empty: none)
+    QTest::addColumn<QString>("isi");     // as ringkas() gives it
+    QTest::addColumn<QString>("ditolak"); // a part of the refusal; empty when the file reads
+    const QByteArray tanpa;
+    QTest::newRow("rumus angka tersimpan") << rumus(0, 0, 15, hasilAngka(1400)) << tanpa << "2:1400" << QString();
+    QTest::newRow("rumus teks dan STRING")
+        << rumus(0, 0, 15, hasilKhusus(0, 0)) + stringXls(QStringLiteral("Teh Manis \u2615")) << tanpa
+        << QStringLiteral("1:Teh Manis \u2615") << QString();
+    QTest::newRow("rumus bersama sebelum STRING")
+        << rumus(0, 1, 15, hasilKhusus(0, 0)) + rek(0x04BC, QByteArray(10, '\0')) + stringXls("Teh") << tanpa
+        << "0:|1:Teh" << QString();
+    QTest::newRow("STRING tanpa rumus") << stringXls("yatim") << tanpa << "" << QString();
+    QTest::newRow("rumus boolean") << rumus(0, 0, 15, hasilKhusus(1, 1)) + rumus(0, 1, 15, hasilKhusus(1, 0))
+                                   << tanpa << "2:1|2:0" << QString();
+    QTest::newRow("rumus galat") << rumus(0, 0, 15, hasilKhusus(2, 0x07)) << tanpa << "1:#DIV/0!" << QString();
+    QTest::newRow("rumus teks kosong") << rumus(0, 0, 15, hasilKhusus(3, 0)) << tanpa << "" << QString();
+    QTest::newRow("rumus tanggal dan jam")
+        << rumus(0, 0, 17, hasilAngka(46402.6041666667)) << tanpa << "3:2027-01-15 14:30:00" << QString();
+    QTest::newRow("boolean dan galat") << boolerr(0, 0, 1, false) + boolerr(0, 1, 0, false) + boolerr(0, 2, 0x2A, true)
+                                       << tanpa << "2:1|2:0|1:#N/A" << QString();
+    QTest::newRow("teks kaya") << rstringXls(0, 0, QStringLiteral("Kopi \u65e5 Bubuk")) << tanpa
+                               << QStringLiteral("1:Kopi \u65e5 Bubuk") << QString();
+    QTest::newRow("LABEL satu byte sehuruf") << labelXls(0, 0, "Gula \xe9") << tanpa << QStringLiteral("1:Gula \u00e9")
+                                             << QString();
+    QTest::newRow("RK bulat dan per seratus") << rkXls(0, 0, (1500u << 2) | 2) + rkXls(0, 1, (1234u << 2) | 3)
+                                              << tanpa << "2:1500|2:12.34" << QString();
+    QByteArray mulrk;
+    Biff::u16(mulrk, 0);
+    Biff::u16(mulrk, 1);
+    for (quint32 v : {1u, 2u, 3u}) {
+        Biff::u16(mulrk, 15);
+        Biff::u32(mulrk, (v << 2) | 2);
+    }
+    Biff::u16(mulrk, 3);
+    QTest::newRow("MULRK") << rek(0x00BD, mulrk) << tanpa << "0:|2:1|2:2|2:3" << QString();
+    QTest::newRow("tanggal dan jam") << angkaXls(0, 0, 17, 46402.6041666667) << tanpa << "3:2027-01-15 14:30:00" << QString();
+    QTest::newRow("jam saja") << angkaXls(0, 0, 18, 0.5) << tanpa << "3:1899-12-30 12:00:00" << QString();
+    QTest::newRow("format uang bukan tanggal") << angkaXls(0, 0, 19, 1500) << tanpa << "2:1500" << QString();
+    QTest::newRow("tak hingga") << angkaXls(0, 1, 15, std::numeric_limits<double>::infinity()) << tanpa << ""
+                                << "angka tidak sah di sel B1";
+    QTest::newRow("NaN") << angkaXls(0, 0, 15, std::numeric_limits<double>::quiet_NaN()) << tanpa << ""
+                         << "angka tidak sah di sel A1";
+    // A shared text split by a CONTINUE, its second piece wide; the next text whole in that piece.
+    QByteArray sst;
+    Biff::u32(sst, 2);
+    Biff::u32(sst, 2);
+    Biff::u16(sst, 11);
+    sst.append(char(0)).append("Beras ");
+    QByteArray lanjut;
+    lanjut.append(char(1));
+    lanjut += Biff::utf16(QStringLiteral("Putih"));
+    Biff::u16(lanjut, 2);
+    lanjut.append(char(1));
+    lanjut += Biff::utf16(QStringLiteral("\u65e5\u672c"));
+    QTest::newRow("teks bersama bersambung") << labelSst(0, 0, 0) + labelSst(0, 1, 1)
+                                             << rek(0x00FC, sst) + rek(0x003C, lanjut)
+                                             << QStringLiteral("1:Beras Putih|1:\u65e5\u672c") << QString();
+    QTest::newRow("teks bersama yang tidak ada") << labelSst(0, 0, 2) << rek(0x00FC, sst) + rek(0x003C, lanjut) << ""
+                                                 << "teks bersama yang tidak ada";
+}
+
+void tst_Workbook::selXls()
+{
+    QFETCH(QByteArray, sel);
+    QFETCH(QByteArray, sst);
+    QFETCH(QString, isi);
+    QFETCH(QString, ditolak);
+    const QByteArray stream = streamBiff(QStringLiteral("Barang"), sst, sel);
+    const QString path = dir_.filePath(QStringLiteral("sel.xls"));
+    for (const QByteArray& file : {dokumenMajemuk(stream), dokumenMini(stream, false), dokumenMini(stream, true)}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+        f.close();
+        for (const bool terpisah : {false, true}) {
+            QString alasan;
+            Workbook wb;
+            try {
+                wb = terpisah ? wp::workbook::bacaWorkbookTerpisah(path) : wp::workbook::bacaWorkbook(path);
+            } catch (const GalatWorkbook& e) {
+                alasan = e.alasan();
+            }
+            if (!ditolak.isEmpty()) {
+                QVERIFY2(alasan.startsWith(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path),
+                         qPrintable(alasan));
+                QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
+                continue;
+            }
+            QVERIFY2(alasan.isEmpty(), qPrintable(alasan));
+            QCOMPARE(wb.lembar.size(), 1);
+            QCOMPARE(wb.lembar[0].nama, QStringLiteral("Barang"));
+            QCOMPARE(ringkas(wb.lembar[0]), isi);
+        }
+    }
+}
+
+// Files real writers saved (see buat-js.js and buat-xlwt.py beside them) read cell for cell as the
+// writer was told, alike here and through the reading process, and the .xls alike with the .xlsx of
+// the same sheet.
+void tst_Workbook::xlsPenulisLain_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("isi");
+    const QString js = QStringLiteral("1:Kode|1:Nama|1:HargaJual|1:Qty|1:Expired\n"
+                                      "1:0012|1:Kopi \u00e9 \u65e5|2:1400|2:1|3:2027-01-15 14:30:00\n"
+                                      "1:B3|1:Teh|1:#DIV/0!|2:2.5|3:1899-12-30 12:00:00");
+    QTest::newRow("JavaScript BIFF8 di mini stream") << asing("js-biff8.xls") << js;
+    QTest::newRow("JavaScript xlsx") << asing("js.xlsx") << js;
+    // BIFF5 holds 8-bit texts: the writer put "_" for what its code page lacks.
+    QTest::newRow("JavaScript BIFF5") << asing("js-biff5.xls") << QString(js).replace(QStringLiteral("\u00e9 \u65e5"), "_ _");
+    QTest::newRow("xlwt")
+        << asing("xlwt.xls")
+        << QStringLiteral("1:Kode|1:Nama|1:HargaJual|1:Qty|1:Expired\n"
+                          "1:0012|1:Kopi \u00e9 \u65e5 \U0001F600|2:1400.5|2:1|3:2027-01-15 14:30:00\n"
+                          "1:B3|0:|0:|2:-7|3:1899-12-30 12:00:00\n1:B4|0:|2:123456789012");
+}
+
+void tst_Workbook::xlsPenulisLain()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, isi);
+    for (const Workbook& wb : {wp::workbook::bacaWorkbook(path), wp::workbook::bacaWorkbookTerpisah(path)}) {
+        QCOMPARE(wb.lembar.size(), 1);
+        QCOMPARE(wb.lembar[0].nama, QStringLiteral("Barang"));
+        QCOMPARE(ringkas(wb.lembar[0]), isi);
+    }
+}
+
 void tst_Workbook::workbookProgramLain_data()
 {
     QTest::addColumn<QString>("path");
@@ -695,9 +1018,10 @@ void tst_Workbook::fileBuatan_data()
         << QString() << 2 << 1048576;
     QTest::newRow("alamat di luar lembar")
         << buatan::xlsx("<row r=\"1\">" + buatan::selTeks("XFE1", "x") + "</row>") << "alamat sel tidak sah" << 0 << 0;
-    QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256) << "terlalu besar" << 0 << 0;
+    // A declared grid costs nothing: only the cells there are read.
+    QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256) << QString() << 12 << 1;
     QTest::newRow("xls 4,29 miliar baris tanpa kolom")
-        << buatan::xlsDimensi(1, 0xFFFFFFFFu, 0) << "tanpa kolom" << 0 << 0;
+        << buatan::xlsDimensi(1, 0xFFFFFFFFu, 0) << QString() << 1 << 1;
     QTest::newRow("xls dimensi wajar") << buatan::xlsDimensi(3, 1, 1) << QString() << 3 << 1;
 }
 

@@ -2,6 +2,8 @@
 // parent's road through the reading process.
 #include "platform/workbook/Aliran.h"
 
+#include "platform/convert/Konversi.h"
+
 #include "platform/system/Terpisah.h"
 
 #include <QDebug>
@@ -75,7 +77,7 @@ void PenulisAliran::teksBersama(QStringView teks)
 void PenulisAliran::lembar(const QString& nama)
 {
     buf_.push_back('L');
-    tulisTeks(QStringView(nama).left(4096));
+    tulisTeks(convert::potongKarakter(nama, 4096));
     kirim();
 }
 
@@ -308,7 +310,8 @@ namespace {
 QString alasanAnak(const QByteArray& galat)
 {
     const QList<QByteArray> baris = galat.trimmed().split('\n');
-    QString t = QString::fromUtf8(baris.isEmpty() ? QByteArray() : baris.last().trimmed()).left(1000);
+    QString t = QString::fromUtf8(baris.isEmpty() ? QByteArray() : baris.last().trimmed());
+    t = convert::potongKarakter(t, 1000);
     for (QChar& c : t)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
             c = QLatin1Char(' ');

@@ -9,6 +9,8 @@
 #include "platform/workbook/Zip.h"
 #include "platform/workbook/FormatTanggal.h"
 
+#include "platform/convert/Konversi.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -129,6 +131,12 @@ bool angkaBiasa(QStringView v, double& hasil)
 // characters (under 200 KB as escaped UTF-8): a longer run (a text, an attribute, blanks between
 // elements) is no spreadsheet's, and is refused before the XML reader gathers it.
 constexpr qint64 kTanpaTagMaks = 1 << 20;
+
+// The elements of a sheet (or of the shared strings) that give no cell, at most: a row each, a styled
+// empty cell each (an empty entry each), and elements this reader passes over. A sheet formatted to
+// 100,000 rows of 15 columns passes; a part that is markup and nothing else is refused in about a
+// second (about 2 million such elements a second) instead of keeping the import waiting.
+constexpr qint64 kMarkupTanpaSelMaks = 2000000;
 
 // The part's bytes on their way to the XML reader, with that run counted.
 class PenjagaXml : public QIODevice {
@@ -373,17 +381,26 @@ public:
 protected:
     void mulai(QStringView nama, const QXmlStreamAttributes&) override
     {
-        if (adalah(nama, "si"))
+        // Markup of empty entries and of none has the sheets' budget: a part of empty entries only
+        // keeps the reader busy.
+        if (++elemen_ - elemenTeks_ > kMarkupTanpaSelMaks)
+            throw Rusak(QStringLiteral("terlalu banyak teks bersama tanpa isi"));
+        if (adalah(nama, "si")) {
             diSi_ = true;
-        else if (diSi_)
+            awalSi_ = elemen_ - 1;
+        } else if (diSi_) {
             kumpul_.mulai(nama);
+        }
     }
     void akhir(QStringView nama) override
     {
         if (adalah(nama, "si")) {
             if (jumlah >= quint32(kSelMaks))
                 throw Rusak(QStringLiteral("teks bersama terlalu banyak"));
-            ke_.teksBersama(kumpul_.ambil());
+            const QStringView t = kumpul_.ambil();
+            if (!t.isEmpty())
+                elemenTeks_ += elemen_ - awalSi_;
+            ke_.teksBersama(t);
             ++jumlah;
             diSi_ = false;
         } else if (diSi_) {
@@ -400,6 +417,7 @@ private:
     PenerimaWorkbook& ke_;
     bool diSi_ = false;
     KumpulTeks kumpul_;
+    qint64 elemen_ = 0, elemenTeks_ = 0, awalSi_ = 0;
 };
 
 // Only the number formats and the cell formats (<cellXfs>) that name them matter here.
@@ -468,6 +486,10 @@ public:
 protected:
     void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
+        // Markup that gives no cell (rows, empty or styled cells, elements of no meaning here) has a
+        // budget of its own: a part of such markup only keeps the reader busy.
+        if (++elemen_ - elemenSel_ > kMarkupTanpaSelMaks)
+            throw Rusak(part_ + QStringLiteral(": terlalu banyak markup tanpa isi sel"));
         if (diSel_) {
             if (adalah(nama, "v"))
                 diV_ = true;
@@ -509,7 +531,7 @@ protected:
             }
             int b = baris_, k = kolom_ + 1;
             if (!r.isEmpty() && !bacaAlamat(r, b, k))
-                throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + r.left(20).toString());
+                throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + convert::potongKarakter(r.toString(), 20));
             if (b < 0 || k >= kKolomMaks)
                 throw Rusak(part_ + QStringLiteral(": sel di luar lembar"));
             baris_ = b;
@@ -523,6 +545,7 @@ protected:
             xf_ = !adaS ? 0 : digitSaja(s, xf) ? size_t(xf > 0xFFFFFFFFu ? 0 : xf) : s.toUInt();
             nilai_.resize(0); // its room kept for the next cell
             diSel_ = true;
+            awalSel_ = elemen_ - 1;
         } else if (adalah(nama, "col")) {
             const int awal = atribut(a, QLatin1String("min")).toInt();
             const int akhir = atribut(a, QLatin1String("max")).toInt();
@@ -539,7 +562,10 @@ protected:
         if (!diSel_)
             return;
         if (adalah(nama, "c")) {
+            diserahkan_ = false;
             simpanSel();
+            if (diserahkan_)
+                elemenSel_ += elemen_ - awalSel_;
             diSel_ = diIs_ = diV_ = false;
         } else if (adalah(nama, "v")) {
             diV_ = false;
@@ -569,6 +595,7 @@ private:
             QStringView t = inline_.ambil();
             if (t.isEmpty())
                 t = bukaEscape(nilai_, lepas_);
+            diserahkan_ = true;
             ke_.teks(baris_, kolom_, t);
             return;
         }
@@ -581,12 +608,14 @@ private:
                 i = v.toULongLong(&ok);
             if (!ok || i >= jumlahString_)
                 throw Rusak(part_ + QStringLiteral(": sel ") + alamat() +
-                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") + v.left(20).toString() +
+                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") + convert::potongKarakter(v.toString(), 20) +
                             QLatin1Char(')'));
+            diserahkan_ = true;
             ke_.teksBersamaDi(baris_, kolom_, quint32(i));
             return;
         }
         case Jenis::Teks:
+            diserahkan_ = true;
             ke_.teks(baris_, kolom_, bukaEscape(nilai_, lepas_));
             return;
         case Jenis::Tanggal: {
@@ -598,6 +627,7 @@ private:
                 w = QDateTime(QDate::fromString(iso, Qt::ISODate), QTime(0, 0));
             if (!w.isValid())
                 throw Rusak(part_ + QStringLiteral(": tanggal tidak sah di sel ") + alamat());
+            diserahkan_ = true;
             ke_.tanggalJam(baris_, kolom_, w.date(), w.time()); // a zone suffix is not the shop's
             return;
         }
@@ -609,12 +639,15 @@ private:
             double angka = 0;
             if (!angkaBiasa(v, angka))
                 angka = v.toDouble(&ok);
-            if (!ok)
+            // "INF" and "NaN" convert, but no cell holds them: refused as any bad number is.
+            if (!ok || !std::isfinite(angka))
                 throw Rusak(part_ + QStringLiteral(": angka tidak sah di sel ") + alamat());
             if (xf_ < xfTanggal_.size() && xfTanggal_[xf_] && serialTanggal(angka)) {
                 const auto [hari, jam] = waktuDariSerial(angka, asal_);
+                diserahkan_ = true;
                 ke_.tanggalJam(baris_, kolom_, hari, jam);
             } else {
+                diserahkan_ = true;
                 ke_.angka(baris_, kolom_, angka);
             }
             return;
@@ -643,6 +676,9 @@ private:
     QString nilai_, lepas_;
     size_t xf_ = 0;
     KumpulTeks inline_;
+    // Elements seen, those of the cells handed on, and where the open cell began.
+    qint64 elemen_ = 0, elemenSel_ = 0, awalSel_ = 0;
+    bool diserahkan_ = false;
 };
 
 // The part a relationship of the given type names, from the package's or the workbook's relations.

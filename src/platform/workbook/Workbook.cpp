@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -341,8 +342,95 @@ Workbook PembangunWorkbook::ambil()
     return w;
 }
 
-void bacaWorkbookKe(const QString& path, PenerimaWorkbook& ke)
+namespace {
+
+// Between a reader and its receiver, in the reading process and here alike, so that what the file
+// holds beyond its cells costs the receiver (the shop's process) nothing: a shared text is kept here
+// and handed on only when a cell first uses it (under a new number, in the order of use), and a cell
+// at or before one already given in its sheet (a repeat of one cell, cells out of order) draws on a
+// budget of kSelMundurMaks for the whole workbook.
+class PenjagaIsi : public PenerimaWorkbook {
+public:
+    PenjagaIsi(PenerimaWorkbook& ke, const QString& path) : ke_(ke), path_(path) {}
+
+    void teksBersama(QStringView teks) override
+    {
+        if (qint64(awal_.size()) >= kSelMaks || simpan_.size() + teks.size() > kTeksMaks)
+            throw lewatBatas(QStringLiteral("teks bersama melewati batas"));
+        awal_.push_back(quint32(simpan_.size()));
+        simpan_.append(teks);
+    }
+    void lembar(const QString& nama) override
+    {
+        adaSel_ = false;
+        ke_.lembar(nama);
+    }
+    void lebar(int kolom, double lebar) override { ke_.lebar(kolom, lebar); }
+    void angka(int baris, int kolom, double angka) override
+    {
+        urut(baris, kolom);
+        ke_.angka(baris, kolom, angka);
+    }
+    void tanggal(int baris, int kolom, const QDateTime& waktu) override
+    {
+        urut(baris, kolom);
+        ke_.tanggal(baris, kolom, waktu);
+    }
+    void tanggalJam(int baris, int kolom, QDate hari, QTime jam) override
+    {
+        urut(baris, kolom);
+        ke_.tanggalJam(baris, kolom, hari, jam);
+    }
+    void teks(int baris, int kolom, QStringView teks) override
+    {
+        urut(baris, kolom);
+        ke_.teks(baris, kolom, teks);
+    }
+    void teksBersamaDi(int baris, int kolom, quint32 indeks) override
+    {
+        urut(baris, kolom);
+        if (indeks >= awal_.size())
+            throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (teks bersama tidak ada)"));
+        auto it = dikirim_.constFind(indeks);
+        if (it == dikirim_.cend()) {
+            const qsizetype awal = awal_[indeks];
+            const qsizetype akhir = indeks + 1 < awal_.size() ? qsizetype(awal_[indeks + 1]) : simpan_.size();
+            ke_.teksBersama(QStringView(simpan_).mid(awal, akhir - awal));
+            it = dikirim_.insert(indeks, quint32(dikirim_.size()));
+        }
+        ke_.teksBersamaDi(baris, kolom, *it);
+    }
+    void kemajuan(int permil) override { ke_.kemajuan(permil); }
+
+private:
+    void urut(int baris, int kolom)
+    {
+        const quint64 letak = (quint64(quint32(baris)) << 16) | quint16(kolom);
+        if (adaSel_ && letak <= terjauh_) {
+            if (++mundur_ > kSelMundurMaks)
+                throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path_ +
+                                    QStringLiteral(" (lebih dari %1 sel berulang atau tidak berurutan)").arg(kSelMundurMaks));
+            return;
+        }
+        terjauh_ = letak;
+        adaSel_ = true;
+    }
+
+    PenerimaWorkbook& ke_;
+    QString path_;
+    QString simpan_;
+    std::vector<quint32> awal_;
+    QHash<quint32, quint32> dikirim_;
+    quint64 terjauh_ = 0;
+    bool adaSel_ = false;
+    qint64 mundur_ = 0;
+};
+
+}  // namespace
+
+void bacaWorkbookKe(const QString& path, PenerimaWorkbook& tujuan)
 {
+    PenjagaIsi ke(tujuan, path);
     QFile f(path);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw GalatWorkbook(QStringLiteral("File tidak ditemukan: ") + path);

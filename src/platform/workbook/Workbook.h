@@ -134,6 +134,11 @@ inline constexpr int kKolomMaks = 16384;
 inline constexpr qint64 kSelMaks = 10000000;
 inline constexpr int kLembarMaks = 1024;
 inline constexpr qint64 kTeksMaks = 128LL << 20;  // characters of text in all (2 bytes each)
+// What a file holds beyond its cells has budgets of its own, so that a crafted file is refused in
+// about a second: cells at or before one already given in their sheet (a repeated reference), per
+// workbook; an .xlsx sheet's markup that gives no cell (kMarkupTanpaSelMaks, in the reader); zip
+// entries that share their bytes are refused outright. Shared texts no cell uses stay in the reader.
+inline constexpr qint64 kSelMundurMaks = 65536;
 
 // What a reader hands on as it reads, in the file's order: the shared texts first (xlsx), then each
 // sheet with its widths and cells. A reader calls kemajuan with how far it is (0..1000) now and then.

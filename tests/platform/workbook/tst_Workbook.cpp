@@ -1018,6 +1018,25 @@ void tst_Workbook::fileBuatan_data()
         << QString() << 2 << 1048576;
     QTest::newRow("alamat di luar lembar")
         << buatan::xlsx("<row r=\"1\">" + buatan::selTeks("XFE1", "x") + "</row>") << "alamat sel tidak sah" << 0 << 0;
+    // What a file holds beyond its cells: markup with no cell in it, one cell's reference repeated,
+    // shared texts no cell uses, one stream named by many entries.
+    const QByteArray barisKode = "<row r=\"1\">" + buatan::selTeks("A1", "Kode") + "</row>";
+    QTest::newRow("64 MiB elemen kosong") << buatan::xlsxUlang(barisKode, "<x/>", 16LL << 20, {})
+                                          << "markup tanpa isi sel" << 0 << 0;
+    QTest::newRow("511 MiB elemen kosong") << buatan::xlsxUlang(barisKode, "<x/>", 511LL << 18, {})
+                                           << "markup tanpa isi sel" << 0 << 0;
+    QTest::newRow("10 juta sel bergaya tanpa nilai")
+        << buatan::xlsxUlang(barisKode + "<row r=\"2\">", "<c r=\"B2\" s=\"1\"/>", 10000000, "</row>")
+        << "markup tanpa isi sel" << 0 << 0;
+    QTest::newRow("10 juta kali sel A1") << buatan::xlsxUlang("<row r=\"1\">", "<c r=\"A1\"><v>1</v></c>", 10000000, "</row>")
+                                         << "berulang atau tidak berurutan" << 0 << 0;
+    QTest::newRow("10 juta teks bersama kosong")
+        << buatan::xlsxUlang("<row r=\"1\"><c t=\"s\"><v>5</v></c></row>", {}, 0, {}, "<si/>", 10000000)
+        << "teks bersama tanpa isi" << 0 << 0;
+    QTest::newRow("teks bersama kosong yang tidak dipakai")
+        << buatan::xlsxUlang("<row r=\"1\"><c t=\"s\"><v>0</v></c></row>", {}, 0, {}, "<si><t>Kode</t></si><si/>", 100000)
+        << QString() << 1 << 1;
+    QTest::newRow("satu stream 1024 nama") << buatan::xlsxSatuStreamBanyakNama(1024, 1000000) << "saling menumpuk" << 0 << 0;
     // A declared grid costs nothing: only the cells there are read.
     QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256) << QString() << 12 << 1;
     QTest::newRow("xls 4,29 miliar baris tanpa kolom")
@@ -1177,6 +1196,10 @@ void tst_Workbook::bentukNilaiSel_data()
     QTest::newRow("eksponen tanpa digit") << sel("1e") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
     QTest::newRow("heksadesimal") << sel("0x10") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
     QTest::newRow("koma") << sel("1,5") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("tak hingga") << sel("INF") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("NaN") << sel("NaN") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("di luar double") << sel("1e309") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("di luar double negatif") << sel("-1e309") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
     QTest::newRow("nomor baris dengan nol di depan")
         << QByteArray("<row r=\"00003\"><c><v>4</v></c></row>") << 2 << 0 << 4.0 << QString();
     QTest::newRow("nomor baris terlalu besar")

@@ -151,6 +151,32 @@ private slots:
                  QStringLiteral("Gula Pasir"));
     }
 
+    // An .xls as real writers save it (a small one in the mini stream, a formula's cached price, a
+    // boolean quantity, a date and time as the expiry) stores what the writer was told, as the same
+    // sheet saved as .xlsx does.
+    void xlsSepertiXlsx_data() { DatabaseUji::tambahKolomJenis(); }
+    void xlsSepertiXlsx()
+    {
+        QFETCH(QString, jenis);
+        const QString asing = QStringLiteral(FOLDER_ASING "/");
+        for (const char* nama : {"js-biff8.xls", "js.xlsx"}) {
+            auto d = database(jenis);
+            db::Koneksi& k = *d->koneksi();
+            const workbook::Workbook wb = workbook::bacaWorkbookTerpisah(asing + QLatin1String(nama));
+            const HasilImpor h = simpanImpor(k, tataImporBarang(), bacaPratinjau(wb.lembar[0], tataImporBarang()));
+            QCOMPARE(h.tersimpan, 2);
+            const db::Rows r = k.query(
+                QStringLiteral("SELECT Nama, HargaJual, Qty, Expired FROM MASTERBARANG WHERE Kode = '0012'"));
+            QCOMPARE(r.at(0).teks(QStringLiteral("Nama")), QStringLiteral("Kopi \u00e9 \u65e5"));
+            QCOMPARE(r.at(0).teks(QStringLiteral("HargaJual")), QStringLiteral("1400"));
+            QCOMPARE(r.at(0).teks(QStringLiteral("Qty")), QStringLiteral("1"));
+            QCOMPARE(r.at(0).waktu(QStringLiteral("Expired")).date(), QDate(2027, 1, 15));
+            const db::Rows t = k.query(QStringLiteral("SELECT Nama, Qty FROM MASTERBARANG WHERE Kode = 'B3'"));
+            QCOMPARE(t.at(0).teks(QStringLiteral("Nama")), QStringLiteral("Teh"));
+            QCOMPARE(t.at(0).teks(QStringLiteral("Qty")), QStringLiteral("2.5"));
+        }
+    }
+
     void gandaDanKosongDihitung_data() { DatabaseUji::tambahKolomJenis(); }
     void gandaDanKosongDihitung()
     {

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace wp::sys {
 
 // Creates path exclusively for writing (O_CREAT | O_EXCL | O_NOFOLLOW, mode 0600). The descriptor,
@@ -19,6 +21,13 @@ bool bolehDiganti(const QString& tujuan, QString* galat);
 // isi written to a new temporary name beside tujuan, synced, then renamed over tujuan. False with the
 // reason in galat; nothing is left behind then and tujuan is as it was.
 bool tulisFileAman(const QString& tujuan, const QByteArray& isi, QString* galat);
+
+// The same for what tulis writes: it gets the descriptor of the new temporary file (and its name, for
+// a writer that can only open by name where the system has no /proc/self/fd); false with the reason
+// in its galat ends it, and nothing is left behind.
+bool tulisFileAmanDengan(const QString& tujuan,
+                         const std::function<bool(int fd, const QString& sementara, QString* galat)>& tulis,
+                         QString* galat);
 
 // The same for a copy of the file sumber.
 bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat);

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -46,8 +47,11 @@ QStringView bukaEscape(QStringView t, QString& tampung)
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t[i] == QLatin1Char('_') && i + 6 < t.size() && t[i + 1] == QLatin1Char('x') &&
             t[i + 6] == QLatin1Char('_')) {
-            bool ok = false;
-            const uint kode = t.mid(i + 2, 4).toUInt(&ok, 16);
+            // Exactly four hex digits, as the writers escape (and as ours escapes a text like it).
+            bool ok = true;
+            for (qsizetype j = i + 2; j < i + 6; ++j)
+                ok = ok && t[j].unicode() < 128 && std::isxdigit(int(t[j].unicode()));
+            const uint kode = ok ? t.mid(i + 2, 4).toUInt(&ok, 16) : 0;
             if (ok) {
                 tampung += QChar(char16_t(kode));
                 i += 6;

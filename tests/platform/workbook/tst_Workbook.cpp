@@ -7,7 +7,11 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <limits>
+#include <thread>
+
+#include <unistd.h>
 
 #include <sys/resource.h>
 
@@ -470,6 +474,8 @@ private slots:
     void namaLembarDitolak();
     void simpanKeFolderTidakAda();
     void simpanGagalDenganAlasanKita();
+    void tautanDitanamSaatEkspor();
+    void teksSepertiEscape();
     void fileRusak_data();
     void fileRusak();
     void fileTidakAda();
@@ -635,22 +641,106 @@ void tst_Workbook::simpanKeFolderTidakAda()
 // to the log.
 void tst_Workbook::simpanGagalDenganAlasanKita()
 {
-    const QString path = dir_.filePath(QStringLiteral("terhalang.xlsx"));
-    // The file written first, beside the target, cannot be made: a folder holds its name.
-    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("terhalang.xlsx.menulis")));
+    // The target is a folder, or a symlink to a file someone else holds: refused with its reason,
+    // and nothing is written through it.
+    const QString folder = dir_.filePath(QStringLiteral("terhalang.xlsx"));
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("terhalang.xlsx")));
+    const QString korban = dir_.filePath(QStringLiteral("korban.txt"));
+    {
+        QFile f(korban);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("asli");
+    }
+    const QString tautan = dir_.filePath(QStringLiteral("tautan.xlsx"));
+    QVERIFY(QFile::link(korban, tautan));
+    for (const auto& [path, jenis] : {std::pair{folder, QStringLiteral("folder")}, std::pair{tautan, QStringLiteral("tautan simbolik")}}) {
+        PenulisXlsx p(path);
+        p.tambahLembar(QStringLiteral("Sheet1"));
+        p.tulis(0, 0, 0, Sel::dariTeks(QStringLiteral("B1")));
+        try {
+            p.simpan();
+            QFAIL("tersimpan");
+        } catch (const GalatWorkbook& e) {
+            QCOMPARE(e.alasan(), QStringLiteral("File tidak bisa disimpan: ") + path + QStringLiteral(" bukan file biasa (") +
+                                     jenis + QLatin1Char(')'));
+        }
+    }
+    QFile f(korban);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("asli"));
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A symlink planted, again and again while a large export is written, under the name an export
+// once wrote beside its target: the export never writes through it, and the target is whole.
+void tst_Workbook::tautanDitanamSaatEkspor()
+{
+    const QString path = dir_.filePath(QStringLiteral("ekspor.xlsx"));
+    const QString korban = dir_.filePath(QStringLiteral("korban-ekspor.txt"));
+    {
+        QFile f(korban);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("asli");
+    }
     PenulisXlsx p(path);
-    p.tambahLembar(QStringLiteral("Sheet1"));
-    p.tulis(0, 0, 0, Sel::dariTeks(QStringLiteral("B1")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^libxlsxwriter: ")));
+    const int l = p.tambahLembar(QStringLiteral("Sheet1"));
+    for (int r = 0; r < 20000; ++r) {
+        p.tulis(l, r, 0, Sel::dariTeks(QStringLiteral("B%1").arg(r)));
+        p.tulis(l, r, 1, Sel::dariAngka(r));
+    }
+    std::atomic_bool selesai = false;
+    std::thread penanam([&] {
+        const QByteArray nama = QFile::encodeName(path + QStringLiteral(".menulis"));
+        const QByteArray ke = QFile::encodeName(korban);
+        while (!selesai.load())
+            ::symlink(ke.constData(), nama.constData());
+    });
+    try {
+        p.simpan();
+    } catch (const GalatWorkbook& e) {
+        selesai = true;
+        penanam.join();
+        QFAIL(qPrintable(e.alasan()));
+    }
+    selesai = true;
+    penanam.join();
+    QFile f(korban);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("asli"));
+    const Workbook wb = wp::workbook::bacaWorkbook(path);
+    QCOMPARE(wb.lembar[0].jumlahBaris(), 20000);
+    QCOMPARE(wb.lembar[0].sel(19999, 0).teks(), QStringLiteral("B19999"));
+    QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFileDevice::Permissions());
+}
+
+// Texts that look like the format's own escapes, and a text longer than a cell holds.
+void tst_Workbook::teksSepertiEscape()
+{
+    const QString path = dir_.filePath(QStringLiteral("escape.xlsx"));
+    const QStringList teks{QStringLiteral("_x0041_"), QStringLiteral("a_x000D_b"), QStringLiteral("_x005F_x0041_"),
+                           QStringLiteral("_X0041_"), QStringLiteral("_x00G1_"), QStringLiteral("_x+041_"),
+                           QStringLiteral("baris\nkedua\ttab")};
+    QList<QList<Sel>> baris;
+    for (const QString& t : teks)
+        baris.append({Sel::dariTeks(t)});
+    for (const Workbook& wb : {tulisLaluBaca(path, baris), wp::workbook::bacaWorkbookTerpisah(path)})
+        for (int r = 0; r < teks.size(); ++r)
+            QCOMPARE(wb.lembar[0].sel(r, 0).teks(), teks[r]);
+
+    PenulisXlsx p(path);
+    const int l = p.tambahLembar(QStringLiteral("Barang"));
+    p.tulis(l, 0, 0, Sel::dariTeks(QStringLiteral("lama")));
+    p.tulis(l, 4, 2, Sel::dariTeks(QString(32768, QLatin1Char('x'))));
     try {
         p.simpan();
         QFAIL("tersimpan");
     } catch (const GalatWorkbook& e) {
-        QCOMPARE(e.alasan(),
-                 QStringLiteral("File tidak bisa disimpan: ") + path +
-                     QStringLiteral(" (file tidak bisa dibuat di folder itu, periksa izin tulisnya)"));
+        QCOMPARE(e.alasan(), QStringLiteral("Teks di sheet Barang sel C5 terlalu panjang untuk satu sel Excel (lebih "
+                                            "dari 32.767 karakter); file tidak disimpan"));
     }
-    QVERIFY(!QFile::exists(path));
+    // The file written before is as it was.
+    QCOMPARE(wp::workbook::bacaWorkbook(path).lembar[0].sel(0, 0).teks(), teks[0]);
 }
 
 void tst_Workbook::fileRusak_data()

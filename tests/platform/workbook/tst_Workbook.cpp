@@ -982,6 +982,11 @@ void tst_Workbook::xlsPenulisLain_data()
     QTest::newRow("JavaScript xlsx") << asing("js.xlsx") << js;
     // BIFF5 holds 8-bit texts: the writer put "_" for what its code page lacks.
     QTest::newRow("JavaScript BIFF5") << asing("js-biff5.xls") << QString(js).replace(QStringLiteral("\u00e9 \u65e5"), "_ _");
+    // Gnumeric writes formulas with their results (a text's in a STRING record), in BIFF8 and BIFF7.
+    const QString gnumeric = QString(js).replace(QStringLiteral("Kopi \u00e9 \u65e5"), QStringLiteral("Kopi Bubuk \u00e9"));
+    QTest::newRow("Gnumeric BIFF8") << asing("gnumeric-biff8.xls") << gnumeric;
+    QTest::newRow("Gnumeric BIFF7") << asing("gnumeric-biff7.xls") << gnumeric;
+    QTest::newRow("sumber Gnumeric xlsx") << asing("sumber-gnumeric.xlsx") << gnumeric;
     QTest::newRow("xlwt")
         << asing("xlwt.xls")
         << QStringLiteral("1:Kode|1:Nama|1:HargaJual|1:Qty|1:Expired\n"

@@ -2,7 +2,6 @@
 // import, a database file to check) apart from the shop's own process, under the limits its parent
 // set, locked in before it touches the file; it writes only its result on standard output.
 #include "platform/db/sqlite/PeriksaDb.h"
-#include "platform/image/GambarTerpisah.h"
 #include "platform/system/Terpisah.h"
 #include "platform/workbook/Workbook.h"
 
@@ -33,8 +32,6 @@ const Tugas kTugas[] = {
      }},
     // periksa-db PATH [cepat], the keys on standard input: the verdict on a database file.
     {"periksa-db", wp::db::tugasPeriksaDb},
-    // gambar PATH LEBAR TINGGI JPEG: a picture (the wallpaper) checked, decoded and scaled to fit.
-    {"gambar", [](const QStringList& a) { return wp::gambar::tugasBacaGambar(a, stdout, stderr); }},
 };
 
 }  // namespace

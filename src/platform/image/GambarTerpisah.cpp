@@ -84,9 +84,9 @@ int tugasBacaGambar(const QStringList& argumen, std::FILE* out, std::FILE* salah
 
 QImage bacaGambarTerpisah(const QString& path, const QSize& maks, bool jpegSaja, QString* alasan, QSize* asli)
 {
-    const QString program = sys::programPembaca();
+    const QString program = sys::programPembaca(QStringLiteral("wirapasar-pembaca-gambar"));
     if (program.isEmpty()) {
-        *alasan = QStringLiteral("program pembaca file (wirapasar-pembaca) tidak ditemukan");
+        *alasan = QStringLiteral("program pembaca gambar (wirapasar-pembaca-gambar) tidak ditemukan");
         return {};
     }
     const QSize batasUkuran = maks.boundedTo(QSize(kSisiMaks, kSisiMaks)).expandedTo(QSize(1, 1));

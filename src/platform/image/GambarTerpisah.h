@@ -23,8 +23,8 @@ inline constexpr qint64 kPikselMaks = 60000000;
 QImage bacaGambarTerpisah(const QString& path, const QSize& maks, bool jpegSaja, QString* alasan,
                           QSize* asli = nullptr);
 
-// The task of the reading process: "gambar PATH LEBAR TINGGI JPEG(0|1)"; 0 when read, else 1 with
-// the reason as the last line of salah.
+// The task of the pictures' reading process (wirapasar-pembaca-gambar): "gambar PATH LEBAR TINGGI
+// JPEG(0|1)"; 0 when read, else 1 with the reason as the last line of salah.
 int tugasBacaGambar(const QStringList& argumen, std::FILE* out, std::FILE* salah);
 
 }  // namespace wp::gambar

@@ -67,9 +67,10 @@ void PenulisAliran::tulisTeks(QStringView teks)
     buf_.append(u.constData(), size_t(u.size()));
 }
 
-void PenulisAliran::teksBersama(QStringView teks)
+void PenulisAliran::teksBersama(quint32 indeks, QStringView teks)
 {
     buf_.push_back('S');
+    taruh<quint32>(buf_, indeks);
     tulisTeks(teks);
     kirim();
 }
@@ -184,9 +185,11 @@ qsizetype PembacaAliran::satu(const char* p, qsizetype n)
     QString t;
     switch (p[0]) {
     case 'S': {
-        const qsizetype m = teks(1, t);
+        if (n < 5)
+            return 0;
+        const qsizetype m = teks(5, t);
         if (m)
-            ke_.teksBersama(t);
+            ke_.teksBersama(ambil<quint32>(p + 1), t);
         return m;
     }
     case 'L': {

@@ -300,6 +300,12 @@ public:
             if (terbaca > w_.size())
                 throw Rusak{teksRusak()};
         }
+        if (!dipakai_.empty()) {
+            qsizetype i = posSst_;
+            Rekaman sstLagi;
+            if (berikut(i, sstLagi) && sstLagi.jenis == kSst)
+                sst(sstLagi, true);
+        }
     }
 
 private:
@@ -389,7 +395,7 @@ private:
         Rekaman r;
         std::vector<quint16> formatXf;
         QHash<quint16, bool> tanggalPerFormat;
-        while (berikut(i, r)) {
+        for (qsizetype awal = i; berikut(i, r); awal = i) {
             Kursor k(r);
             switch (r.jenis) {
             case kEof:
@@ -428,7 +434,11 @@ private:
                 break;
             }
             case kSst:
-                sst(r);
+                // Counted now, handed on after the sheets: only the texts a cell used.
+                if (posSst_ < 0) {
+                    posSst_ = awal;
+                    sst(r, false);
+                }
                 break;
             default:
                 break;
@@ -448,12 +458,14 @@ private:
 
     // The shared texts, each handed on as read: a length, options, the run and phonetic counts when
     // the options say so, the characters, then the runs and phonetic bytes skipped.
-    void sst(const Rekaman& r)
+    // kirim: hand on the texts the cells used (after the sheets); else only count them.
+    void sst(const Rekaman& r, bool kirim)
     {
         Kursor k(r);
         k.lewati(4);
         const quint32 unik = k.u32();
-        while (jumlahSst_ < unik && k.sisa() > 0) {
+        quint32 nomor = 0;
+        while (nomor < unik && k.sisa() > 0) {
             const quint16 n = k.u16();
             const quint8 opsi = k.u8();
             const quint16 run = (opsi & 0x08) ? k.u16() : 0;
@@ -461,9 +473,12 @@ private:
             const QString t = karakter8(k, n, opsi & 0x01);
             k.lewati(qsizetype(run) * 4);
             k.lewati(qsizetype(ekstra));
-            ke_.teksBersama(t);
-            ++jumlahSst_;
+            if (kirim && nomor < dipakai_.size() && dipakai_[nomor])
+                ke_.teksBersama(nomor, t);
+            ++nomor;
         }
+        if (!kirim)
+            jumlahSst_ = nomor;
     }
 
     static double dariRk(quint32 v)
@@ -576,6 +591,9 @@ private:
                 const quint32 indeks = k.u32();
                 if (indeks >= jumlahSst_)
                     throw Rusak{QStringLiteral("sel ") + alamat(b, c) + QStringLiteral(" menunjuk teks bersama yang tidak ada")};
+                if (dipakai_.empty())
+                    dipakai_.resize(jumlahSst_, false);
+                dipakai_[indeks] = true;
                 ke_.teksBersamaDi(b, c, indeks);
                 break;
             }
@@ -663,6 +681,8 @@ private:
     std::vector<bool> xfTanggal_;
     std::vector<std::pair<quint32, QString>> lembar_;
     quint32 jumlahSst_ = 0;
+    qsizetype posSst_ = -1;       // where the SST record begins
+    std::vector<bool> dipakai_;   // by shared text number: used by a cell
     std::string gabung_;
 };
 

@@ -377,9 +377,27 @@ private:
     bool diambil_ = true;
 };
 
+// Which shared texts the sheets' cells use, gathered while they are read; the shared strings part is
+// read after them and hands on only those.
+struct PakaiBersama {
+    std::vector<bool> dipakai;  // by number; its size is the largest number used + 1
+    // The cell that used the largest number, for the refusal should it be past the list.
+    QString part;
+    int baris = 0, kolom = 0;
+    QString pesan() const
+    {
+        QString k;
+        for (int c = kolom + 1; c > 0; c = (c - 1) / 26)
+            k.prepend(QChar(u'A' + (c - 1) % 26));
+        return part + QStringLiteral(": sel ") + k + QString::number(baris + 1) +
+               QStringLiteral(" menunjuk teks bersama yang tidak ada (") + QString::number(dipakai.size() - 1) +
+               QLatin1Char(')');
+    }
+};
+
 class BacaStringBersama : public PembacaXml {
 public:
-    explicit BacaStringBersama(PenerimaWorkbook& ke) : ke_(ke) {}
+    BacaStringBersama(PenerimaWorkbook& ke, const PakaiBersama& pakai) : ke_(ke), pakai_(pakai) {}
     quint32 jumlah = 0;
 
 protected:
@@ -404,7 +422,8 @@ protected:
             const QStringView t = kumpul_.ambil();
             if (!t.isEmpty())
                 elemenTeks_ += elemen_ - awalSi_;
-            ke_.teksBersama(t);
+            if (jumlah < pakai_.dipakai.size() && pakai_.dipakai[jumlah])
+                ke_.teksBersama(jumlah, t);
             ++jumlah;
             diSi_ = false;
         } else if (diSi_) {
@@ -419,6 +438,7 @@ protected:
 
 private:
     PenerimaWorkbook& ke_;
+    const PakaiBersama& pakai_;
     bool diSi_ = false;
     KumpulTeks kumpul_;
     qint64 elemen_ = 0, elemenTeks_ = 0, awalSi_ = 0;
@@ -481,9 +501,9 @@ bool bacaAlamat(QStringView a, int& baris, int& kolom)
 // before it. Each cell is handed on as soon as it closes.
 class BacaLembar : public PembacaXml {
 public:
-    BacaLembar(PenerimaWorkbook& ke, quint32 jumlahString, const std::vector<bool>& xfTanggal, QDate asal,
+    BacaLembar(PenerimaWorkbook& ke, PakaiBersama& pakai, const std::vector<bool>& xfTanggal, QDate asal,
                QString part)
-        : ke_(ke), jumlahString_(jumlahString), xfTanggal_(xfTanggal), asal_(asal), part_(std::move(part))
+        : ke_(ke), pakai_(pakai), xfTanggal_(xfTanggal), asal_(asal), part_(std::move(part))
     {
     }
 
@@ -610,10 +630,19 @@ private:
             quint64 i = 0;
             if (!digitSaja(v, i))
                 i = v.toULongLong(&ok);
-            if (!ok || i >= jumlahString_)
+            // No list is longer than the cells a workbook may hold; whether the number is in the list
+            // is known once the list is read, after the sheets.
+            if (!ok || i >= quint64(kSelMaks))
                 throw Rusak(part_ + QStringLiteral(": sel ") + alamat() +
-                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") + convert::potongKarakter(v.toString(), 20) +
-                            QLatin1Char(')'));
+                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") +
+                            convert::potongKarakter(v.toString(), 20) + QLatin1Char(')'));
+            if (i >= pakai_.dipakai.size()) {
+                pakai_.dipakai.resize(size_t(i) + 1, false);
+                pakai_.part = part_;
+                pakai_.baris = baris_;
+                pakai_.kolom = kolom_;
+            }
+            pakai_.dipakai[size_t(i)] = true;
             diserahkan_ = true;
             ke_.teksBersamaDi(baris_, kolom_, quint32(i));
             return;
@@ -667,7 +696,7 @@ private:
     }
 
     PenerimaWorkbook& ke_;
-    quint32 jumlahString_;
+    PakaiBersama& pakai_;
     const std::vector<bool>& xfTanggal_;
     QDate asal_;
     QString part_;
@@ -709,13 +738,11 @@ void bacaXlsxDari(QIODevice* sumber, const QString& namaFile, PenerimaWorkbook& 
         paket.baca(arsip, partWorkbook);
         const QHash<QString, Relasi> rel = relasi(arsip, partWorkbook);
 
-        BacaStringBersama string(ke);
-        if (const QString p = cariRelasi(rel, QStringLiteral("sharedStrings")); !p.isEmpty())
-            string.baca(arsip, p);
         BacaGaya gaya;
         if (const QString p = cariRelasi(rel, QStringLiteral("styles")); !p.isEmpty())
             gaya.baca(arsip, p);
         const QDate asal = paket.tahun1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+        PakaiBersama pakai;
 
         for (const auto& [nama, id] : paket.lembar) {
             auto r = rel.constFind(id);
@@ -723,9 +750,15 @@ void bacaXlsxDari(QIODevice* sumber, const QString& namaFile, PenerimaWorkbook& 
                 throw Rusak(QStringLiteral("sheet ") + nama + QStringLiteral(" tidak ada di dalam file"));
             ke.lembar(nama);
             ++lembar;
-            BacaLembar l(ke, string.jumlah, gaya.xfTanggal, asal, r->target);
+            BacaLembar l(ke, pakai, gaya.xfTanggal, asal, r->target);
             l.baca(arsip, r->target, &ke);
         }
+        // The shared texts after the sheets: only those a cell used are handed on.
+        BacaStringBersama string(ke, pakai);
+        if (const QString p = cariRelasi(rel, QStringLiteral("sharedStrings")); !p.isEmpty() && !pakai.dipakai.empty())
+            string.baca(arsip, p);
+        if (pakai.dipakai.size() > string.jumlah)
+            throw Rusak(pakai.pesan());
     } catch (const GalatWorkbook&) {
         throw;
     } catch (const Rusak& e) {

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -146,6 +145,57 @@ void Lembar::tambahTeks(int baris, int kolom, QStringView teks)
     tambahTeksTersimpan(baris, kolom, awal, panjang);
 }
 
+void Lembar::tambahTeksBersama(int baris, int kolom, quint32 indeks)
+{
+    periksaLetak(baris, kolom);
+    SelPadat s{quint32(baris), quint16(kolom), kTeksBersama, 0, {}};
+    s.teks.awal = indeks;
+    s.teks.panjang = 0;
+    taruh(s);
+    adaBersama_ = true;
+}
+
+qint64 Lembar::isiTeksBersama(const QHash<quint32, std::pair<quint32, quint32>>& bersama, QStringView teks)
+{
+    if (!adaBersama_)
+        return 0;
+    qint64 disimpan = 0;
+    QHash<quint32, quint32> diSini;  // shared text number -> where it lies in this sheet's store
+    bool adaKosong = false;
+    for (SelPadat& s : sel_) {
+        if (s.jenis != kTeksBersama)
+            continue;
+        const auto it = bersama.constFind(s.teks.awal);
+        if (it == bersama.cend())
+            throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (teks bersama tidak ada)"));
+        const auto [awal, panjang] = *it;
+        if (panjang == 0) {
+            s.jenis = 0;  // an empty text is an empty cell
+            adaKosong = true;
+            continue;
+        }
+        auto di = diSini.constFind(s.teks.awal);
+        if (di == diSini.cend()) {
+            disimpan += panjang;
+            di = diSini.insert(s.teks.awal, simpanTeks(teks.mid(awal, panjang)).first);
+        }
+        s.jenis = kTeks;
+        s.teks.awal = *di;
+        s.teks.panjang = panjang;
+    }
+    if (adaKosong) {
+        sel_.erase(std::remove_if(sel_.begin(), sel_.end(), [](const SelPadat& s) { return s.jenis == 0; }),
+                   sel_.end());
+        kolomMaks_ = 0;
+        for (const SelPadat& s : sel_)
+            kolomMaks_ = std::max(kolomMaks_, int(s.kolom) + 1);
+    }
+    adaBersama_ = false;
+    sel_.shrink_to_fit();
+    teks_.squeeze();
+    return disimpan;
+}
+
 void Lembar::tambah(int baris, int kolom, const Sel& sel)
 {
     switch (sel.jenis()) {
@@ -251,12 +301,12 @@ void PembangunWorkbook::hitungTeks(qsizetype n)
         throw lewatBatas(QStringLiteral("teks lebih dari %1 juta karakter").arg(kTeksMaks / 1000000));
 }
 
-void PembangunWorkbook::teksBersama(QStringView teks)
+void PembangunWorkbook::teksBersama(quint32 indeks, QStringView teks)
 {
     hitungTeks(teks.size());
-    if (bersama_.size() + teks.size() > qsizetype(0xFFFFFFFFu) || letakBersama_.size() >= size_t(kSelMaks))
+    if (bersama_.size() + teks.size() > qsizetype(0xFFFFFFFFu) || letakBersama_.size() >= kSelMaks)
         throw lewatBatas(QStringLiteral("teks bersama melewati batas"));
-    letakBersama_.emplace_back(quint32(bersama_.size()), quint32(teks.size()));
+    letakBersama_.insert(indeks, {quint32(bersama_.size()), quint32(teks.size())});
     bersama_.append(teks);
 }
 
@@ -313,30 +363,19 @@ void PembangunWorkbook::teks(int baris, int kolom, QStringView teks)
 void PembangunWorkbook::teksBersamaDi(int baris, int kolom, quint32 indeks)
 {
     hitungSel(baris, kolom);
-    Lembar& l = kini();
-    if (indeks >= letakBersama_.size())
-        throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (teks bersama tidak ada)"));
-    const auto [awal, panjang] = letakBersama_[indeks];
-    if (panjang == 0)
-        return;
-    // Where the text lies in this sheet's store, marked with the sheet's number: nothing is cleared
-    // when a sheet begins, so many sheets over many shared texts cost only the texts they use.
-    if (diLembar_.size() < letakBersama_.size())
-        diLembar_.resize(letakBersama_.size(), 0);
-    quint64& letak = diLembar_[indeks];
-    const quint64 lembar = quint64(wb_.lembar.size());
-    if ((letak >> 32) != lembar) {
-        hitungTeks(panjang);
-        const auto s = l.simpanTeks(QStringView(bersama_).mid(awal, panjang));
-        letak = (lembar << 32) | s.first;
-    }
-    l.tambahTeksTersimpan(baris, kolom, quint32(letak & 0xFFFFFFFFu), panjang);
+    kini().tambahTeksBersama(baris, kolom, indeks);
 }
 
 Workbook PembangunWorkbook::ambil()
 {
     if (!wb_.lembar.isEmpty())
         wb_.lembar.last().selesai();
+    // Each sheet stores the shared texts its cells use, once: many sheets over many shared texts
+    // cost only the texts they use.
+    for (Lembar& l : wb_.lembar)
+        hitungTeks(l.isiTeksBersama(letakBersama_, bersama_));
+    bersama_.clear();
+    letakBersama_.clear();
     Workbook w = std::move(wb_);
     wb_ = Workbook();
     return w;
@@ -344,22 +383,15 @@ Workbook PembangunWorkbook::ambil()
 
 namespace {
 
-// Between a reader and its receiver, in the reading process and here alike, so that what the file
-// holds beyond its cells costs the receiver (the shop's process) nothing: a shared text is kept here
-// and handed on only when a cell first uses it (under a new number, in the order of use), and a cell
-// at or before one already given in its sheet (a repeat of one cell, cells out of order) draws on a
-// budget of kSelMundurMaks for the whole workbook.
+// Between a reader and its receiver, in the reading process and here alike: a cell at or before one
+// already given in its sheet (a repeat of one cell, cells out of order) draws on a budget of
+// kSelMundurMaks for the whole workbook, so that repeats cost the receiver (the shop's process) no
+// more than that.
 class PenjagaIsi : public PenerimaWorkbook {
 public:
     PenjagaIsi(PenerimaWorkbook& ke, const QString& path) : ke_(ke), path_(path) {}
 
-    void teksBersama(QStringView teks) override
-    {
-        if (qint64(awal_.size()) >= kSelMaks || simpan_.size() + teks.size() > kTeksMaks)
-            throw lewatBatas(QStringLiteral("teks bersama melewati batas"));
-        awal_.push_back(quint32(simpan_.size()));
-        simpan_.append(teks);
-    }
+    void teksBersama(quint32 indeks, QStringView teks) override { ke_.teksBersama(indeks, teks); }
     void lembar(const QString& nama) override
     {
         adaSel_ = false;
@@ -389,16 +421,7 @@ public:
     void teksBersamaDi(int baris, int kolom, quint32 indeks) override
     {
         urut(baris, kolom);
-        if (indeks >= awal_.size())
-            throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (teks bersama tidak ada)"));
-        auto it = dikirim_.constFind(indeks);
-        if (it == dikirim_.cend()) {
-            const qsizetype awal = awal_[indeks];
-            const qsizetype akhir = indeks + 1 < awal_.size() ? qsizetype(awal_[indeks + 1]) : simpan_.size();
-            ke_.teksBersama(QStringView(simpan_).mid(awal, akhir - awal));
-            it = dikirim_.insert(indeks, quint32(dikirim_.size()));
-        }
-        ke_.teksBersamaDi(baris, kolom, *it);
+        ke_.teksBersamaDi(baris, kolom, indeks);
     }
     void kemajuan(int permil) override { ke_.kemajuan(permil); }
 
@@ -418,9 +441,6 @@ private:
 
     PenerimaWorkbook& ke_;
     QString path_;
-    QString simpan_;
-    std::vector<quint32> awal_;
-    QHash<quint32, quint32> dikirim_;
     quint64 terjauh_ = 0;
     bool adaSel_ = false;
     qint64 mundur_ = 0;

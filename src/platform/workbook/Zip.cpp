@@ -248,7 +248,7 @@ ArsipZip::ArsipZip(QIODevice* sumber, const BatasZip& batas) : sumber_(sumber), 
     std::sort(letak.begin(), letak.end());
     for (size_t j = 1; j < letak.size(); ++j)
         if (letak[j].first < letak[j - 1].second)
-            throw GalatZip(QStringLiteral("arsip zip rusak (bagian-bagiannya saling menumpuk)"));
+            throw GalatZip(QStringLiteral("arsip zip rusak: bagian-bagiannya saling menumpuk"));
 }
 
 ArsipZip::~ArsipZip() = default;

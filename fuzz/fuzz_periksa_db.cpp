@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     const std::optional<wp::db::VonisDb> lagi = wp::db::bacaVonis(wp::db::tulisVonis(*v));
     if (!lagi || lagi->temuan.size() != v->temuan.size() || lagi->skema.size() != v->skema.size() || lagi->kunciKe != v->kunciKe ||
-        lagi->hasil != v->hasil || lagi->adaWal != v->adaWal)
+        lagi->hasil != v->hasil || lagi->keadaan != v->keadaan || lagi->statistik != v->statistik)
         std::abort();
     return 0;
 }

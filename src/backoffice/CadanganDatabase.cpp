@@ -86,10 +86,24 @@ bool pulihkanDatabaseDari(const QString& sumber, QWidget* induk)
     QString path;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        // The copy is checked apart first: the engine of this process opens it only once the reading
-        // process found it sound and holding nothing but this program's own tables and indexes.
-        path = db::siapkanPulihSqlite(*k, sumber, tabelWajibDatabase(), [induk](const QString& salinan,
-                                                                                const QString& kunci) {
+        db::LangkahPulih langkah;
+        // The copy runs off the window's thread with its bar and Batal.
+        langkah.salin = [induk](qint64 total, const db::KerjaSalin& kerja) {
+            // A failed copy tells its reason through the work itself; only Batal is answered here.
+            return JalankanDenganKemajuan(
+                QStringLiteral("FrmSalinBackup"), QStringLiteral("Restore Database"),
+                QStringLiteral("Menyalin file backup..."), total,
+                [&](const std::atomic_bool& batal, std::atomic<qint64>& selesai) {
+                    kerja([&](qint64 n) {
+                        selesai = n;
+                        return !batal.load();
+                    });
+                },
+                induk);
+        };
+        // The copy is checked apart first: the engine of this process opens it only in the state the
+        // reading process found sound and holding nothing but this program's own tables and indexes.
+        langkah.periksaTerpisah = [induk](const QString& salinan, const QString& kunci) {
             const db::HasilPeriksaDb h = PeriksaDatabaseTerpisah(
                 salinan, {kunci}, false, QStringLiteral("Memeriksa file backup..."), induk);
             if (h.status == db::HasilPeriksaDb::Status::Rusak)
@@ -97,7 +111,9 @@ bool pulihkanDatabaseDari(const QString& sumber, QWidget* induk)
             const QString alasan = AlasanTolakDatabase(h, true);
             if (!alasan.isEmpty())
                 throw db::DbError(db::JenisGalat::Lain, 0, alasan);
-        });
+            return h.vonis.keadaan;
+        };
+        path = db::siapkanPulihSqlite(*k, sumber, tabelWajibDatabase(), langkah);
     } catch (const db::DbError& e) {
         return gagal(e.pesan());
     }

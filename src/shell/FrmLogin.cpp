@@ -299,6 +299,7 @@ void frmLogin::masukTanpaOperator()
     NamaUserAktif.clear();
     QWidget::setVisible(false);
     ui::tampilkanJendela(QStringLiteral("FrmUtama"));
+    SelesaiMembukaDatabase();
 }
 
 void frmLogin::CekNamaDanPassword()
@@ -310,6 +311,9 @@ void frmLogin::CekNamaDanPassword()
     }
     bool cocok = false;
     QString namaTersimpan;
+    // The login's reads and the main window's first ones stand under the start's mark: a file that
+    // kills the program here counts as one that ends a start.
+    TandaiMembukaDatabase();
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
         const db::Rows rows = k->query(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {nama});
@@ -323,6 +327,7 @@ void frmLogin::CekNamaDanPassword()
         cocok = false;
     }
     if (!cocok) {
+        LepasTandaMembuka();
         ui::tampilkan({QStringLiteral("         Kombinasi Nama dan Password Salah        "), QString(), ui::Ikon::Tidak},
                       this);
         TxtPassword->setFocus();
@@ -330,6 +335,7 @@ void frmLogin::CekNamaDanPassword()
     }
     NamaUserAktif = namaTersimpan;
     ui::tampilkanJendela(QStringLiteral("FrmUtama"));
+    SelesaiMembukaDatabase();
     ui::tutupJendela(QStringLiteral("frmLogin"));
 }
 

@@ -137,31 +137,52 @@ void FrmLokasiDatabase::CmdOK_Click()
         return;
     }
     const QString dipilih = TxtLokasi->text().trimmed();
-    // A file from anywhere is checked apart before this process opens it. A key that does not fit is
-    // left to the connection's own message.
+    // A file from anywhere is checked apart, with its -wal, before this process opens it; it is then
+    // opened only in the state checked. One that changes in between is checked again.
     if (QFileInfo(dipilih).isFile()) {
-        const db::HasilPeriksaDb h = PeriksaDatabaseTerpisah(dipilih, KunciDatabaseFile(dipilih), false,
-                                                             QStringLiteral("Memeriksa file database..."), this);
-        if (h.status == db::HasilPeriksaDb::Status::Dibatalkan)
-            return;
-        const QString alasan =
-            h.status == db::HasilPeriksaDb::Status::KunciLain ? QString() : AlasanTolakDatabase(h, true);
-        if (!alasan.isEmpty()) {
-            ui::galat(QStringLiteral("File database yang dipilih tidak bisa dipakai: ") + alasan +
-                          QStringLiteral(". Pilih file database lain."),
+        for (int ke = 1;; ++ke) {
+            bool batal = false;
+            QString alasan = PeriksaUntukDibuka(dipilih, this, &batal);
+            if (batal)
+                return;
+            if (alasan.isEmpty()) {
+                // No mark of its own until database.ini names it: a death on the way leaves the mark of
+                // the file the next start opens.
+                PathDatabase = dipilih;
+                try {
+                    BukaKoneksi();
+                    break;
+                } catch (const db::DbError& e) {
+                    if (e.jenis() != db::JenisGalat::Berubah)
+                        KoneksiGagal();
+                    alasan = QStringLiteral("file terus berubah selama diperiksa, mungkin masih dipakai program "
+                                            "lain; tutup program itu lalu coba lagi");
+                    if (ke < 3)
+                        continue;
+                }
+            }
+            QString saran = QStringLiteral(". Pilih file database lain.");
+            db::HasilPeriksaDb kunciLain;
+            kunciLain.status = db::HasilPeriksaDb::Status::KunciLain;
+            if (alasan == AlasanTolakDatabase(kunciLain, false))
+                saran = QStringLiteral(". Pilih file database lain, atau simpan dulu kata kunci database itu dengan "
+                                       "wirapasar --set-database-password.");
+            ui::galat(QStringLiteral("File database yang dipilih tidak bisa dipakai: ") + alasan + saran,
                       QStringLiteral("Lokasi Database"), this);
             TxtLokasi->setFocus();
             return;
         }
+    } else {
+        PathDatabase = dipilih;
+        TesKon();
     }
-    PathDatabase = dipilih;
-    TesKon();
     const bool dariRegistry = ui::jendela(QStringLiteral("FrmLokasiDatabase")) == this;
     try {
         ui::tutupJendela(QStringLiteral("frmLogin"));
         ui::tampilkanJendela(QStringLiteral("frmLogin"));
     } catch (...) {
     }
+    SelesaiMembukaDatabase();
     if (dariRegistry) {
         ui::tutupJendela(QStringLiteral("FrmLokasiDatabase"));
     } else {

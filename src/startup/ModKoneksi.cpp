@@ -13,10 +13,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <cstdlib>
+#include <optional>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 #include <QStringDecoder>
@@ -105,18 +108,52 @@ QString FileTandaMembuka()
 
 namespace {
 
-// The mark stands from just before the database is opened until the login (or, in a shop without
-// operators, the main window) shows: a start that finds it knows the last one died on the way.
-void pasangTandaMembuka()
+const QByteArray kBentukTanda("wirapasar-membuka/2");
+constexpr qint64 kTandaMaks = 16 << 10;
+
+// How many starts died with the file now named, unchanged: read from the mark at this start.
+int jumlahMati = 0;
+
+struct BukaTerperiksa {
+    QString path, kunci;
+    db::KeadaanDb keadaan;
+};
+std::optional<BukaTerperiksa> berikutnya;
+
+QByteArray teksKeadaan(const db::KeadaanDb& k)
 {
-#ifndef _WIN32
-    const int fd = sys::bukaEksklusif(FileTandaMembuka());
-    if (fd >= 0)
-        ::close(fd);
-#else
+    QByteArray b;
+    for (const db::SidikBerkas* s : {&k.utama, &k.wal, &k.jurnal})
+        b += QByteArray::number(s->ada ? 1 : 0) + ' ' + QByteArray::number(s->dev) + ' ' +
+             QByteArray::number(s->ino) + ' ' + QByteArray::number(s->ukuran) + ' ' +
+             QByteArray::number(s->mtimeNs) + ' ';
+    return b.trimmed();
+}
+
+struct Tanda {
+    bool dikenal = false;  // false: a mark of an earlier version, or one cut short
+    QString path;
+    int mati = 0;
+    QByteArray keadaan;
+};
+
+std::optional<Tanda> bacaTanda()
+{
     QFile f(FileTandaMembuka());
-    f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-#endif
+    if (!f.exists())
+        return std::nullopt;
+    Tanda t;
+    if (!f.open(QIODevice::ReadOnly))
+        return t;
+    const QList<QByteArray> baris = f.read(kTandaMaks).split('\n');
+    bool ok = false;
+    if (baris.size() >= 4 && baris[0] == kBentukTanda) {
+        t.path = QUrl::fromPercentEncoding(baris[1]);
+        t.mati = baris[2].toInt(&ok);
+        t.keadaan = baris[3];
+    }
+    t.dikenal = ok && t.mati >= 0 && t.mati < 1000 && !t.path.isEmpty();
+    return t;
 }
 
 void hapusTandaMembuka()
@@ -124,36 +161,113 @@ void hapusTandaMembuka()
     QFile::remove(FileTandaMembuka());
 }
 
-// A start after one that died opening the database: that file is checked apart before this process
-// opens it. False when it is damaged; the shop is then told so once and the location window opens.
+// A start that died with this file unchanged twice is not sent into it again by itself.
+constexpr int kMatiMaks = 2;
+
+// A start after one that died opening the database: that file is checked apart with its -wal before
+// this process opens it, and it is not opened again by itself after the second death. False when the
+// start must not open it; the shop is then told why once and the location window opens.
 bool databaseSelamatSetelahGagal()
 {
-    if (!QFileInfo::exists(FileTandaMembuka()) || PathDatabase.isEmpty() || !QFileInfo(PathDatabase).isFile())
+    jumlahMati = 0;
+    const std::optional<Tanda> t = bacaTanda();
+    if (!t || PathDatabase.isEmpty() || !QFileInfo(PathDatabase).isFile())
         return true;
-    const db::HasilPeriksaDb h = PeriksaDatabaseTerpisah(PathDatabase, KunciDatabaseFile(PathDatabase), false,
-                                                         QStringLiteral("Memeriksa file database..."), nullptr);
-    if (h.status != db::HasilPeriksaDb::Status::Rusak)
+    if (!t->dikenal)
+        jumlahMati = 1;
+    else if (t->path != PathDatabase)
         return true;
-    hapusTandaMembuka();
-    ui::galat(QStringLiteral("Program berhenti saat membuka file database ") + PathDatabase +
-                  QStringLiteral(" dan pemeriksaan menemukan file itu rusak. Pilih file database lain, atau "
-                                 "pulihkan database dari file backup."),
-              QStringLiteral("Database Rusak"));
-    coba([] { ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")); });
+    else
+        jumlahMati = t->keadaan == teksKeadaan(db::keadaanDb(PathDatabase)) ? t->mati + 1 : 1;
+    const auto kelokasi = [] { coba([] { ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")); }); };
+    if (jumlahMati >= kMatiMaks) {
+        // The knowledge stays in the mark: a start after the location window is cancelled says the same.
+        --jumlahMati;
+        TandaiMembukaDatabase();
+        ui::galat(QStringLiteral("Program sudah %1 kali berhenti saat membuka file database ").arg(jumlahMati + 1) +
+                      PathDatabase +
+                      QStringLiteral(", walaupun pemeriksaan tidak menemukan kerusakan. File itu tidak dibuka lagi "
+                                     "sampai file database lain dipilih atau file itu berubah. Pilih file database "
+                                     "lain, pilih file ini lagi bila Anda yakin file ini baik, atau pulihkan database "
+                                     "dari file backup."),
+                  QStringLiteral("Database Tidak Dibuka"));
+        kelokasi();
+        return false;
+    }
+    bool batal = false, rusak = false;
+    const QString alasan = PeriksaUntukDibuka(PathDatabase, nullptr, &batal, &rusak);
+    if (alasan.isEmpty())
+        return true;
+    // Looked at again at the next start, in the reading process: it cannot crash this one.
+    jumlahMati = 0;
+    TandaiMembukaDatabase();
+    if (!batal) {
+        if (rusak)
+            ui::galat(QStringLiteral("Program berhenti saat membuka file database ") + PathDatabase +
+                          QStringLiteral(" dan pemeriksaan menemukan file itu rusak. Pilih file database lain, atau "
+                                         "pulihkan database dari file backup."),
+                      QStringLiteral("Database Rusak"));
+        else
+            ui::galat(QStringLiteral("Program berhenti saat membuka file database ") + PathDatabase +
+                          QStringLiteral(" dan file itu tidak bisa dipakai: ") + alasan +
+                          QStringLiteral(". Pilih file database lain, atau pulihkan database dari file backup."),
+                      QStringLiteral("Database Tidak Dibuka"));
+    }
+    kelokasi();
     return false;
 }
 
 }  // namespace
 
+void TandaiMembukaDatabase()
+{
+    if (JalurMySQL() || PathDatabase.isEmpty())
+        return;
+    const QByteArray isi = kBentukTanda + '\n' + QUrl::toPercentEncoding(PathDatabase) + '\n' +
+                           QByteArray::number(jumlahMati) + '\n' + teksKeadaan(db::keadaanDb(PathDatabase)) + '\n';
+#ifndef _WIN32
+    // Not synced: a mark a power cut loses costs one more start into the file, one cut short reads
+    // as a death with a changed file, which is checked.
+    const QByteArray nama = QFile::encodeName(FileTandaMembuka());
+    const int fd = ::open(nama.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const ssize_t n = ::write(fd, isi.constData(), size_t(isi.size()));
+    (void)n;
+    ::close(fd);
+#else
+    QFile f(FileTandaMembuka());
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(isi);
+#endif
+}
+
+void LepasTandaMembuka()
+{
+    hapusTandaMembuka();
+}
+
+void SelesaiMembukaDatabase()
+{
+    jumlahMati = 0;
+    hapusTandaMembuka();
+}
+
+void BukaBerikutnyaTerperiksa(const QString& path, const QString& kunci, const db::KeadaanDb& keadaan)
+{
+    berikutnya = BukaTerperiksa{path, kunci, keadaan};
+}
+
 void MulaiAccess()
 {
     BacaDatabaseIni();
+    // A restore that a crash cut off is finished or undone before the file is looked at or opened.
+    const bool pulihTertunda = db::rampungkanPulihSqlite(PathDatabase);
     if (!databaseSelamatSetelahGagal())
         return;
-    pasangTandaMembuka();
+    TandaiMembukaDatabase();
     try {
-        // A restore that a crash cut off is finished or undone before the file opens.
-        if (db::rampungkanPulihSqlite(PathDatabase)) {
+        if (pulihTertunda) {
             try {
                 BukaKoneksi();
                 db::selesaiPulihSqlite(PathDatabase);
@@ -164,10 +278,13 @@ void MulaiAccess()
         } else {
             BukaKoneksi();
         }
+        // The open may have written the file (its journal mode): a death from here on is one with
+        // the file as it is now.
+        TandaiMembukaDatabase();
         ui::tampilkanJendela(QStringLiteral("frmLogin"));
-        hapusTandaMembuka();
+        LepasTandaMembuka();
     } catch (const std::exception&) {
-        hapusTandaMembuka();
+        LepasTandaMembuka();
         coba([] { ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")); });
     }
 }
@@ -188,6 +305,17 @@ void BukaKoneksiAccess()
     for (int i = 0; i < 3; ++i)
         password[i] = settings::GetSettingRahasia(NamaAplikasiRegistry, QStringLiteral("Password"), kunci[i]);
 
+    // A file a check apart found sound opens only as it was checked, with the key that opened it there.
+    if (berikutnya && berikutnya->path == PathDatabase) {
+        const BukaTerperiksa b = *berikutnya;
+        berikutnya.reset();
+        StringKoneksi = kPrefiksAccess + QStringLiteral("DBQ=") + PathDatabase + ekor[0] + QLatin1Char('"');
+        UserDatabase = QStringLiteral("admin");
+        KoneksiDatabase = db::bukaSqliteTerperiksa(PathDatabase, b.kunci, b.keadaan);
+        peringatkanJikaDiJaringan(*KoneksiDatabase);
+        return;
+    }
+    berikutnya.reset();
     db::DbError terakhir(db::JenisGalat::KoneksiPutus, 0, QString());
     for (int i = 0; i < 3; ++i) {
         StringKoneksi = kPrefiksAccess + QStringLiteral("DBQ=") + PathDatabase + ekor[i] + QLatin1Char('"');

@@ -2,6 +2,7 @@
 // columns are read from the catalogue once and left alone, whatever their type or key (on the server
 // SkemaServer.cpp converts tables of another program's shape).
 #include "startup/Skema.h"
+#include "startup/SkemaProgram.h"
 
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Pesan.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <optional>
@@ -16,126 +18,6 @@
 namespace wp {
 
 namespace {
-
-DefinisiKolom kolom(const char* nama, const char* tipe, bool kunci = false)
-{
-    return {QString::fromLatin1(nama), QString::fromLatin1(tipe), kunci};
-}
-DefinisiKolom teks(const char* nama) { return kolom(nama, "text(250)"); }
-DefinisiKolom waktu(const char* nama) { return kolom(nama, "DateTime"); }
-DefinisiKolom memo(const char* nama) { return kolom(nama, "MEMO"); }
-DefinisiKolom kunci(const char* nama) { return kolom(nama, "text(250)", true); }
-
-DefinisiTabel tabel(const char* nama, QList<DefinisiKolom> daftar)
-{
-    return {QString::fromLatin1(nama), std::move(daftar)};
-}
-
-QList<DefinisiTabel> susunTabel()
-{
-    return {
-        tabel("MASTERUSER", {kunci("Nama"), teks("Alamat"), teks("Telepon"), teks("Password"), teks("Barang"),
-            teks("BarangA"), teks("BarangB"), teks("BarangC"), teks("suplier"), teks("suplierA"),
-            teks("suplierB"), teks("suplierC"), teks("pelanggan"), teks("pelangganA"), teks("pelangganB"),
-            teks("pelangganC"), teks("dokter"), teks("dokterA"), teks("dokterB"), teks("dokterC"),
-            teks("etiket"), teks("etiketA"), teks("etiketB"), teks("etiketC"), teks("service"),
-            teks("serviceA"), teks("serviceB"), teks("serviceC"), teks("pembelian"), teks("pembelianA"),
-            teks("pembelianB"), teks("pembelianC"), teks("pembelianD"), teks("pembelianE"), teks("penjualan"),
-            teks("penjualanA"), teks("penjualanB"), teks("penjualanB1"), teks("penjualanB2"),
-            teks("penjualanB3"), teks("penjualanC"), teks("penjualanD"), teks("penjualanE"), teks("hutang"),
-            teks("hutangA"), teks("hutangB"), teks("hutangC"), teks("piutang"), teks("piutangA"),
-            teks("piutangB"), teks("piutangC"), teks("kas"), teks("kasA"), teks("kasB"), teks("kasC"),
-            teks("Biaya"), teks("BiayaA"), teks("BiayaB"), teks("BiayaC"), teks("laporan"), teks("LainLain"),
-            teks("backoffice"), teks("kalkulator"), teks("psw"), teks("pengaturan")}),
-        tabel("MASTERBARANG", {kunci("Kode"), teks("Nama"), teks("Kategori"), teks("Satuan"),
-            teks("HargaBeli"), teks("HargaJual"), teks("HargaJual2"), teks("Qty"), teks("Jumlah"),
-            teks("SuplierKode"), teks("SuplierNama"), teks("StokMin"), waktu("Expired"), teks("Lokasi"),
-            teks("DiskonPersen")}),
-        tabel("Kategori", {teks("Kategori")}),
-        tabel("Satuan", {teks("Satuan")}),
-        tabel("MASTERSUPLIER", {kunci("Kode"), teks("Nama"), teks("Alamat"), teks("Telpon"), teks("Email"),
-            teks("Kontak"), teks("Rekening"), teks("SaldoHutang"), memo("Keterangan")}),
-        tabel("MASTERPELANGGAN", {kunci("Kode"), teks("Nama"), teks("Alamat"), teks("Telpon"),
-            teks("SaldoPiutang"), memo("Keterangan"), teks("RatingTransaksi"), teks("RatingAkumulasi"),
-            teks("Jenis"), teks("Level")}),
-        tabel("KodeAuto", {teks("Jenis"), teks("Nilai")}),
-        tabel("KeluarMasuk", {teks("Faktur"), waktu("Tanggal"), teks("Kode"), teks("Nama"), teks("Masuk"),
-            teks("Keluar"), teks("Operator"), teks("Status"), memo("Keterangan")}),
-        tabel("Kas", {teks("Faktur"), waktu("Tanggal"), teks("Kategori"), teks("Pemasukan"),
-            teks("Pengeluaran"), memo("Keterangan"), teks("Operator"), teks("Status"),
-            teks("PemasukanPengeluaran")}),
-        tabel("KasKategori1", {kunci("Nilai")}),
-        tabel("KasKategori2", {kunci("Nilai")}),
-        tabel("Biaya", {teks("Faktur"), waktu("Tanggal"), teks("Kategori"), teks("Pemasukan"),
-            teks("Pengeluaran"), memo("Keterangan"), teks("Operator"), teks("Status"),
-            teks("PemasukanPengeluaran")}),
-        tabel("BiayaKategori1", {kunci("Nilai")}),
-        tabel("BiayaKategori2", {kunci("Nilai")}),
-        tabel("PembelianGlobal", {teks("Faktur"), waktu("Tanggal"), teks("TunaiKredit"), teks("nHari"),
-            waktu("JatuhTempo"), teks("SuplierKode"), teks("SuplierNama"), teks("DiskonFakturPersen"),
-            teks("DiskonFaktur"), teks("GrandTotal"), teks("Tunai"), teks("Operator")}),
-        tabel("PembelianDetail", {teks("Faktur"), waktu("Tanggal"), teks("Kode"), teks("Nama"),
-            teks("Jumlah"), teks("Satuan"), teks("HargaBeli"), teks("HargaJual"), teks("Diskon"),
-            teks("HargaBersih"), teks("Total"), teks("Laba"), teks("Operator")}),
-        tabel("Hutang", {teks("Faktur"), waktu("Tanggal"), teks("Tempo"), waktu("JatuhTempo"),
-            teks("SuplierKode"), teks("SuplierNama"), teks("HutangAwal"), teks("HutangDibayar"),
-            teks("Hutang"), memo("Keterangan"), teks("Operator"), teks("Status")}),
-        tabel("Piutang", {teks("Faktur"), waktu("Tanggal"), teks("Tempo"), waktu("JatuhTempo"),
-            teks("PelangganKode"), teks("PelangganNama"), teks("PiutangAwal"), teks("PiutangDibayar"),
-            teks("Piutang"), memo("Keterangan"), teks("Operator"), teks("Status")}),
-        tabel("PenjualanGlobal", {teks("Faktur"), waktu("Tanggal"), teks("TunaiKredit"),
-            teks("ResepNonResep"), teks("nHari"), waktu("JatuhTempo"), teks("PelangganKode"),
-            teks("PelangganNama"), teks("DiskonFakturPersen"), teks("DiskonFaktur"), teks("HPP"),
-            teks("GrandTotal"), teks("Laba"), teks("Tunai"), teks("Operator")}),
-        tabel("PenjualanDetail", {teks("Faktur"), waktu("Tanggal"), teks("Kode"), teks("Nama"),
-            teks("Jumlah"), teks("Satuan"), teks("HargaBeli"), teks("HargaJual"), teks("Diskon"),
-            teks("HargaBersih"), teks("Total"), teks("Laba"), teks("Level"), teks("Operator")}),
-        tabel("ReturJualGlobal", {teks("NoRetur"), teks("Faktur"), waktu("Tanggal"), teks("PelangganKode"),
-            teks("PelangganNama"), teks("TotalNilaiRetur"), teks("TotalDibayar"),
-            teks("TotalMengurangiPiutang"), teks("Operator")}),
-        // Nothing writes or reads it; a table needs one column, the first one the server road gives it.
-        tabel("ReturJualDetail", {teks("Faktur")}),
-        tabel("ReturBeliGlobal", {teks("NoRetur"), teks("Faktur"), waktu("Tanggal"), teks("SuplierKode"),
-            teks("SuplierNama"), teks("TotalNilaiRetur"), teks("TotalDibayar"), teks("TotalMengurangiHutang"),
-            teks("Operator")}),
-        tabel("BayarHutang", {teks("Faktur"), waktu("Tanggal"), teks("FakturHutang"), teks("SuplierKode"),
-            teks("SuplierNama"), teks("Tunai"), teks("Operator")}),
-        tabel("BayarPiutang", {teks("Faktur"), waktu("Tanggal"), teks("FakturPiutang"), teks("PelangganKode"),
-            teks("PelangganNama"), teks("Tunai"), teks("Operator")}),
-        tabel("Pengaturan", {teks("Jenis"), teks("Nilai01"), teks("Nilai02"), teks("Nilai03"),
-            teks("Nilai04"), teks("Nilai05"), teks("Nilai06"), teks("Nilai07"), teks("Nilai08"),
-            teks("Nilai09"), teks("Nilai10"), teks("Nilai11"), teks("Nilai12"), teks("Nilai13"),
-            teks("Nilai14"), teks("Nilai15"), teks("Nilai16"), teks("Nilai17"), teks("Nilai18"),
-            teks("Nilai19"), teks("Nilai20")}),
-        tabel("FakturPembelian", {teks("Jenis"), teks("Nilai")}),
-        tabel("FakturReturBeli", {teks("Jenis"), teks("Nilai")}),
-        tabel("FakturPenjualan", {teks("Jenis"), teks("Nilai"), waktu("Tanggal")}),
-        tabel("FakturReturJual", {teks("Jenis"), teks("Nilai")}),
-        tabel("HistoryProgram", {waktu("Tanggal"), waktu("Waktu"), teks("Operator"), teks("Aksi"),
-            memo("Keterangan")}),
-        tabel("RatingBarang", {teks("Kode"), teks("Nama"), waktu("Tanggal"), teks("Rating1"), teks("Rating2"),
-            teks("StokAkhir")}),
-        tabel("RatingBarang_Temp", {teks("Kode"), teks("Nama"), teks("Kategori"), teks("SuplierKode"),
-            teks("SuplierNama"), waktu("Tanggal"), teks("Rating1"), teks("Rating2"), teks("StokAkhir")}),
-        tabel("RatingBeliBarang", {teks("Kode"), teks("Nama"), waktu("Tanggal"), teks("Rating1"),
-            teks("Rating2"), teks("StokAkhir")}),
-        tabel("RatingBeliBarang_Temp", {teks("Kode"), teks("Nama"), teks("Kategori"), teks("SuplierKode"),
-            teks("SuplierNama"), waktu("Tanggal"), teks("Rating1"), teks("Rating2"), teks("StokAkhir")}),
-        tabel("KodeOtomatis", {teks("Kode")}),
-        tabel("StokOpname", {kunci("Id"), teks("Kode"), teks("Nama"), teks("Satuan"), teks("HargaBeli"),
-            teks("StokKomputer"), teks("StokNyata"), teks("Selisih"), teks("TotalSelisih"), teks("Alasan"),
-            waktu("Tanggal"), teks("Operator")}),
-        tabel("Service", {kunci("Faktur"), waktu("Tanggal"), teks("PelangganKode"), teks("PelangganNama"),
-            teks("PelangganAlamat"), teks("PelangganTelpon"), teks("ServiceKode"), teks("ServiceNama"),
-            teks("ServiceHarga"), kolom("Deskripsi", "Memo"), teks("Biaya"), teks("UangMuka"),
-            teks("Pelunasan"), teks("Kekurangan"), teks("StatusPengerjaan"), teks("StatusAmbil"),
-            teks("Operator")}),
-        tabel("MASTERDOKTER", {kunci("Kode"), teks("Nama"), teks("Alamat"), teks("Telpon"), teks("Email"),
-            teks("Rekening"), teks("spesialis"), teks("RatingTransaksi"), teks("RatingAkumulasi"),
-            memo("keterangan")}),
-    };
-}
-
 // The server's own create list: each table with one first column, codes of the master tables
 // capped at 50 characters and keyed.
 struct TabelServer {
@@ -178,55 +60,11 @@ constexpr TabelServer kTabelServer[] = {
     {"KodeOtomatis", "kode", "VARCHAR(100)", false},
 };
 
-struct Indeks {
-    const char* tabel;
-    const char* kolom;
-    const char* kolom2 = nullptr; // a second column, for an order of two
-};
-
-// Every index is paid for at each posting (a leaf page per written row), so one stays only where a
-// query of a built window reads it; each names its reader. A later window that needs another adds it
-// here with its bench figure.
-constexpr Indeks kIndeks[] = {
-    {"PenjualanGlobal", "Faktur"},  // register's reopen (CcJualTabel.LIHAT), the void, the return's invoice
-    {"PenjualanGlobal", "Tanggal"}, // the sales register's date range (TabelTransaksi.IsiLV1)
-    {"PenjualanDetail", "Faktur"},  // the sale's lines: register detail, reopen, void and the return's lines
-    {"PenjualanDetail", "Tanggal"}, // the sale lines per item's date range (EeLaporanJualPerBarang)
-    {"PembelianGlobal", "Faktur"},  // the purchase register's reopen (BbBeliTabel.LIHAT), the return's invoice
-    {"PembelianGlobal", "Tanggal"}, // the purchase register's date range (TabelTransaksi.IsiLV1)
-    {"PembelianDetail", "Faktur"},  // the purchase's lines: reopen and the purchase return's lines
-    {"KeluarMasuk", "Faktur"},      // the void; the purchase return's earlier returns
-    {"KeluarMasuk", "Tanggal"},     // the stock movements report's date range (EeLaporanKeluarMasuk)
-    {"RatingBarang", "Tanggal"},    // the period of "PROSES LIHAT": the ranking and quantities sold (BangunRating)
-    {"Kas", "Faktur"},              // the void's cash row; an expense's mirror row (BukuKas)
-    {"Kas", "Tanggal"},             // the cash book's date range (BukuKas daftarBuku)
-    {"Biaya", "Tanggal"},           // the expense book's date range (BukuKas daftarBuku)
-    {"Piutang", "Faktur"},          // the void removes the sale's receivable; a credit return reduces it
-    {"Hutang", "Faktur"},           // a credit purchase return reduces its payable (PostingRetur)
-    {"FakturPenjualan", "Tanggal"}, // the day's invoice counter, read by every sale posting
-    {"Service", "Tanggal"},         // the open service orders, newest first (BacaService)
-    {"ReturJualGlobal", "Tanggal"}, // the sales return register's date range (TabelTransaksi.IsiLV1)
-    {"ReturBeliGlobal", "Tanggal"}, // the purchase return register's date range (TabelTransaksi.IsiLV1)
-    // The item list in its order (AaBarang.IsiLV1): the rows stream without a sort of every item first.
-    // A stock change writes no name or code, so a posting never touches it.
-    {"MASTERBARANG", "Nama", "Kode"},
-};
-
-// Indexes that earlier versions made and no query reads: dropped from existing databases. Those on
-// the lines' Kode put every posted line on a random leaf page (about twice the pages a sale commits).
-constexpr Indeks kIndeksLama[] = {
-    {"PenjualanDetail", "Kode"},    {"KeluarMasuk", "Kode"},
-    {"RatingBarang", "Kode"},       {"Piutang", "Tanggal"},        {"PembelianDetail", "Tanggal"},
-    {"ReturJualGlobal", "Faktur"},  {"ReturBeliGlobal", "Faktur"}, {"Hutang", "Tanggal"},
-    {"BayarHutang", "Faktur"},      {"BayarHutang", "Tanggal"},    {"BayarPiutang", "Faktur"},
-    {"BayarPiutang", "Tanggal"},    {"Biaya", "Faktur"},
-};
-
 } // namespace
 
 bool adaIndeks(const QString& tabel, const QString& kolom)
 {
-    for (const Indeks& ix : kIndeks)
+    for (const IndeksProgram& ix : indeksProgram())
         if (tabel.compare(QLatin1String(ix.tabel), Qt::CaseInsensitive) == 0 &&
             kolom.compare(QLatin1String(ix.kolom), Qt::CaseInsensitive) == 0)
             return true;
@@ -241,13 +79,6 @@ QString DariRentang(db::Koneksi& k, const QString& tabel, const QString& kolom, 
 
 namespace {
 
-QString namaIndeks(const Indeks& ix)
-{
-    QString nama = QStringLiteral("ix_%1_%2").arg(QLatin1String(ix.tabel), QLatin1String(ix.kolom));
-    if (ix.kolom2)
-        nama += QLatin1Char('_') + QLatin1String(ix.kolom2);
-    return nama;
-}
 
 bool diServer(const db::Koneksi& k) { return k.dialek() == db::Dialek::MariaDb; }
 
@@ -360,19 +191,6 @@ std::optional<QSet<QString>> kolomTabel(db::Koneksi& k, const QString& tabel)
 
 }  // namespace
 
-const QList<DefinisiTabel>& DaftarTabel()
-{
-    static const QList<DefinisiTabel> daftar = susunTabel();
-    return daftar;
-}
-
-const DefinisiTabel* CariTabel(const QString& nama)
-{
-    for (const DefinisiTabel& t : DaftarTabel())
-        if (t.nama.compare(nama, Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
-}
 
 int buatTabelPada(db::Koneksi& k)
 {
@@ -460,7 +278,7 @@ int buatIndeksPada(db::Koneksi& k)
     const QHash<QString, QString> tabel = tabelAda(k);
     const QSet<QString> ada = indeksAda(k);
     int berhasil = 0;
-    for (const Indeks& ix : kIndeksLama) {
+    for (const IndeksProgram& ix : indeksLama()) {
         const QString nama = tabel.value(QString::fromLatin1(ix.tabel).toLower());
         const QString indeks = namaIndeks(ix);
         if (nama.isEmpty() || !ada.contains(indeks.toLower()))
@@ -470,7 +288,7 @@ int buatIndeksPada(db::Koneksi& k)
                                       kutip(k, nama)
                                 : QStringLiteral("DROP INDEX IF EXISTS ") + kutip(k, indeks));
     }
-    for (const Indeks& ix : kIndeks) {
+    for (const IndeksProgram& ix : indeksProgram()) {
         const QString nama = tabel.value(QString::fromLatin1(ix.tabel).toLower());
         if (nama.isEmpty())
             continue;
@@ -515,42 +333,6 @@ void padaKoneksiBersama(bool bukaUlang, F kerja)
 }
 }  // namespace
 
-QStringList ObjekBukanProgram(const std::vector<db::ObjekSkema>& skema)
-{
-    QSet<QString> tabel{db::tabelTandaPosting().toLower()};
-    for (const DefinisiTabel& t : DaftarTabel())
-        tabel.insert(t.nama.toLower());
-    // Index name -> its table, lower-cased; the dropped ones still stand in older backups.
-    QHash<QString, QString> indeks;
-    for (const Indeks& ix : kIndeks)
-        indeks.insert(namaIndeks(ix).toLower(), QString::fromLatin1(ix.tabel).toLower());
-    for (const Indeks& ix : kIndeksLama)
-        indeks.insert(namaIndeks(ix).toLower(), QString::fromLatin1(ix.tabel).toLower());
-    static const QSet<QString> milikMesin{QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_stat1"),
-                                          QStringLiteral("sqlite_stat2"), QStringLiteral("sqlite_stat3"),
-                                          QStringLiteral("sqlite_stat4")};
-
-    QStringList asing;
-    for (const db::ObjekSkema& o : skema) {
-        const QString jenis = o.jenis.toLower(), nama = o.nama.toLower(), pada = o.tabel.toLower();
-        if (jenis == QLatin1String("table")) {
-            if (o.sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-                asing << QStringLiteral("tabel virtual ") + o.nama;
-            else if (!milikMesin.contains(nama) && !tabel.contains(nama))
-                asing << QStringLiteral("tabel ") + o.nama;
-        } else if (jenis == QLatin1String("index")) {
-            const bool otomatis = nama.startsWith(QLatin1String("sqlite_autoindex_")) && o.sql.isEmpty();
-            const bool milikKita = indeks.contains(nama) && indeks.value(nama) == pada;
-            if (!tabel.contains(pada) || !(otomatis || milikKita))
-                asing << QStringLiteral("indeks ") + o.nama;
-        } else if (jenis == QLatin1String("trigger") || jenis == QLatin1String("view")) {
-            asing << jenis + QLatin1Char(' ') + o.nama;
-        } else {
-            asing << QStringLiteral("objek ") + o.nama;
-        }
-    }
-    return asing;
-}
 
 void BuatTabel() { padaKoneksiBersama(true, buatTabelPada); }
 void TambahKolom() { padaKoneksiBersama(true, tambahKolomPada); }

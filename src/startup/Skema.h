@@ -5,27 +5,13 @@
 
 #include "platform/db/Koneksi.h"
 #include "platform/db/sqlite/PeriksaDb.h"
+#include "startup/SkemaProgram.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
 namespace wp {
-
-struct DefinisiKolom {
-    QString nama;
-    QString tipe;  // as the schema writes it: "text(250)", "DateTime", "MEMO" or "Memo"
-    bool kunci = false;
-};
-
-struct DefinisiTabel {
-    QString nama;
-    QList<DefinisiKolom> kolom;
-};
-
-// The 37 tables of the desktop database in the order their columns are added, then MASTERDOKTER.
-const QList<DefinisiTabel>& DaftarTabel();
-const DefinisiTabel* CariTabel(const QString& nama);  // without regard to case; nullptr when unknown
 
 // Desktop road: reopen the shared connection, then create the missing tables / add the missing
 // columns on it. Every failure is skipped; they never throw.
@@ -42,12 +28,6 @@ int buatTabelMySQLPada(db::Koneksi& k);
 // MASTERUSER keyed by kode) brought into this program's shape, rows kept; what cannot be done safely
 // is described in tolak. Part of tambahKolomPada; nothing on the desktop file.
 int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak);
-// The objects of a database file's schema that this program never makes, each told as "trigger X",
-// "view X", "tabel virtual X", "tabel X" or "indeks X". What it takes: the tables of DaftarTabel() and
-// the posting marks, the indexes this and earlier versions made on them, the engine's own
-// autoindexes of those tables, sqlite_sequence and sqlite_stat1-4.
-QStringList ObjekBukanProgram(const std::vector<db::ObjekSkema>& skema);
-
 // The search indexes (document numbers and dates, item codes of movements and sale lines).
 int buatIndeksPada(db::Koneksi& k);
 // Whether the schema gives tabel (a plain table name, without regard to case) an index that leads

@@ -1,6 +1,7 @@
 // The program's own command line, run as a shop owner runs it: --help and a refused option answer
 // without a display, a set-up option's failure is told on standard error and its success on standard
 // output, and Qt's options still start the program.
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -207,7 +208,8 @@ private slots:
     }
 
     // A database whose schema crashes the engine, named in database.ini: the first start dies opening
-    // it and leaves its mark; the next one checks the file apart, says so and stays up.
+    // it and leaves its mark; the next one checks the file apart, says so and stays up, and so does
+    // the one after it: the mark keeps what is known of the file.
     void mulaiSesudahMatiSaatMembukaDatabase()
     {
         QTemporaryDir dir;
@@ -234,17 +236,22 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
         QVERIFY(QFileInfo::exists(tanda));
 
-        p.start(QStringLiteral(WP_PROGRAM_WIRAPASAR), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
-        QVERIFY(p.waitForStarted());
-        // Up at its message: the check ends within a moment, the mark is gone, and it does not die.
-        QElapsedTimer t;
-        t.start();
-        while (QFileInfo::exists(tanda) && t.elapsed() < 15000)
-            QTest::qWait(50);
-        QVERIFY(!QFileInfo::exists(tanda));
-        QVERIFY2(!p.waitForFinished(2000), p.readAllStandardError().constData());
-        p.kill();
-        p.waitForFinished();
+        for (int start = 0; start < 2; ++start) {
+            const QDateTime sebelum = QFileInfo(tanda).lastModified();
+            QTest::qWait(20);
+            p.start(QStringLiteral(WP_PROGRAM_WIRAPASAR), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+            QVERIFY(p.waitForStarted());
+            // Up at its message: the check ends within a moment and the mark is written anew, and it
+            // does not die.
+            QElapsedTimer t;
+            t.start();
+            while (QFileInfo(tanda).lastModified() == sebelum && t.elapsed() < 15000)
+                QTest::qWait(50);
+            QVERIFY(QFileInfo(tanda).lastModified() != sebelum);
+            QVERIFY2(!p.waitForFinished(2000), p.readAllStandardError().constData());
+            p.kill();
+            p.waitForFinished();
+        }
     }
 
     // The program leaves no core file, even where the shell allows them: the process holds the

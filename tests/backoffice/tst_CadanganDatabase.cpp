@@ -6,6 +6,7 @@
 #include "platform/ui/PemilihFile.h"
 #include "startup/Global.h"
 #include "startup/Skema.h"
+#include "support/DatabaseBuatan.h"
 #include "support/DatabaseUji.h"
 #include "support/LingkunganUji.h"
 #include "support/ModeFile.h"
@@ -17,6 +18,7 @@
 #include "startup/ModKoneksi.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -455,7 +457,23 @@ private slots:
         // An index of ours under another table's name is not ours.
         QTest::newRow("indeks program pada tabel lain")
             << QStringList{"DROP INDEX ix_Kas_Tanggal", "CREATE INDEX ix_Kas_Tanggal ON Biaya (Tanggal)"}
-            << "file memuat objek yang tidak dibuat program ini: indeks ix_Kas_Tanggal";
+            << "file memuat objek yang tidak dibuat program ini: indeks ix_Kas_Tanggal (definisi lain)";
+        // Each insert into this Kas would silently replace the last one of its category.
+        QTest::newRow("Kas dengan ON CONFLICT REPLACE")
+            << QStringList{"ALTER TABLE Kas RENAME TO Kas_lama",
+                           "CREATE TABLE Kas (Faktur TEXT, Tanggal DATETIME, Kategori TEXT, Pemasukan TEXT, "
+                           "Pengeluaran TEXT, Keterangan TEXT, Operator TEXT, Status TEXT, PemasukanPengeluaran TEXT, "
+                           "UNIQUE(Kategori) ON CONFLICT REPLACE)",
+                           "DROP TABLE Kas_lama"}
+            << "file memuat objek yang tidak dibuat program ini: tabel Kas (definisi lain), indeks "
+               "sqlite_autoindex_Kas_1";
+        QTest::newRow("indeks UNIQUE bernama program")
+            << QStringList{"DROP INDEX ix_Kas_Faktur", "CREATE UNIQUE INDEX ix_Kas_Faktur ON Kas (Faktur)"}
+            << "file memuat objek yang tidak dibuat program ini: indeks ix_Kas_Faktur (definisi lain)";
+        // A row-size estimate of zero divides by zero in this engine's planner at every start.
+        QTest::newRow("statistik sz=1")
+            << QStringList{"ANALYZE", "INSERT INTO sqlite_stat1 VALUES ('Kas', NULL, '1000 sz=1')"}
+            << "file memuat objek yang tidak dibuat program ini: statistik Kas";
         QStringList banyak;
         for (int i = 1; i <= 10; ++i)
             banyak << QStringLiteral("CREATE VIEW v%1 AS SELECT %1").arg(i);
@@ -498,6 +516,14 @@ private slots:
         if (alasan.isEmpty()) {
             QVERIFY(pulih);
             QCOMPARE(jumlahBarang(*KoneksiDatabase), 2);
+            // Planner statistics from the backup are not kept.
+            for (const db::Baris b : KoneksiDatabase->query(
+                     QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'sqlite_stat1'")))
+                QCOMPARE(KoneksiDatabase->query(QStringLiteral("SELECT count(*) FROM ") + b.teks(QStringLiteral("name")))
+                             .at(0)
+                             .nilai(0)
+                             .toInt(),
+                         0);
             return;
         }
         QVERIFY(!pulih);
@@ -562,6 +588,97 @@ private slots:
             QStringLiteral("UPDATE MASTERBARANG SET Nama = ?, DiskonPersen = ? WHERE Kode = ?"),
             {QStringLiteral("Beras"), QStringLiteral("5"), QStringLiteral("LAMA")});
         QCOMPARE(jumlahBarang(*KoneksiDatabase), 1);
+    }
+
+    // A copy of a running shop's folder: what its -wal holds is restored with it.
+    void restoreMembawaIsiWal()
+    {
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString cadangan = d.env.file(QStringLiteral("salinan.db"));
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        QVERIFY(QFile::remove(db::fileSidikCadangan(cadangan)));
+        QByteArray sql;
+        for (int i = 0; i < 50; ++i)
+            sql += "INSERT INTO MASTERBARANG (Kode) VALUES ('W" + QByteArray::number(i) + "');";
+        QVERIFY(tulisDiWal(cadangan, sql, kKunci.toUtf8()));
+        QVERIFY(QFileInfo(cadangan + QStringLiteral("-wal")).size() > 0);
+        QVERIFY(pulihkanDatabaseDari(cadangan, nullptr));
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Database berhasil di-Restore  "));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 51);
+        // The copy was folded into one file before it took the name: nothing of it is left beside.
+        const QStringList sisa = QDir(QFileInfo(d.db.path()).absolutePath()).entryList({QStringLiteral("*.pulih*")}, QDir::Files);
+        QVERIFY2(sisa.isEmpty(), qPrintable(sisa.join(QLatin1Char(' '))));
+    }
+
+    // A file far above any shop's database is refused before a byte of it is copied.
+    void restoreFileRaksasaDitolakSebelumDisalin()
+    {
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString besar = d.env.file(QStringLiteral("besar.db"));
+        QFile f(besar);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("SQLite format 3\0", 16));
+        QVERIFY(f.resize(20LL << 30));  // sparse: no disk is used
+        f.close();
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!pulihkanDatabaseDari(besar, nullptr));
+        QVERIFY(t.elapsed() < 2000);
+        QCOMPARE(d.pesan.terakhir().teks,
+                 QStringLiteral("Database tidak bisa di-Restore: file backup terlalu besar (20480 MB, paling besar "
+                                "16384 MB); pilih file backup database program ini; database yang ada tidak diubah."));
+        QVERIFY(QDir(QFileInfo(d.db.path()).absolutePath()).entryList({QStringLiteral("*.pulih*")}, QDir::Files).isEmpty());
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 1);
+    }
+
+    // A copy a kill cut off under its temporary name is removed at the next start.
+    void salinanTerpotongDihapusSaatMulai()
+    {
+        DuniaTerkunci d;
+        const QString sisa = d.db.path() + QStringLiteral(".pulih.0123456789abcdef.tmp");
+        const QString lain = d.db.path() + QStringLiteral(".bukan-sisa.tmp");
+        for (const QString& p : {sisa, lain}) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(!db::rampungkanPulihSqlite(d.db.path()));
+        QVERIFY(!QFileInfo::exists(sisa));
+        QVERIFY(QFileInfo::exists(lain));
+    }
+
+    // Real databases of earlier versions, as their own --new-database made them, restore and are
+    // brought to this version's schema.
+    void restoreCadanganVersiLama_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kunci");
+        QTest::addColumn<int>("barang");
+        for (const char* versi : {"5cc441d", "dfdb745"}) {
+            QTest::newRow(QByteArray(versi) + " polos") << QString::fromLatin1(versi) + "-polos.db" << QString() << 1;
+            QTest::newRow(QByteArray(versi) + " terkunci")
+                << QString::fromLatin1(versi) + "-terkunci.db" << QStringLiteral("kunci lama") << 0;
+        }
+    }
+    void restoreCadanganVersiLama()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kunci);
+        QFETCH(int, barang);
+        DuniaTerkunci d(kunci);
+        const QString cadangan = d.env.file(file);
+        QVERIFY(QFile::copy(QStringLiteral(FOLDER_CADANGAN_LAMA "/") + file, cadangan));
+        QVERIFY(QFile::setPermissions(cadangan, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY2(pulihkanDatabaseDari(cadangan, nullptr), qPrintable(d.pesan.jumlah() ? d.pesan.terakhir().teks : QString()));
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Database berhasil di-Restore  "));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), barang);
+        for (const DefinisiTabel& t : DaftarTabel())
+            for (const DefinisiKolom& c : t.kolom)
+                QVERIFY2(KoneksiDatabase->daftarKolom(t.nama).contains(c.nama, Qt::CaseInsensitive),
+                         qPrintable(t.nama + QLatin1Char('.') + c.nama));
+        d.barang(QStringLiteral("BARU"));
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), barang + 1);
     }
 
     void jalurServerMenolak()

@@ -6,10 +6,14 @@
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/Global.h"
 #include "startup/ModKoneksi.h"
+#include "startup/PeriksaDatabase.h"
+#include "startup/Skema.h"
+#include "support/DatabaseBuatan.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 #include "support/ProsesUji.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -360,27 +364,56 @@ private slots:
     void lokasiMenolakFileYangTidakBisaDipakai_data()
     {
         QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QByteArray>("diWal");  // statements left in a -wal beside the file
         QTest::addColumn<QString>("alasan");
         QTest::newRow("skema ditulis ulang")
-            << QStringList{"CREATE TABLE a (x)", "PRAGMA writable_schema = ON",
-                           "UPDATE sqlite_master SET sql = 'CREATE TABLE b AS SELECT 1' WHERE name = 'a'"}
-            << "file rusak";
+            << QStringList{"PRAGMA writable_schema = ON",
+                           "UPDATE sqlite_master SET sql = 'CREATE TABLE b AS SELECT 1' WHERE name = 'Satuan'"}
+            << QByteArray() << "file rusak";
         QTest::newRow("trigger")
-            << QStringList{"CREATE TABLE Kas (Faktur)",
-                           "CREATE TRIGGER t AFTER INSERT ON Kas BEGIN DELETE FROM Kas; END"}
+            << QStringList{"CREATE TRIGGER t AFTER INSERT ON Kas BEGIN DELETE FROM Kas; END"} << QByteArray()
             << "file memuat objek yang tidak dibuat program ini: trigger t";
+        QTest::newRow("trigger dan view di -wal")
+            << QStringList() << QByteArray("CREATE TRIGGER t AFTER INSERT ON Kas BEGIN DELETE FROM Kas; END; "
+                                          "CREATE VIEW v AS SELECT 1;")
+            << "file memuat objek yang tidak dibuat program ini: trigger t, view v";
+        QTest::newRow("skema ditulis ulang di -wal")
+            << QStringList() << QByteArray("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                          "'CREATE TABLE x AS SELECT 1' WHERE name = 'Satuan';")
+            << "file rusak";
+        QTest::newRow("statistik sz=1")
+            << QStringList{"ANALYZE", "INSERT INTO sqlite_stat1 VALUES ('Kas', NULL, '1000 sz=1')"} << QByteArray()
+            << "file memuat objek yang tidak dibuat program ini: statistik Kas";
+        QTest::newRow("database program lain") << QStringList() << QByteArray() << QString();
+        // No stored key opens it: refused here, not left to an open that would touch its -wal.
+        QTest::newRow("kata kunci lain") << QStringList() << QByteArray() << "kunci";
     }
     void lokasiMenolakFileYangTidakBisaDipakai()
     {
         QFETCH(QStringList, sql);
+        QFETCH(QByteArray, diWal);
         QFETCH(QString, alasan);
         const QString path = env_->file(QStringLiteral("asing.db"));
+        const bool kunciLain = alasan == QLatin1String("kunci");
+        QVERIFY(buatDatabaseProgramDi(path, kunciLain ? QStringLiteral("kunci toko lain") : QString()));
+        if (QTest::currentDataTag() == QLatin1String("database program lain")) {
+            QVERIFY(jalankanSqlMentah(path, "CREATE TABLE places (url); CREATE TABLE bookmarks (id);"));
+            for (const DefinisiTabel& t : DaftarTabel())
+                QVERIFY(jalankanSqlMentah(path, "DROP TABLE IF EXISTS \"" + t.nama.toUtf8() + "\""));
+            alasan = QStringLiteral("file itu database program lain, bukan database program ini");
+        }
+        if (kunciLain)
+            alasan = QStringLiteral("file rusak, bukan database program ini, atau kata kuncinya lain");
         {
-            const db::KoneksiPtr k = db::buatSqlite(path, QString());
+            const db::KoneksiPtr k = kunciLain ? db::koneksiTertutup() : db::bukaSqlite(path, QString());
             for (const QString& s : sql)
                 k->execute(s);
-            k->execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+            if (k->isOpen())
+                k->execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
         }
+        if (!diWal.isEmpty())
+            QVERIFY(tulisDiWal(path, diWal));
+        const QByteArray walSebelum = env_->bacaFile(QStringLiteral("asing.db-wal"));
         env_->tulisFile(QStringLiteral("program/database.ini"), "/lama.db\r\n");
         PathDatabase = QStringLiteral("/lama.db");
         PesanUji pesan;
@@ -391,8 +424,13 @@ private slots:
         w->findChild<QLineEdit*>(QStringLiteral("TxtLokasi"))->setText(path);
         w->CmdOK_Click();
         QCOMPARE(pesan.jumlah(), 1);
-        QCOMPARE(pesan.terakhir().teks, QStringLiteral("File database yang dipilih tidak bisa dipakai: ") + alasan +
-                                            QStringLiteral(". Pilih file database lain."));
+        const QString saran = kunciLain ? QStringLiteral(". Pilih file database lain, atau simpan dulu kata kunci "
+                                                         "database itu dengan wirapasar --set-database-password.")
+                                        : QStringLiteral(". Pilih file database lain.");
+        QCOMPARE(pesan.terakhir().teks, QStringLiteral("File database yang dipilih tidak bisa dipakai: ") + alasan + saran);
+        // Nothing of the chosen file was touched: its -wal is as it was, no -shm was made.
+        QCOMPARE(env_->bacaFile(QStringLiteral("asing.db-wal")), walSebelum);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-shm")));
         QCOMPARE(proses->dimulaiUlang, 0);
         QVERIFY(!KoneksiDatabase->isOpen());
         QVERIFY(ui::termuat(QStringLiteral("FrmLokasiDatabase")));
@@ -401,55 +439,184 @@ private slots:
         QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")), QByteArray("/lama.db\r\n"));
     }
 
+    // A file swapped for another between its check and its open is not the one opened: it is checked
+    // again, and refused for what it is.
+    void lokasiMemeriksaUlangFileYangDitukar()
+    {
+        const QString path = env_->file(QStringLiteral("pilihan.db"));
+        const QString palsu = env_->file(QStringLiteral("palsu.db"));
+        QVERIFY(buatDatabaseProgramDi(path));
+        QVERIFY(buatDatabaseProgramDi(palsu));
+        QVERIFY(jalankanSqlMentah(palsu, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                         "'CREATE TABLE b AS SELECT 1' WHERE name = 'Satuan';"));
+        int diperiksa = 0;
+        titikUjiSesudahPeriksa() = [&](const QString& p) {
+            if (++diperiksa == 1)
+                QVERIFY(QFile::remove(p) && QFile::rename(palsu, p));
+        };
+        env_->tulisFile(QStringLiteral("program/database.ini"), "/lama.db\r\n");
+        PathDatabase = QStringLiteral("/lama.db");
+        PesanUji pesan;
+        PasangProsesUji proses;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File database rusak: ")));
+        auto* w = static_cast<FrmLokasiDatabase*>(ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")));
+        w->findChild<QLineEdit*>(QStringLiteral("TxtLokasi"))->setText(path);
+        w->CmdOK_Click();
+        titikUjiSesudahPeriksa() = nullptr;
+        QCOMPARE(diperiksa, 1);
+        QCOMPARE(pesan.jumlah(), 1);
+        QCOMPARE(pesan.terakhir().teks,
+                 QStringLiteral("File database yang dipilih tidak bisa dipakai: file rusak. Pilih file database lain."));
+        QVERIFY(!KoneksiDatabase->isOpen());
+        QCOMPARE(proses->dimulaiUlang, 0);
+        QVERIFY(!ui::termuat(QStringLiteral("frmLogin")));
+        QCOMPARE(env_->bacaFile(QStringLiteral("program/database.ini")), QByteArray("/lama.db\r\n"));
+    }
+
+    // What a copy of a running shop holds in its -wal is what the chosen file opens with.
+    void lokasiMembukaBersamaWal()
+    {
+        const QString path = env_->file(QStringLiteral("salinan.db"));
+        QVERIFY(buatDatabaseProgramDi(path));
+        QVERIFY(tulisDiWal(path, "INSERT INTO MASTERBARANG (Kode) VALUES ('W1');"));
+        PesanUji pesan;
+        auto* w = static_cast<FrmLokasiDatabase*>(ui::tampilkanJendela(QStringLiteral("FrmLokasiDatabase")));
+        w->findChild<QLineEdit*>(QStringLiteral("TxtLokasi"))->setText(path);
+        w->CmdOK_Click();
+        QCOMPARE(pesan.jumlah(), 0);
+        QVERIFY(KoneksiDatabase->isOpen());
+        QCOMPARE(KoneksiDatabase->query(QStringLiteral("SELECT Kode FROM MASTERBARANG")).at(0).teks(QStringLiteral("Kode")),
+                 QStringLiteral("W1"));
+    }
+
     // The mark beside database.ini: a start that finds it (the last one died opening the database)
-    // checks the file apart first; a damaged one is told once under "Database Rusak" and the location
-    // window opens, a sound one opens as always. A start that reaches the login leaves no mark.
+    // checks the file apart with its -wal first; one that cannot be used is told once and the location
+    // window opens, and that is known again at the next start; a sound one, a torn checkpoint
+    // included, opens as always. A start that reaches the login leaves no mark.
     void mulaiSetelahGagalMembuka_data()
     {
         QTest::addColumn<bool>("tanda");
-        QTest::addColumn<bool>("rusak");
-        QTest::newRow("start biasa") << false << false;
-        QTest::newRow("tanda, file baik") << true << false;
-        QTest::newRow("tanda, file rusak") << true << true;
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("judul");  // empty: opened without a word
+        QTest::addColumn<QString>("alasan");
+        QTest::newRow("start biasa") << false << "baik" << QString() << QString();
+        QTest::newRow("tanda, file baik") << true << "baik" << QString() << QString();
+        QTest::newRow("tanda, checkpoint terpotong") << true << "robek" << QString() << QString();
+        QTest::newRow("tanda, file rusak") << true << "rusak" << "Database Rusak" << "rusak";
+        QTest::newRow("tanda, trigger di -wal")
+            << true << "trigger" << "Database Tidak Dibuka"
+            << " dan file itu tidak bisa dipakai: file memuat objek yang tidak dibuat program ini: trigger t. ";
+        QTest::newRow("tanda, statistik sz=1")
+            << true << "stat" << "Database Tidak Dibuka"
+            << " dan file itu tidak bisa dipakai: file memuat objek yang tidak dibuat program ini: statistik Kas. ";
     }
     void mulaiSetelahGagalMembuka()
     {
         QFETCH(bool, tanda);
-        QFETCH(bool, rusak);
+        QFETCH(QString, file);
+        QFETCH(QString, judul);
+        QFETCH(QString, alasan);
         const QString path = env_->file(QStringLiteral("toko.db"));
-        {
-            const db::KoneksiPtr k = db::buatSqlite(path, QString());
-            k->execute(QStringLiteral("CREATE TABLE a (x)"));
-            if (rusak) {
-                k->execute(QStringLiteral("PRAGMA writable_schema = ON"));
-                k->execute(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE b AS SELECT 1' WHERE name = 'a'"));
-            }
-            k->execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
-        }
+        QVERIFY(buatDatabaseProgramDi(path));
+        QVERIFY(jalankanSqlMentah(path, "INSERT INTO MASTERBARANG (Kode) VALUES ('B1');"));
+        if (file == QLatin1String("rusak"))
+            QVERIFY(jalankanSqlMentah(path, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                            "'CREATE TABLE b AS SELECT 1' WHERE name = 'Satuan';"));
+        else if (file == QLatin1String("trigger"))
+            QVERIFY(tulisDiWal(path, "CREATE TRIGGER t AFTER INSERT ON Kas BEGIN DELETE FROM Kas; END;"));
+        else if (file == QLatin1String("stat"))
+            QVERIFY(jalankanSqlMentah(path, "ANALYZE; INSERT INTO sqlite_stat1 VALUES ('Kas', NULL, '1000 sz=1');"));
+        else if (file == QLatin1String("robek"))
+            QVERIFY(checkpointTerpotong(path));
         PathDatabase = path;
         SimpanDatabaseIni();
         PathDatabase.clear();
         if (tanda)
             env_->tulisFile(QStringLiteral("program/database.membuka"), QByteArray());
         QCOMPARE(FileTandaMembuka(), env_->file(QStringLiteral("program/database.membuka")));
-        if (rusak)
+        if (file == QLatin1String("rusak"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File database rusak: ")));
         PesanUji pesan;
         MulaiAccess();
-        QVERIFY(!QFileInfo::exists(FileTandaMembuka()));
-        if (rusak) {
+        if (!judul.isEmpty()) {
             QCOMPARE(pesan.jumlah(), 1);
-            QCOMPARE(pesan.terakhir().judul, QStringLiteral("Database Rusak"));
-            QVERIFY(pesan.terakhir().teks.contains(path));
+            QCOMPARE(pesan.terakhir().judul, judul);
+            QVERIFY(pesan.terakhir().teks.contains(path + alasan) ||
+                    (alasan == QLatin1String("rusak") && pesan.terakhir().teks.contains(path)));
             QVERIFY(!KoneksiDatabase->isOpen());
             QVERIFY(!ui::termuat(QStringLiteral("frmLogin")));
             QVERIFY(ui::jendela(QStringLiteral("FrmLokasiDatabase")) &&
                     ui::jendela(QStringLiteral("FrmLokasiDatabase"))->isVisible());
+            // Known at the next start too, which checks it again apart and says the same.
+            QVERIFY(QFileInfo::exists(FileTandaMembuka()));
+            ui::tutupSemuaJendela();
+            daftarJendelaDummy();
+            if (file == QLatin1String("rusak"))
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File database rusak: ")));
+            MulaiAccess();
+            QCOMPARE(pesan.jumlah(), 2);
+            QCOMPARE(pesan.terakhir().teks, pesan.kotak().at(0).teks);
+            QVERIFY(!KoneksiDatabase->isOpen());
         } else {
             QCOMPARE(pesan.jumlah(), 0);
             QVERIFY(KoneksiDatabase->isOpen());
+            QCOMPARE(KoneksiDatabase->query(QStringLiteral("SELECT count(*) FROM MASTERBARANG")).at(0).nilai(0).toInt(), 1);
             QVERIFY(ui::jendela(QStringLiteral("frmLogin")) && ui::jendela(QStringLiteral("frmLogin"))->isVisible());
+            QVERIFY(!QFileInfo::exists(FileTandaMembuka()));
         }
+    }
+
+    // A file that ends a start a second time, unchanged, whatever the cause the check cannot see, is
+    // not opened again by the start: one message and the location window, again at the start after
+    // that, until the file changes.
+    void matiDuaKaliTidakDibukaLagi()
+    {
+        const QString path = env_->file(QStringLiteral("toko.db"));
+        QVERIFY(buatDatabaseProgramDi(path));
+        PathDatabase = path;
+        SimpanDatabaseIni();
+        // The login window is where this program dies: what the mark holds then is what the next start
+        // finds.
+        QByteArray tandaSaatMati;
+        ui::daftarJendela(QStringLiteral("frmLogin"), [&tandaSaatMati, this] {
+            tandaSaatMati = env_->bacaFile(QStringLiteral("program/database.membuka"));
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("frmLogin"));
+            return w;
+        });
+        const auto mati = [&] {
+            ui::tutupSemuaJendela();
+            KoneksiDatabase = db::koneksiTertutup();
+            env_->tulisFile(QStringLiteral("program/database.membuka"), tandaSaatMati);
+        };
+        PesanUji pesan;
+        MulaiAccess();  // the first death: no mark yet
+        QVERIFY(KoneksiDatabase->isOpen());
+        QVERIFY(!tandaSaatMati.isEmpty());
+        mati();
+        MulaiAccess();  // checked apart, sound: opened once more
+        QCOMPARE(pesan.jumlah(), 0);
+        QVERIFY(KoneksiDatabase->isOpen());
+        mati();
+        daftarJendelaDummy();
+        for (int start = 0; start < 2; ++start) {
+            MulaiAccess();
+            QCOMPARE(pesan.jumlah(), start + 1);
+            QCOMPARE(pesan.terakhir().judul, QStringLiteral("Database Tidak Dibuka"));
+            QVERIFY2(pesan.terakhir().teks.startsWith(QStringLiteral("Program sudah 2 kali berhenti saat membuka file "
+                                                                     "database ") + path),
+                     qPrintable(pesan.terakhir().teks));
+            QVERIFY(!KoneksiDatabase->isOpen());
+            QVERIFY(ui::jendela(QStringLiteral("FrmLokasiDatabase")) &&
+                    ui::jendela(QStringLiteral("FrmLokasiDatabase"))->isVisible());
+            ui::tutupSemuaJendela();  // the location window cancelled
+            daftarJendelaDummy();
+        }
+        // The file changed: it is checked again and opens.
+        QVERIFY(jalankanSqlMentah(path, "INSERT INTO MASTERBARANG (Kode) VALUES ('B2');"));
+        MulaiAccess();
+        QCOMPARE(pesan.jumlah(), 2);
+        QVERIFY(KoneksiDatabase->isOpen());
     }
 
     void lokasiBatalMengakhiriProgram()

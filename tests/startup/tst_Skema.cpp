@@ -99,6 +99,8 @@ private slots:
     void jalurServer();
     void gandaHurufDikatakanSekali();
     void rutinGlobal();
+    void skemaMenurutSql_data();
+    void skemaMenurutSql();
 };
 
 void TestSkema::daftarTabel()
@@ -409,6 +411,120 @@ void TestSkema::rutinGlobal()
     QVERIFY(adaTabel(*d.koneksi(), "MASTERDOKTER"));
     QCOMPARE(d.koneksi()->daftarKolom("MASTERBARANG"), QStringList{"Kode"});
     KoneksiDatabase = db::koneksiTertutup();
+}
+
+// A file is the program's own by the SQL of each object, whatever its blanks, quoting and comments:
+// the program's own schema passes, and every clause or object it never writes is named.
+void TestSkema::skemaMenurutSql_data()
+{
+    QTest::addColumn<QString>("jenis");
+    QTest::addColumn<QString>("nama");    // the object replaced, or added when the schema lacks it
+    QTest::addColumn<QString>("tabel");
+    QTest::addColumn<QString>("sql");     // empty: the schema as the program made it
+    QTest::addColumn<QStringList>("statistik");  // "tabel|indeks|stat", indeks NULL for none
+    QTest::addColumn<QStringList>("asing");
+    const QString satuan = QStringLiteral(
+        "CREATE TABLE \"Satuan\" (\"Satuan\" TEXT COLLATE NOCASE CHECK(length(\"Satuan\")<=250 AND "
+        "length(CAST(\"Satuan\" AS BLOB))<=1000))");
+    const QStringList definisiLain{QStringLiteral("tabel Satuan (definisi lain)")};
+    QTest::newRow("skema program") << QString() << QString() << QString() << QString() << QStringList() << QStringList();
+    QTest::newRow("spasi, kutip dan komentar")
+        << "table" << "Satuan" << "Satuan"
+        << "CREATE TABLE [Satuan] (\n  satuan   text collate NOCASE check (length(`satuan`) <= 250 and "
+           "length(cast(\"Satuan\" as blob))<=1000) -- diketik ulang\n /* akhir */)"
+        << QStringList() << QStringList();
+    QTest::newRow("bentuk kolom lama")
+        << "table" << "Satuan" << "Satuan" << "CREATE TABLE Satuan (Satuan TEXT COLLATE NOCASE CHECK(length(Satuan)<=250))"
+        << QStringList() << QStringList();
+    QTest::newRow("konflik REPLACE") << "table" << "Satuan" << "Satuan"
+                                     << QString(satuan).insert(satuan.size() - 1, ", UNIQUE(Satuan) ON CONFLICT REPLACE")
+                                     << QStringList() << definisiLain;
+    QTest::newRow("CHECK lain") << "table" << "Satuan" << "Satuan" << "CREATE TABLE Satuan (Satuan TEXT CHECK(0))"
+                                << QStringList() << definisiLain;
+    QTest::newRow("WITHOUT ROWID") << "table" << "Satuan" << "Satuan" << satuan + " WITHOUT ROWID" << QStringList()
+                                   << definisiLain;
+    QTest::newRow("DEFAULT") << "table" << "Satuan" << "Satuan"
+                             << QString(satuan).replace("COLLATE NOCASE", "DEFAULT 'x' COLLATE NOCASE") << QStringList()
+                             << definisiLain;
+    QTest::newRow("kolom asing") << "table" << "Satuan" << "Satuan" << QString(satuan).insert(satuan.size() - 1, ", x")
+                                 << QStringList() << definisiLain;
+    QTest::newRow("kunci pada tabel tanpa kunci")
+        << "table" << "Satuan" << "Satuan" << QString(satuan).insert(satuan.size() - 1, ", PRIMARY KEY (\"Satuan\")")
+        << QStringList() << definisiLain;
+    QTest::newRow("tabel lain bernama program") << "table" << "Satuan" << "Satuan" << "CREATE TABLE x AS SELECT 1"
+                                                << QStringList() << definisiLain;
+    QTest::newRow("indeks UNIQUE bernama program")
+        << "index" << "ix_Kas_Faktur" << "Kas" << "CREATE UNIQUE INDEX ix_Kas_Faktur ON Kas (Faktur)" << QStringList()
+        << QStringList{"indeks ix_Kas_Faktur (definisi lain)"};
+    QTest::newRow("indeks ekspresi") << "index" << "ix_Kas_Faktur" << "Kas" << "CREATE INDEX ix_Kas_Faktur ON Kas (lower(Faktur))"
+                                     << QStringList() << QStringList{"indeks ix_Kas_Faktur (definisi lain)"};
+    QTest::newRow("indeks sebagian")
+        << "index" << "ix_Kas_Faktur" << "Kas" << "CREATE INDEX ix_Kas_Faktur ON Kas (Faktur) WHERE Faktur > ''"
+        << QStringList() << QStringList{"indeks ix_Kas_Faktur (definisi lain)"};
+    QTest::newRow("indeks versi lama") << "index" << "ix_PenjualanDetail_Kode" << "PenjualanDetail"
+                                       << "CREATE INDEX \"ix_PenjualanDetail_Kode\" ON \"PenjualanDetail\" (\"Kode\")"
+                                       << QStringList() << QStringList();
+    QTest::newRow("indeks asing") << "index" << "ix_Kas_Status" << "Kas" << "CREATE INDEX ix_Kas_Status ON Kas (Status)"
+                                  << QStringList() << QStringList{"indeks ix_Kas_Status"};
+    QTest::newRow("tanda posting bentuk lama")
+        << "table" << "TandaPosting" << "TandaPosting" << "CREATE TABLE TandaPosting (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT)"
+        << QStringList() << QStringList();
+    QTest::newRow("indeks mesin tanpa kunci") << "index" << "sqlite_autoindex_Kas_1" << "Kas" << QString("")
+                                              << QStringList() << QStringList{"indeks sqlite_autoindex_Kas_1"};
+    QTest::newRow("tabel mesin bentuk lain") << "table" << "sqlite_sequence" << "sqlite_sequence"
+                                             << "CREATE TABLE sqlite_sequence(name,seq,x)" << QStringList()
+                                             << QStringList{"tabel sqlite_sequence (definisi lain)"};
+    QTest::newRow("tabel virtual") << "table" << "cari" << "cari" << "CREATE VIRTUAL TABLE cari USING fts3(x)"
+                                   << QStringList() << QStringList{"tabel virtual cari"};
+    const QString stat1 = QStringLiteral("CREATE TABLE sqlite_stat1(tbl,idx,stat)");
+    QTest::newRow("statistik ANALYZE") << "table" << "sqlite_stat1" << "sqlite_stat1" << stat1
+                                       << QStringList{"Kas|NULL|1000", "Kas|ix_Kas_Faktur|1000 3",
+                                                      "MASTERBARANG|sqlite_autoindex_MASTERBARANG_1|20000 1"}
+                                       << QStringList();
+    QTest::newRow("statistik sz=1") << "table" << "sqlite_stat1" << "sqlite_stat1" << stat1
+                                    << QStringList{"Kas|NULL|1000 sz=1"} << QStringList{"statistik Kas"};
+    QTest::newRow("statistik lain")
+        << "table" << "sqlite_stat1" << "sqlite_stat1" << stat1
+        << QStringList{"Kas|ix_Kas_Faktur|1000 3 unordered", "Kas|ix_Kas_Faktur|1000 0", "Kas|ix_Asing|10 1",
+                       "Rahasia|NULL|10"}
+        << QStringList{"statistik Kas.ix_Kas_Faktur", "statistik Kas.ix_Kas_Faktur", "statistik Kas.ix_Asing",
+                       "statistik Rahasia"};
+}
+
+void TestSkema::skemaMenurutSql()
+{
+    QFETCH(QString, jenis);
+    QFETCH(QString, nama);
+    QFETCH(QString, tabel);
+    QFETCH(QString, sql);
+    QFETCH(QStringList, statistik);
+    QFETCH(QStringList, asing);
+    LingkunganUji env;
+    DatabaseUji d(QStringLiteral("sqlite"));
+    buatTabelPada(*d.koneksi());
+    tambahKolomPada(*d.koneksi());
+    std::vector<db::ObjekSkema> skema;
+    for (const db::Baris b : d.koneksi()->query(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master")))
+        skema.push_back({b.teks(QStringLiteral("type")), b.teks(QStringLiteral("name")), b.teks(QStringLiteral("tbl_name")),
+                         b.teks(QStringLiteral("sql"))});
+    QVERIFY(skema.size() > 40);
+    if (!nama.isEmpty()) {
+        bool ganti = false;
+        for (db::ObjekSkema& o : skema)
+            if (o.nama == nama) {
+                o.sql = sql;
+                ganti = true;
+            }
+        if (!ganti)
+            skema.push_back({jenis, nama, tabel, sql});
+    }
+    std::vector<db::BarisStatistik> stat;
+    for (const QString& s : statistik) {
+        const QStringList f = s.split(QLatin1Char('|'));
+        stat.push_back({f[0], f[1] == QLatin1String("NULL") ? QString() : f[1], f[2], f[1] == QLatin1String("NULL"), false});
+    }
+    QCOMPARE(ObjekBukanProgram(skema, stat), asing);
+    QVERIFY(!SkemaTanpaTabelProgram(skema));
 }
 
 QTEST_MAIN(TestSkema)

@@ -26,6 +26,7 @@ enum class JenisGalat {
     TerlaluPanjang,      // a text longer than its column allows
     KoneksiPutus,        // not open, cannot connect, connection lost
     TanpaHak,            // the account lacks a right the statement needs (the message names it)
+    Berubah,             // a database file from outside changed after it was checked: check it again
 };
 
 class DbError : public std::runtime_error {
@@ -220,6 +221,30 @@ KoneksiPtr koneksiTertutup();
 // probe right after keying. A path that names no existing file fails without creating one.
 KoneksiPtr bukaSqlite(const QString& path, const QString& kunci);
 
+// One file as the engine finds it. A -wal or -journal of no bytes counts as absent, as the engine
+// counts it.
+struct SidikBerkas {
+    bool ada = false;
+    quint64 dev = 0, ino = 0;
+    qint64 ukuran = 0, mtimeNs = 0;
+    bool operator==(const SidikBerkas&) const = default;
+};
+
+// A database file with the files the engine reads beside it.
+struct KeadaanDb {
+    SidikBerkas utama, wal, jurnal;
+    bool operator==(const KeadaanDb&) const = default;
+    qint64 ukuranSemua() const { return utama.ukuran + wal.ukuran + jurnal.ukuran; }
+};
+
+// The state of path, its -wal and its -journal now (stat, following a symlink as the engine does).
+KeadaanDb keadaanDb(const QString& path);
+
+// The same for a file from outside that the reading process checked: opened only while the file and
+// its -wal and -journal are in the state the check saw (just before and just after the engine takes
+// the file, before its first read); else JenisGalat::Berubah and nothing was read.
+KoneksiPtr bukaSqliteTerperiksa(const QString& path, const QString& kunci, const KeadaanDb& harus);
+
 // Creates a new, empty database file (refuses an existing path). An empty key makes a plain file.
 KoneksiPtr buatSqlite(const QString& path, const QString& kunci);
 
@@ -242,20 +267,30 @@ std::function<void(int)>& titikUjiGantiKunci();
 void cadangkanSqlite(Koneksi& hidup, const QString& tujuan);
 QString fileSidikCadangan(const QString& cadangan); // cadangan + ".sha256"
 // A restore in three steps around the closing of every connection on the file:
-// 1. siapkanPulihSqlite copies sumber beside the live file and checks the copy: it must match the
-//    checksum its backup recorded (when fileSidikCadangan(sumber) exists), open with the live
-//    connection's key, pass the integrity check and hold every table of tabelWajib. Nothing of the
-//    live file changes; a refused copy is removed. Returns the live file's path. periksaTerpisah,
-//    when given, is handed the copy and the key before the engine of this process opens it: it checks
-//    the copy apart and throws DbError to refuse it.
+// 1. siapkanPulihSqlite copies sumber, with the -wal and -journal the engine would read beside it,
+//    beside the live file and checks the copy: it must be within kUkuranPulihMaks and fit the free
+//    space before anything is copied, match the checksum its backup recorded (when
+//    fileSidikCadangan(sumber) exists), pass the check apart (periksaTerpisah, handed the copy and the
+//    key; it throws DbError to refuse and returns the state of the files it checked), open in that
+//    state with the live connection's key and hold every table of tabelWajib. The copy's -wal is then
+//    folded into it and planner statistics from elsewhere are dropped, so that the copy is one file
+//    this program wrote. Nothing of the live file changes; a refused copy is removed. Returns the
+//    live file's path. salin runs the copy (it is handed the bytes in all and the work, which reports
+//    the bytes copied and stops when told false); it returns false when the copy was cancelled.
 // 2. (the caller closes every connection) tukarPulihSqlite keeps the old file aside (path + ".lama")
 //    and renames the copy over the live file's name in one step; refused while a connection still has
 //    the file open (its -wal or -shm beside it). On failure the live file is as it was. A crash at
 //    any moment leaves the old file or the restored one under the name.
 // 3. after the caller reopened: selesaiPulihSqlite drops the old file, or batalPulihSqlite puts it back.
+inline constexpr qint64 kUkuranPulihMaks = 16LL << 30; // a shop's database is a few hundred MB a year
+inline constexpr qint64 kRuangPulihLebih = 64LL << 20;  // free space kept above the copy
+using KerjaSalin = std::function<bool(const std::function<bool(qint64 selesai)>& maju)>;
+struct LangkahPulih {
+    std::function<bool(qint64 total, const KerjaSalin& kerja)> salin;
+    std::function<KeadaanDb(const QString& salinan, const QString& kunci)> periksaTerpisah;
+};
 QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib,
-                           const std::function<void(const QString& salinan, const QString& kunci)>&
-                               periksaTerpisah = {});
+                           const LangkahPulih& langkah);
 void tukarPulihSqlite(const QString& path);
 void selesaiPulihSqlite(const QString& path);
 void batalPulihSqlite(const QString& path);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -181,9 +183,12 @@ bool tulisFileAmanDengan(const QString& tujuan,
 #endif
 }
 
-bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat)
+bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat, qint64 panjang,
+                   const std::function<bool(qint64)>& maju)
 {
 #ifdef _WIN32
+    Q_UNUSED(panjang);
+    Q_UNUSED(maju);
     QFile::remove(tujuan);
     if (!QFile::copy(sumber, tujuan)) {
         *galat = QStringLiteral("file tidak bisa disalin: ") + sumber;
@@ -199,20 +204,33 @@ bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat)
     }
     return tulisLewatSementara(
         tujuan,
-        [&dari, &sumber](int fd, const QString&, QString* g) {
+        [&](int fd, const QString&, QString* g) {
             QByteArray buf;
+            qint64 selesai = 0;
             for (;;) {
-                buf = dari.read(1 << 20);
+                const qint64 blok = panjang < 0 ? qint64(1) << 20 : std::min<qint64>(qint64(1) << 20, panjang - selesai);
+                if (blok <= 0)
+                    break;
+                buf = dari.read(blok);
                 if (buf.isEmpty())
                     break;
                 if (!tulisSemua(fd, buf.constData(), buf.size())) {
                     *g = QStringLiteral("file tidak bisa ditulis: ") + pesanErrno(errno);
                     return false;
                 }
+                selesai += buf.size();
+                if (maju && !maju(selesai)) {
+                    *g = QStringLiteral("penyalinan dibatalkan");
+                    return false;
+                }
             }
             if (dari.error() != QFileDevice::NoError) {
                 *g = QStringLiteral("file tidak bisa dibaca: ") + sumber + QStringLiteral(" (") + dari.errorString() +
                      QLatin1Char(')');
+                return false;
+            }
+            if (panjang >= 0 && selesai != panjang) {
+                *g = QStringLiteral("file berubah selama disalin: ") + sumber;
                 return false;
             }
             return true;

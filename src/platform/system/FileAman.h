@@ -29,7 +29,10 @@ bool tulisFileAmanDengan(const QString& tujuan,
                          const std::function<bool(int fd, const QString& sementara, QString* galat)>& tulis,
                          QString* galat);
 
-// The same for a copy of the file sumber.
-bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat);
+// The same for a copy of the file sumber: its first panjang bytes when panjang is not negative (a
+// file shorter than that is refused), with maju told the bytes copied so far after each block; a
+// maju that answers false stops the copy (galat "penyalinan dibatalkan").
+bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat, qint64 panjang = -1,
+                   const std::function<bool(qint64)>& maju = {});
 
 }  // namespace wp::sys

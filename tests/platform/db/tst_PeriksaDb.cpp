@@ -3,7 +3,9 @@
 // verdict's decoder holds its bounds.
 #include "platform/db/sqlite/PeriksaDb.h"
 #include "platform/system/Terpisah.h"
+#include "support/DatabaseBuatan.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +79,115 @@ private slots:
             << (kTabel + "CREATE TRIGGER hapus AFTER INSERT ON Kas BEGIN DELETE FROM Kas; END;"
                          "CREATE VIEW v AS SELECT 1;")
             << QByteArray() << QStringList{QString()} << baik << 0 << 4;
+    }
+
+    // What the -wal beside a file holds is what the check reads, as the shop's engine would replay
+    // it; nothing is written beside the file, and the verdict names the state it read.
+    void periksaWal_data()
+    {
+        QTest::addColumn<QByteArray>("kunciFile");
+        QTest::addColumn<QByteArray>("diWal");
+        QTest::addColumn<bool>("robek");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("nama");  // the schema's names as read, in order
+        const int baik = int(HasilPeriksaDb::Status::Baik), rusak = int(HasilPeriksaDb::Status::Rusak);
+        QTest::newRow("trigger dan view di -wal")
+            << QByteArray() << QByteArray("CREATE TRIGGER t AFTER INSERT ON Kas BEGIN DELETE FROM Kas; END;"
+                                          "CREATE VIEW v AS SELECT 1;")
+            << false << baik << QStringList{"Kas", "ix_Kas_Faktur", "t", "v"};
+        QTest::newRow("trigger di -wal terenkripsi")
+            << QByteArray("rahasia") << QByteArray("CREATE TRIGGER t AFTER INSERT ON Kas BEGIN SELECT 1; END;") << false
+            << baik << QStringList{"Kas", "ix_Kas_Faktur", "t"};
+        // The old engine crashes parsing this row once the -wal is replayed.
+        QTest::newRow("skema ditulis ulang di -wal")
+            << QByteArray() << QByteArray("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                          "'CREATE TABLE x AS SELECT 1' WHERE name = 'Kas';")
+            << false << rusak << QStringList();
+        QTest::newRow("baris di -wal") << QByteArray() << QByteArray("CREATE TABLE Baru (x); INSERT INTO Baru VALUES (1);")
+                                       << false << baik << QStringList{"Kas", "ix_Kas_Faktur", "Baru"};
+        // Main file torn by a checkpoint cut short; with its -wal it is whole.
+        QTest::newRow("checkpoint terpotong") << QByteArray() << QByteArray() << true << baik
+                                              << QStringList{"Kas", "ix_Kas_Faktur"};
+        QTest::newRow("checkpoint terpotong, terenkripsi") << QByteArray("rahasia") << QByteArray() << true << baik
+                                                           << QStringList{"Kas", "ix_Kas_Faktur"};
+    }
+    void periksaWal()
+    {
+        QFETCH(QByteArray, kunciFile);
+        QFETCH(QByteArray, diWal);
+        QFETCH(bool, robek);
+        QFETCH(int, status);
+        QFETCH(QStringList, nama);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        QByteArray isi = kTabel;
+        for (int i = 0; i < 200; ++i)
+            isi += "INSERT INTO Kas VALUES('F" + QByteArray::number(i) + "', '" + QByteArray(200, 'x') + "');";
+        buat(path, isi, kunciFile);
+        QVERIFY(robek ? checkpointTerpotong(path, kunciFile) : tulisDiWal(path, diWal, kunciFile));
+        QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+        const auto isiFolder = [&dir] {
+            QStringList hasil;
+            for (const QFileInfo& f : QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+                hasil << f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ') +
+                             QString::number(f.lastModified().toMSecsSinceEpoch());
+            return hasil;
+        };
+        const QStringList sebelum = isiFolder();
+        const wp::db::KeadaanDb keadaan = wp::db::keadaanDb(path);
+        QVERIFY(keadaan.wal.ada);
+
+        if (status == int(HasilPeriksaDb::Status::Rusak))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File database rusak: ")));
+        const HasilPeriksaDb h = wp::db::periksaDbTerpisah(path, {QString::fromLatin1(kunciFile)}, false);
+        QCOMPARE(int(h.status), status);
+        QStringList dibaca;
+        for (const wp::db::ObjekSkema& o : h.vonis.skema)
+            dibaca << o.nama;
+        QCOMPARE(dibaca, nama);
+        if (status == int(HasilPeriksaDb::Status::Baik))
+            QVERIFY(h.vonis.keadaan == keadaan);
+        QCOMPARE(isiFolder(), sebelum);
+        if (robek) {
+            // The main file alone is what the old check read: malformed.
+            QFile::remove(path + QStringLiteral("-wal"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File database rusak: ")));
+            QCOMPARE(wp::db::periksaDbTerpisah(path, {QString::fromLatin1(kunciFile)}, false).status,
+                     HasilPeriksaDb::Status::Rusak);
+        }
+    }
+
+    // A -wal that cannot be read is told as such, not as damage.
+    void walTakTerbaca()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        buat(path, kTabel);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("toko.db-wal")));
+        QFile isi(path + QStringLiteral("-wal/x"));
+        QVERIFY(isi.open(QIODevice::WriteOnly));
+        const HasilPeriksaDb h = wp::db::periksaDbTerpisah(path, {QString()}, false);
+        QCOMPARE(h.status, HasilPeriksaDb::Status::TakTerbaca);
+        QVERIFY2(h.rincian.contains(QStringLiteral("toko.db-wal")), qPrintable(h.rincian));
+    }
+
+    // Planner statistics reach the verdict as stored, with their types, for the parent to judge.
+    void statistikTerbaca()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("toko.db"));
+        buat(path, kTabel + "ANALYZE; INSERT INTO sqlite_stat1 VALUES ('Kas', NULL, '1000 sz=1');"
+                            "INSERT INTO sqlite_stat1 VALUES ('Kas', 'ix_Kas_Faktur', 7);");
+        const HasilPeriksaDb h = wp::db::periksaDbTerpisah(path, {QString()}, false);
+        QCOMPARE(h.status, HasilPeriksaDb::Status::Baik);
+        QCOMPARE(int(h.vonis.statistik.size()), 3);
+        const wp::db::BarisStatistik& sz = h.vonis.statistik.at(1);
+        QCOMPARE(sz.tabel, QStringLiteral("Kas"));
+        QVERIFY(sz.indeksNull);
+        QCOMPARE(sz.stat, QStringLiteral("1000 sz=1"));
+        QVERIFY(!sz.bukanTeks);
+        QVERIFY(h.vonis.statistik.at(2).bukanTeks);
+        QVERIFY(!h.vonis.statistik.at(0).bukanTeks && !h.vonis.statistik.at(0).indeksNull);
     }
     void periksa()
     {
@@ -153,6 +264,7 @@ private slots:
         VonisDb v;
         v.hasil = VonisDb::Hasil::Dibaca;
         v.kunciKe = 2;
+        v.keadaan.utama = {true, 1, 2, 3, 4};
         v.temuan = QStringList{QStringLiteral("ok")};
         v.skema.push_back({QStringLiteral("table"), QStringLiteral("Kas"), QStringLiteral("Kas"),
                            QStringLiteral("CREATE TABLE Kas(x)")});
@@ -160,11 +272,11 @@ private slots:
         QTest::newRow("sah") << sah << true;
         QTest::newRow("kosong") << QByteArray() << false;
         QTest::newRow("terpotong") << sah.left(sah.size() - 1) << false;
-        QTest::newRow("tanpa akhir") << sah.left(sah.size() - 13) << false;
+        QTest::newRow("tanpa akhir") << sah.left(sah.size() - 17) << false;
         QTest::newRow("sisa sesudah akhir") << sah + 'x' << false;
-        QTest::newRow("akhir dua kali") << sah + sah.right(13) << false;
+        QTest::newRow("akhir dua kali") << sah + sah.right(17) << false;
         QByteArray hitung = sah;
-        hitung[hitung.size() - 1] = 1;
+        hitung[hitung.size() - 5] = 1;
         QTest::newRow("jumlah tidak cocok") << hitung << false;
         QByteArray besar = sah;
         besar[1] = char(0xff);
@@ -191,6 +303,22 @@ private slots:
         VonisDb kunci = v;
         kunci.kunciKe = wp::db::kKunciMaks;
         QTest::newRow("kunci di luar batas") << wp::db::tulisVonis(kunci) << false;
+
+        VonisDb tanpaFile = v;
+        tanpaFile.keadaan.utama = {};
+        QTest::newRow("tanpa file utama") << wp::db::tulisVonis(tanpaFile) << false;
+        VonisDb walHantu = v;
+        walHantu.keadaan.wal.ino = 5;
+        QTest::newRow("-wal tak ada bernomor") << wp::db::tulisVonis(walHantu) << false;
+        VonisDb stat = v;
+        stat.statistik.push_back({QStringLiteral("Kas"), QString(), QStringLiteral("1"), true, false});
+        QTest::newRow("statistik") << wp::db::tulisVonis(stat) << true;
+        stat.statistik.back().indeks = QStringLiteral("x");
+        QTest::newRow("statistik null bernama") << wp::db::tulisVonis(stat) << false;
+        VonisDb berubah;
+        berubah.hasil = VonisDb::Hasil::Berubah;
+        berubah.keadaan = v.keadaan;
+        QTest::newRow("berubah") << wp::db::tulisVonis(berubah) << true;
 
         // A schema row's fields that claim more than the record holds.
         QByteArray medan = sah;

@@ -1,6 +1,7 @@
 // SQLite/SQLCipher connection: opening and keying a file, binding values, reading typed results.
 #include "platform/db/sqlite/KoneksiSqlite.h"
 
+#include "platform/db/sqlite/PeriksaDb.h"
 #include "platform/system/FileAman.h"
 
 #include "platform/db/Pernyataan.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStorageInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -243,8 +245,14 @@ QByteArray garamFile(const QString& path)
 
 }  // namespace
 
-std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QString& kunci)
+std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QString& kunci, const KeadaanDb* harus)
 {
+    const auto tetap = [&path, harus] {
+        if (harus && keadaanDb(path) != *harus)
+            throw DbError(JenisGalat::Berubah, 0,
+                          QStringLiteral("file database berubah sesudah diperiksa: ") + path);
+    };
+    tetap();
     if (path.isEmpty())
         throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN, QStringLiteral("Nama file database kosong"));
     const QFileInfo info(path);
@@ -266,6 +274,17 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QS
     // is only ever used by the thread that opened it: without the engine's lock around every call a
     // year's streamed read takes some 40 % less.
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &k->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The engine holds the main file from here, and reads it (and opens its -wal) only at the first
+    // statement: what it holds is still what the check read.
+    if (rc == SQLITE_OK && harus) {
+        try {
+            tetap();
+        } catch (...) {
+            sqlite3_close(k->db_);
+            k->db_ = nullptr;
+            throw;
+        }
+    }
     if (rc != SQLITE_OK) {
         const DbError e(jenisDari(rc, nullptr), rc,
                         k->db_ ? QString::fromUtf8(sqlite3_errmsg(k->db_))
@@ -807,6 +826,11 @@ KoneksiPtr bukaSqlite(const QString& path, const QString& kunci)
     return KoneksiSqlite::buka(path, kunci);
 }
 
+KoneksiPtr bukaSqliteTerperiksa(const QString& path, const QString& kunci, const KeadaanDb& harus)
+{
+    return KoneksiSqlite::buka(path, kunci, &harus);
+}
+
 KoneksiPtr buatSqlite(const QString& path, const QString& kunci)
 {
     if (path.isEmpty())
@@ -947,10 +971,12 @@ DbError galatFileRusak(const QString& path, int kode, const QString& rincian)
 // The file opens with the key and the engine finds nothing wrong in it. Reading a private copy, the
 // engine fails only on what the bytes hold, unless the file cannot be read at all or is held by
 // another program.
-void periksaFile(const QString& path, const QString& kunci, const QStringList& tabelWajib)
+void periksaFile(const QString& path, const QString& kunci, const QStringList& tabelWajib,
+                 const KeadaanDb* harus = nullptr)
 {
     const auto dariMesin = [&path](const DbError& e) {
-        if (e.jenis() == JenisGalat::Sibuk || e.jenis() == JenisGalat::KoneksiPutus)
+        if (e.jenis() == JenisGalat::Sibuk || e.jenis() == JenisGalat::KoneksiPutus ||
+            e.jenis() == JenisGalat::Berubah)
             return e;
         // Page 1 of an encrypted file that does not decrypt: another key or damage, which look alike.
         if (e.jenis() == JenisGalat::BukanDatabase)
@@ -961,9 +987,13 @@ void periksaFile(const QString& path, const QString& kunci, const QStringList& t
     std::shared_ptr<KoneksiSqlite> c;
     QStringList temuan, ada;
     try {
-        c = KoneksiSqlite::buka(path, kunci);
-        for (const Baris b : c->query(QStringLiteral("PRAGMA integrity_check")))
-            temuan << b.nilai(0).toString();
+        c = KoneksiSqlite::buka(path, kunci, harus);
+        // A file the reading process checked in this very state was checked whole there.
+        if (harus)
+            temuan << QStringLiteral("ok");
+        else
+            for (const Baris b : c->query(QStringLiteral("PRAGMA integrity_check")))
+                temuan << b.nilai(0).toString();
         ada = c->daftarTabel();
     } catch (const DbError& e) {
         throw dariMesin(e);
@@ -978,6 +1008,21 @@ void periksaFile(const QString& path, const QString& kunci, const QStringList& t
         if (!ketemu)
             throw DbError(JenisGalat::TidakAdaTabelKolom, 0,
                           QStringLiteral("file tidak memuat tabel ") + t + QStringLiteral(" dari database program ini"));
+    }
+    if (harus) {
+        // The copy becomes one file of this program's own writing: planner statistics from elsewhere
+        // go (the program never makes them; the planner's defaults serve the shop's queries), and
+        // what its -wal holds is folded into it.
+        try {
+            for (const Baris b : c->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                         "name IN ('sqlite_stat1', 'sqlite_stat2', 'sqlite_stat3', "
+                                                         "'sqlite_stat4')")))
+                // The name is one of the four read just above, never text from the file.
+                c->execute(QStringLiteral("DELETE FROM ") + b.teks(QStringLiteral("name")));
+            c->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        } catch (const DbError& e) {
+            throw dariMesin(e);
+        }
     }
     c->close();
 }
@@ -1097,8 +1142,25 @@ QString fileSidikCadangan(const QString& cadangan)
     return cadangan + QStringLiteral(".sha256");
 }
 
+namespace {
+
+QString mb(qint64 bita)
+{
+    return QString::number((bita + (1 << 20) - 1) >> 20);
+}
+
+const char* const kAkhiranDb[] = {"", "-wal", "-journal"};
+
+void hapusSalinanPulih(const QString& baru)
+{
+    for (const char* akhiran : {"", "-wal", "-journal", "-shm"})
+        hapusFile(baru + QLatin1String(akhiran));
+}
+
+}  // namespace
+
 QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringList& tabelWajib,
-                           const std::function<void(const QString& salinan, const QString& kunci)>& periksaTerpisah)
+                           const LangkahPulih& langkah)
 {
     KoneksiSqlite& s = fileHidup(hidup);
     const QString path = s.path();
@@ -1106,16 +1168,53 @@ QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringL
         throw DbError(JenisGalat::Lain, 0, QStringLiteral("file yang dipilih adalah file database yang sedang dipakai"));
     if (!QFileInfo(sumber).isFile())
         throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN, QStringLiteral("file tidak ditemukan: ") + sumber);
+    // Looked at before a byte is copied: a file far above any shop's database, or one the disk
+    // cannot take beside the live file, is refused while the disk is as it was.
+    const KeadaanDb asal = keadaanDb(sumber);
+    const qint64 total = asal.ukuranSemua();
+    if (total > kUkuranPulihMaks)
+        throw DbError(JenisGalat::Lain, 0,
+                      QStringLiteral("file backup terlalu besar (%1 MB, paling besar %2 MB); pilih file backup "
+                                     "database program ini")
+                          .arg(mb(total), mb(kUkuranPulihMaks)));
+    const QString folder = QFileInfo(path).absolutePath();
+    const qint64 bebas = QStorageInfo(folder).bytesAvailable();
+    if (bebas >= 0 && bebas < total + kRuangPulihLebih)
+        throw DbError(JenisGalat::Lain, 0,
+                      QStringLiteral("ruang disk tidak cukup (perlu %1 MB, tersedia %2 MB di %3); kosongkan ruang "
+                                     "disk lalu coba lagi")
+                          .arg(mb(total + kRuangPulihLebih), mb(bebas), folder));
     const QString baru = pathPulih(path);
-    hapusFile(baru);
+    hapusSalinanPulih(baru);
     try {
+        // The backup with what the engine reads beside it, each file exactly as long as it was when
+        // looked at.
         QString galat;
-        if (!sys::salinFileAman(sumber, baru, &galat))
-            throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN, galat);
+        const KerjaSalin kerja = [&](const std::function<bool(qint64)>& maju) {
+            qint64 sebelum = 0;
+            for (const char* akhiran : kAkhiranDb) {
+                const SidikBerkas& f = akhiran[0] == 0 ? asal.utama : akhiran[1] == 'w' ? asal.wal : asal.jurnal;
+                if (!f.ada)
+                    continue;
+                if (!sys::salinFileAman(sumber + QLatin1String(akhiran), baru + QLatin1String(akhiran), &galat,
+                                        f.ukuran, [&](qint64 n) { return !maju || maju(sebelum + n); }))
+                    return false;
+                sebelum += f.ukuran;
+            }
+            return true;
+        };
+        const bool jalan = langkah.salin ? langkah.salin(total, kerja) : kerja({});
+        if (!jalan)
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("restore dibatalkan"));
+        if (!galat.isEmpty() || !QFileInfo::exists(baru))
+            throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
+                          galat.isEmpty() ? QStringLiteral("file backup tidak bisa disalin") : galat);
         // The copy takes the backup's mode; as the live database it is the owner's alone.
-        if (!QFile::setPermissions(baru, hakPemilik))
-            throw DbError(JenisGalat::Lain, 0,
-                          QStringLiteral("izin file salinan tidak bisa diatur: ") + baru);
+        for (const char* akhiran : kAkhiranDb)
+            if (QFileInfo::exists(baru + QLatin1String(akhiran)) &&
+                !QFile::setPermissions(baru + QLatin1String(akhiran), hakPemilik))
+                throw DbError(JenisGalat::Lain, 0,
+                              QStringLiteral("izin file salinan tidak bisa diatur: ") + baru + QLatin1String(akhiran));
         // The copy is checked against the checksum its backup recorded, when there is one.
         QFile catatan(fileSidikCadangan(sumber));
         if (catatan.exists()) {
@@ -1134,11 +1233,21 @@ QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringL
                                    "saat dibackup (") +
                         catatan.fileName() + QLatin1Char(')'));
         }
-        if (periksaTerpisah)
-            periksaTerpisah(baru, s.kunci());
-        periksaFile(baru, s.kunci(), tabelWajib);
+        if (langkah.periksaTerpisah) {
+            // The engine of this process opens the copy only in the state the reading process saw.
+            const KeadaanDb diperiksa = langkah.periksaTerpisah(baru, s.kunci());
+            periksaFile(baru, s.kunci(), tabelWajib, &diperiksa);
+        } else {
+            periksaFile(baru, s.kunci(), tabelWajib);
+        }
+        for (const char* akhiran : {"-wal", "-journal"})
+            if (QFileInfo(baru + QLatin1String(akhiran)).size() > 0)
+                throw DbError(JenisGalat::Lain, 0, QStringLiteral("salinan backup tidak bisa disatukan: ") + baru +
+                                                       QLatin1String(akhiran));
+        for (const char* akhiran : {"-wal", "-journal", "-shm"})
+            hapusFile(baru + QLatin1String(akhiran));
     } catch (...) {
-        hapusFile(baru);
+        hapusSalinanPulih(baru);
         throw;
     }
     return path;
@@ -1194,6 +1303,12 @@ bool rampungkanPulihSqlite(const QString& path)
 {
     if (path.isEmpty())
         return false;
+    // A copy a kill cut off before it had its name: nothing will ever read it.
+    const QFileInfo fi(path);
+    const QStringList sisa = QDir(fi.absolutePath())
+                                 .entryList({fi.fileName() + QStringLiteral(".pulih*.tmp")}, QDir::Files | QDir::Hidden);
+    for (const QString& f : sisa)
+        QFile::remove(fi.absolutePath() + QLatin1Char('/') + f);
     const bool ada = QFileInfo::exists(path), adaLama = QFileInfo::exists(pathLama(path)),
                adaPulih = QFileInfo::exists(pathPulih(path));
     if (!ada) {
@@ -1211,7 +1326,7 @@ bool rampungkanPulihSqlite(const QString& path)
     }
     if (adaPulih) {
         // The copy never took the name: the old file is still the database.
-        hapusFile(pathPulih(path));
+        hapusSalinanPulih(pathPulih(path));
         hapusFile(pathLama(path));
         sinkronkanFolder(path);
         return false;

@@ -19,7 +19,9 @@ namespace wp::db {
 class KoneksiSqlite final : public Koneksi {
 public:
     // Opens an existing file; throws DbError. A key that does not fit is caught by the probe.
-    static std::shared_ptr<KoneksiSqlite> buka(const QString& path, const QString& kunci);
+    // With harus, only in that state of the files (bukaSqliteTerperiksa).
+    static std::shared_ptr<KoneksiSqlite> buka(const QString& path, const QString& kunci,
+                                               const KeadaanDb* harus = nullptr);
     ~KoneksiSqlite() override;
 
     bool isOpen() const override { return db_ != nullptr; }

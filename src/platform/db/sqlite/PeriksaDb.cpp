@@ -2,11 +2,11 @@
 // their bounded decoding, and the parent's run of the child.
 #include "platform/db/sqlite/PeriksaDb.h"
 
+#include "platform/db/sqlite/VfsSalinan.h"
 #include "platform/system/Terpisah.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -16,6 +16,7 @@
 #include <cstring>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -25,14 +26,18 @@ namespace {
 
 // The records: a tag byte, a 4-byte little-endian length, the payload.
 constexpr char kTagAwal = 'V';     // the form's name, first
-constexpr char kTagWal = 'W';      // a -wal with content lay beside the file
+constexpr char kTagKeadaan = 'I';  // the files' state, second: three times flag, dev, ino, size, mtime
 constexpr char kTagKunci = 'K';    // the index of the key that opened the file (4 bytes)
 constexpr char kTagKunciLain = 'N';  // no key opened it; the engine's words
 constexpr char kTagTolak = 'T';    // the engine refused to open or read it; its words
+constexpr char kTagBerubah = 'B';  // a file changed while it was read (no payload)
+constexpr char kTagTakTerbaca = 'L'; // a file beside it cannot be read; which, and why
 constexpr char kTagTemuan = 'C';   // one line of the integrity check
 constexpr char kTagSkema = 'S';    // one schema row: four length-prefixed fields
-constexpr char kTagAkhir = 'Z';    // the end: the count of check lines and of schema rows (4 bytes each)
-const QByteArray kNamaBentuk("wirapasar-periksa-db/1");
+constexpr char kTagStatistik = 'A'; // one row of sqlite_stat1: a flag byte, three length-prefixed fields
+constexpr char kTagAkhir = 'Z';    // the end: the count of check lines, schema and statistics rows (4 bytes each)
+const QByteArray kNamaBentuk("wirapasar-periksa-db/2");
+constexpr int kUkuranSidik = 1 + 4 * 8;
 
 // What the child cuts a text to before it goes into a record.
 constexpr qsizetype kTeksMaks = 64 << 10;
@@ -51,6 +56,51 @@ quint32 bacaU32(const char* p)
     return n;
 }
 
+void tambahU64(QByteArray& b, quint64 n)
+{
+    tambahU32(b, quint32(n & 0xffffffffu));
+    tambahU32(b, quint32(n >> 32));
+}
+
+quint64 bacaU64(const char* p)
+{
+    return quint64(bacaU32(p)) | (quint64(bacaU32(p + 4)) << 32);
+}
+
+QByteArray tulisKeadaan(const KeadaanDb& k)
+{
+    QByteArray b;
+    for (const SidikBerkas* s : {&k.utama, &k.wal, &k.jurnal}) {
+        b.append(char(s->ada ? 1 : 0));
+        tambahU64(b, s->dev);
+        tambahU64(b, s->ino);
+        tambahU64(b, quint64(s->ukuran));
+        tambahU64(b, quint64(s->mtimeNs));
+    }
+    return b;
+}
+
+bool bacaKeadaan(const QByteArray& isi, KeadaanDb& k)
+{
+    if (isi.size() != 3 * kUkuranSidik)
+        return false;
+    const char* p = isi.constData();
+    for (SidikBerkas* s : {&k.utama, &k.wal, &k.jurnal}) {
+        if (p[0] != 0 && p[0] != 1)
+            return false;
+        s->ada = p[0] == 1;
+        s->dev = bacaU64(p + 1);
+        s->ino = bacaU64(p + 9);
+        s->ukuran = qint64(bacaU64(p + 17));
+        s->mtimeNs = qint64(bacaU64(p + 25));
+        // An absent file has nothing of its own; a size below zero never comes from stat.
+        if (s->ukuran < 0 || (!s->ada && (s->dev || s->ino || s->ukuran || s->mtimeNs)))
+            return false;
+        p += kUkuranSidik;
+    }
+    return k.utama.ada;
+}
+
 void rekam(QByteArray& keluar, char tag, const QByteArray& isi)
 {
     keluar.append(tag);
@@ -66,11 +116,18 @@ QByteArray potong(const QString& s)
     return b;
 }
 
-// The fields of a schema row, each with its length; false when they do not fill the payload exactly.
-bool bacaMedan(const QByteArray& isi, QString* medan[4])
+void tambahMedan(QByteArray& isi, const QString& m)
 {
-    qsizetype pos = 0;
-    for (int i = 0; i < 4; ++i) {
+    const QByteArray u = potong(m);
+    tambahU32(isi, quint32(u.size()));
+    isi.append(u);
+}
+
+// The fields of a record, each with its length, from pos; false when they do not fill the payload
+// exactly.
+bool bacaMedan(const QByteArray& isi, QString* const* medan, int jumlah, qsizetype pos = 0)
+{
+    for (int i = 0; i < jumlah; ++i) {
         if (isi.size() - pos < 4)
             return false;
         const quint32 n = bacaU32(isi.constData() + pos);
@@ -88,14 +145,52 @@ QString pesanMesin(sqlite3* db, int rc)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
 }
 
-// The file as a read-only, immutable URI: the engine takes no lock, writes no -shm and reads no
-// journal beside it.
-QByteArray uriBacaSaja(const QString& path)
+#ifndef _WIN32
+SidikBerkas sidikDari(const struct stat& st, bool tambahan)
 {
-    return "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?mode=ro&immutable=1";
+    SidikBerkas s;
+    // The engine takes a -wal or -journal of no bytes for none.
+    if (tambahan && st.st_size == 0)
+        return s;
+    s.ada = true;
+    s.dev = quint64(st.st_dev);
+    s.ino = quint64(st.st_ino);
+    s.ukuran = qint64(st.st_size);
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return s;
+}
+#endif
+
+SidikBerkas sidikBerkas(const QString& path, bool tambahan)
+{
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return sidikDari(st, tambahan);
+#else
+    const QFileInfo fi(path);
+    SidikBerkas s;
+    if (!fi.exists() || (tambahan && fi.size() == 0))
+        return s;
+    s.ada = true;
+    s.ukuran = fi.size();
+    s.mtimeNs = fi.lastModified().toMSecsSinceEpoch() * 1000000LL;
+    return s;
+#endif
 }
 
+
 }  // namespace
+
+KeadaanDb keadaanDb(const QString& path)
+{
+    KeadaanDb k;
+    k.utama = sidikBerkas(path, false);
+    k.wal = sidikBerkas(path + QStringLiteral("-wal"), true);
+    k.jurnal = sidikBerkas(path + QStringLiteral("-journal"), true);
+    return k;
+}
 
 QByteArray kodekanKunci(const QStringList& kunci)
 {
@@ -112,8 +207,7 @@ QByteArray tulisVonis(const VonisDb& v)
 {
     QByteArray b;
     rekam(b, kTagAwal, kNamaBentuk);
-    if (v.adaWal)
-        rekam(b, kTagWal, {});
+    rekam(b, kTagKeadaan, tulisKeadaan(v.keadaan));
     switch (v.hasil) {
     case VonisDb::Hasil::Dibaca: {
         QByteArray k;
@@ -123,12 +217,15 @@ QByteArray tulisVonis(const VonisDb& v)
             rekam(b, kTagTemuan, potong(t));
         for (const ObjekSkema& o : v.skema) {
             QByteArray isi;
-            for (const QString* m : {&o.jenis, &o.nama, &o.tabel, &o.sql}) {
-                const QByteArray u = potong(*m);
-                tambahU32(isi, quint32(u.size()));
-                isi.append(u);
-            }
+            for (const QString* m : {&o.jenis, &o.nama, &o.tabel, &o.sql})
+                tambahMedan(isi, *m);
             rekam(b, kTagSkema, isi);
+        }
+        for (const BarisStatistik& s : v.statistik) {
+            QByteArray isi(1, char((s.indeksNull ? 1 : 0) | (s.bukanTeks ? 2 : 0)));
+            for (const QString* m : {&s.tabel, &s.indeks, &s.stat})
+                tambahMedan(isi, *m);
+            rekam(b, kTagStatistik, isi);
         }
         break;
     }
@@ -138,10 +235,17 @@ QByteArray tulisVonis(const VonisDb& v)
     case VonisDb::Hasil::TidakTerbuka:
         rekam(b, kTagTolak, potong(v.alasan));
         break;
+    case VonisDb::Hasil::Berubah:
+        rekam(b, kTagBerubah, {});
+        break;
+    case VonisDb::Hasil::TakTerbaca:
+        rekam(b, kTagTakTerbaca, potong(v.alasan));
+        break;
     }
     QByteArray akhir;
     tambahU32(akhir, quint32(v.temuan.size()));
     tambahU32(akhir, quint32(v.skema.size()));
+    tambahU32(akhir, quint32(v.statistik.size()));
     rekam(b, kTagAkhir, akhir);
     return b;
 }
@@ -151,7 +255,7 @@ std::optional<VonisDb> bacaVonis(const QByteArray& data)
     if (data.size() > kVonisMaks)
         return std::nullopt;
     VonisDb v;
-    enum class Tahap { Awal, SesudahAwal, Dibaca, Putus, Selesai };
+    enum class Tahap { Awal, SesudahAwal, SesudahKeadaan, Dibaca, Putus, Selesai };
     Tahap tahap = Tahap::Awal;
     qsizetype pos = 0;
     while (pos < data.size()) {
@@ -170,13 +274,13 @@ std::optional<VonisDb> bacaVonis(const QByteArray& data)
                 return std::nullopt;
             tahap = Tahap::SesudahAwal;
             break;
-        case kTagWal:
-            if (tahap != Tahap::SesudahAwal || !isi.isEmpty() || v.adaWal)
+        case kTagKeadaan:
+            if (tahap != Tahap::SesudahAwal || !bacaKeadaan(isi, v.keadaan))
                 return std::nullopt;
-            v.adaWal = true;
+            tahap = Tahap::SesudahKeadaan;
             break;
         case kTagKunci: {
-            if (tahap != Tahap::SesudahAwal || n != 4)
+            if (tahap != Tahap::SesudahKeadaan || n != 4)
                 return std::nullopt;
             const quint32 ke = bacaU32(isi.constData());
             if (ke >= quint32(kKunciMaks))
@@ -188,32 +292,58 @@ std::optional<VonisDb> bacaVonis(const QByteArray& data)
         }
         case kTagKunciLain:
         case kTagTolak:
-            if (tahap != Tahap::SesudahAwal)
+        case kTagTakTerbaca:
+            if (tahap != Tahap::SesudahKeadaan)
                 return std::nullopt;
-            v.hasil = tag == kTagKunciLain ? VonisDb::Hasil::KunciLain : VonisDb::Hasil::TidakTerbuka;
+            v.hasil = tag == kTagKunciLain ? VonisDb::Hasil::KunciLain
+                      : tag == kTagTolak   ? VonisDb::Hasil::TidakTerbuka
+                                           : VonisDb::Hasil::TakTerbaca;
             v.alasan = QString::fromUtf8(isi);
             tahap = Tahap::Putus;
             break;
+        case kTagBerubah:
+            if (tahap != Tahap::SesudahKeadaan || n != 0)
+                return std::nullopt;
+            v.hasil = VonisDb::Hasil::Berubah;
+            tahap = Tahap::Putus;
+            break;
         case kTagTemuan:
-            // The check's lines come before the schema.
-            if (tahap != Tahap::Dibaca || !v.skema.empty() || v.temuan.size() >= kBarisPeriksaMaks)
+            // The check's lines come before the schema, the schema before the statistics.
+            if (tahap != Tahap::Dibaca || !v.skema.empty() || !v.statistik.empty() ||
+                v.temuan.size() >= kBarisPeriksaMaks)
                 return std::nullopt;
             v.temuan << QString::fromUtf8(isi);
             break;
         case kTagSkema: {
-            if (tahap != Tahap::Dibaca || v.skema.size() >= size_t(kBarisSkemaMaks))
+            if (tahap != Tahap::Dibaca || !v.statistik.empty() || v.skema.size() >= size_t(kBarisSkemaMaks))
                 return std::nullopt;
             ObjekSkema o;
-            QString* medan[4] = {&o.jenis, &o.nama, &o.tabel, &o.sql};
-            if (!bacaMedan(isi, medan))
+            QString* const medan[4] = {&o.jenis, &o.nama, &o.tabel, &o.sql};
+            if (!bacaMedan(isi, medan, 4))
                 return std::nullopt;
             v.skema.push_back(std::move(o));
             break;
         }
+        case kTagStatistik: {
+            if (tahap != Tahap::Dibaca || v.statistik.size() >= size_t(kBarisStatistikMaks) || isi.isEmpty())
+                return std::nullopt;
+            BarisStatistik s;
+            const int tanda = static_cast<unsigned char>(isi.at(0));
+            if (tanda > 3)
+                return std::nullopt;
+            s.indeksNull = tanda & 1;
+            s.bukanTeks = tanda & 2;
+            QString* const medan[3] = {&s.tabel, &s.indeks, &s.stat};
+            if (!bacaMedan(isi, medan, 3, 1) || (s.indeksNull && !s.indeks.isEmpty()))
+                return std::nullopt;
+            v.statistik.push_back(std::move(s));
+            break;
+        }
         case kTagAkhir:
-            if ((tahap != Tahap::Dibaca && tahap != Tahap::Putus) || n != 8 ||
+            if ((tahap != Tahap::Dibaca && tahap != Tahap::Putus) || n != 12 ||
                 bacaU32(isi.constData()) != quint32(v.temuan.size()) ||
-                bacaU32(isi.constData() + 4) != quint32(v.skema.size()))
+                bacaU32(isi.constData() + 4) != quint32(v.skema.size()) ||
+                bacaU32(isi.constData() + 8) != quint32(v.statistik.size()))
                 return std::nullopt;
             tahap = Tahap::Selesai;
             break;
@@ -225,6 +355,104 @@ std::optional<VonisDb> bacaVonis(const QByteArray& data)
         return std::nullopt;
     return v;
 }
+
+namespace {
+
+// The child's reading: each key in turn on a fresh view of the files, then the check, the schema and
+// the statistics of the first that opens it. The connection that read is never closed: closing it
+// could checkpoint, which would only cost memory here.
+void bacaDenganKunci(const QString& path, const QList<QByteArray>& kunci, bool cepat, VonisDb& v)
+{
+    const QByteArray nama = QFileInfo(path).absoluteFilePath().toUtf8();
+    for (int i = 0; i < kunci.size(); ++i) {
+        aturUlangVfsSalinan();
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(nama.constData(), &db, SQLITE_OPEN_READWRITE, namaVfsSalinan());
+        if (rc != SQLITE_OK) {
+            v.hasil = VonisDb::Hasil::TidakTerbuka;
+            v.alasan = pesanMesin(db, rc);
+            sqlite3_close(db);
+            break;
+        }
+        // Whatever the check sorts stays in memory.
+        sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+        if (!kunci.at(i).isEmpty())
+            sqlite3_key(db, kunci.at(i).constData(), int(kunci.at(i).size()));
+        // The first read recovers the -wal or rolls back a -journal, reads page 1 (whether the key
+        // fits) and parses the schema.
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        QString takTerbaca;
+        if (!vfsSalinanUtuh(&takTerbaca) && !takTerbaca.isEmpty()) {
+            v.hasil = VonisDb::Hasil::TakTerbaca;
+            v.alasan = takTerbaca;
+            return;
+        }
+        if ((rc & 0xff) == SQLITE_NOTADB) {
+            v.alasan = pesanMesin(db, rc);
+            sqlite3_close(db);
+            continue;
+        }
+        if (rc != SQLITE_ROW) {
+            v.hasil = VonisDb::Hasil::TidakTerbuka;
+            v.alasan = pesanMesin(db, rc);
+            return;
+        }
+        v.hasil = VonisDb::Hasil::Dibaca;
+        v.kunciKe = i;
+        const QByteArray periksa = QByteArray(cepat ? "PRAGMA quick_check(" : "PRAGMA integrity_check(") +
+                                   QByteArray::number(kBarisPeriksaMaks) + ')';
+        rc = sqlite3_prepare_v2(db, periksa.constData(), -1, &st, nullptr);
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW && v.temuan.size() < kBarisPeriksaMaks)
+            v.temuan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW && v.temuan.size() < kBarisPeriksaMaks)
+            v.temuan << QStringLiteral("pemeriksaan berhenti: ") + pesanMesin(db, rc);
+        sqlite3_finalize(st);
+        st = nullptr;
+        bool adaStat1 = false;
+        rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &st, nullptr);
+        // One row past the bound, so that the parent refuses a schema larger than it takes.
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW && v.skema.size() <= size_t(kBarisSkemaMaks)) {
+            ObjekSkema o;
+            QString* medan[4] = {&o.jenis, &o.nama, &o.tabel, &o.sql};
+            for (int c = 0; c < 4; ++c)
+                *medan[c] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+            adaStat1 = adaStat1 || (o.jenis == QLatin1String("table") &&
+                                    o.nama.compare(QLatin1String("sqlite_stat1"), Qt::CaseInsensitive) == 0);
+            v.skema.push_back(std::move(o));
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW && v.temuan.size() < kBarisPeriksaMaks)
+            v.temuan << QStringLiteral("skema tidak terbaca: ") + pesanMesin(db, rc);
+        sqlite3_finalize(st);
+        st = nullptr;
+        if (!adaStat1)
+            return;
+        // The rows as stored, read by a plain scan: the planner never plans with them here.
+        rc = sqlite3_prepare_v2(db, "SELECT tbl, idx, stat, typeof(tbl), typeof(idx), typeof(stat) FROM sqlite_stat1",
+                                -1, &st, nullptr);
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW &&
+               v.statistik.size() <= size_t(kBarisStatistikMaks)) {
+            BarisStatistik b;
+            const auto jenis = [st](int c) { return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+            b.indeksNull = jenis(4) == "null";
+            b.bukanTeks = jenis(3) != "text" || jenis(5) != "text" || (!b.indeksNull && jenis(4) != "text");
+            b.tabel = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            if (!b.indeksNull)
+                b.indeks = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            b.stat = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+            v.statistik.push_back(std::move(b));
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW && v.temuan.size() < kBarisPeriksaMaks)
+            v.temuan << QStringLiteral("statistik tidak terbaca: ") + pesanMesin(db, rc);
+        sqlite3_finalize(st);
+        return;
+    }
+}
+
+}  // namespace
 
 int tugasPeriksaDb(const QStringList& argumen)
 {
@@ -269,64 +497,15 @@ int tugasPeriksaDb(const QStringList& argumen)
         kunci << QByteArray();
 
     VonisDb v;
-    v.adaWal = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    v.keadaan = keadaanDb(path);
     v.hasil = VonisDb::Hasil::KunciLain;
-    const QByteArray uri = uriBacaSaja(path);
-    for (int i = 0; i < kunci.size(); ++i) {
-        sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        if (rc != SQLITE_OK) {
-            v.hasil = VonisDb::Hasil::TidakTerbuka;
-            v.alasan = pesanMesin(db, rc);
-            sqlite3_close(db);
-            break;
-        }
-        if (!kunci.at(i).isEmpty())
-            sqlite3_key(db, kunci.at(i).constData(), int(kunci.at(i).size()));
-        // The first read of page 1 tells whether the key fits, and parses the schema.
-        sqlite3_stmt* st = nullptr;
-        rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if ((rc & 0xff) == SQLITE_NOTADB) {
-            v.alasan = pesanMesin(db, rc);
-            sqlite3_close(db);
-            continue;
-        }
-        if (rc != SQLITE_ROW) {
-            v.hasil = VonisDb::Hasil::TidakTerbuka;
-            v.alasan = pesanMesin(db, rc);
-            sqlite3_close(db);
-            break;
-        }
-        v.hasil = VonisDb::Hasil::Dibaca;
-        v.kunciKe = i;
-        // Whatever the check sorts stays in memory: the child may create no file.
-        sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
-        const QByteArray periksa = QByteArray(cepat ? "PRAGMA quick_check(" : "PRAGMA integrity_check(") +
-                                   QByteArray::number(kBarisPeriksaMaks) + ')';
-        rc = sqlite3_prepare_v2(db, periksa.constData(), -1, &st, nullptr);
-        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW && v.temuan.size() < kBarisPeriksaMaks)
-            v.temuan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW && v.temuan.size() < kBarisPeriksaMaks)
-            v.temuan << QStringLiteral("pemeriksaan berhenti: ") + pesanMesin(db, rc);
-        sqlite3_finalize(st);
-        st = nullptr;
-        rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &st, nullptr);
-        // One row past the bound, so that the parent refuses a schema larger than it takes.
-        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW && v.skema.size() <= size_t(kBarisSkemaMaks)) {
-            ObjekSkema o;
-            QString* medan[4] = {&o.jenis, &o.nama, &o.tabel, &o.sql};
-            for (int c = 0; c < 4; ++c)
-                *medan[c] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
-            v.skema.push_back(std::move(o));
-        }
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW && v.temuan.size() < kBarisPeriksaMaks)
-            v.temuan << QStringLiteral("skema tidak terbaca: ") + pesanMesin(db, rc);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        break;
+    bacaDenganKunci(path, kunci, cepat, v);
+    // What was read is what lies there now: the same files, unchanged while the child read them.
+    if (v.hasil != VonisDb::Hasil::TakTerbaca && (!vfsSalinanUtuh() || keadaanDb(path) != v.keadaan)) {
+        const KeadaanDb semula = v.keadaan;
+        v = VonisDb();
+        v.keadaan = semula;
+        v.hasil = VonisDb::Hasil::Berubah;
     }
     const QByteArray keluar = tulisVonis(v);
     if (std::fwrite(keluar.constData(), 1, size_t(keluar.size()), stdout) != size_t(keluar.size()) ||
@@ -397,6 +576,14 @@ HasilPeriksaDb periksaDbTerpisah(const QString& path, const QStringList& kunci, 
         break;
     case VonisDb::Hasil::TidakTerbuka:
         h.status = HasilPeriksaDb::Status::Rusak;
+        h.rincian = v->alasan;
+        break;
+    case VonisDb::Hasil::Berubah:
+        h.status = HasilPeriksaDb::Status::Berubah;
+        h.rincian = QStringLiteral("file berubah selama diperiksa");
+        break;
+    case VonisDb::Hasil::TakTerbaca:
+        h.status = HasilPeriksaDb::Status::TakTerbaca;
         h.rincian = v->alasan;
         break;
     case VonisDb::Hasil::Dibaca: {

@@ -1,11 +1,15 @@
 // A database file that did not come from this program's own writing (a backup to restore, a file
 // picked in the location window, the file a start died opening) is checked in the reading process,
-// apart from the shop's own: the engine under us is an old one that a crafted schema row or a
-// damaged page can crash. The child opens the file read-only, tries the keys it was given on its
-// standard input, runs the engine's integrity check and lists the schema; the parent takes only that
-// verdict, decoded within bounds. A child that crashes, hits a limit or is killed is a damaged file.
+// apart from the shop's own: the engine under us is an old one that a crafted schema row, a crafted
+// -wal or planner statistics can crash. The child opens the file as the shop's engine would, with its
+// -wal and -journal, through a layer that keeps every write in memory (VfsSalinan.h), tries the keys
+// it was given on its standard input, runs the engine's integrity check, lists the schema and the
+// planner statistics, and reports the state of the files it read (KeadaanDb). The parent takes only
+// that verdict, decoded within bounds; the shop's engine then opens the file only in that state. A
+// child that crashes, hits a limit or is killed is a damaged file.
 #pragma once
 
+#include "platform/db/Koneksi.h"
 #include "platform/system/Terpisah.h"
 
 #include <QByteArray>
@@ -26,25 +30,39 @@ struct ObjekSkema {
     QString sql;    // empty for the engine's own autoindexes
 };
 
+// One row of sqlite_stat1.
+struct BarisStatistik {
+    QString tabel;
+    QString indeks;  // empty with indeksNull for a table's own row
+    QString stat;
+    bool indeksNull = false;
+    bool bukanTeks = false;  // a field of another type than the engine's ANALYZE writes
+    bool operator==(const BarisStatistik&) const = default;
+};
+
 // What the child wrote, decoded.
 struct VonisDb {
     enum class Hasil {
-        Dibaca,        // a key (or none) opened it: kunciKe, temuan and skema hold what the engine found
+        Dibaca,        // a key (or none) opened it: kunciKe, temuan, skema and statistik hold what the engine found
         KunciLain,     // no key given opens it: another key, damage to page 1, or no database at all
         TidakTerbuka,  // the engine refused to open or read it (alasan)
+        Berubah,       // a file changed while it was read
+        TakTerbaca,    // a file beside it (the -wal, the -journal) exists but cannot be read (alasan)
     };
     Hasil hasil = Hasil::TidakTerbuka;
     int kunciKe = -1;        // the index of the key that opened it
     QStringList temuan;      // the integrity check's lines ("ok" alone for a sound file)
     std::vector<ObjekSkema> skema;
+    std::vector<BarisStatistik> statistik;
     QString alasan;          // the engine's own words, for the log
-    bool adaWal = false;     // a -wal with content lay beside the file (not read)
+    KeadaanDb keadaan;       // the files as the child found them before it read them
 };
 
 // Bounds the parent holds the child's output to.
 inline constexpr qint64 kRekamanVonisMaks = 1 << 20;         // bytes of one record
 inline constexpr int kBarisPeriksaMaks = 200;                // integrity check lines
 inline constexpr int kBarisSkemaMaks = 20000;                // schema rows
+inline constexpr int kBarisStatistikMaks = 20000;            // rows of sqlite_stat1
 inline constexpr qint64 kVonisMaks = 64LL << 20;             // bytes in all
 // Bounds of what the child takes on its standard input.
 inline constexpr int kKunciMaks = 8;
@@ -69,6 +87,8 @@ struct HasilPeriksaDb {
         KunciLain,      // no key opened it
         Dibatalkan,     // the cancel flag was set
         TidakBisaDiperiksa,  // the reading process is missing or could not start
+        Berubah,        // the file or its -wal changed while being checked
+        TakTerbaca,     // its -wal or -journal cannot be read (rincian names it)
     };
     Status status = Status::TidakBisaDiperiksa;
     VonisDb vonis;

@@ -273,8 +273,10 @@ public:
         Rekaman r;
         if (!berikut(i, r))
             throw Rusak{teksRusak()};
-        if (r.jenis == kBof2 || r.jenis == kBof3 || r.jenis == kBof4)
-            throw Rusak{QStringLiteral("format Excel 4.0 atau sebelumnya tidak dibaca; simpan ulang sebagai .xlsx")};
+        if (r.jenis == kBof2 || r.jenis == kBof3 || r.jenis == kBof4) {
+            lama(r.jenis == kBof2 ? 2 : r.jenis == kBof3 ? 3 : 4);
+            return;
+        }
         if (r.jenis != kBof || r.n < 4)
             throw Rusak{QStringLiteral("isi file rusak")};
         {
@@ -528,6 +530,156 @@ private:
         }
     }
 
+    // A worksheet of Excel 2.x to 4.0 (one sheet, the whole stream; older writers and some JavaScript
+    // ones still save it): its number formats in order (4.0 numbers them), its cell formats naming
+    // them, and its cells. BIFF2's cells carry their format in their own attribute bytes, the later
+    // ones an XF number; texts are bytes of the code page.
+    void lama(int versi)
+    {
+        biff8_ = false;
+        ke_.lembar(QStringLiteral("Sheet1"));
+        std::vector<bool> formatTanggal;  // by format number
+        QHash<quint16, bool> tanggalPerFormat;
+        std::vector<quint16> formatXf;
+        const auto tanggalDariFormat = [&](quint16 f) {
+            const auto it = tanggalPerFormat.constFind(f);
+            return it != tanggalPerFormat.cend() && *it;
+        };
+        int barisTeks = -1, kolomTeks = -1;
+        qsizetype i = 0;
+        Rekaman r;
+        berikut(i, r);  // the BOF
+        quint32 langkah = 0;
+        while (berikut(i, r)) {
+            if ((++langkah & 0xFFF) == 0)
+                ke_.kemajuan(int(qint64(i) * 1000 / std::max<qsizetype>(1, w_.size())));
+            if (r.jenis == kEof)
+                break;
+            Kursor k(r);
+            int b = 0, c = 0;
+            // The cell's place and whether its format shows a date.
+            const auto sel = [&]() {
+                b = k.u16();
+                c = k.u16();
+                if (versi == 2) {
+                    k.lewati(1);
+                    const quint8 format = k.u8() & 0x3F;
+                    k.lewati(1);
+                    return tanggalDariFormat(format);
+                }
+                const quint16 xf = k.u16();
+                return xf < formatXf.size() && tanggalDariFormat(formatXf[xf]);
+            };
+            const auto angkaLama = [&](bool tanggal, double v) {
+                if (!std::isfinite(v))
+                    throw Rusak{QStringLiteral("angka tidak sah di sel ") + alamat(b, c)};
+                if (tanggal && serialTanggal(v)) {
+                    const auto [hari, jam] = waktuDariSerial(v, asal_);
+                    ke_.tanggalJam(b, c, hari, jam);
+                } else {
+                    ke_.angka(b, c, v);
+                }
+            };
+            switch (r.jenis) {
+            case kFilepass:
+                throw Terlindung{};
+            case kCodepage:
+                kodeHalaman_ = k.u16();
+                dekoder_.reset();
+                break;
+            case kDatemode:
+                asal_ = k.u16() == 1 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+                break;
+            case 0x001E:    // FORMAT of 2.x and 3.0, numbered in order
+            case kFormat: { // FORMAT of 4.0, with its number
+                const quint16 nomor = r.jenis == kFormat ? k.u16() : quint16(tanggalPerFormat.size());
+                k.perlu(1);
+                const qsizetype n = k.u8();
+                k.perlu(n);
+                if (tanggalPerFormat.size() < 65536)
+                    tanggalPerFormat.insert(nomor, kodeTanggal(kodeHalaman(k.di(), n)));
+                break;
+            }
+            case 0x0243:  // XF of 3.0 and 4.0: the font, then the format
+            case 0x0443:
+                k.lewati(1);
+                if (formatXf.size() < 65536)
+                    formatXf.push_back(k.u8());
+                break;
+            case 0x0002: {  // INTEGER (2.x)
+                const bool t = sel();
+                angkaLama(t, k.u16());
+                break;
+            }
+            case 0x0003:  // NUMBER (2.x)
+            case kNumber: {
+                const bool t = sel();
+                angkaLama(t, k.f64());
+                break;
+            }
+            case kRk: {
+                const bool t = sel();
+                angkaLama(t, dariRk(k.u32()));
+                break;
+            }
+            case 0x0004:  // LABEL (2.x): a length of one byte
+            case kLabel: {
+                sel();
+                const qsizetype n = r.jenis == 0x0004 ? k.u8() : k.u16();
+                k.perlu(n);
+                const QString t = kodeHalaman(k.di(), n);
+                if (!t.isEmpty())
+                    ke_.teks(b, c, t);
+                break;
+            }
+            case 0x0005:  // BOOLERR (2.x)
+            case kBoolerr: {
+                sel();
+                const quint8 nilai = k.u8();
+                if (k.u8())
+                    ke_.teks(b, c, teksGalat(nilai));
+                else
+                    ke_.angka(b, c, nilai ? 1 : 0);
+                break;
+            }
+            case kFormula:  // FORMULA of 2.x, 3.0 (0x0206) and 4.0 (0x0406): the result first
+            case 0x0206:
+            case 0x0406: {
+                const bool t = sel();
+                k.perlu(8);
+                const char* hasil = k.di();
+                barisTeks = kolomTeks = -1;
+                if (quint8(hasil[6]) == 0xFF && quint8(hasil[7]) == 0xFF) {
+                    if (quint8(hasil[0]) == 0) {
+                        barisTeks = b;
+                        kolomTeks = c;
+                    } else if (quint8(hasil[0]) == 1) {
+                        ke_.angka(b, c, quint8(hasil[2]) ? 1 : 0);
+                    } else if (quint8(hasil[0]) == 2) {
+                        ke_.teks(b, c, teksGalat(quint8(hasil[2])));
+                    }
+                } else {
+                    angkaLama(t, k.f64());
+                }
+                break;
+            }
+            case 0x0007:  // STRING (2.x): a length of one byte
+            case kString:
+                if (barisTeks >= 0) {
+                    const qsizetype n = r.jenis == 0x0007 ? k.u8() : k.u16();
+                    k.perlu(n);
+                    const QString t = kodeHalaman(k.di(), n);
+                    if (!t.isEmpty())
+                        ke_.teks(barisTeks, kolomTeks, t);
+                    barisTeks = kolomTeks = -1;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
     // One sheet's substream from its BOF to its EOF, the substreams inside it (an embedded chart)
     // passed over. The bytes of records read.
     qint64 lembarIni(qsizetype awal, int nomor)
@@ -709,12 +861,23 @@ QString periksaXls(const QByteArray& isi)
     return QString();
 }
 
+bool biffLama(const QByteArray& awal)
+{
+    if (awal.size() < 8)
+        return false;
+    const quint16 jenis = u16(awal, 0), panjang = u16(awal, 2);
+    // A worksheet's BOF of Excel 2.x, 3.0 or 4.0 (its version, then its kind) at the very start.
+    return (jenis == kBof2 || jenis == kBof3 || jenis == kBof4) && panjang >= 4 && panjang <= 16 &&
+           u16(awal, 6) == 0x0010;
+}
+
 void bacaXlsDari(const QByteArray& isi, const QString& namaFile, PenerimaWorkbook& ke)
 {
     const QString awalan =
         QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + namaFile + QStringLiteral(" (");
     try {
-        const QByteArray w = streamWorkbook(isi);
+        // Excel 2.x to 4.0 saved a worksheet as its bare records, without the compound document.
+        const QByteArray w = biffLama(isi) ? isi : streamWorkbook(isi);
         BacaBiff(w, ke).baca();
     } catch (const Rusak& r) {
         throw GalatWorkbook(awalan + r.alasan + QLatin1Char(')'));

@@ -462,7 +462,7 @@ void bacaWorkbookKe(const QString& path, PenerimaWorkbook& tujuan)
     // An .xlsx is a zip archive; an .xls is an OLE2 compound document.
     if (awal.startsWith("PK\x03\x04"))
         return bacaXlsxKe(path, ke);
-    if (awal == QByteArray::fromHex("D0CF11E0A1B11AE1"))
+    if (awal == QByteArray::fromHex("D0CF11E0A1B11AE1") || biffLama(awal))
         return bacaXlsKe(path, ke);
     throw GalatWorkbook(QStringLiteral("File bukan workbook Excel (.xlsx atau .xls): ") + path);
 }

@@ -208,6 +208,8 @@ void bacaXlsKe(const QString& path, PenerimaWorkbook& ke);
 void bacaXlsxDari(QIODevice* sumber, const QString& namaFile, PenerimaWorkbook& ke);
 // An .xls held in memory; namaFile names it in the messages.
 void bacaXlsDari(const QByteArray& isi, const QString& namaFile, PenerimaWorkbook& ke);
+// Whether a file's first bytes are a worksheet of Excel 2.x to 4.0 (bare records, no compound document).
+bool biffLama(const QByteArray& awal);
 
 // The check of a legacy .xls's container: the compound document's sectors and the workbook stream
 // (big or mini) are walked with bounds, and a stream that is cut off, or more than kLembarMaks sheets,

@@ -982,6 +982,11 @@ void tst_Workbook::xlsPenulisLain_data()
     QTest::newRow("JavaScript xlsx") << asing("js.xlsx") << js;
     // BIFF5 holds 8-bit texts: the writer put "_" for what its code page lacks.
     QTest::newRow("JavaScript BIFF5") << asing("js-biff5.xls") << QString(js).replace(QStringLiteral("\u00e9 \u65e5"), "_ _");
+    // Excel 2.x's bare worksheet, as the JavaScript writer saves it: one sheet, no formats.
+    QTest::newRow("JavaScript BIFF2")
+        << asing("js-biff2.xls")
+        << QStringLiteral("1:Kode|1:Nama|1:HargaJual|1:Qty|1:Expired\n1:0012|1:Kopi _ _|2:1400|2:1|2:46402.6041666667\n"
+                          "1:B3|1:Teh|1:#DIV/0!|2:2.5|2:0.5");
     // Gnumeric writes formulas with their results (a text's in a STRING record), in BIFF8 and BIFF7.
     const QString gnumeric = QString(js).replace(QStringLiteral("Kopi \u00e9 \u65e5"), QStringLiteral("Kopi Bubuk \u00e9"));
     QTest::newRow("Gnumeric BIFF8") << asing("gnumeric-biff8.xls") << gnumeric;
@@ -1000,7 +1005,7 @@ void tst_Workbook::xlsPenulisLain()
     QFETCH(QString, isi);
     for (const Workbook& wb : {wp::workbook::bacaWorkbook(path), wp::workbook::bacaWorkbookTerpisah(path)}) {
         QCOMPARE(wb.lembar.size(), 1);
-        QCOMPARE(wb.lembar[0].nama, QStringLiteral("Barang"));
+        QCOMPARE(wb.lembar[0].nama, path.endsWith(QLatin1String("biff2.xls")) ? QStringLiteral("Sheet1") : QStringLiteral("Barang"));
         QCOMPARE(ringkas(wb.lembar[0]), isi);
     }
 }

@@ -1,4 +1,4 @@
-// Writes js-biff8.xls, js-biff5.xls and js.xlsx with the JavaScript spreadsheet writer (npm "xlsx"),
+// Writes js-biff8.xls, js-biff5.xls, js-biff2.xls and js.xlsx with the JavaScript spreadsheet writer (npm "xlsx"),
 // the same sheet each: shared texts, a formula's number and text, a boolean, an error, a date and
 // time, a time alone. Run with that package installed: node buat-js.js
 const XLSX = require('xlsx');
@@ -15,4 +15,5 @@ function wb() {
 }
 XLSX.writeFile(wb(), 'js-biff8.xls', {bookType:'biff8'});
 XLSX.writeFile(wb(), 'js-biff5.xls', {bookType:'biff5'});
+XLSX.writeFile(wb(), 'js-biff2.xls', {bookType:'biff2'});
 XLSX.writeFile(wb(), 'js.xlsx', {bookType:'xlsx'});

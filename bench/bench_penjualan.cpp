@@ -334,7 +334,18 @@ struct Lantai {
     double toko = 0; // bare-posting-toko: the same writes on a file shaped like the year-old shop
 };
 
-Lantai ukurLantai()
+// A folder of its own under dasar (the system's temporary folder when empty).
+std::unique_ptr<QTemporaryDir> folderDi(const QString& dasar)
+{
+    return dasar.isEmpty() ? std::make_unique<QTemporaryDir>()
+                           : std::make_unique<QTemporaryDir>(dasar + QStringLiteral("/wpbench-XXXXXX"));
+}
+
+// The RAM disk of the posting figure's second run: no sync costs anything there, so what is left is
+// the CPU of ours against the floor's.
+const QString kRamDisk = QStringLiteral("/dev/shm");
+
+Lantai ukurLantai(const QString& dasar = QString())
 {
     const QString& program = gProgramLantai;
     Lantai l;
@@ -342,7 +353,8 @@ Lantai ukurLantai()
         std::fprintf(stderr, "bare-posting tidak ada di samping bench: lantai posting dilewati\n");
         return l;
     }
-    QTemporaryDir folder;
+    const std::unique_ptr<QTemporaryDir> tempat = folderDi(dasar);
+    QTemporaryDir& folder = *tempat;
     l.polos = jalankanLantai(program, {folder.filePath(QStringLiteral("polos.db"))}).ms;
     l.sandi =
         jalankanLantai(program, {folder.filePath(QStringLiteral("sandi.db")), QStringLiteral("kunci-bench")})
@@ -360,13 +372,13 @@ Lantai ukurLantai()
 // pages as well as ours, which the till's one connection never meets (the floor has a file of its own).
 class SisiBare {
 public:
-    explicit SisiBare(Toko& t) : t_(t)
+    explicit SisiBare(Toko& t, const QString& dasar = QString()) : t_(t), folder_(folderDi(dasar))
     {
         auto* file = dynamic_cast<db::KoneksiSqlite*>(t.k.get());
         if (!file)
             return;
         rapikanWal(t);
-        const QString salinan = folder_.filePath(QStringLiteral("bare.db"));
+        const QString salinan = folder_->filePath(QStringLiteral("bare.db"));
         if (!QFile::copy(t.path, salinan))
             throw std::runtime_error("salinan toko untuk sisi bare gagal");
         salinan_ = bareDi(t.jenis, salinan);
@@ -375,7 +387,7 @@ public:
 
 private:
     Toko& t_;
-    QTemporaryDir folder_;
+    std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<Bare> salinan_;
 };
 
@@ -384,9 +396,33 @@ private:
 // meets; the floor runs alone with its cache warm. In a run of ten, nine find the cache as the till does.
 constexpr int kPostingBeruntun = 10;
 
-void posting20(benchmark::State& st, QString jenis)
+// On the RAM disk (ram) the shop's file is copied there first and ours, the bare side and the floor
+// all post onto files in it.
+void posting20(benchmark::State& st, QString jenis, bool ram = false)
 {
-    Toko& t = toko(jenis, 20000);
+    Toko& asal = toko(jenis, 20000);
+    const QString dasar = ram ? kRamDisk : QString();
+    std::unique_ptr<QTemporaryDir> folderRam;
+    std::unique_ptr<Toko> salinanRam;
+    if (ram) {
+        folderRam = folderDi(dasar);
+        if (!folderRam->isValid()) {
+            st.SkipWithError("tidak ada RAM disk di /dev/shm");
+            return;
+        }
+        rapikanWal(asal);
+        salinanRam = std::make_unique<Toko>();
+        salinanRam->jenis = asal.jenis;
+        salinanRam->jumlahBarang = asal.jumlahBarang;
+        salinanRam->barang = asal.barang;
+        salinanRam->jumlahPelanggan = asal.jumlahPelanggan;
+        salinanRam->path = folderRam->filePath(QStringLiteral("toko.db"));
+        if (!QFile::copy(asal.path, salinanRam->path))
+            throw std::runtime_error("salinan toko ke RAM disk gagal");
+        salinanRam->k = db::bukaSqlite(salinanRam->path, QString());
+        salinanRam->bare = bareDi(asal.jenis, salinanRam->path);
+    }
+    Toko& t = ram ? *salinanRam : asal;
     QRandomGenerator acak(11);
     const QDateTime sekarang(kHariBench, QTime(10, 0));
     DataPenjualan dKami = penjualan20(t, acak), dBare = penjualan20(t, acak);
@@ -395,7 +431,7 @@ void posting20(benchmark::State& st, QString jenis)
     // mean includes it as the floor's does. Its share is reported apart ("titik_us").
     auto* file = dynamic_cast<db::KoneksiSqlite*>(t.k.get());
     double titik = 0;
-    SisiBare sisi(t);
+    SisiBare sisi(t, dasar);
     Bare& bare = sisi.bare();
     bergantian(st, {{"kami",
                      [&] {
@@ -419,7 +455,7 @@ void posting20(benchmark::State& st, QString jenis)
     if (st.iterations() > 0)
         st.counters["titik_us"] = titik / static_cast<double>(st.iterations() * kPostingBeruntun);
     if (file) {
-        const Lantai l = ukurLantai();
+        const Lantai l = ukurLantai(dasar);
         st.counters["lantai_us"] = l.polos * 1000;
         st.counters["lantai_sandi_us"] = l.sandi * 1000;
         st.counters["lantai_toko_us"] = l.toko * 1000;
@@ -890,6 +926,8 @@ int main(int argc, char** argv)
             daftar("b_cari/" + e + "/" + ketik, [j, k](benchmark::State& st) { cariPemilih(st, j, k); });
         }
         daftar("c_posting20/" + e, [j](benchmark::State& st) { posting20(st, j); });
+        if (j == QLatin1String("sqlite"))
+            daftar("c_posting20/" + e + "-ram", [j](benchmark::State& st) { posting20(st, j, true); });
         daftar("e_pembelian20/" + e, [j](benchmark::State& st) { pembelian20Bench(st, j); });
         daftar("f_tabelbeli/" + e,
                [j](benchmark::State& st) { registerTahun<BbBeliTabel>(st, j, "PembelianGlobal"); });

@@ -6,8 +6,14 @@
 //                                            xls-penuh, xls-tanpa-kolom
 //   ukur-impor impor <file>                  read (in the reading process) + preview + store, with
 //                                            the figures on stdout
+//   ukur-impor simpan <file> <N>             the store alone, N rounds in turns with the bare side
+//                                            (the same rows' stored values inserted by the engine's C
+//                                            API, one statement prepared once, one transaction, on a
+//                                            file opened as the program opens it); medians, and the
+//                                            stored table's digest, equal on both sides
 #include "backoffice/TataImpor.h"
 #include "platform/db/Koneksi.h"
+#include "platform/db/sqlite/KoneksiSqlite.h"
 #include "platform/workbook/Workbook.h"
 #include "startup/Skema.h"
 #include "support/WorkbookBuatan.h"
@@ -18,7 +24,15 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#define SQLITE_HAS_CODEC
+#include <sqlcipher/sqlite3.h>
+
+#include <QCryptographicHash>
+
 #include <sys/resource.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <cstdio>
 
@@ -149,6 +163,138 @@ int impor(const QString& path)
     return 0;
 }
 
+// A new file with the program's schema, opened as the program opens it.
+db::KoneksiPtr fileBaru(const QTemporaryDir& dir, const QString& nama)
+{
+    const QString path = dir.filePath(nama);
+    {
+        db::KoneksiPtr k = db::buatSqlite(path, QString());
+        buatTabelPada(*k);
+        tambahKolomPada(*k);
+    }
+    return db::bukaSqlite(path, QString());
+}
+
+sqlite3* mesin(db::Koneksi& k)
+{
+    return dynamic_cast<db::KoneksiSqlite&>(k).mesin();
+}
+
+// The stored item rows, in their order, as the engine holds them (type and bytes of every cell).
+struct Tersimpan {
+    std::vector<std::vector<std::pair<int, QByteArray>>> baris;
+    QByteArray sidik;
+};
+
+Tersimpan bacaTersimpan(db::Koneksi& k, const QStringList& kolom)
+{
+    Tersimpan t;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = "SELECT " + kolom.join(QStringLiteral(", ")).toUtf8() + " FROM MASTERBARANG ORDER BY rowid";
+    sqlite3_prepare_v2(mesin(k), sql.constData(), -1, &st, nullptr);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::vector<std::pair<int, QByteArray>> b;
+        for (int i = 0; i < kolom.size(); ++i) {
+            const int jenis = sqlite3_column_type(st, i);
+            const QByteArray isi(reinterpret_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+            h.addData(QByteArray::number(jenis) + ':' + QByteArray::number(isi.size()) + ':' + isi);
+            b.emplace_back(jenis, isi);
+        }
+        t.baris.push_back(std::move(b));
+    }
+    sqlite3_finalize(st);
+    t.sidik = h.result().toHex().left(16);
+    return t;
+}
+
+// The bare side: the same values bound as the engine stored them, one prepared statement.
+void simpanBare(db::Koneksi& k, const QStringList& kolom, const Tersimpan& isi)
+{
+    sqlite3* d = mesin(k);
+    QStringList tanda;
+    for (int i = 0; i < kolom.size(); ++i)
+        tanda << QStringLiteral("?");
+    const QByteArray sql = "INSERT INTO MASTERBARANG (" + kolom.join(QStringLiteral(", ")).toUtf8() + ") VALUES (" +
+                           tanda.join(QStringLiteral(", ")).toUtf8() + ")";
+    sqlite3_exec(d, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(d, sql.constData(), -1, &st, nullptr);
+    for (const auto& b : isi.baris) {
+        for (int i = 0; i < int(b.size()); ++i) {
+            const auto& [jenis, teks] = b[size_t(i)];
+            if (jenis == SQLITE_NULL)
+                sqlite3_bind_null(st, i + 1);
+            else
+                sqlite3_bind_text(st, i + 1, teks.constData(), int(teks.size()), SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(st) != SQLITE_DONE)
+            std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(d));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int simpanBergantian(const QString& path, int putaran)
+{
+    const workbook::Workbook wb = workbook::bacaWorkbookTerpisah(path);
+    ModelPratinjau model(tataImporBarang());
+    model.aturLembar(&wb.lembar[0]);
+    const TataImpor& t = tataImporBarang();
+    QStringList kolom;
+    for (const KolomImpor& c : t.kolom)
+        kolom << c.field;
+    std::vector<double> kami, bare, baris;
+    QByteArray sidikKami, sidikBare;
+    Tersimpan isi;
+    for (int p = 0; p < putaran; ++p) {
+        QTemporaryDir dir;
+        {
+            db::KoneksiPtr k = fileBaru(dir, QStringLiteral("kami.db"));
+            QElapsedTimer jam;
+            jam.start();
+            const HasilImpor h = simpanImpor(*k, t, model.rowCount(), [&model](int i) { return model.baris(i); });
+            kami.push_back(double(jam.nsecsElapsed()) / 1e6);
+            Tersimpan baca = bacaTersimpan(*k, kolom);
+            if (p == 0) {
+                sidikKami = baca.sidik;
+                isi = std::move(baca);
+                std::printf("tersimpan %d, ditolak %d\n", h.tersimpan, h.ditolak);
+            }
+        }
+        {
+            db::KoneksiPtr k = fileBaru(dir, QStringLiteral("bare.db"));
+            QElapsedTimer jam;
+            jam.start();
+            simpanBare(*k, kolom, isi);
+            bare.push_back(double(jam.nsecsElapsed()) / 1e6);
+            if (p == 0)
+                sidikBare = bacaTersimpan(*k, kolom).sidik;
+        }
+        // What of ours is the preview rows' cells made from the sheet (the window hands them over so).
+        QElapsedTimer jam;
+        jam.start();
+        qsizetype n = 0;
+        for (int i = 0; i < model.rowCount(); ++i)
+            n += model.baris(i).size();
+        baris.push_back(double(jam.nsecsElapsed()) / 1e6);
+        std::printf("putaran %d: kami %.0f ms (baris dari lembar %.0f ms), bare %.0f ms (%.2f)\n", p + 1,
+                    kami.back(), baris.back(), bare.back(), kami.back() / bare.back());
+        std::fflush(stdout);
+    }
+    std::printf("median: kami %.0f ms (baris dari lembar %.0f ms), bare %.0f ms, rasio %.2f; sidik kami %s, bare %s%s\n",
+                median(kami), median(baris), median(bare), median(kami) / median(bare), sidikKami.constData(), sidikBare.constData(),
+                sidikKami == sidikBare ? "" : " BERBEDA");
+    return sidikKami == sidikBare ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -160,6 +306,8 @@ int main(int argc, char** argv)
         return buat(a[2], a[3].toInt(), a[4]);
     if (a.size() == 3 && a[1] == QLatin1String("impor"))
         return impor(a[2]);
-    std::fputs("Pakai: ukur-impor buat barang|dua N file.xlsx | ukur-impor impor file\n", stderr);
+    if (a.size() == 4 && a[1] == QLatin1String("simpan"))
+        return simpanBergantian(a[2], a[3].toInt());
+    std::fputs("Pakai: ukur-impor buat barang|dua N file.xlsx | ukur-impor impor file | ukur-impor simpan file N\n", stderr);
     return 2;
 }

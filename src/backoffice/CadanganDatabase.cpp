@@ -8,8 +8,12 @@
 #include "startup/PeriksaDatabase.h"
 #include "startup/Skema.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QProgressDialog>
+
+#include <memory>
 
 namespace wp {
 
@@ -52,16 +56,41 @@ bool cadangkanDatabaseKe(const QString& tujuan, bool pesanBerhasil, QWidget* ind
 {
     if (tolakJalurServer(induk))
         return false;
+    // The copy and its check show how far they are; the window takes no input meanwhile, and only
+    // what it paints and its timers run between the copy's steps.
+    std::unique_ptr<QProgressDialog> jendela;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        jendela = std::make_unique<QProgressDialog>(QStringLiteral("Membackup database..."), QString(), 0, 1000, induk);
+        jendela->setObjectName(QStringLiteral("FrmBackupDatabase"));
+        jendela->setWindowTitle(QStringLiteral("Backup Database"));
+        jendela->setWindowModality(Qt::ApplicationModal);
+        jendela->setCancelButton(nullptr);
+        jendela->setAutoClose(false);
+        jendela->setAutoReset(false);
+        jendela->setMinimumDuration(0);
+        jendela->setValue(0);
+        jendela->show();
+    }
+    const auto kemajuan = [&jendela](int permil) {
+        if (!jendela)
+            return;
+        if (permil >= 700 && jendela->labelText() != QLatin1String("Memeriksa file backup..."))
+            jendela->setLabelText(QStringLiteral("Memeriksa file backup..."));
+        jendela->setValue(permil);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     try {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const db::KoneksiPtr k = KoneksiDatabase;
-        db::cadangkanSqlite(*k, tujuan);
+        db::cadangkanSqlite(*k, tujuan, kemajuan);
         QGuiApplication::restoreOverrideCursor();
     } catch (const db::DbError& e) {
         QGuiApplication::restoreOverrideCursor();
+        jendela.reset();
         ui::galat(QStringLiteral("Database tidak bisa dibackup: ") + e.pesan(), kJudulGagal, induk);
         return false;
     }
+    jendela.reset();
     if (pesanBerhasil)
         ui::info(QStringLiteral("Database berhasil dibackup"), QString(), induk);
     return true;

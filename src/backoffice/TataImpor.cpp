@@ -119,10 +119,12 @@ QList<int> kolomPratinjau(const workbook::Lembar& lembar, const TataImpor& tata)
 
 QStringList barisPratinjau(const workbook::Lembar& lembar, const QList<int>& kolom, int i)
 {
+    // The sheet row's cells found once, not one search of the sheet per column.
+    const QList<workbook::Sel> isi = lembar.isiBaris(i + 1);
     QStringList baris;
     baris.reserve(kolom.size());
     for (int c : kolom)
-        baris.append(c < 0 ? QString() : teksPratinjau(lembar.sel(i + 1, c)));
+        baris.append(c < 0 || c >= isi.size() ? QString() : teksPratinjau(isi[c]));
     return baris;
 }
 
@@ -203,6 +205,22 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const QList<QStrin
     return simpanImpor(k, tata, int(baris.size()), [&baris](int i) { return baris[i]; });
 }
 
+namespace {
+
+// nilaiImpor as the store binds it: the same values, a date as a date-time in UTC with the same
+// fields (what the drivers write is the value's own date and time; a local one would look the
+// zone up for every row).
+QVariant nilaiSimpan(const QString& teks, UbahImpor ubah)
+{
+    if (ubah == UbahImpor::Tanggal) {
+        const std::optional<QDate> d = convert::bacaTanggal(teks.trimmed());
+        return QDateTime(d && d->isValid() ? *d : kTanpaKedaluwarsa, QTime(0, 0), Qt::UTC);
+    }
+    return nilaiImpor(teks, ubah);
+}
+
+} // namespace
+
 HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
                        const std::function<QStringList(int)>& ambilBaris)
 {
@@ -218,18 +236,24 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
     HasilImpor hasil;
     db::dalamTransaksi(k, [&] {
         hasil = HasilImpor();
+        // One list of values for every row: its room stays from row to row.
+        QVariantList nilai;
+        nilai.reserve(tata.kolom.size());
         for (int r = 0; r < jumlah; ++r) {
             const QStringList b = ambilBaris(r);
-            QVariantList nilai;
+            nilai.clear();
             // A row without a code is refused before its other cells are converted.
             // So is a row with a control character (a NUL from "_x0000_"): no column stores one
             // unsaid.
             bool ditolak = tata.kolom.isEmpty() ||
-                           nilaiImpor(b.value(0), tata.kolom[0].ubah).toString().trimmed().isEmpty() ||
                            std::any_of(b.cbegin(), b.cend(), [](const QString& x) { return convert::adaKendali(x); });
             if (!ditolak) {
-                for (int i = 0; i < tata.kolom.size(); ++i)
-                    nilai << nilaiImpor(b.value(i), tata.kolom[i].ubah);
+                nilai << nilaiSimpan(b.value(0), tata.kolom[0].ubah);
+                ditolak = nilai[0].toString().trimmed().isEmpty();
+            }
+            if (!ditolak) {
+                for (int i = 1; i < tata.kolom.size(); ++i)
+                    nilai << nilaiSimpan(b.value(i), tata.kolom[i].ubah);
                 try {
                     if (tata.lewatTambahSuplier) {
                         DataSuplier s{nilai[0].toString(), nilai[1].toString(), nilai[2].toString(),

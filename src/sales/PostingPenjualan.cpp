@@ -112,6 +112,9 @@ QString posting(db::Koneksi& k, const DataPenjualan& d, const QDate& hariIni)
                teksAngka(d.DiskonFakturPersen), teksAngka(d.DiskonFaktur), teksAngka(d.Tunai), d.Operator});
 
     QList<QVariantList> detail, gerak, rating;
+    detail.reserve(d.baris.size());
+    gerak.reserve(d.baris.size());
+    rating.reserve(d.baris.size());
     for (const BarisPenjualan& b : d.baris) {
         detail.append({faktur, tanggal, b.Kode, b.Nama, b.Jumlah, b.Satuan, b.HargaBeli, b.HargaJual,
                        b.Diskon, b.HargaBersih, b.Total, b.Laba, b.Level, d.Operator});

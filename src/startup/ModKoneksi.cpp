@@ -276,7 +276,19 @@ void MulaiAccess()
                 BukaKoneksi();
             }
         } else {
-            BukaKoneksi();
+            // A file checked apart that another workstation wrote before this one opened it is
+            // checked again.
+            for (int ke = 1;; ++ke) {
+                try {
+                    BukaKoneksi();
+                    break;
+                } catch (const db::DbError& e) {
+                    bool batal = false;
+                    if (e.jenis() != db::JenisGalat::Berubah || ke >= 3 ||
+                        !PeriksaUntukDibuka(PathDatabase, nullptr, &batal).isEmpty() || batal)
+                        throw;
+                }
+            }
         }
         // The open may have written the file (its journal mode): a death from here on is one with
         // the file as it is now.

@@ -17,11 +17,16 @@
 #include "platform/settings/PengaturanPengguna.h"
 #include "startup/ModKoneksi.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -116,6 +121,82 @@ private slots:
             kunciSalah = true;
         }
         QVERIFY(kunciSalah);
+    }
+
+    // The copy takes many steps of the engine's page copy, the window showing how far it is; what the
+    // program writes on its connection between the steps is in the copy, which is whole, keeps the
+    // file's own header fields and is encrypted exactly when the shop's file is.
+    void backupSalinHalamanDenganKemajuan_data()
+    {
+        QTest::addColumn<QString>("kunci");
+        QTest::newRow("terkunci") << kKunci;
+        QTest::newRow("polos") << QString();
+    }
+    void backupSalinHalamanDenganKemajuan()
+    {
+        QFETCH(QString, kunci);
+        DuniaTerkunci d{kunci};
+        // About 12 MB: several steps of 2,048 pages on either page size.
+        db::dalamTransaksi(*KoneksiDatabase, [] {
+            const QString isi(200, QLatin1Char('x'));
+            for (int i = 0; i < 6000; ++i)
+                KoneksiDatabase->execute(
+                    QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Kategori, Satuan, SuplierKode, "
+                                   "SuplierNama, StokMin, Lokasi) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {QStringLiteral("B%1").arg(i), isi, isi, isi, isi, isi, isi, isi});
+        });
+        KoneksiDatabase->execute(QStringLiteral("PRAGMA user_version = 7"));
+        QList<int> nilai;
+        int tulis = 0;
+        QTimer jam;
+        jam.setInterval(0);
+        connect(&jam, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<QProgressDialog*>(w);
+                    p && p->objectName() == QLatin1String("FrmBackupDatabase") && p->isVisible()) {
+                    nilai << p->value();
+                    // Written while the copy runs (the check comes after 700).
+                    if (p->value() < 700 && tulis == 0) {
+                        ++tulis;
+                        KoneksiDatabase->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode) VALUES ('SELAMA')"));
+                    }
+                }
+        });
+        jam.start();
+        const QString tujuan = d.env.file(QStringLiteral("cadangan.db"));
+        QVERIFY(cadangkanDatabaseKe(tujuan, false, nullptr));
+        jam.stop();
+        QVERIFY2(nilai.size() >= 2, qPrintable(QString::number(nilai.size())));
+        QCOMPARE(tulis, 1);
+        QVERIFY(std::is_sorted(nilai.begin(), nilai.end()));
+        QVERIFY(nilai.first() < 1000);
+
+        const db::KoneksiPtr c = db::bukaSqlite(tujuan, kunci);
+        QCOMPARE(c->query(QStringLiteral("PRAGMA integrity_check")).at(0).nilai(0).toString(), QStringLiteral("ok"));
+        QCOMPARE(jumlahBarang(*c), 6001);
+        QCOMPARE(c->query(QStringLiteral("SELECT count(*) FROM MASTERBARANG WHERE Kode = 'SELAMA'")).at(0).nilai(0).toInt(), 1);
+        QCOMPARE(c->query(QStringLiteral("PRAGMA user_version")).at(0).nilai(0).toInt(), 7);
+        c->close();
+        QFile f(tujuan);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(16) == QByteArray("SQLite format 3\0", 16), kunci.isEmpty());
+        // Nothing else is left beside the backup and its checksum.
+        QCOMPARE(QDir(d.env.folder()).entryList({QStringLiteral("cadangan.db*")}, QDir::Files | QDir::System),
+                 (QStringList{QStringLiteral("cadangan.db"), QStringLiteral("cadangan.db.sha256")}));
+    }
+
+    // Inside a transaction the shop is not whole yet: the backup is refused and writes nothing.
+    void backupDalamTransaksiDitolak()
+    {
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        KoneksiDatabase->mulai();
+        d.barang(QStringLiteral("B2"));
+        QVERIFY(!cadangkanDatabaseKe(d.env.file(QStringLiteral("cadangan.db")), true, nullptr));
+        KoneksiDatabase->batal();
+        QCOMPARE(d.pesan.terakhir().teks,
+                 QStringLiteral("Database tidak bisa dibackup: database sedang dalam transaksi"));
+        QCOMPARE(QDir(d.env.folder()).entryList({QStringLiteral("cadangan.db*")}, QDir::Files | QDir::System).size(), 0);
     }
 
     void batalDanFileHidupTidakMenulis()
@@ -630,6 +711,37 @@ private slots:
                  QStringLiteral("Database tidak bisa di-Restore: file backup terlalu besar (20480 MB, paling besar "
                                 "16384 MB); pilih file backup database program ini; database yang ada tidak diubah."));
         QVERIFY(QDir(QFileInfo(d.db.path()).absolutePath()).entryList({QStringLiteral("*.pulih*")}, QDir::Files).isEmpty());
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 1);
+    }
+
+    // A copy stopped by Batal midway restores nothing and leaves nothing beside the live file.
+    void salinanDibatalkanTidakMeninggalkanApaPun()
+    {
+        DuniaTerkunci d;
+        d.barang(QStringLiteral("B1"));
+        const QString cadangan = d.env.file(QStringLiteral("cadangan.db"));
+        QVERIFY(cadangkanDatabaseKe(cadangan, false, nullptr));
+        qint64 dilaporkan = -1, semua = -1;
+        db::LangkahPulih langkah;
+        langkah.salin = [&](qint64 total, const db::KerjaSalin& kerja) {
+            semua = total;
+            kerja([&](qint64 n) {
+                dilaporkan = n;
+                return false;  // Batal at the first block
+            });
+            return false;
+        };
+        try {
+            db::siapkanPulihSqlite(*KoneksiDatabase, cadangan, tabelWajibDatabase(), langkah);
+            QFAIL("restore tidak dibatalkan");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.pesan(), QStringLiteral("restore dibatalkan"));
+        }
+        QCOMPARE(semua, QFileInfo(cadangan).size());
+        QVERIFY(dilaporkan > 0);
+        const QStringList sisa =
+            QDir(QFileInfo(d.db.path()).absolutePath()).entryList({QStringLiteral("*.pulih*")}, QDir::Files);
+        QVERIFY2(sisa.isEmpty(), qPrintable(sisa.join(QLatin1Char(' '))));
         QCOMPARE(jumlahBarang(*KoneksiDatabase), 1);
     }
 

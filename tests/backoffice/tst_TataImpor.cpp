@@ -139,7 +139,8 @@ private slots:
         QVERIFY(k.query(QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode = 'blank2'")).empty());
         const db::Rows b1 =
             k.query(QStringLiteral("SELECT Expired, HargaJual FROM MASTERBARANG WHERE Kode = 'B1'"));
-        QCOMPARE(b1.at(0).waktu(QStringLiteral("Expired")).date(), QDate(2024, 3, 15));
+        // The day at midnight exactly, as the shop's clock stores it, whatever the machine's zone.
+        QCOMPARE(b1.at(0).waktu(QStringLiteral("Expired")), QDateTime(QDate(2024, 3, 15), QTime(0, 0), Qt::UTC));
         QCOMPARE(b1.at(0).teks(QStringLiteral("HargaJual")), QStringLiteral("65000"));
         QCOMPARE(k.query(QStringLiteral("SELECT HargaJual FROM MASTERBARANG WHERE Kode = 'B3'"))
                      .at(0)

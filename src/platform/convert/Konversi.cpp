@@ -151,6 +151,13 @@ double Val(const QString &teks) {
 }
 
 QString teksAngka(double nilai) {
+    // A whole number of at most 15 digits is its own digits: written straight, as the general road
+    // below would write it (a stock, a price, a count: most of what is stored).
+    if (std::abs(nilai) < 1e15 && nilai == std::trunc(nilai)) {
+        char buf[24];
+        const auto hasil = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(nilai));
+        return QString::fromLatin1(buf, qsizetype(hasil.ptr - buf));
+    }
     // Never an exponent, so that every reader of the stored text sees the plain digits.
     Desimal d = urai15(nilai);
     if (d.digit.empty())
@@ -438,7 +445,9 @@ std::optional<QDate> bacaTanggal(const QString &teks) {
 
     // Names: "15 Jan 2010", "01 January 2010", "15-Jan-2010".
     {
-        QStringList b = s.split(QRegularExpression(QStringLiteral("[ \\-]+")), Qt::SkipEmptyParts);
+        // Compiled once: made anew per call it cost more than the rest of the reading.
+        static const QRegularExpression pemisah(QStringLiteral("[ \\-]+"));
+        QStringList b = s.split(pemisah, Qt::SkipEmptyParts);
         if (b.size() == 5 && waktuSah(b[3] + QLatin1Char(' ') + b[4]))
             b.resize(3);
         if (b.size() == 4 && waktuSah(b[3]))
@@ -586,9 +595,11 @@ QString potongKarakter(const QString &teks, int jumlah) {
 
 namespace {
 
+// The control characters (Unicode's Cc: U+0000-001F and U+007F-009F), tab and line ends aside; by
+// range, as the import looks at every character of every row.
 bool kendali(QChar c) {
-    return c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
-           c != QLatin1Char('\r');
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u < 0xA0);
 }
 
 } // namespace

@@ -32,15 +32,24 @@ void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom,
                               QLatin1Char(')');
     const QString awal = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") +
                          kolom.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
+    // One list of values for every statement, its room taken once: a 20-line posting's values grew
+    // it value by value, a reallocation and a copy of every value at each doubling.
+    QVariantList nilai;
+    nilai.reserve(qsizetype(std::min<int>(perInsert, int(nilaiBaris.size()))) * kolom.size());
+    QString sql;
     for (int mulai = 0, akhir = 0; mulai < nilaiBaris.size(); mulai = akhir) {
         akhir = mulai + barisSekali(static_cast<int>(nilaiBaris.size()) - mulai, perInsert);
-        QStringList tanda;
-        QVariantList nilai;
+        nilai.clear();
+        sql.clear();
+        sql.reserve(awal.size() + (akhir - mulai) * (satuBaris.size() + 2));
+        sql += awal;
         for (int i = mulai; i < akhir; ++i) {
-            tanda << satuBaris;
-            nilai << nilaiBaris[i];
+            if (i > mulai)
+                sql += QStringLiteral(", ");
+            sql += satuBaris;
+            nilai += nilaiBaris[i];
         }
-        k.execute(awal + tanda.join(QStringLiteral(", ")), nilai);
+        k.execute(sql, nilai);
     }
 }
 

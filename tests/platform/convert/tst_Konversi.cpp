@@ -100,6 +100,11 @@ void tst_Konversi::teksAngka_data() {
     QTest::newRow("dibulatkan naik ke 1e15") << 999999999999999.9 << "1000000000000000";
     QTest::newRow("negatif ribuan") << -1234.5 << "-1234.5";
     QTest::newRow("tanpa nol di belakang") << 12.50 << "12.5";
+    // Whole numbers on either side of the 15 digits that are written straight.
+    QTest::newRow("15 digit bulat") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("15 digit bulat negatif") << -999999999999999.0 << "-999999999999999";
+    QTest::newRow("16 digit bulat dibulatkan") << 1234567890123456.0 << "1234567890123460";
+    QTest::newRow("bulat negatif") << -1500.0 << "-1500";
 }
 
 void tst_Konversi::teksAngka() {

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QThread>
 #include <QTimer>
@@ -24,7 +25,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -515,7 +518,10 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
             switch (v.typeId()) {
             case QMetaType::QString:
             case QMetaType::QChar: {
-                const QString t = v.toString();
+                // A text is read in place (no copy of the value, no count taken on its characters).
+                const QString salinan = v.typeId() == QMetaType::QString ? QString() : v.toString();
+                const QString& t =
+                    v.typeId() == QMetaType::QString ? *static_cast<const QString*>(v.constData()) : salinan;
                 // Most values of a posting are short ASCII (codes, amounts, names): copied straight
                 // into a buffer on the stack, with no UTF-8 copy on the heap.
                 char ascii[256];
@@ -1078,7 +1084,223 @@ void titikPulih(int langkah)
 
 }  // namespace
 
-void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
+namespace {
+
+// The backup's copy: the engine's own page-by-page copy, 2,048 pages a step (2-8 MB), the window
+// answering between steps.
+constexpr int halamanPerLangkah = 2048;
+constexpr qint64 batasCachePeriksaKb = 262144;
+constexpr int permilSalin = 700;
+
+// A file made exclusively under a random name beside tujuan (never through an existing name or a
+// symlink, the owner's alone); its descriptor stays open so that what the engine opens can be told
+// to be this file.
+struct FileSementara {
+    QString path;
+    int fd = -1;
+    ~FileSementara()
+    {
+#ifndef _WIN32
+        if (fd >= 0)
+            ::close(fd);
+#endif
+    }
+};
+
+void buatSementaraCadangan(const QString& tujuan, FileSementara& f)
+{
+#ifndef _WIN32
+    for (int coba = 0; coba < 16 && f.fd < 0; ++coba) {
+        f.path = tujuan + QStringLiteral(".%1.menyalin").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                                             QLatin1Char('0'));
+        f.fd = sys::bukaEksklusif(f.path);
+        if (f.fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (f.fd < 0)
+        throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
+                      QStringLiteral("File database tidak bisa dibuat: ") + f.path + QStringLiteral(" (") +
+                          QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')'));
+#else
+    f.path = tujuan + QStringLiteral(".%1.menyalin").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                                         QLatin1Char('0'));
+    buatFileKosong(f.path);
+#endif
+}
+
+// The name still leads to the file made above (nothing put another file or a link in its place).
+bool masihFileSementara(const FileSementara& f)
+{
+#ifndef _WIN32
+    struct stat a {}, b {};
+    return ::fstat(f.fd, &a) == 0 && ::lstat(QFile::encodeName(f.path).constData(), &b) == 0 &&
+           S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+#else
+    Q_UNUSED(f);
+    return true;
+#endif
+}
+
+DbError galatMesin(sqlite3* d, int rc)
+{
+    const int kode = d ? sqlite3_extended_errcode(d) : rc;
+    const char* pesan = d ? sqlite3_errmsg(d) : sqlite3_errstr(rc);
+    return DbError(jenisDari(kode, pesan), kode, QString::fromUtf8(pesan));
+}
+
+// Every page of the live connection's database (the WAL's included) into the empty file ke, keyed
+// with kunci when the live file has one, committed with a sync.
+void salinHalaman(KoneksiSqlite& s, const FileSementara& ke, const std::function<void(int)>& kemajuan)
+{
+    sqlite3* d = nullptr;
+    struct Tutup {
+        sqlite3*& d;
+        ~Tutup() { sqlite3_close_v2(d); }
+    } tutup{d};
+    int rc = sqlite3_open_v2(ke.path.toUtf8().constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        throw galatMesin(d, rc);
+    sqlite3_extended_result_codes(d, 1);
+    const QByteArray sandi = s.kunci().toUtf8();
+    if (!sandi.isEmpty() && (rc = sqlite3_key(d, sandi.constData(), static_cast<int>(sandi.size()))) != SQLITE_OK)
+        throw galatMesin(d, rc);
+    // A copy that fails is thrown away whole, so it needs no journal; its commit still syncs the file.
+    for (const char* pragma : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = FULL"})
+        if ((rc = sqlite3_exec(d, pragma, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            throw galatMesin(d, rc);
+    if (!masihFileSementara(ke))
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("file sementara diganti saat menyalin: ") + ke.path);
+    sqlite3_backup* b = sqlite3_backup_init(d, "main", s.mesin(), "main");
+    if (!b)
+        throw galatMesin(d, sqlite3_errcode(d));
+    struct Akhiri {
+        sqlite3_backup*& b;
+        ~Akhiri() { if (b) sqlite3_backup_finish(b); }
+    } akhiri{b};
+    QElapsedTimer sibuk;
+    do {
+        rc = sqlite3_backup_step(b, halamanPerLangkah);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+            if (!sibuk.isValid())
+                sibuk.start();
+            else if (sibuk.elapsed() > batasTungguMs)
+                break;
+            sqlite3_sleep(5);
+            continue;
+        }
+        sibuk.invalidate();
+        if (rc == SQLITE_OK && kemajuan) {
+            const int semua = sqlite3_backup_pagecount(b);
+            kemajuan(semua > 0 ? int(qint64(permilSalin) * (semua - sqlite3_backup_remaining(b)) / semua) : 0);
+        }
+    } while (rc == SQLITE_OK || (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED);
+    const int selesai = sqlite3_backup_finish(b);
+    b = nullptr;
+    if (rc != SQLITE_DONE)
+        throw galatMesin(nullptr, rc);
+    if (selesai != SQLITE_OK)
+        throw galatMesin(d, selesai);
+    rc = sqlite3_close(d);
+    if (rc != SQLITE_OK)
+        throw galatMesin(d, rc);
+    d = nullptr;
+#ifndef _WIN32
+    if (::fsync(ke.fd) != 0)
+        throw DbError(JenisGalat::KoneksiPutus, SQLITE_IOERR,
+                      QStringLiteral("file cadangan tidak bisa ditulis ke disk: ") +
+                          QString::fromLocal8Bit(std::strerror(errno)));
+#endif
+    if (kemajuan)
+        kemajuan(permilSalin);
+}
+
+// The copy read back by the engine: it opens with the key and its integrity check finds nothing wrong.
+// The share of the file's pages the check has read so far goes to kemajuan.
+void periksaSalinan(const QString& path, const QString& kunci, const std::function<void(int)>& kemajuan)
+{
+    struct Detak {
+        sqlite3* d;
+        qint64 halaman;
+        const std::function<void(int)>& kemajuan;
+        int terakhir = -1;
+    };
+    QStringList temuan;
+    try {
+        const std::shared_ptr<KoneksiSqlite> c = KoneksiSqlite::buka(path, kunci);
+        const Rows n = c->query(QStringLiteral("PRAGMA page_count"));
+        const Rows ukuran = c->query(QStringLiteral("PRAGMA page_size"));
+        Detak detak{c->mesin(), n.empty() ? 0 : n.at(0).nilai(0).toLongLong(), kemajuan};
+        // The check looks up every index entry in its table: with a cache smaller than the file it
+        // reads (and on an encrypted file decrypts) most pages again, each page twice on a year-old
+        // shop's file with the usual 64 MB.
+        // The file's pages (with the cache's own share per page) up to 256 MB, taken as they are read
+        // and freed with the connection.
+        const qint64 kb = detak.halaman * (ukuran.empty() ? 4096 : ukuran.at(0).nilai(0).toLongLong()) / 1024;
+        if (kb > cacheKb)
+            c->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(std::min<qint64>(kb + kb / 4 + 1024, batasCachePeriksaKb)));
+        if (kemajuan && detak.halaman > 0)
+            sqlite3_progress_handler(
+                c->mesin(), 100000,
+                [](void* p) {
+                    auto* t = static_cast<Detak*>(p);
+                    int dibaca = 0, puncak = 0;
+                    sqlite3_db_status(t->d, SQLITE_DBSTATUS_CACHE_MISS, &dibaca, &puncak, 0);
+                    const int permil = permilSalin + int(std::min<qint64>(dibaca, t->halaman) *
+                                                         (999 - permilSalin) / t->halaman);
+                    if (permil != t->terakhir) {
+                        t->terakhir = permil;
+                        t->kemajuan(permil);
+                    }
+                    return 0;
+                },
+                &detak);
+        for (const Baris b : c->query(QStringLiteral("PRAGMA integrity_check")))
+            temuan << b.nilai(0).toString();
+        sqlite3_progress_handler(c->mesin(), 0, nullptr, nullptr);
+        c->close();
+    } catch (const DbError& e) {
+        if (e.jenis() == JenisGalat::Sibuk || e.jenis() == JenisGalat::KoneksiPutus)
+            throw;
+        if (e.jenis() == JenisGalat::BukanDatabase)
+            throw DbError(JenisGalat::BukanDatabase, e.kode(),
+                          QStringLiteral("file rusak, bukan database program ini, atau kata kuncinya lain"));
+        throw galatFileRusak(path, e.kode(), e.pesan());
+    }
+    const QString hasil = temuan.join(QLatin1Char('\n'));
+    if (hasil.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        throw galatFileRusak(path, SQLITE_CORRUPT, hasil);
+}
+
+// The SHA-256 of a file's bytes in hex (OpenSSL's, which uses the processor's own instructions where
+// it has them); empty when it cannot be read.
+QByteArray sidikSha256(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> h(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!h || EVP_DigestInit_ex(h.get(), EVP_sha256(), nullptr) != 1)
+        return QByteArray();
+    QByteArray blok(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = f.read(blok.data(), blok.size());
+        if (n < 0)
+            return QByteArray();
+        if (n == 0)
+            break;
+        if (EVP_DigestUpdate(h.get(), blok.constData(), size_t(n)) != 1)
+            return QByteArray();
+    }
+    unsigned char hasil[EVP_MAX_MD_SIZE];
+    unsigned int panjang = 0;
+    if (EVP_DigestFinal_ex(h.get(), hasil, &panjang) != 1)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(hasil), int(panjang)).toHex();
+}
+
+}  // namespace
+
+void cadangkanSqlite(Koneksi& hidup, const QString& tujuan, const std::function<void(int)>& kemajuan)
 {
     KoneksiSqlite& s = fileHidup(hidup);
     for (const char* akhiran : {"", "-wal", "-shm", "-journal"})
@@ -1087,6 +1309,9 @@ void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
     if (tujuan.isEmpty() || !QFileInfo(tujuan).absoluteDir().exists())
         throw DbError(JenisGalat::KoneksiPutus, SQLITE_CANTOPEN,
                       QStringLiteral("folder tujuan tidak ada: ") + QFileInfo(tujuan).absolutePath());
+    // What a transaction has not committed is no part of the shop yet.
+    if (!sqlite3_get_autocommit(s.mesin()))
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("database sedang dalam transaksi"));
     // A name that holds something other than a regular file is refused before anything is written.
     const QString catatan = fileSidikCadangan(tujuan);
     for (const QString& t : {tujuan, catatan}) {
@@ -1094,45 +1319,50 @@ void cadangkanSqlite(Koneksi& hidup, const QString& tujuan)
         if (!sys::bolehDiganti(t, &g))
             throw DbError(JenisGalat::Lain, 0, QStringLiteral("file tujuan ") + g);
     }
-    const QString sementara = tujuan + QStringLiteral(".menyalin");
-    hapusFile(sementara);
+    FileSementara sementara;
+    buatSementaraCadangan(tujuan, sementara);
     try {
-        // A backup holds the whole shop: readable by its owner alone, as the file itself is made.
-        buatFileKosong(sementara);
-        // The key is the live connection's own: the copy opens as the database does.
-        s.execute(QStringLiteral("ATTACH DATABASE ? AS cadangan KEY ?"), {sementara, s.kunci()});
+        salinHalaman(s, sementara, kemajuan);
+        // The check opens the copy as the program opens a file; where that keeps its journal mode it
+        // writes nothing, and the checksum is read beside the check.
+        const bool modeSama = s.diJaringan() == diJaringanPath(sementara.path);
+        QByteArray sidik;
+        std::thread hitung;
+        if (modeSama)
+            hitung = std::thread([&sidik, path = sementara.path] { sidik = sidikSha256(path); });
         try {
-            s.query(QStringLiteral("SELECT sqlcipher_export('cadangan')"));
-            const Rows versi = s.query(QStringLiteral("PRAGMA main.user_version"));
-            const qint64 userVersion = versi.empty() ? 0 : versi.at(0).nilai(0).toLongLong();
-            if (userVersion != 0)
-                // PRAGMA takes no bound parameter; the value is an integer read from the file itself.
-                s.execute(QStringLiteral("PRAGMA cadangan.user_version = ") + QString::number(userVersion));
+            periksaSalinan(sementara.path, s.kunci(), kemajuan);
         } catch (...) {
-            s.execute(QStringLiteral("DETACH DATABASE cadangan"));
+            if (hitung.joinable())
+                hitung.join();
             throw;
         }
-        s.execute(QStringLiteral("DETACH DATABASE cadangan"));
-        periksaFile(sementara, s.kunci(), {});
+        if (hitung.joinable())
+            hitung.join();
+        else
+            sidik = sidikSha256(sementara.path);
         // The checksum of what was written: a plain file's damaged page passes the engine's check.
-        const QByteArray sidik = sidikFile(sementara);
         if (sidik.isEmpty())
             throw DbError(JenisGalat::Lain, 0, QStringLiteral("file cadangan tidak bisa dibaca ulang"));
+        if (!masihFileSementara(sementara))
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("file sementara diganti saat menyalin: ") + sementara.path);
         QString galat;
         for (const QString& t : {tujuan, catatan})
             if (!sys::bolehDiganti(t, &galat))
                 throw DbError(JenisGalat::Lain, 0, QStringLiteral("file tujuan ") + galat);
         // An older checksum beside tujuan goes first, so it never stands beside the new file.
         QFile::remove(catatan);
-        if (!ganti(sementara, tujuan, &galat))
+        if (!ganti(sementara.path, tujuan, &galat))
             throw DbError(JenisGalat::Lain, 0, QStringLiteral("file tujuan tidak bisa ditulis: ") + galat);
         // In the form sha256sum writes and checks, made as the backup is: under a new name of its own,
         // then renamed into place.
         if (!sys::tulisFileAman(catatan, sidik + "  " + QFileInfo(tujuan).fileName().toUtf8() + '\n', &galat))
             qWarning().noquote() << QStringLiteral("Checksum backup tidak ditulis: ") + galat;
         sinkronkanFolder(tujuan);
+        if (kemajuan)
+            kemajuan(1000);
     } catch (...) {
-        hapusFile(sementara);
+        hapusFile(sementara.path);
         throw;
     }
 }

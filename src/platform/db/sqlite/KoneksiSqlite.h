@@ -48,6 +48,8 @@ public:
     const QString& path() const { return path_; }
     // The key the file was opened with (kept for the backup, which writes its copy with it).
     const QString& kunci() const { return kunci_; }
+    // The engine's handle, for the backup's page-by-page copy; used on this connection's thread only.
+    sqlite3* mesin() const { return db_; }
 
     // Checkpoints the WAL into the file when no transaction is open: the idle timer's work, so the
     // cashier's commits never pay for it. Returns false when a reader or writer kept it from finishing.

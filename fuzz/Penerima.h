@@ -5,7 +5,7 @@
 
 struct PenerimaHitung : wp::workbook::PenerimaWorkbook {
     long n = 0;
-    void teksBersama(QStringView t) override { n += t.size(); }
+    void teksBersama(quint32, QStringView t) override { n += t.size(); }
     void lembar(const QString& nama) override { n += nama.size(); }
     void lebar(int, double) override { ++n; }
     void angka(int, int, double) override { ++n; }

@@ -1,6 +1,9 @@
 #include "backoffice/FrmBackOffice.h"
 
 #include "backoffice/CadanganDatabase.h"
+#include "platform/image/GambarTerpisah.h"
+#include "platform/system/FileAman.h"
+#include "platform/ui/Pesan.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/KeluarModul.h"
@@ -16,6 +19,7 @@
 #include "startup/FrmLokasiDatabase.h"
 #include "startup/ModKoneksi.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -203,15 +207,34 @@ void FrmBackOffice::FungsiRubahWallpaper()
     const QString pilihan = ui::pilihFileBuka(this, p);
     if (pilihan.isEmpty())
         return;
-    // Copied beside the old picture first, so a failed copy leaves the wallpaper as it was.
-    const QString tujuan = sys::fileProgram(QStringLiteral("wallpaper.jpg"));
-    const QString sementara = tujuan + QStringLiteral(".baru");
-    QFile::remove(sementara);
-    if (!QFile::copy(pilihan, sementara))
+    // The picture is checked and decoded in the reading process: a JPEG of a sane size, kept at most
+    // at the screen's size. One that fits is kept as chosen; a larger one as its scaled copy.
+    QString alasan;
+    QSize ukuranAsli;
+    const QImage gambar = gambar::bacaGambarTerpisah(pilihan, FrmMuka::ukuranLayar(), true, &alasan, &ukuranAsli);
+    const QString judul = QStringLiteral("Ubah Wallpaper");
+    if (gambar.isNull()) {
+        ui::galat(QStringLiteral("Gambar tidak bisa dipakai sebagai wallpaper: ") + pilihan + QStringLiteral(" (") +
+                      alasan + QLatin1Char(')'),
+                  judul, this);
         return;
-    QFile::remove(tujuan);
-    if (!QFile::rename(sementara, tujuan)) {
-        QFile::remove(sementara);
+    }
+    QByteArray isi;
+    QFile asli(pilihan);
+    if (asli.size() <= gambar::kFileMaks && asli.open(QIODevice::ReadOnly))
+        isi = asli.readAll();
+    if (isi.isEmpty() || ukuranAsli != gambar.size()) {
+        QBuffer b(&isi);
+        isi.clear();
+        b.open(QIODevice::WriteOnly);
+        gambar.save(&b, "JPG", 90);
+    }
+    // Written as the backup is: exclusively under a random name, then renamed into place, so a failed
+    // write leaves the wallpaper as it was.
+    const QString tujuan = sys::fileProgram(QStringLiteral("wallpaper.jpg"));
+    QString salah;
+    if (!sys::tulisFileAman(tujuan, isi, &salah)) {
+        ui::galat(QStringLiteral("Wallpaper tidak bisa disimpan: ") + salah, judul, this);
         return;
     }
     if (auto* muka = qobject_cast<FrmMuka*>(ui::tampilkanJendela(QStringLiteral("FrmMuka"))))

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace wp {
 
 namespace {
@@ -185,7 +187,7 @@ QVariant nilaiImpor(const QString& teks, UbahImpor ubah)
 {
     switch (ubah) {
     case UbahImpor::Rapi50:
-        return teks.trimmed().left(50);
+        return convert::potongKarakter(teks.trimmed(), 50);
     case UbahImpor::Angka:
         return convert::teksAngka(convert::Val(teks));
     case UbahImpor::Tanggal: {
@@ -241,7 +243,10 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
             const QStringList b = ambilBaris(r);
             nilai.clear();
             // A row without a code is refused before its other cells are converted.
-            bool ditolak = tata.kolom.isEmpty();
+            // So is a row with a control character (a NUL from "_x0000_"): no column stores one
+            // unsaid.
+            bool ditolak = tata.kolom.isEmpty() ||
+                           std::any_of(b.cbegin(), b.cend(), [](const QString& x) { return convert::adaKendali(x); });
             if (!ditolak) {
                 nilai << nilaiSimpan(b.value(0), tata.kolom[0].ubah);
                 ditolak = nilai[0].toString().trimmed().isEmpty();
@@ -282,14 +287,14 @@ QString pesanHasilImpor(const TataImpor& tata, const HasilImpor& hasil)
         return tata.pesanSelesai;
     QStringList kode;
     for (const QString& c : hasil.kodeDitolak)
-        kode << (c.trimmed().isEmpty() ? QStringLiteral("(kosong)") : c);
+        kode << (c.trimmed().isEmpty() ? QStringLiteral("(kosong)") : convert::tanpaKendali(c));
     const int batas = 20;
     QString daftar = QStringList(kode.mid(0, batas)).join(QStringLiteral(", "));
     if (kode.size() > batas)
         daftar += QStringLiteral(", ... (%1 lagi)").arg(kode.size() - batas);
     return tata.pesanSelesai +
            QStringLiteral("\n\nBaris tersimpan: %1, baris ditolak: %2 (kode kosong, kode sudah "
-                          "ada atau isian terlalu panjang).\nKode ditolak: %3")
+                          "ada, isian terlalu panjang atau berisi karakter kendali).\nKode ditolak: %3")
                .arg(hasil.tersimpan)
                .arg(hasil.ditolak)
                .arg(daftar);

@@ -202,7 +202,7 @@ void cetakKecil(CcJual* k, const GayaKecil& g)
         if (i % kBarisStruk == 0)
             judulKolom();
         const QTreeWidgetItem* b = k->LV1->topLevelItem(i);
-        QList<print::Butir> isi{Tab(1), sel(b, kNama).left(19)};
+        QList<print::Butir> isi{Tab(1), convert::potongKarakter(sel(b, kNama), 19)};
         if (g.kolomDiskon) {
             isi << Tab(24) << sel(b, kJumlah);
             isi << selKanan(sel(b, kHarga), 32) << selKanan(sel(b, kDiskon), 40) << selKanan(sel(b, kTotal), 48);
@@ -279,7 +279,7 @@ void cetakSuratJalan(CcJual* k, const GayaSuratJalan& g)
                      "Disc", Tab(95), "Total", Tab(1), garis},
                     Lanjut);
         const QTreeWidgetItem* b = k->LV1->topLevelItem(i);
-        p.Print({Tab(1), i + 1, Tab(11), sel(b, kNama).left(30), Tab(50),
+        p.Print({Tab(1), i + 1, Tab(11), convert::potongKarakter(sel(b, kNama), 30), Tab(50),
                  sel(b, kJumlah) + QLatin1Char(' ') + sel(b, kSatuan), Tab(65), uang(sel(b, kHarga)), Tab(80),
                  uang(sel(b, kDiskon)), Tab(95), uang(sel(b, kTotal))},
                 Lanjut);

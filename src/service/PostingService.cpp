@@ -30,7 +30,7 @@ QString KeteranganKasService(const QString& awalan, const QString& faktur, const
                              const QString& nama, const QString& deskripsi)
 {
     return awalan + faktur + QLatin1Char(' ') + kode + QLatin1Char(' ') + nama + QStringLiteral(" - ") +
-           deskripsi.trimmed().left(kPanjangKeteranganKas);
+           convert::potongKarakter(deskripsi.trimmed(), kPanjangKeteranganKas);
 }
 
 QString SimpanTerimaService(db::Koneksi& k, const DataTerimaService& d, const QDate& hariIni)

@@ -1,5 +1,6 @@
 // The background window.
 #include "shell/FrmMuka.h"
+#include "platform/image/GambarTerpisah.h"
 
 #include "platform/system/Sistem.h"
 #include "platform/ui/Huruf.h"
@@ -10,7 +11,10 @@
 
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
-#include <QImageReader>
+#include <QDebug>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -69,14 +73,27 @@ void FrmMuka::Form_Load()
 
 void FrmMuka::AturBackground()
 {
-    QImageReader pembaca(sys::fileProgram(QStringLiteral("wallpaper.jpg")));
-    // By content: the back office may copy any picture over the file under this name.
-    pembaca.setDecideFormatFromContent(true);
-    const QImage gambar = pembaca.read();
-    if (gambar.isNull())
+    // By content: earlier versions copied any picture under this name. Decoded apart from this
+    // process, at most at the screen's size: a bad file costs the start nothing.
+    const QString path = sys::fileProgram(QStringLiteral("wallpaper.jpg"));
+    if (!QFileInfo(path).isFile())
         return;
+    QString alasan;
+    const QImage gambar = gambar::bacaGambarTerpisah(path, ukuranLayar(), false, &alasan);
+    if (gambar.isNull()) {
+        qWarning().noquote() << "Wallpaper tidak dipakai:" << path << alasan;
+        return;
+    }
     Image1->setPixmap(QPixmap::fromImage(gambar));
     adaWallpaper_ = true;
+}
+
+QSize FrmMuka::ukuranLayar()
+{
+    const QScreen* layar = QGuiApplication::primaryScreen();
+    if (!layar)
+        return QSize(1920, 1080);
+    return (QSizeF(layar->size()) * layar->devicePixelRatio()).toSize().expandedTo(QSize(640, 480));
 }
 
 void FrmMuka::AturPenampilanJam()

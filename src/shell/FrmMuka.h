@@ -17,12 +17,15 @@ public:
 
     // The picture shown until a wallpaper has loaded.
     static QPixmap gambarPengganti();
+    // The largest wallpaper kept and shown: the primary screen's size in device pixels.
+    static QSize ukuranLayar();
     // True once a wallpaper file has been read (the placeholder is no longer shown).
     bool adaWallpaper() const { return adaWallpaper_; }
 
 public slots:
-    // Reads wallpaper.jpg from the program's folder by its content; a file that is missing or not a
-    // picture leaves the picture already shown.
+    // Reads wallpaper.jpg from the program's folder by its content, decoded and scaled to the
+    // screen in the reading process; a file that is missing, not a picture or one its decoder fails
+    // on leaves the picture already shown.
     void AturBackground();
     void AturPenampilanJam();
 

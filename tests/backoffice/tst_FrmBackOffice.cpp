@@ -4,6 +4,7 @@
 
 #include "backoffice/CadanganDatabase.h"
 #include "backoffice/FrmBackOffice.h"
+#include "shell/FrmMuka.h"
 #include "platform/ui/MenuTautan.h"
 #include "platform/workbook/Workbook.h"
 
@@ -169,6 +170,31 @@ private slots:
         }());
         QCOMPARE(d.pesan.jumlah(), 0);
 
+        // A picture that is not a JPEG, or one of no sane size, is refused when chosen, and the
+        // wallpaper stays; one larger than the screen is kept at the screen's size.
+        const QByteArray sebelum = d.env.bacaFile(QStringLiteral("pantai.jpg"));
+        const QString png = d.env.file(QStringLiteral("gambar.jpg"));
+        QVERIFY(gambar.save(png, "PNG"));
+        d.file.enqueue(png);
+        w->CmdWallpaper->click();
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Ubah Wallpaper"));
+        QCOMPARE(d.pesan.terakhir().teks,
+                 QStringLiteral("Gambar tidak bisa dipakai sebagai wallpaper: ") + png + QStringLiteral(" (bukan gambar JPEG)"));
+        QFile tersimpan(wallpaper);
+        QVERIFY(tersimpan.open(QIODevice::ReadOnly));
+        QCOMPARE(tersimpan.readAll(), sebelum);
+        tersimpan.close();
+        const QSize layar = FrmMuka::ukuranLayar();
+        QImage besar(layar.width() * 2, layar.height() * 2, QImage::Format_RGB32);
+        besar.fill(Qt::blue);
+        const QString lebar = d.env.file(QStringLiteral("besar.jpg"));
+        QVERIFY(besar.save(lebar, "JPG"));
+        d.file.enqueue(lebar);
+        w->CmdWallpaper->click();
+        QCOMPARE(d.pesan.jumlah(), 1);
+        QCOMPARE(QImage(wallpaper).size(), layar);
+
         // The underlined letter: Alt+W asks for a picture as the button does; Alt+D, the hidden
         // backup button's letter, does nothing.
         QCOMPARE(w->CmdWallpaper->text(), QStringLiteral("Ubah &Walpaper"));
@@ -178,7 +204,7 @@ private slots:
         QCOMPARE(d.diminta.size(), diminta + 1);
         QTest::keyClick(w->CmdWallpaper, Qt::Key_D, Qt::AltModifier);
         QCOMPARE(d.diminta.size(), diminta + 1);
-        QCOMPARE(d.pesan.jumlah(), 0);
+        QCOMPARE(d.pesan.jumlah(), 1);
     }
 };
 

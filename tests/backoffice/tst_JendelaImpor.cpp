@@ -163,8 +163,12 @@ void TstJendelaImpor::fileBuatanDitolak_data()
     QTest::newRow("sheet menyebut 4 GB") << buatan::xlsx(kode, 0xFFFFFF00u);
     QTest::newRow("sheet mengembang 1 GiB") << buatan::xlsxKembung(1LL << 30);
     QTest::newRow("256 MiB blank di antara dua baris") << buatan::xlsxKembung(256LL << 20);
-    QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256);
-    QTest::newRow("xls 4,29 miliar baris tanpa kolom") << buatan::xlsDimensi(1, 0xFFFFFFFFu, 0);
+    // What the file holds beyond its cells, read to a small budget each.
+    QTest::newRow("64 MiB elemen kosong") << buatan::xlsxUlang(kode, "<x/>", 16LL << 20, {});
+    QTest::newRow("10 juta kali sel A1") << buatan::xlsxUlang("<row r=\"1\">", "<c r=\"A1\"><v>1</v></c>", 10000000, "</row>");
+    QTest::newRow("10 juta teks bersama kosong")
+        << buatan::xlsxUlang("<row r=\"1\"><c t=\"s\"><v>5</v></c></row>", {}, 0, {}, "<si/>", 10000000);
+    QTest::newRow("satu stream 1024 nama") << buatan::xlsxSatuStreamBanyakNama(1024, 1000000);
 }
 
 void TstJendelaImpor::fileBuatanDitolak()

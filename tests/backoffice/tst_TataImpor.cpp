@@ -67,6 +67,17 @@ private slots:
                                      << QVariant(QDateTime(QDate(9999, 12, 12), QTime(0, 0)));
         QTest::newRow("expiry date") << 12 << "3/15/2027"
                                      << QVariant(QDateTime(QDate(2027, 3, 15), QTime(0, 0)));
+        // The preview's own text of a date-time cell: its date is the expiry.
+        QTest::newRow("expiry date and time as previewed")
+            << 12 << teksPratinjau(Sel::dariTanggal(QDateTime(QDate(2027, 1, 15), QTime(14, 30))))
+            << QVariant(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+        QTest::newRow("expiry midnight-past as previewed")
+            << 12 << teksPratinjau(Sel::dariTanggal(QDateTime(QDate(2027, 1, 15), QTime(0, 0, 1))))
+            << QVariant(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+        // An emoji across the 50th place is kept whole or left out, never half of it.
+        const QString x49(49, QLatin1Char('x'));
+        QTest::newRow("name cut before an emoji") << 1 << x49 + QStringLiteral("\U0001F600yz")
+                                                 << QVariant(x49 + QStringLiteral("\U0001F600"));
     }
     void ubahBarang()
     {
@@ -141,6 +152,32 @@ private slots:
                  QStringLiteral("Gula Pasir"));
     }
 
+    // An .xls as real writers save it (a small one in the mini stream, a formula's cached price, a
+    // boolean quantity, a date and time as the expiry) stores what the writer was told, as the same
+    // sheet saved as .xlsx does.
+    void xlsSepertiXlsx_data() { DatabaseUji::tambahKolomJenis(); }
+    void xlsSepertiXlsx()
+    {
+        QFETCH(QString, jenis);
+        const QString asing = QStringLiteral(FOLDER_ASING "/");
+        for (const char* nama : {"js-biff8.xls", "js.xlsx"}) {
+            auto d = database(jenis);
+            db::Koneksi& k = *d->koneksi();
+            const workbook::Workbook wb = workbook::bacaWorkbookTerpisah(asing + QLatin1String(nama));
+            const HasilImpor h = simpanImpor(k, tataImporBarang(), bacaPratinjau(wb.lembar[0], tataImporBarang()));
+            QCOMPARE(h.tersimpan, 2);
+            const db::Rows r = k.query(
+                QStringLiteral("SELECT Nama, HargaJual, Qty, Expired FROM MASTERBARANG WHERE Kode = '0012'"));
+            QCOMPARE(r.at(0).teks(QStringLiteral("Nama")), QStringLiteral("Kopi \u00e9 \u65e5"));
+            QCOMPARE(r.at(0).teks(QStringLiteral("HargaJual")), QStringLiteral("1400"));
+            QCOMPARE(r.at(0).teks(QStringLiteral("Qty")), QStringLiteral("1"));
+            QCOMPARE(r.at(0).waktu(QStringLiteral("Expired")).date(), QDate(2027, 1, 15));
+            const db::Rows t = k.query(QStringLiteral("SELECT Nama, Qty FROM MASTERBARANG WHERE Kode = 'B3'"));
+            QCOMPARE(t.at(0).teks(QStringLiteral("Nama")), QStringLiteral("Teh"));
+            QCOMPARE(t.at(0).teks(QStringLiteral("Qty")), QStringLiteral("2.5"));
+        }
+    }
+
     void gandaDanKosongDihitung_data() { DatabaseUji::tambahKolomJenis(); }
     void gandaDanKosongDihitung()
     {
@@ -175,6 +212,34 @@ private slots:
         QVERIFY(pesan.contains(QStringLiteral("Baris tersimpan: 2, baris ditolak: 3")));
         QVERIFY(pesan.contains(QStringLiteral("lama, (kosong), B1")));
         QCOMPARE(pesanHasilImpor(tataImporBarang(), HasilImpor{2, 0, {}}), QStringLiteral("Imported    "));
+    }
+
+    // A NUL (from "_x0000_") or another control character refuses its row, and the closing message
+    // names every refused code whole.
+    void karakterKendaliDitolak_data() { DatabaseUji::tambahKolomJenis(); }
+    void karakterKendaliDitolak()
+    {
+        QFETCH(QString, jenis);
+        auto d = database(jenis);
+        db::Koneksi& k = *d->koneksi();
+        auto baris = [](const QString& kode, const QString& nama) {
+            QStringList b(15);
+            b[0] = kode;
+            b[1] = nama;
+            return b;
+        };
+        const QString nul(QChar(0));
+        const HasilImpor h = simpanImpor(k, tataImporBarang(),
+                                         {baris(QStringLiteral("T01"), QStringLiteral("a") + nul),
+                                          baris(QStringLiteral("T") + nul + QStringLiteral("02"), "b"),
+                                          baris(QStringLiteral("T03"), QStringLiteral("c\x1b")),
+                                          baris(QStringLiteral("T04"), QStringLiteral("baris\ndua"))});
+        QCOMPARE(h.tersimpan, 1);
+        QCOMPARE(h.ditolak, 3);
+        QCOMPARE(hitung(k, QStringLiteral("MASTERBARANG")), 1);
+        const QString pesan = pesanHasilImpor(tataImporBarang(), h);
+        QVERIFY2(!pesan.contains(nul), qPrintable(pesan));
+        QVERIFY2(pesan.endsWith(QStringLiteral("Kode ditolak: T01, T\uFFFD02, T03")), qPrintable(pesan));
     }
 
     void gagalDiTengahTidakMenyisakan_data() { DatabaseUji::tambahKolomJenis(); }

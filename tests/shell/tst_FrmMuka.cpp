@@ -3,6 +3,7 @@
 #include "shell/FrmMuka.h"
 
 #include "platform/system/Sistem.h"
+#include "platform/system/Terpisah.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
@@ -46,6 +47,21 @@ private slots:
         QTest::newRow("PNG bernama jpg") << gambar({37, 23}, "PNG") << QSize(37, 23);
         QTest::newRow("JPEG") << gambar({40, 30}, "JPG") << QSize(40, 30);
         QTest::newRow("bukan gambar") << QByteArray("ini bukan gambar\n") << QSize();
+        // A small file that is a huge picture is decoded and scaled apart from the shop's process:
+        // no more than the screen is kept.
+        const QSize layar = FrmMuka::ukuranLayar();
+        QTest::newRow("PNG 5600 x 5600") << gambar({5600, 5600}, "PNG") << QSize(5600, 5600).scaled(layar, Qt::KeepAspectRatio);
+        QTest::newRow("JPEG lebih lebar dari layar")
+            << gambar({layar.width() * 3, layar.height()}, "JPG")
+            << QSize(layar.width() * 3, layar.height()).scaled(layar, Qt::KeepAspectRatio);
+        QByteArray raksasa = gambar({16, 16}, "JPG");
+        // The frame header (SOF0) of a JPEG saying 65,000 x 65,000 pixels.
+        const qsizetype sof = raksasa.indexOf("\xFF\xC0");
+        raksasa[sof + 5] = char(0xFD);
+        raksasa[sof + 6] = char(0xE8);
+        raksasa[sof + 7] = char(0xFD);
+        raksasa[sof + 8] = char(0xE8);
+        QTest::newRow("JPEG mengaku 65000 x 65000") << raksasa << QSize();
         QTest::newRow("tidak ada") << QByteArray() << QSize();
     }
     void wallpaper()
@@ -64,6 +80,24 @@ private slots:
         muka->resize(640, 400);
         QCOMPARE(image1->geometry(), QRect(0, 0, 640, 400));
         QVERIFY(image1->hasScaledContents());
+    }
+
+    // A reading process that dies on the picture (a decoder fault) costs the start nothing.
+    void pembacaMati()
+    {
+        LingkunganUji env;
+        env.tulisFile(QStringLiteral("program/wallpaper.jpg"), gambar({10, 10}, "JPG"));
+        const QString program = env.file(QStringLiteral("pembaca-mati"));
+        env.tulisFile(QStringLiteral("pembaca-mati"), QByteArray("#!/bin/sh\nkill -SEGV $$\n"));
+        QFile(program).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        sys::aturProgramPembaca(program);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Pembaca gambar: ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Wallpaper tidak dipakai: ")));
+        auto* muka = qobject_cast<FrmMuka*>(ui::tampilkanJendela(QStringLiteral("FrmMuka")));
+        sys::aturProgramPembaca(QString());
+        QVERIFY(muka);
+        QVERIFY(!muka->adaWallpaper());
+        QCOMPARE(muka->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().size(), FrmMuka::gambarPengganti().size());
     }
 
     void gantiWallpaper()

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -188,6 +189,117 @@ QByteArray xlsxKembung(qint64 blank, std::optional<quint32> ukuranTertulis)
     m.append({QStringLiteral("xl/worksheets/sheet1.xml"), keluar, quint32(crc),
               ukuranTertulis.value_or(quint32(std::min<qint64>(asli, 0xFFFFFFFFLL)))});
     return susun(m);
+}
+
+namespace {
+
+// awal, then pola kali times, then akhir, deflated a piece at a time.
+Mampat mampatUlang(const QString& nama, const QByteArray& awal, const QByteArray& pola, qint64 kali,
+                   const QByteArray& akhir)
+{
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray keluar;
+    uLong crc = crc32(0, nullptr, 0);
+    QByteArray buf(1 << 16, '\0');
+    const auto makan = [&](const QByteArray& isi, int flush) {
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(isi.constData()), uInt(isi.size()));
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(isi.constData()));
+        z.avail_in = uInt(isi.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buf.data());
+            z.avail_out = uInt(buf.size());
+            deflate(&z, flush);
+            keluar.append(buf.constData(), buf.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    makan(awal, Z_NO_FLUSH);
+    const qint64 perPotong = std::max<qint64>(1, (1 << 20) / std::max<qsizetype>(1, pola.size()));
+    const QByteArray potong = pola.repeated(qsizetype(std::min(perPotong, std::max<qint64>(kali, 1))));
+    qint64 sisa = kali;
+    for (; sisa >= perPotong; sisa -= perPotong)
+        makan(potong, Z_NO_FLUSH);
+    if (sisa > 0)
+        makan(pola.repeated(qsizetype(sisa)), Z_NO_FLUSH);
+    makan(akhir, Z_FINISH);
+    deflateEnd(&z);
+    const qint64 asli = awal.size() + pola.size() * kali + akhir.size();
+    return {nama, keluar, quint32(crc), quint32(std::min<qint64>(asli, 0xFFFFFFFFLL))};
+}
+
+QList<Mampat> mampatSemua(const QList<EntriZip>& entri)
+{
+    QList<Mampat> m;
+    for (const EntriZip& e : entri)
+        m.append({e.nama, deflasi(e.isi),
+                  quint32(crc32(0, reinterpret_cast<const Bytef*>(e.isi.constData()), uInt(e.isi.size()))),
+                  quint32(e.isi.size())});
+    return m;
+}
+
+}  // namespace
+
+QByteArray xlsxUlang(const QByteArray& awal, const QByteArray& pola, qint64 kali, const QByteArray& akhir,
+                     const QByteArray& polaTeksBersama, qint64 kaliTeksBersama)
+{
+    QList<EntriZip> paket = paketSatuLembar();
+    if (kaliTeksBersama > 0)
+        paket[3].isi.replace("</Relationships>",
+                             "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                             "relationships/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>");
+    QList<Mampat> m = mampatSemua(paket);
+    if (kaliTeksBersama > 0)
+        m.append(mampatUlang(QStringLiteral("xl/sharedStrings.xml"),
+                             "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">",
+                             polaTeksBersama, kaliTeksBersama, "</sst>"));
+    m.append(mampatUlang(QStringLiteral("xl/worksheets/sheet1.xml"), kAwalSheet + awal, pola, kali, akhir + kAkhirSheet));
+    return susun(m);
+}
+
+QByteArray xlsxSatuStreamBanyakNama(int jumlahNama, qint64 kaliSel)
+{
+    QList<EntriZip> paket = paketSatuLembar();
+    QByteArray lembar, rel;
+    for (int i = 1; i <= jumlahNama; ++i) {
+        lembar += "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i) + "\" r:id=\"rId" +
+                  QByteArray::number(i) + "\"/>";
+        rel += "<Relationship Id=\"rId" + QByteArray::number(i) +
+               "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+               "Target=\"worksheets/sheet" + QByteArray::number(i) + ".xml\"/>";
+    }
+    paket[2].isi.replace("<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>", lembar);
+    paket[3].isi = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                   "relationships\">" + rel + "</Relationships>";
+    QList<Mampat> m = mampatSemua(paket);
+    m.append(mampatUlang(QStringLiteral("xl/worksheets/sheet1.xml"), kAwalSheet + "<row r=\"1\">",
+                         "<c><v>1</v></c>", kaliSel, "</row>" + kAkhirSheet));
+    QByteArray z = susun(m);
+    // Every other sheet's central directory entry points at the first sheet's local header.
+    const qsizetype awalDir = qFromLittleEndian<quint32>(z.constData() + z.size() - 6);
+    QByteArray dir = z.mid(awalDir, z.size() - 22 - awalDir);
+    QByteArray entriLembar;
+    for (qsizetype j = 0; j < dir.size();) {
+        const quint16 n = qFromLittleEndian<quint16>(dir.constData() + j + 28);
+        if (dir.mid(j + 46, n) == "xl/worksheets/sheet1.xml")
+            entriLembar = dir.mid(j, 46 + n);
+        j += 46 + n;
+    }
+    QByteArray tambahan;
+    for (int k = 2; k <= jumlahNama; ++k) {
+        QByteArray e = entriLembar.left(46) + "xl/worksheets/sheet" + QByteArray::number(k) + ".xml";
+        qToLittleEndian(quint16(e.size() - 46), e.data() + 28);
+        tambahan += e;
+    }
+    QByteArray hasil = z.left(awalDir) + dir + tambahan;
+    u32(hasil, 0x06054b50);
+    u16(hasil, 0);
+    u16(hasil, 0);
+    u16(hasil, quint16(m.size() + jumlahNama - 1));
+    u16(hasil, quint16(m.size() + jumlahNama - 1));
+    u32(hasil, quint32(dir.size() + tambahan.size()));
+    u32(hasil, quint32(awalDir));
+    u16(hasil, 0);
+    return hasil;
 }
 
 // 512-byte sectors: sector 0 the FAT, 1 the directory, 2.. the stream, padded past 4096 bytes so that

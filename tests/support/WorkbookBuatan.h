@@ -33,6 +33,15 @@ QByteArray selAngka(const QString& ref, double angka);
 // a piece at a time, so 1 GiB of blanks makes a file of about 1 MB.
 QByteArray xlsxKembung(qint64 blank, std::optional<quint32> ukuranTertulis = {});
 
+// An .xlsx whose sheetData holds awal, pola kali times, then akhir, deflated a piece at a time (so a
+// pattern repeated into hundreds of MB makes a file of about a MB); with polaTeksBersama, a shared
+// strings part of that pattern kaliTeksBersama times.
+QByteArray xlsxUlang(const QByteArray& awal, const QByteArray& pola, qint64 kali, const QByteArray& akhir,
+                     const QByteArray& polaTeksBersama = {}, qint64 kaliTeksBersama = 0);
+// An .xlsx of jumlahNama sheets whose parts are all one deflated stream (a row of kaliSel numbers):
+// the central directory names the first sheet's data again for every other sheet.
+QByteArray xlsxSatuStreamBanyakNama(int jumlahNama, qint64 kaliSel);
+
 // A compound document holding stream as its "Workbook" stream (or under another name).
 QByteArray dokumenMajemuk(QByteArray stream, const QString& nama = QStringLiteral("Workbook"));
 // A BIFF8 workbook of jumlahLembar sheets, each with a DIMENSIONS record declaring baris rows and

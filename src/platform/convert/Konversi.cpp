@@ -1,5 +1,6 @@
 // Locale-free number and date conversions: every text goes through std::to_chars/from_chars.
 #include "platform/convert/Konversi.h"
+#include <QTextBoundaryFinder>
 
 #include <QRegularExpression>
 
@@ -415,15 +416,24 @@ std::optional<QDate> jadiTanggal(int tahun, int bulan, int hari) {
     return d;
 }
 
-// A trailing time of day ("10:20" or "10:20:30") is allowed after a date and then ignored.
-bool waktuSah(const QString &s) {
+// A trailing time of day is allowed after a date and then ignored: 24-hour ("10:20", "10:20:30") or
+// 12-hour with AM/PM ("2:30:00 PM"), the form the program's own lists and previews show.
+bool waktuSah(const QString &teks) {
+    QString s = teks.trimmed();
+    int jamMaks = 23, jamMin = 0;
+    if (s.endsWith(QLatin1String("AM"), Qt::CaseInsensitive) || s.endsWith(QLatin1String("PM"), Qt::CaseInsensitive)) {
+        s = s.chopped(2).trimmed();
+        jamMaks = 12;
+        jamMin = 1;
+    }
     const QStringList b = s.split(QLatin1Char(':'));
     if (b.size() < 2 || b.size() > 3)
         return false;
     for (const QString &x : b)
         if (!semuaDigit(x, 1, 2))
             return false;
-    return b[0].toInt() < 24 && b[1].toInt() < 60 && (b.size() < 3 || b[2].toInt() < 60);
+    return b[0].toInt() >= jamMin && b[0].toInt() <= jamMaks && b[1].toInt() < 60 &&
+           (b.size() < 3 || b[2].toInt() < 60);
 }
 
 } // namespace
@@ -438,6 +448,8 @@ std::optional<QDate> bacaTanggal(const QString &teks) {
         // Compiled once: made anew per call it cost more than the rest of the reading.
         static const QRegularExpression pemisah(QStringLiteral("[ \\-]+"));
         QStringList b = s.split(pemisah, Qt::SkipEmptyParts);
+        if (b.size() == 5 && waktuSah(b[3] + QLatin1Char(' ') + b[4]))
+            b.resize(3);
         if (b.size() == 4 && waktuSah(b[3]))
             b.removeLast();
         if (b.size() == 3 && semuaDigit(b[0], 1, 2) && semuaDigit(b[2], 4, 4)) {
@@ -560,6 +572,48 @@ QString pesanTeksPanjang(const QString &namaIsian, qsizetype panjang, int batas)
         .arg(namaIsian)
         .arg(batas)
         .arg(panjang);
+}
+
+QString potongKarakter(const QString &teks, int jumlah) {
+    if (jumlah <= 0)
+        return QString();
+    if (teks.size() <= jumlah)
+        return teks;
+    // The place after the jumlah-th character (a surrogate pair is one).
+    qsizetype akhir = 0;
+    for (int n = 0; n < jumlah && akhir < teks.size(); ++n)
+        akhir += (teks[akhir].isHighSurrogate() && akhir + 1 < teks.size() && teks[akhir + 1].isLowSurrogate()) ? 2 : 1;
+    if (akhir >= teks.size())
+        return teks;
+    // Back to the last boundary of a whole character as shown (an accent, a flag, a joined emoji).
+    QTextBoundaryFinder batas(QTextBoundaryFinder::Grapheme, teks);
+    batas.setPosition(akhir);
+    if (!batas.isAtBoundary())
+        akhir = std::max<qsizetype>(0, batas.toPreviousBoundary());
+    return teks.left(akhir);
+}
+
+namespace {
+
+// The control characters (Unicode's Cc: U+0000-001F and U+007F-009F), tab and line ends aside; by
+// range, as the import looks at every character of every row.
+bool kendali(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u < 0xA0);
+}
+
+} // namespace
+
+QString tanpaKendali(const QString &teks) {
+    QString hasil = teks;
+    for (QChar &c : hasil)
+        if (kendali(c))
+            c = QChar(0xFFFD);
+    return hasil;
+}
+
+bool adaKendali(const QString &teks) {
+    return std::any_of(teks.cbegin(), teks.cend(), kendali);
 }
 
 } // namespace wp::convert

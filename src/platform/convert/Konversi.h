@@ -54,8 +54,18 @@ QString namaBulan(int bulan);
 QString namaHari(int hariQt);
 
 // Reads a date text such as "01 January 2010", "1/15/2010", "2010-01-15", "15-01-2010" (day first
-// when separated by "-") or "15 Jan 2010"; nullopt when it is not a date.
+// when separated by "-") or "15 Jan 2010", a trailing time of day ("10:20:30", "2:30:00 PM") taken
+// and left out; nullopt when it is not a date.
 std::optional<QDate> bacaTanggal(const QString& teks);
+
+// The text cut to at most jumlah characters (a character outside the 16-bit range counts once), never
+// inside a character as shown: an emoji, an accented letter or a flag across the cut is left out whole.
+QString potongKarakter(const QString& teks, int jumlah);
+
+// Control characters (NUL and the others, tab and line ends aside) that no stored text takes and that
+// cut a message short: whether a text holds one, and the text with each shown as U+FFFD.
+bool adaKendali(const QString& teks);
+QString tanpaKendali(const QString& teks);
 
 // What a typed number stands for: a quantity, count or percentage, or an amount of money, which
 // refuses the grouped-thousands shape as well.

@@ -42,7 +42,8 @@ bool tulisSemua(int fd, const char* data, qint64 n)
 
 // Makes a temporary file beside tujuan, hands its descriptor to isi, syncs it and renames it over
 // tujuan.
-bool tulisLewatSementara(const QString& tujuan, const std::function<bool(int fd, QString* galat)>& isi,
+bool tulisLewatSementara(const QString& tujuan,
+                         const std::function<bool(int fd, const QString& sementara, QString* galat)>& isi,
                          QString* galat)
 {
     if (!bolehDiganti(tujuan, galat))
@@ -62,7 +63,7 @@ bool tulisLewatSementara(const QString& tujuan, const std::function<bool(int fd,
         return false;
     }
     const QByteArray nama = QFile::encodeName(sementara);
-    bool ok = isi(fd, galat);
+    bool ok = isi(fd, sementara, galat);
     if (ok && ::fsync(fd) != 0) {
         *galat = QStringLiteral("file tidak bisa ditulis ke disk: ") + pesanErrno(errno);
         ok = false;
@@ -149,13 +150,36 @@ bool tulisFileAman(const QString& tujuan, const QByteArray& isi, QString* galat)
 #else
     return tulisLewatSementara(
         tujuan,
-        [&isi](int fd, QString* g) {
+        [&isi](int fd, const QString&, QString* g) {
             if (tulisSemua(fd, isi.constData(), isi.size()))
                 return true;
             *g = QStringLiteral("file tidak bisa ditulis: ") + pesanErrno(errno);
             return false;
         },
         galat);
+#endif
+}
+
+bool tulisFileAmanDengan(const QString& tujuan,
+                         const std::function<bool(int fd, const QString& sementara, QString* galat)>& tulis,
+                         QString* galat)
+{
+#ifdef _WIN32
+    const QString sementara = tujuan + QStringLiteral(".%1.tmp").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                                                    QLatin1Char('0'));
+    if (!tulis(-1, sementara, galat)) {
+        QFile::remove(sementara);
+        return false;
+    }
+    QFile::remove(tujuan);
+    if (!QFile::rename(sementara, tujuan)) {
+        QFile::remove(sementara);
+        *galat = QStringLiteral("file tidak bisa diganti: ") + tujuan;
+        return false;
+    }
+    return true;
+#else
+    return tulisLewatSementara(tujuan, tulis, galat);
 #endif
 }
 
@@ -180,7 +204,7 @@ bool salinFileAman(const QString& sumber, const QString& tujuan, QString* galat,
     }
     return tulisLewatSementara(
         tujuan,
-        [&](int fd, QString* g) {
+        [&](int fd, const QString&, QString* g) {
             QByteArray buf;
             qint64 selesai = 0;
             for (;;) {

@@ -22,6 +22,13 @@ bool bolehDiganti(const QString& tujuan, QString* galat);
 // reason in galat; nothing is left behind then and tujuan is as it was.
 bool tulisFileAman(const QString& tujuan, const QByteArray& isi, QString* galat);
 
+// The same for what tulis writes: it gets the descriptor of the new temporary file (and its name, for
+// a writer that can only open by name where the system has no /proc/self/fd); false with the reason
+// in its galat ends it, and nothing is left behind.
+bool tulisFileAmanDengan(const QString& tujuan,
+                         const std::function<bool(int fd, const QString& sementara, QString* galat)>& tulis,
+                         QString* galat);
+
 // The same for a copy of the file sumber: its first panjang bytes when panjang is not negative (a
 // file shorter than that is refused), with maju told the bytes copied so far after each block; a
 // maju that answers false stops the copy (galat "penyalinan dibatalkan").

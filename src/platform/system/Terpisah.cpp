@@ -322,14 +322,13 @@ HasilTerpisah jalankanTerpisah(const QString& program, const QStringList& argume
 #endif
 }
 
-QString programPembaca()
+QString programPembaca(const QString& nama)
 {
     {
         QMutexLocker l(&kunciProgram);
         if (!programUji().isEmpty())
             return programUji();
     }
-    const QString nama = QStringLiteral("wirapasar-pembaca");
     QStringList folder;
     if (QCoreApplication::instance())
         folder << QCoreApplication::applicationDirPath();

@@ -53,9 +53,10 @@ HasilTerpisah jalankanTerpisah(const QString& program, const QStringList& argume
                                const std::atomic_bool* batal = nullptr);
 
 // The program's reading process: wirapasar-pembaca beside the running program, else the one this
-// build made. Empty when neither exists.
-QString programPembaca();
-// Test seam: another program in its place (empty returns to the default).
+// build made. Empty when neither exists. nama: another reading program of the same folder (the
+// pictures' wirapasar-pembaca-gambar, which alone loads the image libraries).
+QString programPembaca(const QString& nama = QStringLiteral("wirapasar-pembaca"));
+// Test seam: another program in the place of every reading program (empty returns to the default).
 void aturProgramPembaca(const QString& path);
 
 // No core file of this process, and no other process of the user may read its memory (ptrace, /proc):

@@ -2,6 +2,8 @@
 // parent's road through the reading process.
 #include "platform/workbook/Aliran.h"
 
+#include "platform/convert/Konversi.h"
+
 #include "platform/system/Terpisah.h"
 #include "platform/workbook/KenaliFormat.h"
 
@@ -66,9 +68,10 @@ void PenulisAliran::tulisTeks(QStringView teks)
     buf_.append(u.constData(), size_t(u.size()));
 }
 
-void PenulisAliran::teksBersama(QStringView teks)
+void PenulisAliran::teksBersama(quint32 indeks, QStringView teks)
 {
     buf_.push_back('S');
+    taruh<quint32>(buf_, indeks);
     tulisTeks(teks);
     kirim();
 }
@@ -76,7 +79,7 @@ void PenulisAliran::teksBersama(QStringView teks)
 void PenulisAliran::lembar(const QString& nama)
 {
     buf_.push_back('L');
-    tulisTeks(QStringView(nama).left(4096));
+    tulisTeks(convert::potongKarakter(nama, 4096));
     kirim();
 }
 
@@ -183,9 +186,11 @@ qsizetype PembacaAliran::satu(const char* p, qsizetype n)
     QString t;
     switch (p[0]) {
     case 'S': {
-        const qsizetype m = teks(1, t);
+        if (n < 5)
+            return 0;
+        const qsizetype m = teks(5, t);
         if (m)
-            ke_.teksBersama(t);
+            ke_.teksBersama(ambil<quint32>(p + 1), t);
         return m;
     }
     case 'L': {
@@ -309,7 +314,8 @@ namespace {
 QString alasanAnak(const QByteArray& galat)
 {
     const QList<QByteArray> baris = galat.trimmed().split('\n');
-    QString t = QString::fromUtf8(baris.isEmpty() ? QByteArray() : baris.last().trimmed()).left(1000);
+    QString t = QString::fromUtf8(baris.isEmpty() ? QByteArray() : baris.last().trimmed());
+    t = convert::potongKarakter(t, 1000);
     for (QChar& c : t)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
             c = QLatin1Char(' ');

@@ -16,7 +16,7 @@ inline constexpr qint64 kTeksAliranMaks = 4 << 20;  // bytes of one text (a cell
 class PenulisAliran : public PenerimaWorkbook {
 public:
     explicit PenulisAliran(std::FILE* ke);
-    void teksBersama(QStringView teks) override;
+    void teksBersama(quint32 indeks, QStringView teks) override;
     void lembar(const QString& nama) override;
     void lebar(int kolom, double lebar) override;
     void angka(int baris, int kolom, double angka) override;

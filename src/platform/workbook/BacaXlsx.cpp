@@ -7,6 +7,9 @@
 // whole file refused.
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/Zip.h"
+#include "platform/workbook/FormatTanggal.h"
+
+#include "platform/convert/Konversi.h"
 
 #include <QDebug>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -32,40 +36,6 @@ struct Rusak : std::runtime_error {
     QString alasan;
 };
 
-// Excel's built-in number formats that show a date or a time.
-bool idTanggalBawaan(size_t id)
-{
-    return (id >= 14 && id <= 22) || (id >= 45 && id <= 47) || (id >= 27 && id <= 36) ||
-           (id >= 50 && id <= 58);
-}
-
-// A format code shows a date when, outside quoted text, escapes and [..] sections, it holds one of
-// the date or time letters.
-bool kodeTanggal(const QString& kode)
-{
-    bool kutip = false;
-    int kurung = 0;
-    for (qsizetype i = 0; i < kode.size(); ++i) {
-        const QChar c = kode[i];
-        if (kutip) {
-            if (c == QLatin1Char('"'))
-                kutip = false;
-            continue;
-        }
-        if (c == QLatin1Char('"'))
-            kutip = true;
-        else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*'))
-            ++i;
-        else if (c == QLatin1Char('['))
-            ++kurung;
-        else if (c == QLatin1Char(']'))
-            kurung = std::max(0, kurung - 1);
-        else if (kurung == 0 && QStringLiteral("dmyhsDMYHS").contains(c))
-            return true;
-    }
-    return false;
-}
-
 // Office Open XML escapes characters XML cannot hold as _xHHHH_ inside texts. The text unescaped,
 // in tampung when it held an escape.
 QStringView bukaEscape(QStringView t, QString& tampung)
@@ -77,8 +47,11 @@ QStringView bukaEscape(QStringView t, QString& tampung)
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t[i] == QLatin1Char('_') && i + 6 < t.size() && t[i + 1] == QLatin1Char('x') &&
             t[i + 6] == QLatin1Char('_')) {
-            bool ok = false;
-            const uint kode = t.mid(i + 2, 4).toUInt(&ok, 16);
+            // Exactly four hex digits, as the writers escape (and as ours escapes a text like it).
+            bool ok = true;
+            for (qsizetype j = i + 2; j < i + 6; ++j)
+                ok = ok && t[j].unicode() < 128 && std::isxdigit(int(t[j].unicode()));
+            const uint kode = ok ? t.mid(i + 2, 4).toUInt(&ok, 16) : 0;
             if (ok) {
                 tampung += QChar(char16_t(kode));
                 i += 6;
@@ -162,6 +135,12 @@ bool angkaBiasa(QStringView v, double& hasil)
 // characters (under 200 KB as escaped UTF-8): a longer run (a text, an attribute, blanks between
 // elements) is no spreadsheet's, and is refused before the XML reader gathers it.
 constexpr qint64 kTanpaTagMaks = 1 << 20;
+
+// The elements of a sheet (or of the shared strings) that give no cell, at most: a row each, a styled
+// empty cell each (an empty entry each), and elements this reader passes over. A sheet formatted to
+// 100,000 rows of 15 columns passes; a part that is markup and nothing else is refused in about a
+// second (about 2 million such elements a second) instead of keeping the import waiting.
+constexpr qint64 kMarkupTanpaSelMaks = 2000000;
 
 // The part's bytes on their way to the XML reader, with that run counted.
 class PenjagaXml : public QIODevice {
@@ -398,25 +377,53 @@ private:
     bool diambil_ = true;
 };
 
+// Which shared texts the sheets' cells use, gathered while they are read; the shared strings part is
+// read after them and hands on only those.
+struct PakaiBersama {
+    std::vector<bool> dipakai;  // by number; its size is the largest number used + 1
+    // The cell that used the largest number, for the refusal should it be past the list.
+    QString part;
+    int baris = 0, kolom = 0;
+    QString pesan() const
+    {
+        QString k;
+        for (int c = kolom + 1; c > 0; c = (c - 1) / 26)
+            k.prepend(QChar(u'A' + (c - 1) % 26));
+        return part + QStringLiteral(": sel ") + k + QString::number(baris + 1) +
+               QStringLiteral(" menunjuk teks bersama yang tidak ada (") + QString::number(dipakai.size() - 1) +
+               QLatin1Char(')');
+    }
+};
+
 class BacaStringBersama : public PembacaXml {
 public:
-    explicit BacaStringBersama(PenerimaWorkbook& ke) : ke_(ke) {}
+    BacaStringBersama(PenerimaWorkbook& ke, const PakaiBersama& pakai) : ke_(ke), pakai_(pakai) {}
     quint32 jumlah = 0;
 
 protected:
     void mulai(QStringView nama, const QXmlStreamAttributes&) override
     {
-        if (adalah(nama, "si"))
+        // Markup of empty entries and of none has the sheets' budget: a part of empty entries only
+        // keeps the reader busy.
+        if (++elemen_ - elemenTeks_ > kMarkupTanpaSelMaks)
+            throw Rusak(QStringLiteral("terlalu banyak teks bersama tanpa isi"));
+        if (adalah(nama, "si")) {
             diSi_ = true;
-        else if (diSi_)
+            awalSi_ = elemen_ - 1;
+        } else if (diSi_) {
             kumpul_.mulai(nama);
+        }
     }
     void akhir(QStringView nama) override
     {
         if (adalah(nama, "si")) {
             if (jumlah >= quint32(kSelMaks))
                 throw Rusak(QStringLiteral("teks bersama terlalu banyak"));
-            ke_.teksBersama(kumpul_.ambil());
+            const QStringView t = kumpul_.ambil();
+            if (!t.isEmpty())
+                elemenTeks_ += elemen_ - awalSi_;
+            if (jumlah < pakai_.dipakai.size() && pakai_.dipakai[jumlah])
+                ke_.teksBersama(jumlah, t);
             ++jumlah;
             diSi_ = false;
         } else if (diSi_) {
@@ -431,8 +438,10 @@ protected:
 
 private:
     PenerimaWorkbook& ke_;
+    const PakaiBersama& pakai_;
     bool diSi_ = false;
     KumpulTeks kumpul_;
+    qint64 elemen_ = 0, elemenTeks_ = 0, awalSi_ = 0;
 };
 
 // Only the number formats and the cell formats (<cellXfs>) that name them matter here.
@@ -487,39 +496,24 @@ bool bacaAlamat(QStringView a, int& baris, int& kolom)
     return true;
 }
 
-// A number of a date format as the date and time it shows, in the workbook's date system.
-std::pair<QDate, QTime> waktuDariSerial(double angka, const QDate& asal)
-{
-    const double hari = std::floor(angka);
-    qint64 ms = std::llround((angka - hari) * 86400000.0);
-    QDate d = asal.addDays(qint64(hari));
-    // Excel's 1900 system counts a 29 February 1900 that never was: serials before it start a
-    // day later, and the phantom day itself reads as the 28th.
-    if (asal == QDate(1899, 12, 30) && hari < 61)
-        d = hari < 60 ? d.addDays(1) : QDate(1900, 2, 28);
-    if (ms >= 86400000) {
-        d = d.addDays(1);
-        ms -= 86400000;
-    }
-    // Time of day to the second, as the cells were written; fractions of a second are noise.
-    const int detik = int((ms + 500) / 1000);
-    return {d, QTime(0, 0).addSecs(detik)};
-}
-
 // A worksheet's cells as the file stores them: <v> values of every cell type, the inline strings of
 // <is>, formulas by their last stored result. A row or cell without its reference follows the one
 // before it. Each cell is handed on as soon as it closes.
 class BacaLembar : public PembacaXml {
 public:
-    BacaLembar(PenerimaWorkbook& ke, quint32 jumlahString, const std::vector<bool>& xfTanggal, QDate asal,
+    BacaLembar(PenerimaWorkbook& ke, PakaiBersama& pakai, const std::vector<bool>& xfTanggal, QDate asal,
                QString part)
-        : ke_(ke), jumlahString_(jumlahString), xfTanggal_(xfTanggal), asal_(asal), part_(std::move(part))
+        : ke_(ke), pakai_(pakai), xfTanggal_(xfTanggal), asal_(asal), part_(std::move(part))
     {
     }
 
 protected:
     void mulai(QStringView nama, const QXmlStreamAttributes& a) override
     {
+        // Markup that gives no cell (rows, empty or styled cells, elements of no meaning here) has a
+        // budget of its own: a part of such markup only keeps the reader busy.
+        if (++elemen_ - elemenSel_ > kMarkupTanpaSelMaks)
+            throw Rusak(part_ + QStringLiteral(": terlalu banyak markup tanpa isi sel"));
         if (diSel_) {
             if (adalah(nama, "v"))
                 diV_ = true;
@@ -561,7 +555,7 @@ protected:
             }
             int b = baris_, k = kolom_ + 1;
             if (!r.isEmpty() && !bacaAlamat(r, b, k))
-                throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + r.left(20).toString());
+                throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + convert::potongKarakter(r.toString(), 20));
             if (b < 0 || k >= kKolomMaks)
                 throw Rusak(part_ + QStringLiteral(": sel di luar lembar"));
             baris_ = b;
@@ -575,6 +569,7 @@ protected:
             xf_ = !adaS ? 0 : digitSaja(s, xf) ? size_t(xf > 0xFFFFFFFFu ? 0 : xf) : s.toUInt();
             nilai_.resize(0); // its room kept for the next cell
             diSel_ = true;
+            awalSel_ = elemen_ - 1;
         } else if (adalah(nama, "col")) {
             const int awal = atribut(a, QLatin1String("min")).toInt();
             const int akhir = atribut(a, QLatin1String("max")).toInt();
@@ -591,7 +586,10 @@ protected:
         if (!diSel_)
             return;
         if (adalah(nama, "c")) {
+            diserahkan_ = false;
             simpanSel();
+            if (diserahkan_)
+                elemenSel_ += elemen_ - awalSel_;
             diSel_ = diIs_ = diV_ = false;
         } else if (adalah(nama, "v")) {
             diV_ = false;
@@ -621,6 +619,7 @@ private:
             QStringView t = inline_.ambil();
             if (t.isEmpty())
                 t = bukaEscape(nilai_, lepas_);
+            diserahkan_ = true;
             ke_.teks(baris_, kolom_, t);
             return;
         }
@@ -631,14 +630,25 @@ private:
             quint64 i = 0;
             if (!digitSaja(v, i))
                 i = v.toULongLong(&ok);
-            if (!ok || i >= jumlahString_)
+            // No list is longer than the cells a workbook may hold; whether the number is in the list
+            // is known once the list is read, after the sheets.
+            if (!ok || i >= quint64(kSelMaks))
                 throw Rusak(part_ + QStringLiteral(": sel ") + alamat() +
-                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") + v.left(20).toString() +
-                            QLatin1Char(')'));
+                            QStringLiteral(" menunjuk teks bersama yang tidak ada (") +
+                            convert::potongKarakter(v.toString(), 20) + QLatin1Char(')'));
+            if (i >= pakai_.dipakai.size()) {
+                pakai_.dipakai.resize(size_t(i) + 1, false);
+                pakai_.part = part_;
+                pakai_.baris = baris_;
+                pakai_.kolom = kolom_;
+            }
+            pakai_.dipakai[size_t(i)] = true;
+            diserahkan_ = true;
             ke_.teksBersamaDi(baris_, kolom_, quint32(i));
             return;
         }
         case Jenis::Teks:
+            diserahkan_ = true;
             ke_.teks(baris_, kolom_, bukaEscape(nilai_, lepas_));
             return;
         case Jenis::Tanggal: {
@@ -650,6 +660,7 @@ private:
                 w = QDateTime(QDate::fromString(iso, Qt::ISODate), QTime(0, 0));
             if (!w.isValid())
                 throw Rusak(part_ + QStringLiteral(": tanggal tidak sah di sel ") + alamat());
+            diserahkan_ = true;
             ke_.tanggalJam(baris_, kolom_, w.date(), w.time()); // a zone suffix is not the shop's
             return;
         }
@@ -661,12 +672,15 @@ private:
             double angka = 0;
             if (!angkaBiasa(v, angka))
                 angka = v.toDouble(&ok);
-            if (!ok)
+            // "INF" and "NaN" convert, but no cell holds them: refused as any bad number is.
+            if (!ok || !std::isfinite(angka))
                 throw Rusak(part_ + QStringLiteral(": angka tidak sah di sel ") + alamat());
-            if (xf_ < xfTanggal_.size() && xfTanggal_[xf_] && std::isfinite(angka) && angka >= 0 && angka < 2958466) {
+            if (xf_ < xfTanggal_.size() && xfTanggal_[xf_] && serialTanggal(angka)) {
                 const auto [hari, jam] = waktuDariSerial(angka, asal_);
+                diserahkan_ = true;
                 ke_.tanggalJam(baris_, kolom_, hari, jam);
             } else {
+                diserahkan_ = true;
                 ke_.angka(baris_, kolom_, angka);
             }
             return;
@@ -682,7 +696,7 @@ private:
     }
 
     PenerimaWorkbook& ke_;
-    quint32 jumlahString_;
+    PakaiBersama& pakai_;
     const std::vector<bool>& xfTanggal_;
     QDate asal_;
     QString part_;
@@ -695,6 +709,9 @@ private:
     QString nilai_, lepas_;
     size_t xf_ = 0;
     KumpulTeks inline_;
+    // Elements seen, those of the cells handed on, and where the open cell began.
+    qint64 elemen_ = 0, elemenSel_ = 0, awalSel_ = 0;
+    bool diserahkan_ = false;
 };
 
 // The part a relationship of the given type names, from the package's or the workbook's relations.
@@ -721,13 +738,11 @@ void bacaXlsxDari(QIODevice* sumber, const QString& namaFile, PenerimaWorkbook& 
         paket.baca(arsip, partWorkbook);
         const QHash<QString, Relasi> rel = relasi(arsip, partWorkbook);
 
-        BacaStringBersama string(ke);
-        if (const QString p = cariRelasi(rel, QStringLiteral("sharedStrings")); !p.isEmpty())
-            string.baca(arsip, p);
         BacaGaya gaya;
         if (const QString p = cariRelasi(rel, QStringLiteral("styles")); !p.isEmpty())
             gaya.baca(arsip, p);
         const QDate asal = paket.tahun1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+        PakaiBersama pakai;
 
         for (const auto& [nama, id] : paket.lembar) {
             auto r = rel.constFind(id);
@@ -735,9 +750,15 @@ void bacaXlsxDari(QIODevice* sumber, const QString& namaFile, PenerimaWorkbook& 
                 throw Rusak(QStringLiteral("sheet ") + nama + QStringLiteral(" tidak ada di dalam file"));
             ke.lembar(nama);
             ++lembar;
-            BacaLembar l(ke, string.jumlah, gaya.xfTanggal, asal, r->target);
+            BacaLembar l(ke, pakai, gaya.xfTanggal, asal, r->target);
             l.baca(arsip, r->target, &ke);
         }
+        // The shared texts after the sheets: only those a cell used are handed on.
+        BacaStringBersama string(ke, pakai);
+        if (const QString p = cariRelasi(rel, QStringLiteral("sharedStrings")); !p.isEmpty() && !pakai.dipakai.empty())
+            string.baca(arsip, p);
+        if (pakai.dipakai.size() > string.jumlah)
+            throw Rusak(pakai.pesan());
     } catch (const GalatWorkbook&) {
         throw;
     } catch (const Rusak& e) {

@@ -2,6 +2,8 @@
 // failing write is reported once, and no half file is left behind.
 #include "platform/workbook/Workbook.h"
 
+#include "platform/system/FileAman.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace wp::workbook {
@@ -98,6 +101,38 @@ QString teksGalat(lxw_error e)
     }
 }
 
+// A text as the format holds it: what looks like the format's own escape of a character
+// ("_x0041_") has its "_" escaped ("_x005F_x0041_"), so that it reads back as it was written.
+QString escapeTeks(const QString& t)
+{
+    if (!t.contains(QLatin1String("_x"), Qt::CaseInsensitive))
+        return t;
+    QString hasil;
+    hasil.reserve(t.size() + 14);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('_') && i + 6 < t.size() && (t[i + 1] == QLatin1Char('x') || t[i + 1] == QLatin1Char('X')) &&
+            t[i + 6] == QLatin1Char('_')) {
+            bool heksa = true;
+            for (int j = 2; j < 6; ++j)
+                heksa = heksa && isxdigit(t[i + j].unicode() < 128 ? int(t[i + j].unicode()) : 0);
+            if (heksa) {
+                hasil += QLatin1String("_x005F_");
+                continue;
+            }
+        }
+        hasil += t[i];
+    }
+    return hasil;
+}
+
+QString alamatSel(int baris, int kolom)
+{
+    QString k;
+    for (int c = kolom + 1; c > 0; c = (c - 1) / 26)
+        k.prepend(QChar(u'A' + (c - 1) % 26));
+    return k + QString::number(baris + 1);
+}
+
 }  // namespace
 
 struct PenulisXlsx::Data {
@@ -175,91 +210,124 @@ void PenulisXlsx::simpan()
     if (d_->lembar.isEmpty())
         throw GalatWorkbook(QStringLiteral("Workbook tanpa sheet tidak bisa disimpan"));
 
-    // Written beside the target first, so a failure never leaves half a file under the real name.
-    const QString sementara = d_->path + QStringLiteral(".menulis");
-    QFile::remove(sementara);
-    const QByteArray nama = QFile::encodeName(sementara);
-    lxw_workbook* wb = workbook_new(nama.constData());
-    if (!wb)
-        throw GalatWorkbook(QStringLiteral("Workbook tidak bisa dibuat: ") + d_->path);
-
-    Format format(wb);
-
-    QString galat;
+    // Every text as the file holds it, checked before a byte is written: one longer than a cell
+    // holds is refused with its place, never cut unsaid.
+    QList<QMap<QPair<int, int>, QByteArray>> teks;
     for (const DataLembar& l : std::as_const(d_->lembar)) {
-        const QByteArray namaLembar = l.nama.toUtf8();
-        lxw_worksheet* ws = workbook_add_worksheet(wb, namaLembar.constData());
-        if (!ws) {
-            galat = QStringLiteral("Sheet tidak bisa dibuat: ") + l.nama;
-            break;
-        }
-        for (auto it = l.lebar.cbegin(); it != l.lebar.cend(); ++it)
-            worksheet_set_column(ws, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr);
-        // A styled cell without content is written blank with its look.
-        for (auto it = l.gaya.cbegin(); it != l.gaya.cend() && galat.isEmpty(); ++it) {
-            if (l.sel.contains(it.key()))
+        QMap<QPair<int, int>, QByteArray> t;
+        for (auto it = l.sel.cbegin(); it != l.sel.cend(); ++it) {
+            if (it.value().jenis() != Sel::Jenis::Teks)
                 continue;
-            const lxw_error e = worksheet_write_blank(ws, lxw_row_t(it.key().first), lxw_col_t(it.key().second),
-                                                      format.untuk(&it.value(), nullptr));
-            if (e != LXW_NO_ERROR)
-                galat = QStringLiteral("Sel tidak bisa ditulis: ") + teksGalat(e);
+            const QString escape = escapeTeks(it.value().teks());
+            const QByteArray u = escape.toUtf8();
+            // Excel's own limit is in characters, the writer's in bytes: both hold.
+            if (escape.size() > batasTeks || u.size() > batasTeks)
+                throw GalatWorkbook(QStringLiteral("Teks di sheet ") + l.nama + QStringLiteral(" sel ") +
+                                    alamatSel(it.key().first, it.key().second) +
+                                    QStringLiteral(" terlalu panjang untuk satu sel Excel (lebih dari 32.767 karakter); "
+                                                   "file tidak disimpan"));
+            t.insert(it.key(), u);
         }
-        for (auto it = l.sel.cbegin(); it != l.sel.cend() && galat.isEmpty(); ++it) {
-            const auto r = lxw_row_t(it.key().first);
-            const auto c = lxw_col_t(it.key().second);
-            const Sel& s = it.value();
-            const auto g = l.gaya.constFind(it.key());
-            const GayaSel* gaya = g == l.gaya.cend() ? nullptr : &g.value();
-            lxw_format* biasa = format.untuk(gaya, nullptr);
-            lxw_error e = LXW_NO_ERROR;
-            switch (s.jenis()) {
-            case Sel::Jenis::Teks: {
-                const QByteArray t = s.teks().left(batasTeks).toUtf8();
-                if (!t.isEmpty())
-                    e = worksheet_write_string(ws, r, c, t.constData(), biasa);
-                break;
+        teks.append(t);
+    }
+
+    // Written exclusively under a random name beside the target (never through an existing name or
+    // a symlink), synced, then renamed into place: a failure never leaves half a file, and a name
+    // planted meanwhile is never written through.
+    QString galat;
+    const bool tersimpan = sys::tulisFileAmanDengan(
+        d_->path,
+        [&](int fd, const QString& sementara, QString* g) {
+#ifdef __linux__
+            // The writer opens its file by name: it gets the file already made, through our descriptor.
+            Q_UNUSED(sementara);
+            const QByteArray nama = "/proc/self/fd/" + QByteArray::number(fd);
+#else
+            Q_UNUSED(fd);
+            const QByteArray nama = QFile::encodeName(sementara);
+#endif
+            lxw_workbook* wb = workbook_new(nama.constData());
+            if (!wb) {
+                *g = QStringLiteral("Workbook tidak bisa dibuat: ") + d_->path;
+                return false;
             }
-            case Sel::Jenis::Angka:
-                if (std::isfinite(s.angka()))
-                    e = worksheet_write_number(ws, r, c, s.angka(), biasa);
-                break;
-            case Sel::Jenis::Tanggal: {
-                const QDateTime w = s.waktu();
-                const QDate d = w.date();
-                const QTime j = w.time();
-                if (d.year() < 1900 || d.year() > 9999) {
-                    // Excel has no dates outside these years: the date goes in as its text.
-                    const QByteArray t = s.teks().toUtf8();
-                    e = worksheet_write_string(ws, r, c, t.constData(), biasa);
+            Format format(wb);
+            QString salah;
+            for (qsizetype n = 0; n < d_->lembar.size() && salah.isEmpty(); ++n) {
+                const DataLembar& l = d_->lembar[n];
+                const QByteArray namaLembar = l.nama.toUtf8();
+                lxw_worksheet* ws = workbook_add_worksheet(wb, namaLembar.constData());
+                if (!ws) {
+                    salah = QStringLiteral("Sheet tidak bisa dibuat: ") + l.nama;
                     break;
                 }
-                lxw_datetime dt{d.year(), d.month(),  d.day(),
-                                j.hour(), j.minute(), j.second() + j.msec() / 1000.0};
-                e = worksheet_write_datetime(ws, r, c, &dt,
-                                             format.untuk(gaya, j == QTime(0, 0) ? "dd-mm-yyyy" : "dd-mm-yyyy hh:mm:ss"));
-                break;
+                for (auto it = l.lebar.cbegin(); it != l.lebar.cend(); ++it)
+                    worksheet_set_column(ws, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr);
+                // A styled cell without content is written blank with its look.
+                for (auto it = l.gaya.cbegin(); it != l.gaya.cend() && salah.isEmpty(); ++it) {
+                    if (l.sel.contains(it.key()))
+                        continue;
+                    const lxw_error e = worksheet_write_blank(ws, lxw_row_t(it.key().first),
+                                                              lxw_col_t(it.key().second),
+                                                              format.untuk(&it.value(), nullptr));
+                    if (e != LXW_NO_ERROR)
+                        salah = QStringLiteral("Sel tidak bisa ditulis: ") + teksGalat(e);
+                }
+                for (auto it = l.sel.cbegin(); it != l.sel.cend() && salah.isEmpty(); ++it) {
+                    const auto r = lxw_row_t(it.key().first);
+                    const auto c = lxw_col_t(it.key().second);
+                    const Sel& sel = it.value();
+                    const auto gi = l.gaya.constFind(it.key());
+                    const GayaSel* gaya = gi == l.gaya.cend() ? nullptr : &gi.value();
+                    lxw_format* biasa = format.untuk(gaya, nullptr);
+                    lxw_error e = LXW_NO_ERROR;
+                    switch (sel.jenis()) {
+                    case Sel::Jenis::Teks: {
+                        const QByteArray& t = teks[n][it.key()];
+                        if (!t.isEmpty())
+                            e = worksheet_write_string(ws, r, c, t.constData(), biasa);
+                        break;
+                    }
+                    case Sel::Jenis::Angka:
+                        if (std::isfinite(sel.angka()))
+                            e = worksheet_write_number(ws, r, c, sel.angka(), biasa);
+                        break;
+                    case Sel::Jenis::Tanggal: {
+                        const QDateTime w = sel.waktu();
+                        const QDate d = w.date();
+                        const QTime j = w.time();
+                        if (d.year() < 1900 || d.year() > 9999) {
+                            // Excel has no dates outside these years: the date goes in as its text.
+                            const QByteArray t = sel.teks().toUtf8();
+                            e = worksheet_write_string(ws, r, c, t.constData(), biasa);
+                            break;
+                        }
+                        lxw_datetime dt{d.year(), d.month(),  d.day(),
+                                        j.hour(), j.minute(), j.second() + j.msec() / 1000.0};
+                        e = worksheet_write_datetime(
+                            ws, r, c, &dt, format.untuk(gaya, j == QTime(0, 0) ? "dd-mm-yyyy" : "dd-mm-yyyy hh:mm:ss"));
+                        break;
+                    }
+                    case Sel::Jenis::Kosong:
+                        break;
+                    }
+                    if (e != LXW_NO_ERROR)
+                        salah = QStringLiteral("Sel tidak bisa ditulis: ") + teksGalat(e);
+                }
             }
-            case Sel::Jenis::Kosong:
-                break;
-            }
-            if (e != LXW_NO_ERROR)
-                galat = QStringLiteral("Sel tidak bisa ditulis: ") + teksGalat(e);
-        }
-        if (!galat.isEmpty())
-            break;
-    }
-    const lxw_error tutup = workbook_close(wb);  // frees the workbook whatever happened
-    if (galat.isEmpty() && tutup != LXW_NO_ERROR)
-        galat = QStringLiteral("File tidak bisa disimpan: ") + d_->path + QStringLiteral(" (") +
-                teksGalat(tutup) + QLatin1Char(')');
-    if (galat.isEmpty() && QFile::exists(d_->path) && !QFile::remove(d_->path))
-        galat = QStringLiteral("File lama tidak bisa diganti: ") + d_->path;
-    if (galat.isEmpty() && !QFile::rename(sementara, d_->path))
-        galat = QStringLiteral("File tidak bisa disimpan: ") + d_->path;
-    if (!galat.isEmpty()) {
-        QFile::remove(sementara);
-        throw GalatWorkbook(galat);
-    }
+            const lxw_error tutup = workbook_close(wb);  // frees the workbook whatever happened
+            if (salah.isEmpty() && tutup != LXW_NO_ERROR)
+                salah = QStringLiteral("File tidak bisa disimpan: ") + d_->path + QStringLiteral(" (") +
+                        teksGalat(tutup) + QLatin1Char(')');
+            *g = salah;
+            return salah.isEmpty();
+        },
+        &galat);
+    if (!tersimpan)
+        throw GalatWorkbook(galat.startsWith(QLatin1String("File ")) || galat.startsWith(QLatin1String("Sel ")) ||
+                                    galat.startsWith(QLatin1String("Sheet ")) || galat.startsWith(QLatin1String("Workbook "))
+                                ? galat
+                                : QStringLiteral("File tidak bisa disimpan: ") + galat);
 }
 
 }  // namespace wp::workbook

@@ -145,6 +145,57 @@ void Lembar::tambahTeks(int baris, int kolom, QStringView teks)
     tambahTeksTersimpan(baris, kolom, awal, panjang);
 }
 
+void Lembar::tambahTeksBersama(int baris, int kolom, quint32 indeks)
+{
+    periksaLetak(baris, kolom);
+    SelPadat s{quint32(baris), quint16(kolom), kTeksBersama, 0, {}};
+    s.teks.awal = indeks;
+    s.teks.panjang = 0;
+    taruh(s);
+    adaBersama_ = true;
+}
+
+qint64 Lembar::isiTeksBersama(const QHash<quint32, std::pair<quint32, quint32>>& bersama, QStringView teks)
+{
+    if (!adaBersama_)
+        return 0;
+    qint64 disimpan = 0;
+    QHash<quint32, quint32> diSini;  // shared text number -> where it lies in this sheet's store
+    bool adaKosong = false;
+    for (SelPadat& s : sel_) {
+        if (s.jenis != kTeksBersama)
+            continue;
+        const auto it = bersama.constFind(s.teks.awal);
+        if (it == bersama.cend())
+            throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (teks bersama tidak ada)"));
+        const auto [awal, panjang] = *it;
+        if (panjang == 0) {
+            s.jenis = 0;  // an empty text is an empty cell
+            adaKosong = true;
+            continue;
+        }
+        auto di = diSini.constFind(s.teks.awal);
+        if (di == diSini.cend()) {
+            disimpan += panjang;
+            di = diSini.insert(s.teks.awal, simpanTeks(teks.mid(awal, panjang)).first);
+        }
+        s.jenis = kTeks;
+        s.teks.awal = *di;
+        s.teks.panjang = panjang;
+    }
+    if (adaKosong) {
+        sel_.erase(std::remove_if(sel_.begin(), sel_.end(), [](const SelPadat& s) { return s.jenis == 0; }),
+                   sel_.end());
+        kolomMaks_ = 0;
+        for (const SelPadat& s : sel_)
+            kolomMaks_ = std::max(kolomMaks_, int(s.kolom) + 1);
+    }
+    adaBersama_ = false;
+    sel_.shrink_to_fit();
+    teks_.squeeze();
+    return disimpan;
+}
+
 void Lembar::tambah(int baris, int kolom, const Sel& sel)
 {
     switch (sel.jenis()) {
@@ -250,12 +301,12 @@ void PembangunWorkbook::hitungTeks(qsizetype n)
         throw lewatBatas(QStringLiteral("teks lebih dari %1 juta karakter").arg(kTeksMaks / 1000000));
 }
 
-void PembangunWorkbook::teksBersama(QStringView teks)
+void PembangunWorkbook::teksBersama(quint32 indeks, QStringView teks)
 {
     hitungTeks(teks.size());
-    if (bersama_.size() + teks.size() > qsizetype(0xFFFFFFFFu) || letakBersama_.size() >= size_t(kSelMaks))
+    if (bersama_.size() + teks.size() > qsizetype(0xFFFFFFFFu) || letakBersama_.size() >= kSelMaks)
         throw lewatBatas(QStringLiteral("teks bersama melewati batas"));
-    letakBersama_.emplace_back(quint32(bersama_.size()), quint32(teks.size()));
+    letakBersama_.insert(indeks, {quint32(bersama_.size()), quint32(teks.size())});
     bersama_.append(teks);
 }
 
@@ -312,37 +363,94 @@ void PembangunWorkbook::teks(int baris, int kolom, QStringView teks)
 void PembangunWorkbook::teksBersamaDi(int baris, int kolom, quint32 indeks)
 {
     hitungSel(baris, kolom);
-    Lembar& l = kini();
-    if (indeks >= letakBersama_.size())
-        throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (teks bersama tidak ada)"));
-    const auto [awal, panjang] = letakBersama_[indeks];
-    if (panjang == 0)
-        return;
-    // Where the text lies in this sheet's store, marked with the sheet's number: nothing is cleared
-    // when a sheet begins, so many sheets over many shared texts cost only the texts they use.
-    if (diLembar_.size() < letakBersama_.size())
-        diLembar_.resize(letakBersama_.size(), 0);
-    quint64& letak = diLembar_[indeks];
-    const quint64 lembar = quint64(wb_.lembar.size());
-    if ((letak >> 32) != lembar) {
-        hitungTeks(panjang);
-        const auto s = l.simpanTeks(QStringView(bersama_).mid(awal, panjang));
-        letak = (lembar << 32) | s.first;
-    }
-    l.tambahTeksTersimpan(baris, kolom, quint32(letak & 0xFFFFFFFFu), panjang);
+    kini().tambahTeksBersama(baris, kolom, indeks);
 }
 
 Workbook PembangunWorkbook::ambil()
 {
     if (!wb_.lembar.isEmpty())
         wb_.lembar.last().selesai();
+    // Each sheet stores the shared texts its cells use, once: many sheets over many shared texts
+    // cost only the texts they use.
+    for (Lembar& l : wb_.lembar)
+        hitungTeks(l.isiTeksBersama(letakBersama_, bersama_));
+    bersama_.clear();
+    letakBersama_.clear();
     Workbook w = std::move(wb_);
     wb_ = Workbook();
     return w;
 }
 
-void bacaWorkbookKe(const QString& path, PenerimaWorkbook& ke)
+namespace {
+
+// Between a reader and its receiver, in the reading process and here alike: a cell at or before one
+// already given in its sheet (a repeat of one cell, cells out of order) draws on a budget of
+// kSelMundurMaks for the whole workbook, so that repeats cost the receiver (the shop's process) no
+// more than that.
+class PenjagaIsi : public PenerimaWorkbook {
+public:
+    PenjagaIsi(PenerimaWorkbook& ke, const QString& path) : ke_(ke), path_(path) {}
+
+    void teksBersama(quint32 indeks, QStringView teks) override { ke_.teksBersama(indeks, teks); }
+    void lembar(const QString& nama) override
+    {
+        adaSel_ = false;
+        ke_.lembar(nama);
+    }
+    void lebar(int kolom, double lebar) override { ke_.lebar(kolom, lebar); }
+    void angka(int baris, int kolom, double angka) override
+    {
+        urut(baris, kolom);
+        ke_.angka(baris, kolom, angka);
+    }
+    void tanggal(int baris, int kolom, const QDateTime& waktu) override
+    {
+        urut(baris, kolom);
+        ke_.tanggal(baris, kolom, waktu);
+    }
+    void tanggalJam(int baris, int kolom, QDate hari, QTime jam) override
+    {
+        urut(baris, kolom);
+        ke_.tanggalJam(baris, kolom, hari, jam);
+    }
+    void teks(int baris, int kolom, QStringView teks) override
+    {
+        urut(baris, kolom);
+        ke_.teks(baris, kolom, teks);
+    }
+    void teksBersamaDi(int baris, int kolom, quint32 indeks) override
+    {
+        urut(baris, kolom);
+        ke_.teksBersamaDi(baris, kolom, indeks);
+    }
+    void kemajuan(int permil) override { ke_.kemajuan(permil); }
+
+private:
+    void urut(int baris, int kolom)
+    {
+        const quint64 letak = (quint64(quint32(baris)) << 16) | quint16(kolom);
+        if (adaSel_ && letak <= terjauh_) {
+            if (++mundur_ > kSelMundurMaks)
+                throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path_ +
+                                    QStringLiteral(" (lebih dari %1 sel berulang atau tidak berurutan)").arg(kSelMundurMaks));
+            return;
+        }
+        terjauh_ = letak;
+        adaSel_ = true;
+    }
+
+    PenerimaWorkbook& ke_;
+    QString path_;
+    quint64 terjauh_ = 0;
+    bool adaSel_ = false;
+    qint64 mundur_ = 0;
+};
+
+}  // namespace
+
+void bacaWorkbookKe(const QString& path, PenerimaWorkbook& tujuan)
 {
+    PenjagaIsi ke(tujuan, path);
     QFile f(path);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw GalatWorkbook(QStringLiteral("File tidak ditemukan: ") + path);
@@ -354,7 +462,7 @@ void bacaWorkbookKe(const QString& path, PenerimaWorkbook& ke)
     // An .xlsx is a zip archive; an .xls is an OLE2 compound document.
     if (awal.startsWith("PK\x03\x04"))
         return bacaXlsxKe(path, ke);
-    if (awal == QByteArray::fromHex("D0CF11E0A1B11AE1"))
+    if (awal == QByteArray::fromHex("D0CF11E0A1B11AE1") || biffLama(awal))
         return bacaXlsKe(path, ke);
     throw GalatWorkbook(QStringLiteral("File bukan workbook Excel (.xlsx atau .xls): ") + path);
 }

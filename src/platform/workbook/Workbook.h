@@ -5,6 +5,7 @@
 #include "platform/system/Terpisah.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QIODevice>
 #include <QList>
 #include <QMap>
@@ -93,10 +94,16 @@ public:
     void tambahTeksTersimpan(int baris, int kolom, quint32 awal, quint32 panjang);
     // Puts a text in the store and gives where it lies.
     std::pair<quint32, quint32> simpanTeks(QStringView teks);
+    // A cell of shared text number indeks, whose text isiTeksBersama gives later.
+    void tambahTeksBersama(int baris, int kolom, quint32 indeks);
+    // The texts of those cells, looked up by number in bersama (where each lies in teks): each is
+    // stored once in this sheet, a cell whose text is empty is dropped. Gives the characters stored;
+    // GalatWorkbook for a number with no text.
+    qint64 isiTeksBersama(const QHash<quint32, std::pair<quint32, quint32>>& bersama, QStringView teks);
     void selesai();
 
 private:
-    enum : quint8 { kAngka = 1, kTeks = 2, kTanggal = 3 };
+    enum : quint8 { kAngka = 1, kTeks = 2, kTanggal = 3, kTeksBersama = 4 };
     struct SelPadat {
         quint32 baris;
         quint16 kolom;
@@ -118,6 +125,7 @@ private:
     QString teks_;
     int kolomMaks_ = 0;
     bool urut_ = true;
+    bool adaBersama_ = false;
 };
 
 struct Workbook {
@@ -134,13 +142,21 @@ inline constexpr int kKolomMaks = 16384;
 inline constexpr qint64 kSelMaks = 10000000;
 inline constexpr int kLembarMaks = 1024;
 inline constexpr qint64 kTeksMaks = 128LL << 20;  // characters of text in all (2 bytes each)
+// What a file holds beyond its cells has budgets of its own, so that a crafted file is refused in
+// about a second: cells at or before one already given in their sheet (a repeated reference), per
+// workbook; an .xlsx sheet's markup that gives no cell (kMarkupTanpaSelMaks, in the reader); zip
+// entries that share their bytes are refused outright. Shared texts no cell uses stay in the reader.
+inline constexpr qint64 kSelMundurMaks = 65536;
 
-// What a reader hands on as it reads, in the file's order: the shared texts first (xlsx), then each
-// sheet with its widths and cells. A reader calls kemajuan with how far it is (0..1000) now and then.
+// What a reader hands on as it reads: each sheet with its widths and cells, in the file's order, then
+// the shared texts the cells used (each once, by its number in the file; a text no cell uses is never
+// handed on, so it costs the receiver nothing). A reader calls kemajuan with how far it is (0..1000)
+// now and then.
 class PenerimaWorkbook {
 public:
     virtual ~PenerimaWorkbook() = default;
-    virtual void teksBersama(QStringView teks) = 0;
+    // The text of shared text number indeks, after every cell.
+    virtual void teksBersama(quint32 indeks, QStringView teks) = 0;
     virtual void lembar(const QString& nama) = 0;
     virtual void lebar(int kolom, double lebar) = 0;
     virtual void angka(int baris, int kolom, double angka) = 0;
@@ -149,7 +165,7 @@ public:
     // receiver that only passes them on can take them as they are.
     virtual void tanggalJam(int baris, int kolom, QDate hari, QTime jam) { tanggal(baris, kolom, QDateTime(hari, jam)); }
     virtual void teks(int baris, int kolom, QStringView teks) = 0;
-    // Cell (baris, kolom) holds shared text number indeks.
+    // Cell (baris, kolom) holds shared text number indeks (its text comes at the end).
     virtual void teksBersamaDi(int baris, int kolom, quint32 indeks) = 0;
     virtual void kemajuan(int) {}
 };
@@ -157,7 +173,7 @@ public:
 // Builds a Workbook from what a reader hands on, within the caps above (GalatWorkbook past them).
 class PembangunWorkbook : public PenerimaWorkbook {
 public:
-    void teksBersama(QStringView teks) override;
+    void teksBersama(quint32 indeks, QStringView teks) override;
     void lembar(const QString& nama) override;
     void lebar(int kolom, double lebar) override;
     void angka(int baris, int kolom, double angka) override;
@@ -171,9 +187,8 @@ private:
     Lembar& kini();
     void hitungSel(int baris, int kolom);
     Workbook wb_;
-    QString bersama_;
-    std::vector<std::pair<quint32, quint32>> letakBersama_;
-    std::vector<quint64> diLembar_;  // per shared text: the sheet number (high half) and where it lies in that sheet
+    QString bersama_;                                         // the shared texts the cells used
+    QHash<quint32, std::pair<quint32, quint32>> letakBersama_;  // by number: where each lies in bersama_
     void hitungTeks(qsizetype n);
     qint64 sel_ = 0;
     qint64 teks_ = 0;
@@ -191,13 +206,16 @@ void bacaXlsxKe(const QString& path, PenerimaWorkbook& ke);
 void bacaXlsKe(const QString& path, PenerimaWorkbook& ke);
 // An .xlsx held by a device (open to read, seekable); namaFile names it in the messages.
 void bacaXlsxDari(QIODevice* sumber, const QString& namaFile, PenerimaWorkbook& ke);
+// An .xls held in memory; namaFile names it in the messages.
+void bacaXlsDari(const QByteArray& isi, const QString& namaFile, PenerimaWorkbook& ke);
+// Whether a file's first bytes are a worksheet of Excel 2.x to 4.0 (bare records, no compound document).
+bool biffLama(const QByteArray& awal);
 
-// The check of a legacy .xls before its library sees it: the compound document's sectors and the
-// workbook stream are walked with bounds, and a sheet whose declared grid is larger than kXlsSelMaks
-// cells (the library lays the declared grid out, about 16 bytes a cell), a declared row count with no
-// column, more than kLembarMaks sheets, or a stream that is cut off, is refused with its reason.
-inline constexpr qint64 kXlsSelMaks = 4000000;
-// Empty when the file may go to the library; else the Indonesian reason.
+// The check of a legacy .xls's container: the compound document's sectors and the workbook stream
+// (big or mini) are walked with bounds, and a stream that is cut off, or more than kLembarMaks sheets,
+// is refused with its reason. A declared grid (DIMENSIONS) costs the reader nothing: only the cells
+// the file holds are read.
+// Empty when the file may be read; else the Indonesian reason.
 QString periksaXls(const QByteArray& isi);
 
 // Reads a workbook in the program's reading process (wirapasar-pembaca), under its limits, and builds

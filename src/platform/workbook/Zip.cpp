@@ -239,6 +239,16 @@ ArsipZip::ArsipZip(QIODevice* sumber, const BatasZip& batas) : sumber_(sumber), 
         entri_.push_back(std::move(en));
         i += 46 + panjangNama + panjangExtra + panjangKomentar;
     }
+    // Entries never share their bytes: each has its own local header and data. One stream named by
+    // many entries would be inflated anew for each name, so that file is refused at once.
+    std::vector<std::pair<qint64, qint64>> letak;
+    letak.reserve(entri_.size());
+    for (const Entri& en : entri_)
+        letak.emplace_back(en.offsetLokal, en.offsetLokal + 30 + en.mampat);
+    std::sort(letak.begin(), letak.end());
+    for (size_t j = 1; j < letak.size(); ++j)
+        if (letak[j].first < letak[j - 1].second)
+            throw GalatZip(QStringLiteral("arsip zip rusak: bagian-bagiannya saling menumpuk"));
 }
 
 ArsipZip::~ArsipZip() = default;

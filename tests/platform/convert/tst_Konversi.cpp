@@ -32,6 +32,9 @@ private slots:
     void namaBulanHari();
     void bacaTanggal_data();
     void bacaTanggal();
+    void potongKarakter_data();
+    void potongKarakter();
+    void kendali();
     void bacaAngka_data();
     void bacaAngka();
 };
@@ -329,7 +332,49 @@ void tst_Konversi::bacaTanggal_data() {
     QTest::newRow("bulan 13") << "2010-13-01" << QDate();
     QTest::newRow("tahun dua digit") << "15-01-10" << QDate();
     QTest::newRow("jam salah") << "1/15/2010 25:00" << QDate();
+    // The program's own lists and previews show a date and time as "M/d/yyyy h:mm:ss AM/PM".
+    QTest::newRow("jam 12 jam sore") << "1/15/2027 2:30:00 PM" << QDate(2027, 1, 15);
+    QTest::newRow("jam 12 jam tengah malam") << "1/15/2027 12:00:00 AM" << QDate(2027, 1, 15);
+    QTest::newRow("jam 12 jam tanpa detik") << "2027-01-15 9:05 am" << QDate(2027, 1, 15);
+    QTest::newRow("nama bulan dan jam 12 jam") << "15 Jan 2027 2:30 PM" << QDate(2027, 1, 15);
+    QTest::newRow("jam 13 dengan PM") << "1/15/2027 13:00:00 PM" << QDate();
+    QTest::newRow("jam 0 dengan AM") << "1/15/2027 0:30 AM" << QDate();
+    QTest::newRow("PM saja") << "1/15/2027 PM" << QDate();
     QTest::newRow("sisa teks") << "2010-01-15x" << QDate();
+}
+
+void tst_Konversi::potongKarakter_data() {
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<int>("jumlah");
+    QTest::addColumn<QString>("hasil");
+    const QString x49(49, QLatin1Char('x'));
+    QTest::newRow("pendek") << "Beras" << 50 << "Beras";
+    QTest::newRow("tepat") << QString(50, QLatin1Char('a')) << 50 << QString(50, QLatin1Char('a'));
+    QTest::newRow("dipotong") << QString(60, QLatin1Char('a')) << 50 << QString(50, QLatin1Char('a'));
+    // An emoji is one character, two 16-bit units: at the 50th place it stays whole.
+    QTest::newRow("emoji di tempat ke-50") << x49 + QStringLiteral("\U0001F600yz") << 50 << x49 + QStringLiteral("\U0001F600");
+    QTest::newRow("emoji sesudah tempat ke-50") << x49 + QStringLiteral("a\U0001F600") << 50 << x49 + QStringLiteral("a");
+    QTest::newRow("emoji berderet") << QString(QStringLiteral("\U0001F600")).repeated(60) << 50
+                                    << QString(QStringLiteral("\U0001F600")).repeated(50);
+    // A letter with its combining accent, a flag of two regional letters: never cut in between.
+    QTest::newRow("huruf dan aksen") << x49 + QStringLiteral("e\u0301z") << 50 << x49;
+    QTest::newRow("bendera") << x49 + QStringLiteral("\U0001F1EE\U0001F1E9") << 50 << x49;
+    QTest::newRow("nol") << "abc" << 0 << "";
+}
+
+void tst_Konversi::potongKarakter() {
+    QFETCH(QString, teks);
+    QFETCH(int, jumlah);
+    QFETCH(QString, hasil);
+    QCOMPARE(wp::convert::potongKarakter(teks, jumlah), hasil);
+}
+
+void tst_Konversi::kendali() {
+    QVERIFY(wp::convert::adaKendali(QStringLiteral("T0") + QChar(0) + QStringLiteral("2")));
+    QVERIFY(wp::convert::adaKendali(QStringLiteral("a\x1b")));
+    QVERIFY(!wp::convert::adaKendali(QStringLiteral("baris\tdua\r\n")));
+    QCOMPARE(wp::convert::tanpaKendali(QStringLiteral("T0") + QChar(0) + QStringLiteral("2\t")),
+             QStringLiteral("T0\uFFFD2\t"));
 }
 
 void tst_Konversi::bacaTanggal() {

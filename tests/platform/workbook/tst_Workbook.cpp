@@ -7,6 +7,12 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
+#include <limits>
+#include <thread>
+
+#include <unistd.h>
+
 #include <sys/resource.h>
 
 #include <QTemporaryDir>
@@ -80,22 +86,19 @@ struct SelXls {
     QVariant nilai; // QString, double or QDate
 };
 
-// The workbook stream: globals (BOF, code page, date mode, a font, two cell formats — general and a
-// date — the sheet, the strings), then the sheet's cells.
-QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
+// The workbook stream: globals (BOF, code page, date mode, a font, cell formats — 15 general, 16 a
+// date, 17 a date and time, 18 a time — the sheet, the strings as sstRekaman holds them), then the
+// sheet's cell records as given.
+QByteArray streamBiff(const QString& namaLembar, const QByteArray& sstRekaman, const QByteArray& selRekaman,
+                      quint16 modeTanggal = 0)
 {
-    QStringList sst;
-    for (const SelXls& s : sel)
-        if (s.nilai.typeId() == QMetaType::QString && !sst.contains(s.nilai.toString()))
-            sst << s.nilai.toString();
-
     Biff g;
     g.rekam(0x0809, bof(0x0005));
     QByteArray cp;
     Biff::u16(cp, 0x04B0);
     g.rekam(0x0042, cp);
     QByteArray dm;
-    Biff::u16(dm, 0);
+    Biff::u16(dm, modeTanggal);
     g.rekam(0x0022, dm);
     QByteArray font;
     Biff::u16(font, 200);
@@ -108,12 +111,17 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
     font += Biff::utf16(QStringLiteral("Arial"));
     for (int i = 0; i < 5; ++i)
         g.rekam(0x0031, font);
-    QByteArray fmt;
-    Biff::u16(fmt, 164);
-    Biff::u16(fmt, 10);
-    fmt.append(char(1));
-    fmt += Biff::utf16(QStringLiteral("dd-mm-yyyy"));
-    g.rekam(0x041E, fmt);
+    const auto format = [&g](quint16 id, const QString& kode) {
+        QByteArray fmt;
+        Biff::u16(fmt, id);
+        Biff::u16(fmt, quint16(kode.size()));
+        fmt.append(char(1));
+        fmt += Biff::utf16(kode);
+        g.rekam(0x041E, fmt);
+    };
+    format(164, QStringLiteral("dd-mm-yyyy"));
+    format(165, QStringLiteral("[$-409]m/d/yy h:mm AM/PM;@"));
+    format(166, QStringLiteral("\"Rp\" #,##0"));
     auto xf = [&g](quint16 format, bool gaya) {
         QByteArray b;
         Biff::u16(b, 0);
@@ -128,7 +136,10 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
     };
     for (int i = 0; i < 16; ++i)
         xf(0, i < 15); // the fifteen style formats and the default cell format (index 15)
-    xf(164, false);    // index 16: the date cells
+    xf(164, false);    // 16: a date of the file's own format
+    xf(165, false);    // 17: a date and time
+    xf(20, false);     // 18: a time (a built-in format)
+    xf(166, false);    // 19: money, quoted text in the code: no date
     const qsizetype posBoundsheet = g.data.size() + 4;
     QByteArray bs;
     Biff::u32(bs, 0); // the sheet's offset, filled in below
@@ -136,6 +147,20 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
     bs.append(char(namaLembar.size())).append(char(1));
     bs += Biff::utf16(namaLembar);
     g.rekam(0x0085, bs);
+    g.data += sstRekaman;
+    g.rekam(0x000A, {});
+
+    const quint32 posLembar = quint32(g.data.size());
+    qToLittleEndian(posLembar, g.data.data() + posBoundsheet);
+    g.rekam(0x0809, bof(0x0010));
+    g.data += selRekaman;
+    g.rekam(0x000A, {});
+    return g.data;
+}
+
+// An SST record of the texts (wide characters), in one record.
+QByteArray sstBiff(const QStringList& sst)
+{
     QByteArray sstIsi;
     Biff::u32(sstIsi, quint32(sst.size()));
     Biff::u32(sstIsi, quint32(sst.size()));
@@ -144,18 +169,23 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
         sstIsi.append(char(1));
         sstIsi += Biff::utf16(s);
     }
-    g.rekam(0x00FC, sstIsi);
-    g.rekam(0x000A, {});
+    Biff b;
+    b.rekam(0x00FC, sstIsi);
+    return b.data;
+}
 
-    const quint32 posLembar = quint32(g.data.size());
-    qToLittleEndian(posLembar, g.data.data() + posBoundsheet);
-
+QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
+{
+    QStringList sst;
+    for (const SelXls& s : sel)
+        if (s.nilai.typeId() == QMetaType::QString && !sst.contains(s.nilai.toString()))
+            sst << s.nilai.toString();
     int barisMaks = 0, kolomMaks = 0;
     for (const SelXls& s : sel) {
         barisMaks = std::max(barisMaks, s.baris + 1);
         kolomMaks = std::max(kolomMaks, s.kolom + 1);
     }
-    g.rekam(0x0809, bof(0x0010));
+    Biff g;
     QByteArray dim;
     Biff::u32(dim, 0);
     Biff::u32(dim, quint32(barisMaks));
@@ -181,8 +211,7 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
             g.rekam(0x0203, b);
         }
     }
-    g.rekam(0x000A, {});
-    return g.data;
+    return streamBiff(namaLembar, sstBiff(sst), g.data);
 }
 
 // A compound document of 512-byte sectors: sector 0 the FAT, 1 the directory, 2.. the stream, which
@@ -246,6 +275,167 @@ QByteArray dokumenMajemuk(QByteArray stream)
     return h + fat + dir + stream;
 }
 
+// The same stream in the mini stream of a compound document (a stream under 4096 bytes lives there):
+// sector 0 the FAT, 1 the directory, 2 the mini FAT, 3.. the mini stream. akarPas: the root entry
+// gives the mini stream's size to the byte, not rounded to its 64-byte sectors.
+QByteArray dokumenMini(const QByteArray& stream, bool akarPas)
+{
+    const quint32 ukuran = quint32(stream.size());
+    const quint32 jumlahMini = (ukuran + 63) / 64;
+    QByteArray wadah = stream;
+    wadah.append(QByteArray(int(jumlahMini * 64 - ukuran), '\0'));
+    const quint32 besarAkar = akarPas ? ukuran : jumlahMini * 64;
+    wadah.append(QByteArray((512 - wadah.size() % 512) % 512, '\0'));
+    const quint32 sektorWadah = quint32(wadah.size() / 512);
+
+    QByteArray h = QByteArray::fromHex("D0CF11E0A1B11AE1");
+    h.append(QByteArray(16, '\0'));
+    Biff::u16(h, 0x003E);
+    Biff::u16(h, 0x0003);
+    Biff::u16(h, 0xFFFE);
+    Biff::u16(h, 9);
+    Biff::u16(h, 6);
+    h.append(QByteArray(6, '\0'));
+    Biff::u32(h, 0);
+    Biff::u32(h, 1); // FAT sectors
+    Biff::u32(h, 1); // first directory sector
+    Biff::u32(h, 0);
+    Biff::u32(h, 4096);
+    Biff::u32(h, 2); // the mini FAT
+    Biff::u32(h, 1);
+    Biff::u32(h, 0xFFFFFFFE);
+    Biff::u32(h, 0);
+    Biff::u32(h, 0);
+    for (int i = 1; i < 109; ++i)
+        Biff::u32(h, 0xFFFFFFFF);
+    QByteArray fat;
+    Biff::u32(fat, 0xFFFFFFFD);
+    Biff::u32(fat, 0xFFFFFFFE);
+    Biff::u32(fat, 0xFFFFFFFE);
+    for (quint32 i = 0; i < sektorWadah; ++i)
+        Biff::u32(fat, i + 1 < sektorWadah ? 4 + i : 0xFFFFFFFE);
+    while (fat.size() < 512)
+        Biff::u32(fat, 0xFFFFFFFF);
+    QByteArray miniFat;
+    for (quint32 i = 0; i < jumlahMini; ++i)
+        Biff::u32(miniFat, i + 1 < jumlahMini ? i + 1 : 0xFFFFFFFE);
+    while (miniFat.size() < 512)
+        Biff::u32(miniFat, 0xFFFFFFFF);
+    auto entri = [](const QString& nama, quint8 jenis, quint32 anak, quint32 mulai, quint32 besar) {
+        QByteArray e = Biff::utf16(nama);
+        Biff::u16(e, 0);
+        e.append(QByteArray(64 - e.size(), '\0'));
+        Biff::u16(e, quint16(nama.isEmpty() ? 0 : (nama.size() + 1) * 2));
+        e.append(char(jenis)).append(char(1));
+        Biff::u32(e, 0xFFFFFFFF);
+        Biff::u32(e, 0xFFFFFFFF);
+        Biff::u32(e, anak);
+        e.append(QByteArray(16 + 4 + 16, '\0'));
+        Biff::u32(e, mulai);
+        Biff::u32(e, besar);
+        Biff::u32(e, 0);
+        return e;
+    };
+    QByteArray dir = entri(QStringLiteral("Root Entry"), 5, 1, 3, besarAkar);
+    dir += entri(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, ukuran);
+    dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
+    dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
+    return h + fat + dir + miniFat + wadah;
+}
+
+// BIFF8 cell records, as real writers put them in a sheet.
+QByteArray rek(quint16 jenis, const QByteArray& isi)
+{
+    Biff b;
+    b.rekam(jenis, isi);
+    return b.data;
+}
+QByteArray letakSel(int baris, int kolom, quint16 xf)
+{
+    QByteArray b;
+    Biff::u16(b, quint16(baris));
+    Biff::u16(b, quint16(kolom));
+    Biff::u16(b, xf);
+    return b;
+}
+QByteArray angkaXls(int baris, int kolom, quint16 xf, double v)
+{
+    QByteArray b = letakSel(baris, kolom, xf);
+    Biff::f64(b, v);
+    return rek(0x0203, b);
+}
+QByteArray hasilAngka(double v)
+{
+    QByteArray b;
+    Biff::f64(b, v);
+    return b;
+}
+// A formula's result that is not a number: 0 a text (in the STRING after it), 1 a boolean, 2 an
+// error, 3 an empty text.
+QByteArray hasilKhusus(quint8 jenis, quint8 nilai)
+{
+    QByteArray b;
+    b.append(char(jenis)).append(char(0)).append(char(nilai)).append(3, char(0));
+    b.append(2, char(0xFF));
+    return b;
+}
+QByteArray rumus(int baris, int kolom, quint16 xf, const QByteArray& hasil)
+{
+    QByteArray b = letakSel(baris, kolom, xf) + hasil;
+    Biff::u16(b, 0x0008);  // calculate on load
+    Biff::u32(b, 0);
+    Biff::u16(b, 3);       // the parsed formula: =1400 as an integer token
+    b.append(char(0x1E));
+    Biff::u16(b, 1400);
+    return rek(0x0006, b);
+}
+QByteArray stringXls(const QString& t)
+{
+    QByteArray b;
+    Biff::u16(b, quint16(t.size()));
+    b.append(char(1));
+    b += Biff::utf16(t);
+    return rek(0x0207, b);
+}
+QByteArray labelXls(int baris, int kolom, const QByteArray& latin1)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    Biff::u16(b, quint16(latin1.size()));
+    b.append(char(0));
+    b += latin1;
+    return rek(0x0204, b);
+}
+// A rich text: the characters, then its runs of fonts.
+QByteArray rstringXls(int baris, int kolom, const QString& t)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    Biff::u16(b, quint16(t.size()));
+    b.append(char(1));
+    b += Biff::utf16(t);
+    Biff::u16(b, 2);
+    Biff::u32(b, 0x00010000);
+    Biff::u32(b, 0x00000005);
+    return rek(0x00D6, b);
+}
+QByteArray boolerr(int baris, int kolom, quint8 nilai, bool galat)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    b.append(char(nilai)).append(char(galat ? 1 : 0));
+    return rek(0x0205, b);
+}
+QByteArray rkXls(int baris, int kolom, quint32 rk)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    Biff::u32(b, rk);
+    return rek(0x027E, b);
+}
+QByteArray labelSst(int baris, int kolom, quint32 i)
+{
+    QByteArray b = letakSel(baris, kolom, 15);
+    Biff::u32(b, i);
+    return rek(0x00FD, b);
+}
+
 Workbook tulisLaluBaca(const QString& path, const QList<QList<Sel>>& baris,
                        const QString& namaLembar = "Sheet1")
 {
@@ -284,12 +474,18 @@ private slots:
     void namaLembarDitolak();
     void simpanKeFolderTidakAda();
     void simpanGagalDenganAlasanKita();
+    void tautanDitanamSaatEkspor();
+    void teksSepertiEscape();
     void fileRusak_data();
     void fileRusak();
     void fileTidakAda();
     void perkiraanLebar_data();
     void perkiraanLebar();
     void bacaXls();
+    void selXls_data();
+    void selXls();
+    void xlsPenulisLain_data();
+    void xlsPenulisLain();
     void workbookProgramLain_data();
     void workbookProgramLain();
     void stringKosongTetapKosong();
@@ -447,22 +643,106 @@ void tst_Workbook::simpanKeFolderTidakAda()
 // to the log.
 void tst_Workbook::simpanGagalDenganAlasanKita()
 {
-    const QString path = dir_.filePath(QStringLiteral("terhalang.xlsx"));
-    // The file written first, beside the target, cannot be made: a folder holds its name.
-    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("terhalang.xlsx.menulis")));
+    // The target is a folder, or a symlink to a file someone else holds: refused with its reason,
+    // and nothing is written through it.
+    const QString folder = dir_.filePath(QStringLiteral("terhalang.xlsx"));
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("terhalang.xlsx")));
+    const QString korban = dir_.filePath(QStringLiteral("korban.txt"));
+    {
+        QFile f(korban);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("asli");
+    }
+    const QString tautan = dir_.filePath(QStringLiteral("tautan.xlsx"));
+    QVERIFY(QFile::link(korban, tautan));
+    for (const auto& [path, jenis] : {std::pair{folder, QStringLiteral("folder")}, std::pair{tautan, QStringLiteral("tautan simbolik")}}) {
+        PenulisXlsx p(path);
+        p.tambahLembar(QStringLiteral("Sheet1"));
+        p.tulis(0, 0, 0, Sel::dariTeks(QStringLiteral("B1")));
+        try {
+            p.simpan();
+            QFAIL("tersimpan");
+        } catch (const GalatWorkbook& e) {
+            QCOMPARE(e.alasan(), QStringLiteral("File tidak bisa disimpan: ") + path + QStringLiteral(" bukan file biasa (") +
+                                     jenis + QLatin1Char(')'));
+        }
+    }
+    QFile f(korban);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("asli"));
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A symlink planted, again and again while a large export is written, under the name an export
+// once wrote beside its target: the export never writes through it, and the target is whole.
+void tst_Workbook::tautanDitanamSaatEkspor()
+{
+    const QString path = dir_.filePath(QStringLiteral("ekspor.xlsx"));
+    const QString korban = dir_.filePath(QStringLiteral("korban-ekspor.txt"));
+    {
+        QFile f(korban);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("asli");
+    }
     PenulisXlsx p(path);
-    p.tambahLembar(QStringLiteral("Sheet1"));
-    p.tulis(0, 0, 0, Sel::dariTeks(QStringLiteral("B1")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^libxlsxwriter: ")));
+    const int l = p.tambahLembar(QStringLiteral("Sheet1"));
+    for (int r = 0; r < 20000; ++r) {
+        p.tulis(l, r, 0, Sel::dariTeks(QStringLiteral("B%1").arg(r)));
+        p.tulis(l, r, 1, Sel::dariAngka(r));
+    }
+    std::atomic_bool selesai = false;
+    std::thread penanam([&] {
+        const QByteArray nama = QFile::encodeName(path + QStringLiteral(".menulis"));
+        const QByteArray ke = QFile::encodeName(korban);
+        while (!selesai.load())
+            ::symlink(ke.constData(), nama.constData());
+    });
+    try {
+        p.simpan();
+    } catch (const GalatWorkbook& e) {
+        selesai = true;
+        penanam.join();
+        QFAIL(qPrintable(e.alasan()));
+    }
+    selesai = true;
+    penanam.join();
+    QFile f(korban);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("asli"));
+    const Workbook wb = wp::workbook::bacaWorkbook(path);
+    QCOMPARE(wb.lembar[0].jumlahBaris(), 20000);
+    QCOMPARE(wb.lembar[0].sel(19999, 0).teks(), QStringLiteral("B19999"));
+    QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFileDevice::Permissions());
+}
+
+// Texts that look like the format's own escapes, and a text longer than a cell holds.
+void tst_Workbook::teksSepertiEscape()
+{
+    const QString path = dir_.filePath(QStringLiteral("escape.xlsx"));
+    const QStringList teks{QStringLiteral("_x0041_"), QStringLiteral("a_x000D_b"), QStringLiteral("_x005F_x0041_"),
+                           QStringLiteral("_X0041_"), QStringLiteral("_x00G1_"), QStringLiteral("_x+041_"),
+                           QStringLiteral("baris\nkedua\ttab")};
+    QList<QList<Sel>> baris;
+    for (const QString& t : teks)
+        baris.append({Sel::dariTeks(t)});
+    for (const Workbook& wb : {tulisLaluBaca(path, baris), wp::workbook::bacaWorkbookTerpisah(path)})
+        for (int r = 0; r < teks.size(); ++r)
+            QCOMPARE(wb.lembar[0].sel(r, 0).teks(), teks[r]);
+
+    PenulisXlsx p(path);
+    const int l = p.tambahLembar(QStringLiteral("Barang"));
+    p.tulis(l, 0, 0, Sel::dariTeks(QStringLiteral("lama")));
+    p.tulis(l, 4, 2, Sel::dariTeks(QString(32768, QLatin1Char('x'))));
     try {
         p.simpan();
         QFAIL("tersimpan");
     } catch (const GalatWorkbook& e) {
-        QCOMPARE(e.alasan(),
-                 QStringLiteral("File tidak bisa disimpan: ") + path +
-                     QStringLiteral(" (file tidak bisa dibuat di folder itu, periksa izin tulisnya)"));
+        QCOMPARE(e.alasan(), QStringLiteral("Teks di sheet Barang sel C5 terlalu panjang untuk satu sel Excel (lebih "
+                                            "dari 32.767 karakter); file tidak disimpan"));
     }
-    QVERIFY(!QFile::exists(path));
+    // The file written before is as it was.
+    QCOMPARE(wp::workbook::bacaWorkbook(path).lembar[0].sel(0, 0).teks(), teks[0]);
 }
 
 void tst_Workbook::fileRusak_data()
@@ -589,6 +869,149 @@ QString ringkas(const Lembar& l)
     return baris.join(QLatin1Char('\n'));
 }
 
+// Every cell kind a real .xls holds reads as the .xlsx road gives it; the stream in the mini stream
+// too (a small workbook), with its root entry's size rounded to its sectors or to the byte.
+void tst_Workbook::selXls_data()
+{
+    QTest::addColumn<QByteArray>("sel");  // the sheet's records
+    QTest::addColumn<QByteArray>("sst");  // the globals' SST (empty: none)
+    QTest::addColumn<QString>("isi");     // as ringkas() gives it
+    QTest::addColumn<QString>("ditolak"); // a part of the refusal; empty when the file reads
+    const QByteArray tanpa;
+    QTest::newRow("rumus angka tersimpan") << rumus(0, 0, 15, hasilAngka(1400)) << tanpa << "2:1400" << QString();
+    QTest::newRow("rumus teks dan STRING")
+        << rumus(0, 0, 15, hasilKhusus(0, 0)) + stringXls(QStringLiteral("Teh Manis \u2615")) << tanpa
+        << QStringLiteral("1:Teh Manis \u2615") << QString();
+    QTest::newRow("rumus bersama sebelum STRING")
+        << rumus(0, 1, 15, hasilKhusus(0, 0)) + rek(0x04BC, QByteArray(10, '\0')) + stringXls("Teh") << tanpa
+        << "0:|1:Teh" << QString();
+    QTest::newRow("STRING tanpa rumus") << stringXls("yatim") << tanpa << "" << QString();
+    QTest::newRow("rumus boolean") << rumus(0, 0, 15, hasilKhusus(1, 1)) + rumus(0, 1, 15, hasilKhusus(1, 0))
+                                   << tanpa << "2:1|2:0" << QString();
+    QTest::newRow("rumus galat") << rumus(0, 0, 15, hasilKhusus(2, 0x07)) << tanpa << "1:#DIV/0!" << QString();
+    QTest::newRow("rumus teks kosong") << rumus(0, 0, 15, hasilKhusus(3, 0)) << tanpa << "" << QString();
+    QTest::newRow("rumus tanggal dan jam")
+        << rumus(0, 0, 17, hasilAngka(46402.6041666667)) << tanpa << "3:2027-01-15 14:30:00" << QString();
+    QTest::newRow("boolean dan galat") << boolerr(0, 0, 1, false) + boolerr(0, 1, 0, false) + boolerr(0, 2, 0x2A, true)
+                                       << tanpa << "2:1|2:0|1:#N/A" << QString();
+    QTest::newRow("teks kaya") << rstringXls(0, 0, QStringLiteral("Kopi \u65e5 Bubuk")) << tanpa
+                               << QStringLiteral("1:Kopi \u65e5 Bubuk") << QString();
+    QTest::newRow("LABEL satu byte sehuruf") << labelXls(0, 0, "Gula \xe9") << tanpa << QStringLiteral("1:Gula \u00e9")
+                                             << QString();
+    QTest::newRow("RK bulat dan per seratus") << rkXls(0, 0, (1500u << 2) | 2) + rkXls(0, 1, (1234u << 2) | 3)
+                                              << tanpa << "2:1500|2:12.34" << QString();
+    QByteArray mulrk;
+    Biff::u16(mulrk, 0);
+    Biff::u16(mulrk, 1);
+    for (quint32 v : {1u, 2u, 3u}) {
+        Biff::u16(mulrk, 15);
+        Biff::u32(mulrk, (v << 2) | 2);
+    }
+    Biff::u16(mulrk, 3);
+    QTest::newRow("MULRK") << rek(0x00BD, mulrk) << tanpa << "0:|2:1|2:2|2:3" << QString();
+    QTest::newRow("tanggal dan jam") << angkaXls(0, 0, 17, 46402.6041666667) << tanpa << "3:2027-01-15 14:30:00" << QString();
+    QTest::newRow("jam saja") << angkaXls(0, 0, 18, 0.5) << tanpa << "3:1899-12-30 12:00:00" << QString();
+    QTest::newRow("format uang bukan tanggal") << angkaXls(0, 0, 19, 1500) << tanpa << "2:1500" << QString();
+    QTest::newRow("tak hingga") << angkaXls(0, 1, 15, std::numeric_limits<double>::infinity()) << tanpa << ""
+                                << "angka tidak sah di sel B1";
+    QTest::newRow("NaN") << angkaXls(0, 0, 15, std::numeric_limits<double>::quiet_NaN()) << tanpa << ""
+                         << "angka tidak sah di sel A1";
+    // A shared text split by a CONTINUE, its second piece wide; the next text whole in that piece.
+    QByteArray sst;
+    Biff::u32(sst, 2);
+    Biff::u32(sst, 2);
+    Biff::u16(sst, 11);
+    sst.append(char(0)).append("Beras ");
+    QByteArray lanjut;
+    lanjut.append(char(1));
+    lanjut += Biff::utf16(QStringLiteral("Putih"));
+    Biff::u16(lanjut, 2);
+    lanjut.append(char(1));
+    lanjut += Biff::utf16(QStringLiteral("\u65e5\u672c"));
+    QTest::newRow("teks bersama bersambung") << labelSst(0, 0, 0) + labelSst(0, 1, 1)
+                                             << rek(0x00FC, sst) + rek(0x003C, lanjut)
+                                             << QStringLiteral("1:Beras Putih|1:\u65e5\u672c") << QString();
+    QTest::newRow("teks bersama yang tidak ada") << labelSst(0, 0, 2) << rek(0x00FC, sst) + rek(0x003C, lanjut) << ""
+                                                 << "teks bersama yang tidak ada";
+}
+
+void tst_Workbook::selXls()
+{
+    QFETCH(QByteArray, sel);
+    QFETCH(QByteArray, sst);
+    QFETCH(QString, isi);
+    QFETCH(QString, ditolak);
+    const QByteArray stream = streamBiff(QStringLiteral("Barang"), sst, sel);
+    const QString path = dir_.filePath(QStringLiteral("sel.xls"));
+    for (const QByteArray& file : {dokumenMajemuk(stream), dokumenMini(stream, false), dokumenMini(stream, true)}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+        f.close();
+        for (const bool terpisah : {false, true}) {
+            QString alasan;
+            Workbook wb;
+            try {
+                wb = terpisah ? wp::workbook::bacaWorkbookTerpisah(path) : wp::workbook::bacaWorkbook(path);
+            } catch (const GalatWorkbook& e) {
+                alasan = e.alasan();
+            }
+            if (!ditolak.isEmpty()) {
+                QVERIFY2(alasan.startsWith(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path),
+                         qPrintable(alasan));
+                QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
+                continue;
+            }
+            QVERIFY2(alasan.isEmpty(), qPrintable(alasan));
+            QCOMPARE(wb.lembar.size(), 1);
+            QCOMPARE(wb.lembar[0].nama, QStringLiteral("Barang"));
+            QCOMPARE(ringkas(wb.lembar[0]), isi);
+        }
+    }
+}
+
+// Files real writers saved (see buat-js.js and buat-xlwt.py beside them) read cell for cell as the
+// writer was told, alike here and through the reading process, and the .xls alike with the .xlsx of
+// the same sheet.
+void tst_Workbook::xlsPenulisLain_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("isi");
+    const QString js = QStringLiteral("1:Kode|1:Nama|1:HargaJual|1:Qty|1:Expired\n"
+                                      "1:0012|1:Kopi \u00e9 \u65e5|2:1400|2:1|3:2027-01-15 14:30:00\n"
+                                      "1:B3|1:Teh|1:#DIV/0!|2:2.5|3:1899-12-30 12:00:00");
+    QTest::newRow("JavaScript BIFF8 di mini stream") << asing("js-biff8.xls") << js;
+    QTest::newRow("JavaScript xlsx") << asing("js.xlsx") << js;
+    // BIFF5 holds 8-bit texts: the writer put "_" for what its code page lacks.
+    QTest::newRow("JavaScript BIFF5") << asing("js-biff5.xls") << QString(js).replace(QStringLiteral("\u00e9 \u65e5"), "_ _");
+    // Excel 2.x's bare worksheet, as the JavaScript writer saves it: one sheet, no formats.
+    QTest::newRow("JavaScript BIFF2")
+        << asing("js-biff2.xls")
+        << QStringLiteral("1:Kode|1:Nama|1:HargaJual|1:Qty|1:Expired\n1:0012|1:Kopi _ _|2:1400|2:1|2:46402.6041666667\n"
+                          "1:B3|1:Teh|1:#DIV/0!|2:2.5|2:0.5");
+    // Gnumeric writes formulas with their results (a text's in a STRING record), in BIFF8 and BIFF7.
+    const QString gnumeric = QString(js).replace(QStringLiteral("Kopi \u00e9 \u65e5"), QStringLiteral("Kopi Bubuk \u00e9"));
+    QTest::newRow("Gnumeric BIFF8") << asing("gnumeric-biff8.xls") << gnumeric;
+    QTest::newRow("Gnumeric BIFF7") << asing("gnumeric-biff7.xls") << gnumeric;
+    QTest::newRow("sumber Gnumeric xlsx") << asing("sumber-gnumeric.xlsx") << gnumeric;
+    QTest::newRow("xlwt")
+        << asing("xlwt.xls")
+        << QStringLiteral("1:Kode|1:Nama|1:HargaJual|1:Qty|1:Expired\n"
+                          "1:0012|1:Kopi \u00e9 \u65e5 \U0001F600|2:1400.5|2:1|3:2027-01-15 14:30:00\n"
+                          "1:B3|0:|0:|2:-7|3:1899-12-30 12:00:00\n1:B4|0:|2:123456789012");
+}
+
+void tst_Workbook::xlsPenulisLain()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, isi);
+    for (const Workbook& wb : {wp::workbook::bacaWorkbook(path), wp::workbook::bacaWorkbookTerpisah(path)}) {
+        QCOMPARE(wb.lembar.size(), 1);
+        QCOMPARE(wb.lembar[0].nama, path.endsWith(QLatin1String("biff2.xls")) ? QStringLiteral("Sheet1") : QStringLiteral("Barang"));
+        QCOMPARE(ringkas(wb.lembar[0]), isi);
+    }
+}
+
 void tst_Workbook::workbookProgramLain_data()
 {
     QTest::addColumn<QString>("path");
@@ -697,9 +1120,29 @@ void tst_Workbook::fileBuatan_data()
         << QString() << 2 << 1048576;
     QTest::newRow("alamat di luar lembar")
         << buatan::xlsx("<row r=\"1\">" + buatan::selTeks("XFE1", "x") + "</row>") << "alamat sel tidak sah" << 0 << 0;
-    QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256) << "terlalu besar" << 0 << 0;
+    // What a file holds beyond its cells: markup with no cell in it, one cell's reference repeated,
+    // shared texts no cell uses, one stream named by many entries.
+    const QByteArray barisKode = "<row r=\"1\">" + buatan::selTeks("A1", "Kode") + "</row>";
+    QTest::newRow("64 MiB elemen kosong") << buatan::xlsxUlang(barisKode, "<x/>", 16LL << 20, {})
+                                          << "markup tanpa isi sel" << 0 << 0;
+    QTest::newRow("511 MiB elemen kosong") << buatan::xlsxUlang(barisKode, "<x/>", 511LL << 18, {})
+                                           << "markup tanpa isi sel" << 0 << 0;
+    QTest::newRow("10 juta sel bergaya tanpa nilai")
+        << buatan::xlsxUlang(barisKode + "<row r=\"2\">", "<c r=\"B2\" s=\"1\"/>", 10000000, "</row>")
+        << "markup tanpa isi sel" << 0 << 0;
+    QTest::newRow("10 juta kali sel A1") << buatan::xlsxUlang("<row r=\"1\">", "<c r=\"A1\"><v>1</v></c>", 10000000, "</row>")
+                                         << "berulang atau tidak berurutan" << 0 << 0;
+    QTest::newRow("10 juta teks bersama kosong")
+        << buatan::xlsxUlang("<row r=\"1\"><c t=\"s\"><v>5</v></c></row>", {}, 0, {}, "<si/>", 10000000)
+        << "teks bersama tanpa isi" << 0 << 0;
+    QTest::newRow("teks bersama kosong yang tidak dipakai")
+        << buatan::xlsxUlang("<row r=\"1\"><c t=\"s\"><v>0</v></c></row>", {}, 0, {}, "<si><t>Kode</t></si><si/>", 100000)
+        << QString() << 1 << 1;
+    QTest::newRow("satu stream 1024 nama") << buatan::xlsxSatuStreamBanyakNama(1024, 1000000) << "saling menumpuk" << 0 << 0;
+    // A declared grid costs nothing: only the cells there are read.
+    QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256) << QString() << 12 << 1;
     QTest::newRow("xls 4,29 miliar baris tanpa kolom")
-        << buatan::xlsDimensi(1, 0xFFFFFFFFu, 0) << "tanpa kolom" << 0 << 0;
+        << buatan::xlsDimensi(1, 0xFFFFFFFFu, 0) << QString() << 1 << 1;
     QTest::newRow("xls dimensi wajar") << buatan::xlsDimensi(3, 1, 1) << QString() << 3 << 1;
 }
 
@@ -909,6 +1352,10 @@ void tst_Workbook::bentukNilaiSel_data()
     QTest::newRow("eksponen tanpa digit") << sel("1e") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
     QTest::newRow("heksadesimal") << sel("0x10") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
     QTest::newRow("koma") << sel("1,5") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("tak hingga") << sel("INF") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("NaN") << sel("NaN") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("di luar double") << sel("1e309") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
+    QTest::newRow("di luar double negatif") << sel("-1e309") << 0 << 0 << 0.0 << "angka tidak sah di sel B1";
     QTest::newRow("nomor baris dengan nol di depan")
         << QByteArray("<row r=\"00003\"><c><v>4</v></c></row>") << 2 << 0 << 4.0 << QString();
     QTest::newRow("nomor baris terlalu besar")

@@ -138,9 +138,10 @@ constexpr qint64 kTanpaTagMaks = 1 << 20;
 
 // The elements of a sheet (or of the shared strings) that give no cell, at most: a row each, a styled
 // empty cell each (an empty entry each), and elements this reader passes over. A sheet formatted to
-// 100,000 rows of 15 columns passes; a part that is markup and nothing else is refused in about a
-// second (about 2 million such elements a second) instead of keeping the import waiting.
-constexpr qint64 kMarkupTanpaSelMaks = 2000000;
+// 60,000 empty rows of 15 styled columns passes; a part that is markup and nothing else is refused
+// within a second on a loaded machine (1 to 2 million such elements a second) instead of keeping
+// the import waiting.
+constexpr qint64 kMarkupTanpaSelMaks = 1000000;
 
 // The part's bytes on their way to the XML reader, with that run counted.
 class PenjagaXml : public QIODevice {

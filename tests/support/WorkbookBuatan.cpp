@@ -154,43 +154,6 @@ QByteArray selAngka(const QString& ref, double angka)
     return "<c r=\"" + ref.toUtf8() + "\"><v>" + QByteArray::number(angka, 'g', 17) + "</v></c>";
 }
 
-QByteArray xlsxKembung(qint64 blank, std::optional<quint32> ukuranTertulis)
-{
-    const QByteArray awal = kAwalSheet + "<row r=\"1\">" + selTeks(QStringLiteral("A1"), QStringLiteral("Kode")) + "</row>";
-    const QByteArray akhir = "<row r=\"2\">" + selTeks(QStringLiteral("A2"), QStringLiteral("B1")) + "</row>" + kAkhirSheet;
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray keluar;
-    uLong crc = crc32(0, nullptr, 0);
-    QByteArray buf(1 << 16, '\0');
-    const auto makan = [&](const QByteArray& isi, int flush) {
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(isi.constData()), uInt(isi.size()));
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(isi.constData()));
-        z.avail_in = uInt(isi.size());
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buf.data());
-            z.avail_out = uInt(buf.size());
-            deflate(&z, flush);
-            keluar.append(buf.constData(), buf.size() - qsizetype(z.avail_out));
-        } while (z.avail_out == 0);
-    };
-    makan(awal, Z_NO_FLUSH);
-    const QByteArray kosong(1 << 20, ' ');
-    for (qint64 sisa = blank; sisa > 0; sisa -= kosong.size())
-        makan(sisa >= kosong.size() ? kosong : kosong.left(qsizetype(sisa)), Z_NO_FLUSH);
-    makan(akhir, Z_FINISH);
-    deflateEnd(&z);
-    const qint64 asli = awal.size() + blank + akhir.size();
-    QList<Mampat> m;
-    for (const EntriZip& e : paketSatuLembar())
-        m.append({e.nama, deflasi(e.isi),
-                  quint32(crc32(0, reinterpret_cast<const Bytef*>(e.isi.constData()), uInt(e.isi.size()))),
-                  quint32(e.isi.size())});
-    m.append({QStringLiteral("xl/worksheets/sheet1.xml"), keluar, quint32(crc),
-              ukuranTertulis.value_or(quint32(std::min<qint64>(asli, 0xFFFFFFFFLL)))});
-    return susun(m);
-}
-
 namespace {
 
 // awal, then pola kali times, then akhir, deflated a piece at a time.
@@ -238,6 +201,18 @@ QList<Mampat> mampatSemua(const QList<EntriZip>& entri)
 }
 
 }  // namespace
+
+QByteArray xlsxKembung(qint64 blank, std::optional<quint32> ukuranTertulis)
+{
+    const QByteArray awal = kAwalSheet + "<row r=\"1\">" + selTeks(QStringLiteral("A1"), QStringLiteral("Kode")) + "</row>";
+    const QByteArray akhir = "<row r=\"2\">" + selTeks(QStringLiteral("A2"), QStringLiteral("B1")) + "</row>" + kAkhirSheet;
+    QList<Mampat> m = mampatSemua(paketSatuLembar());
+    Mampat lembar = mampatUlang(QStringLiteral("xl/worksheets/sheet1.xml"), awal, " ", blank, akhir);
+    if (ukuranTertulis)
+        lembar.asli = *ukuranTertulis;
+    m.append(lembar);
+    return susun(m);
+}
 
 QByteArray xlsxUlang(const QByteArray& awal, const QByteArray& pola, qint64 kali, const QByteArray& akhir,
                      const QByteArray& polaTeksBersama, qint64 kaliTeksBersama)

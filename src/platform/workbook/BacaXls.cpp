@@ -392,6 +392,22 @@ private:
         return karakter8(k, n, opsi & 0x01);
     }
 
+    // Records that hold for the whole workbook, in every BIFF version: protection, code page, date origin.
+    void rekamanBuku(quint16 jenis, Kursor& k)
+    {
+        switch (jenis) {
+        case kFilepass:
+            throw Terlindung{};
+        case kCodepage:
+            kodeHalaman_ = k.u16();
+            dekoder_.reset();
+            break;
+        case kDatemode:
+            asal_ = k.u16() == 1 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+            break;
+        }
+    }
+
     void globals(qsizetype& i)
     {
         Rekaman r;
@@ -404,13 +420,9 @@ private:
                 selesaiGlobals(formatXf, tanggalPerFormat);
                 return;
             case kFilepass:
-                throw Terlindung{};
             case kCodepage:
-                kodeHalaman_ = k.u16();
-                dekoder_.reset();
-                break;
             case kDatemode:
-                asal_ = k.u16() == 1 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+                rekamanBuku(r.jenis, k);
                 break;
             case kFormat: {
                 const quint16 id = k.u16();
@@ -582,13 +594,9 @@ private:
             };
             switch (r.jenis) {
             case kFilepass:
-                throw Terlindung{};
             case kCodepage:
-                kodeHalaman_ = k.u16();
-                dekoder_.reset();
-                break;
             case kDatemode:
-                asal_ = k.u16() == 1 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+                rekamanBuku(r.jenis, k);
                 break;
             case 0x001E:    // FORMAT of 2.x and 3.0, numbered in order
             case kFormat: { // FORMAT of 4.0, with its number

@@ -214,6 +214,24 @@ QByteArray streamWorkbook(const QString& namaLembar, const QList<SelXls>& sel)
     return streamBiff(namaLembar, sstBiff(sst), g.data);
 }
 
+// One 128-byte directory entry of a compound document.
+QByteArray entri(const QString& nama, quint8 jenis, quint32 anak, quint32 mulai, quint32 besar)
+{
+    QByteArray e = Biff::utf16(nama);
+    Biff::u16(e, 0);
+    e.append(QByteArray(64 - e.size(), '\0'));
+    Biff::u16(e, quint16(nama.isEmpty() ? 0 : (nama.size() + 1) * 2));
+    e.append(char(jenis)).append(char(1));
+    Biff::u32(e, 0xFFFFFFFF);
+    Biff::u32(e, 0xFFFFFFFF);
+    Biff::u32(e, anak);
+    e.append(QByteArray(16 + 4 + 16, '\0'));
+    Biff::u32(e, mulai);
+    Biff::u32(e, besar);
+    Biff::u32(e, 0);
+    return e;
+}
+
 // A compound document of 512-byte sectors: sector 0 the FAT, 1 the directory, 2.. the stream, which
 // is padded past 4096 bytes so it needs no mini stream.
 QByteArray dokumenMajemuk(QByteArray stream)
@@ -253,21 +271,6 @@ QByteArray dokumenMajemuk(QByteArray stream)
     while (fat.size() < 512)
         Biff::u32(fat, 0xFFFFFFFF);
 
-    auto entri = [](const QString& nama, quint8 jenis, quint32 anak, quint32 mulai, quint32 besar) {
-        QByteArray e = Biff::utf16(nama);
-        Biff::u16(e, 0);
-        e.append(QByteArray(64 - e.size(), '\0'));
-        Biff::u16(e, quint16(nama.isEmpty() ? 0 : (nama.size() + 1) * 2));
-        e.append(char(jenis)).append(char(1));
-        Biff::u32(e, 0xFFFFFFFF);
-        Biff::u32(e, 0xFFFFFFFF);
-        Biff::u32(e, anak);
-        e.append(QByteArray(16 + 4 + 16, '\0'));
-        Biff::u32(e, mulai);
-        Biff::u32(e, besar);
-        Biff::u32(e, 0);
-        return e;
-    };
     QByteArray dir = entri(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
     dir += entri(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, ukuran);
     dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
@@ -321,21 +324,6 @@ QByteArray dokumenMini(const QByteArray& stream, bool akarPas)
         Biff::u32(miniFat, i + 1 < jumlahMini ? i + 1 : 0xFFFFFFFE);
     while (miniFat.size() < 512)
         Biff::u32(miniFat, 0xFFFFFFFF);
-    auto entri = [](const QString& nama, quint8 jenis, quint32 anak, quint32 mulai, quint32 besar) {
-        QByteArray e = Biff::utf16(nama);
-        Biff::u16(e, 0);
-        e.append(QByteArray(64 - e.size(), '\0'));
-        Biff::u16(e, quint16(nama.isEmpty() ? 0 : (nama.size() + 1) * 2));
-        e.append(char(jenis)).append(char(1));
-        Biff::u32(e, 0xFFFFFFFF);
-        Biff::u32(e, 0xFFFFFFFF);
-        Biff::u32(e, anak);
-        e.append(QByteArray(16 + 4 + 16, '\0'));
-        Biff::u32(e, mulai);
-        Biff::u32(e, besar);
-        Biff::u32(e, 0);
-        return e;
-    };
     QByteArray dir = entri(QStringLiteral("Root Entry"), 5, 1, 3, besarAkar);
     dir += entri(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, ukuran);
     dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);

@@ -11,6 +11,11 @@
 //                                            API, one statement prepared once, one transaction, on a
 //                                            file opened as the program opens it); medians, and the
 //                                            stored table's digest, equal on both sides
+//   ukur-impor xml <file> <N> [pembaca lain]  the reading process alone (its output to /dev/null)
+//                                            against a plain expat pass over the same parts inflated
+//                                            as it inflates them, and against the inflation alone;
+//                                            N rounds in turns, medians (with a second reading
+//                                            program, that one too, in the same turns)
 #include "backoffice/TataImpor.h"
 #include "platform/db/Koneksi.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
@@ -28,6 +33,12 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QCryptographicHash>
+#include <QProcess>
+
+#include "platform/system/Terpisah.h"
+#include "platform/workbook/Zip.h"
+
+#include <expat.h>
 
 #include <sys/resource.h>
 
@@ -295,6 +306,117 @@ int simpanBergantian(const QString& path, int putaran)
     return sidikKami == sidikBare ? 0 : 1;
 }
 
+// The XML parts of the package (the relationships included), as the reader meets them.
+std::vector<int> partXml(workbook::ArsipZip& arsip)
+{
+    std::vector<int> p;
+    for (int i = 0; i < arsip.jumlah(); ++i)
+        if (arsip.nama(i).endsWith(QLatin1String(".xml")) || arsip.nama(i).endsWith(QLatin1String(".rels")))
+            p.push_back(i);
+    return p;
+}
+
+// Every XML part inflated in 64 KB pieces and, with expat, handed to a plain SAX pass whose handlers
+// count the events (start, end, character data); the bytes inflated, or -1 on an XML error.
+qint64 lewatiPart(const QString& path, bool expat, qint64& peristiwa)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    workbook::ArsipZip arsip(&f);
+    qint64 bytes = 0;
+    std::vector<char> buf(1 << 16);
+    for (const int i : partXml(arsip)) {
+        std::unique_ptr<QIODevice> e = arsip.buka(i);
+        XML_Parser x = expat ? XML_ParserCreate("UTF-8") : nullptr;
+        if (x) {
+            XML_SetUserData(x, &peristiwa);
+            XML_SetElementHandler(
+                x, [](void* d, const XML_Char*, const XML_Char**) { ++*static_cast<qint64*>(d); },
+                [](void* d, const XML_Char*) { ++*static_cast<qint64*>(d); });
+            XML_SetCharacterDataHandler(x, [](void* d, const XML_Char*, int) { ++*static_cast<qint64*>(d); });
+        }
+        for (;;) {
+            const qint64 n = e->read(buf.data(), qint64(buf.size()));
+            if (n < 0)
+                return -1;
+            bytes += n;
+            if (x && XML_Parse(x, buf.data(), int(n), n == 0) != XML_STATUS_OK) {
+                std::fprintf(stderr, "expat: %s\n", XML_ErrorString(XML_GetErrorCode(x)));
+                XML_ParserFree(x);
+                return -1;
+            }
+            if (n == 0)
+                break;
+        }
+        if (x)
+            XML_ParserFree(x);
+    }
+    return bytes;
+}
+
+// The reading process as the import starts it, its output thrown away: wall and CPU milliseconds.
+std::pair<double, double> jalankanPembaca(const QString& program, const QString& path)
+{
+    rusage sebelum{}, sesudah{};
+    getrusage(RUSAGE_CHILDREN, &sebelum);
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer jam;
+    jam.start();
+    p.start(program, {QStringLiteral("workbook"), path});
+    p.waitForFinished(-1);
+    const double dinding = double(jam.nsecsElapsed()) / 1e6;
+    getrusage(RUSAGE_CHILDREN, &sesudah);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), p.readAllStandardError().constData());
+    return {dinding, ms(sesudah.ru_utime) - ms(sebelum.ru_utime) + ms(sesudah.ru_stime) - ms(sebelum.ru_stime)};
+}
+
+int xmlBergantian(const QString& path, int putaran, const QString& lain)
+{
+    const QString program = sys::programPembaca();
+    std::vector<double> kami, kamiCpu, lainnya, lainCpu, expat, inflasi;
+    qint64 bytes = 0, peristiwa = 0;
+    for (int p = 0; p < putaran; ++p) {
+        const auto [d, c] = jalankanPembaca(program, path);
+        kami.push_back(d);
+        kamiCpu.push_back(c);
+        if (!lain.isEmpty()) {
+            const auto [d2, c2] = jalankanPembaca(lain, path);
+            lainnya.push_back(d2);
+            lainCpu.push_back(c2);
+        }
+        QElapsedTimer jam;
+        jam.start();
+        peristiwa = 0;
+        if (lewatiPart(path, true, peristiwa) < 0)
+            return 1;
+        expat.push_back(double(jam.nsecsElapsed()) / 1e6);
+        jam.restart();
+        qint64 tak = 0;
+        bytes = lewatiPart(path, false, tak);
+        inflasi.push_back(double(jam.nsecsElapsed()) / 1e6);
+        std::printf("putaran %d: pembaca %.0f ms (CPU %.0f)%s, expat %.0f ms, inflasi %.0f ms\n", p + 1, kami.back(),
+                    kamiCpu.back(),
+                    lain.isEmpty() ? "" : qPrintable(QStringLiteral(", pembaca lain %1 ms (CPU %2)")
+                                                         .arg(lainnya.back(), 0, 'f', 0)
+                                                         .arg(lainCpu.back(), 0, 'f', 0)),
+                    expat.back(), inflasi.back());
+        std::fflush(stdout);
+    }
+    std::printf("%lld bytes XML, %lld peristiwa expat\n", bytes, peristiwa);
+    std::printf("median: pembaca %.0f ms (CPU %.0f), expat %.0f ms, inflasi %.0f ms; pembaca / expat %.2f, "
+                "pembaca / inflasi %.2f\n",
+                median(kami), median(kamiCpu), median(expat), median(inflasi), median(kami) / median(expat),
+                median(kami) / median(inflasi));
+    if (!lain.isEmpty())
+        std::printf("median pembaca lain %.0f ms (CPU %.0f); lain / expat %.2f\n", median(lainnya), median(lainCpu),
+                    median(lainnya) / median(expat));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -306,8 +428,10 @@ int main(int argc, char** argv)
         return buat(a[2], a[3].toInt(), a[4]);
     if (a.size() == 3 && a[1] == QLatin1String("impor"))
         return impor(a[2]);
+    if ((a.size() == 4 || a.size() == 5) && a[1] == QLatin1String("xml"))
+        return xmlBergantian(a[2], a[3].toInt(), a.value(4));
     if (a.size() == 4 && a[1] == QLatin1String("simpan"))
         return simpanBergantian(a[2], a[3].toInt());
-    std::fputs("Pakai: ukur-impor buat barang|dua N file.xlsx | ukur-impor impor file | ukur-impor simpan file N\n", stderr);
+    std::fputs("Pakai: ukur-impor buat barang|dua N file.xlsx | ukur-impor impor file | ukur-impor simpan file N | ukur-impor xml file N [pembaca]\n", stderr);
     return 2;
 }

@@ -535,6 +535,7 @@ protected:
                 throw Rusak(part_ + QStringLiteral(": nomor baris tidak sah"));
             baris_ = n;
             kolom_ = -1;
+            barisBerisi_ = false;
         } else if (adalah(nama, "c")) {
             // The reference, the type and the format in one pass, each by its first occurrence.
             QStringView r, t, s;
@@ -589,8 +590,12 @@ protected:
         if (adalah(nama, "c")) {
             diserahkan_ = false;
             simpanSel();
-            if (diserahkan_)
-                elemenSel_ += elemen_ - awalSel_;
+            // A row that gives a cell is the cell's markup too: a million rows of cells are no
+            // markup without cells.
+            if (diserahkan_) {
+                elemenSel_ += elemen_ - awalSel_ + (barisBerisi_ ? 0 : 1);
+                barisBerisi_ = true;
+            }
             diSel_ = diIs_ = diV_ = false;
         } else if (adalah(nama, "v")) {
             diV_ = false;
@@ -713,6 +718,7 @@ private:
     // Elements seen, those of the cells handed on, and where the open cell began.
     qint64 elemen_ = 0, elemenSel_ = 0, awalSel_ = 0;
     bool diserahkan_ = false;
+    bool barisBerisi_ = false;  // the open row has given a cell
 };
 
 // The part a relationship of the given type names, from the package's or the workbook's relations.

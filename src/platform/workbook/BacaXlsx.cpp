@@ -1,5 +1,6 @@
 // The .xlsx reader: the zip container is our own reader (Zip.h), each XML part is read as a stream
-// by QXmlStreamReader straight from the inflating entry, and the parts are walked the way the Office
+// by our byte-level XML reader (PemindaiXml.h) straight from the inflating entry, its texts made
+// QString only where a cell keeps them, and the parts are walked the way the Office
 // Open XML package names them, so what any spreadsheet program writes reads alike (shared or inline
 // strings, absolute or relative part names, prefixed elements). A number whose cell format is a date
 // format becomes a date. The cells are handed on as they are read, never held here. A part that is
@@ -8,6 +9,7 @@
 #include "platform/workbook/Workbook.h"
 #include "platform/workbook/Zip.h"
 #include "platform/workbook/FormatTanggal.h"
+#include "platform/workbook/PemindaiXml.h"
 
 #include "platform/convert/Konversi.h"
 
@@ -15,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QXmlStreamReader>
 
 #include <cctype>
 #include <charconv>
@@ -24,6 +25,8 @@
 #include <exception>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace wp::workbook {
@@ -65,27 +68,42 @@ QStringView bukaEscape(QStringView t, QString& tampung)
 
 // A name compared with a literal of plain letters, inline: the readers compare every element's name.
 template <size_t N>
-bool adalah(QStringView nama, const char (&s)[N])
+bool adalah(std::string_view nama, const char (&s)[N])
 {
-    if (nama.size() != qsizetype(N - 1))
-        return false;
-    for (size_t i = 0; i < N - 1; ++i)
-        if (nama[qsizetype(i)].unicode() != char16_t(s[i]))
-            return false;
-    return true;
+    return nama == std::string_view(s, N - 1);
 }
+
+QString teksQ(std::string_view v)
+{
+    return QString::fromUtf8(v.data(), qsizetype(v.size()));
+}
+
+// The characters (UTF-16 units) of valid UTF-8: each byte that starts a sequence, and a second for
+// a four-byte one.
+qint64 unitUtf16(std::string_view v)
+{
+    qint64 n = 0;
+    for (const char c : v) {
+        const auto b = static_cast<unsigned char>(c);
+        n += (b & 0xC0) != 0x80;
+        n += b >= 0xF0;
+    }
+    return n;
+}
+
+
 
 // Plain decimal digits as a number, without the general conversion; false when the text is anything
 // else (a sign, blanks, too many digits), which the callers then convert the general way.
-bool digitSaja(QStringView v, quint64& hasil)
+bool digitSaja(std::string_view v, quint64& hasil)
 {
-    if (v.isEmpty() || v.size() > 18)
+    if (v.empty() || v.size() > 18)
         return false;
     quint64 n = 0;
-    for (const QChar c : v) {
-        if (c < u'0' || c > u'9')
+    for (const char c : v) {
+        if (c < '0' || c > '9')
             return false;
-        n = n * 10 + (c.unicode() - u'0');
+        n = n * 10 + quint64(c - '0');
     }
     hasil = n;
     return true;
@@ -94,41 +112,53 @@ bool digitSaja(QStringView v, quint64& hasil)
 // A cell's number in its usual form (-?digits[.digits][e[+-]digits]) converted without the general
 // conversion, to the same nearest double; false for any other form or a value out of range, which
 // the caller then converts the general way.
-bool angkaBiasa(QStringView v, double& hasil)
+bool angkaBiasa(std::string_view v, double& hasil)
 {
-    char b[64];
-    const qsizetype n = v.size();
-    if (n == 0 || n >= qsizetype(sizeof b))
+    const size_t n = v.size();
+    if (n == 0 || n >= 64)
         return false;
-    qsizetype i = 0;
+    size_t i = 0;
     const auto digit = [&] {
-        const qsizetype awal = i;
-        for (; i < n && v[i] >= u'0' && v[i] <= u'9'; ++i)
-            b[i] = char(v[i].unicode());
+        const size_t awal = i;
+        while (i < n && v[i] >= '0' && v[i] <= '9')
+            ++i;
         return i > awal;
     };
-    if (v[0] == u'-')
-        b[i++] = '-';
+    if (v[0] == '-')
+        ++i;
     if (!digit())
         return false;
-    if (i < n && v[i] == u'.') {
-        b[i++] = '.';
+    if (i < n && v[i] == '.') {
+        ++i;
         if (!digit())
             return false;
     }
-    if (i < n && (v[i] == u'e' || v[i] == u'E')) {
-        b[i++] = 'e';
-        if (i < n && (v[i] == u'+' || v[i] == u'-')) {
-            b[i] = char(v[i].unicode());
+    if (i < n && (v[i] == 'e' || v[i] == 'E')) {
+        ++i;
+        if (i < n && (v[i] == '+' || v[i] == '-'))
             ++i;
-        }
         if (!digit())
             return false;
     }
     if (i != n)
         return false;
-    const auto [akhir, ec] = std::from_chars(b, b + n, hasil);
-    return ec == std::errc() && akhir == b + n;
+    const auto [akhir, ec] = std::from_chars(v.data(), v.data() + n, hasil);
+    return ec == std::errc() && akhir == v.data() + n;
+}
+
+// The text without the blanks around it, as QString trims them: the ASCII ones in place, any other
+// (a no-break space, an ideographic space) through the general trim.
+std::string_view tanpaBlank(std::string_view v, std::string& tampung)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!v.empty() && blank(v.front()))
+        v.remove_prefix(1);
+    while (!v.empty() && blank(v.back()))
+        v.remove_suffix(1);
+    if (v.empty() || (static_cast<unsigned char>(v.front()) < 0x80 && static_cast<unsigned char>(v.back()) < 0x80))
+        return v;
+    tampung = teksQ(v).trimmed().toStdString();
+    return tampung;
 }
 
 // The longest run of bytes with no '<' an XML part may hold. A cell's text is at most 32,767
@@ -143,23 +173,38 @@ constexpr qint64 kTanpaTagMaks = 1 << 20;
 // the import waiting.
 constexpr qint64 kMarkupTanpaSelMaks = 1000000;
 
-// The part's bytes on their way to the XML reader, with that run counted.
-class PenjagaXml : public QIODevice {
+// The bytes of one text gathered from its pieces; a text past the cap in characters (UTF-16 units,
+// as the cell keeps it) is refused. The characters are counted only once the bytes pass the cap.
+class TeksTerkumpul {
 public:
-    explicit PenjagaXml(QIODevice* isi) : isi_(isi) { open(QIODevice::ReadOnly); }
-    bool isSequential() const override { return true; }
-    bool terlaluPanjang() const { return terlaluPanjang_; }
-
-protected:
-    qint64 writeData(const char*, qint64) override { return -1; }
-    qint64 readData(char* data, qint64 maks) override
+    void kosongkan()
     {
-        if (terlaluPanjang_)
-            return -1;
-        // A piece is at most 64 KB, far below the cap: only a run across pieces can pass it.
-        const qint64 n = isi_->read(data, std::min<qint64>(maks, 1 << 16));
-        if (n <= 0)
-            return n;
+        isi_.clear();
+        tepat_ = false;
+    }
+    void tambah(std::string_view s)
+    {
+        isi_.append(s);
+        if (qint64(isi_.size()) <= kTanpaTagMaks)
+            return;
+        unit_ = tepat_ ? unit_ + unitUtf16(s) : unitUtf16(isi_);
+        tepat_ = true;
+        if (unit_ > kTanpaTagMaks)
+            throw Rusak(QStringLiteral("teks sel terlalu panjang"));
+    }
+    std::string_view isi() const { return isi_; }
+
+private:
+    std::string isi_;
+    qint64 unit_ = 0;
+    bool tepat_ = false;
+};
+
+// The run of bytes without '<' counted over the part's pieces (a piece holds none or some '<').
+class PenjagaTanpaTag {
+public:
+    bool terima(const char* data, qint64 n)
+    {
         const void* pertama = std::memchr(data, '<', size_t(n));
         if (!pertama) {
             tanpaTag_ += n;
@@ -168,98 +213,91 @@ protected:
             if (tanpaTag_ <= kTanpaTagMaks)
                 tanpaTag_ = n - 1 - (static_cast<const char*>(memrchr(data, '<', size_t(n))) - data);
         }
-        if (tanpaTag_ > kTanpaTagMaks) {
-            terlaluPanjang_ = true;
-            return -1;
-        }
-        return n;
+        return tanpaTag_ <= kTanpaTagMaks;
     }
 
 private:
-    QIODevice* isi_;
     qint64 tanpaTag_ = 0;
-    bool terlaluPanjang_ = false;
 };
 
-QStringView namaLokal(QStringView nama)
+// The bytes a construct that is not complete yet (a comment or CDATA, which may hold '<') may hold.
+constexpr size_t kTertahanMaks = size_t(4) << 20;
+
+std::string_view namaLokal(std::string_view nama)
 {
-    for (qsizetype i = nama.size(); i-- > 0;)
-        if (nama[i] == u':')
-            return nama.mid(i + 1);
-    return nama;
+    const size_t titik = nama.rfind(':');
+    return titik == std::string_view::npos ? nama : nama.substr(titik + 1);
 }
 
-// An attribute by its local name (a prefix dropped).
-QStringView atribut(const QXmlStreamAttributes& a, QLatin1StringView nama)
+// An attribute by its local name (a prefix dropped), the first of that name.
+std::string_view atribut(const std::vector<AtributXml>& a, std::string_view nama)
 {
-    for (const QXmlStreamAttribute& x : a)
-        if (namaLokal(x.qualifiedName()) == nama)
-            return x.value();
+    for (const AtributXml& x : a)
+        if (namaLokal(x.nama) == nama)
+            return x.nilai;
     return {};
 }
 
 // One XML part read as a stream and walked by element name (namespace prefixes dropped); a part
 // whose root element never closes was cut off. A document type declaration is refused: no part of
 // the package has one, and entities are a road to blow a small part up.
-class PembacaXml {
+class PembacaXml : protected PemindaiXml::Penerima {
 public:
-    virtual ~PembacaXml() = default;
-
     void baca(ArsipZip& arsip, const QString& part, PenerimaWorkbook* kemajuan = nullptr)
     {
         const int i = arsip.cari(part);
         if (i < 0)
             throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" tidak ada"));
         std::unique_ptr<QIODevice> entri = arsip.buka(i);
-        PenjagaXml jaga(entri.get());
-        QXmlStreamReader xml(&jaga);
-        xml.setNamespaceProcessing(false);
-        int dalam = 0;
-        bool akarSelesai = false;
-        quint32 langkah = 0;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType t = xml.readNext();
-            switch (t) {
-            case QXmlStreamReader::StartElement:
-                if (akarSelesai)
-                    throw Rusak(QStringLiteral("isi sesudah akhir dokumen"));
-                ++dalam;
-                mulai(namaLokal(xml.qualifiedName()), xml.attributes());
-                if (kemajuan && (++langkah & 0xFFF) == 0 && arsip.besarFile() > 0)
-                    kemajuan->kemajuan(int(arsip.terbacaMampat() * 1000 / arsip.besarFile()));
-                break;
-            case QXmlStreamReader::EndElement:
-                akhir(namaLokal(xml.qualifiedName()));
-                if (--dalam == 0)
-                    akarSelesai = true;
-                break;
-            case QXmlStreamReader::Characters:
-                teks(xml.text());
-                break;
-            case QXmlStreamReader::DTD:
-                throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" rusak"));
-            default:
+        kemajuan_ = kemajuan;
+        arsip_ = &arsip;
+        PemindaiXml xml(*this);
+        PenjagaTanpaTag jaga;
+        std::vector<char> buf(1 << 16);
+        PemindaiXml::Hasil h = PemindaiXml::Hasil::Lanjut;
+        while (h == PemindaiXml::Hasil::Lanjut) {
+            const qint64 n = entri->read(buf.data(), qint64(buf.size()));
+            if (n < 0) {
+                if (!arsip.galat().isEmpty())
+                    throw Rusak(arsip.galat());
+                throw Rusak(part + QStringLiteral(" terpotong"));
+            }
+            if (n == 0) {
+                h = xml.selesai();
                 break;
             }
-        }
-        if (xml.hasError()) {
-            if (!arsip.galat().isEmpty())
-                throw Rusak(arsip.galat());
-            if (jaga.terlaluPanjang())
+            if (!jaga.terima(buf.data(), n))
                 throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" memuat teks yang terlalu panjang"));
-            if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-                throw Rusak(part + QStringLiteral(" terpotong"));
-            qWarning().noquote() << "Workbook: bagian" << part << "rusak -" << xml.errorString();
+            h = xml.terima(buf.data(), size_t(n));
+            if (xml.tertahan() > kTertahanMaks)
+                throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" memuat teks yang terlalu panjang"));
+        }
+        if (h == PemindaiXml::Hasil::Terpotong)
+            throw Rusak(part + QStringLiteral(" terpotong"));
+        if (h == PemindaiXml::Hasil::Rusak) {
+            qWarning().noquote() << "Workbook: bagian" << part << "rusak -" << xml.alasan();
             throw Rusak(QStringLiteral("bagian ") + part + QStringLiteral(" rusak"));
         }
-        if (!akarSelesai || dalam != 0)
-            throw Rusak(part + QStringLiteral(" terpotong"));
     }
 
 protected:
-    virtual void mulai(QStringView nama, const QXmlStreamAttributes& a) = 0;
-    virtual void akhir(QStringView nama) = 0;
-    virtual void teks(QStringView) {}
+    virtual void mulai(std::string_view nama, const std::vector<AtributXml>& a) = 0;
+    virtual void akhir(std::string_view nama) = 0;
+    virtual void teks(std::string_view) {}
+
+private:
+    void elemenMulai(std::string_view nama, const std::vector<AtributXml>& a) final
+    {
+        mulai(namaLokal(nama), a);
+        if (kemajuan_ && (++langkah_ & 0xFFF) == 0 && arsip_->besarFile() > 0)
+            kemajuan_->kemajuan(int(arsip_->terbacaMampat() * 1000 / arsip_->besarFile()));
+    }
+    void elemenAkhir(std::string_view nama) final { akhir(namaLokal(nama)); }
+    void data(std::string_view s) final { teks(s); }
+
+    PenerimaWorkbook* kemajuan_ = nullptr;
+    ArsipZip* arsip_ = nullptr;
+    quint32 langkah_ = 0;
 };
 
 // The relationships part of a part ("xl/workbook.xml" -> "xl/_rels/workbook.xml.rels").
@@ -281,21 +319,21 @@ public:
     QHash<QString, Relasi> perId;
 
 protected:
-    void mulai(QStringView nama, const QXmlStreamAttributes& a) override
+    void mulai(std::string_view nama, const std::vector<AtributXml>& a) override
     {
-        if (!adalah(nama, "Relationship") || atribut(a, QLatin1String("TargetMode")) == QLatin1String("External"))
+        if (!adalah(nama, "Relationship") || atribut(a, "TargetMode") == "External")
             return;
-        QString target = atribut(a, QLatin1String("Target")).toString().replace(QLatin1Char('\\'), QLatin1Char('/'));
+        QString target = teksQ(atribut(a, "Target")).replace(QLatin1Char('\\'), QLatin1Char('/'));
         target = target.startsWith(QLatin1Char('/')) ? target.mid(1) : folder_ + target;
         target = QDir::cleanPath(target);
         if (target.startsWith(QLatin1String("../")) || target.startsWith(QLatin1Char('/')))
             return;
-        const QString jenis = atribut(a, QLatin1String("Type")).toString();
+        const QString jenis = teksQ(atribut(a, "Type"));
         if (perId.size() < 100000)
-            perId.insert(atribut(a, QLatin1String("Id")).toString(),
+            perId.insert(teksQ(atribut(a, "Id")),
                          {jenis.mid(jenis.lastIndexOf(QLatin1Char('/')) + 1), target});
     }
-    void akhir(QStringView) override {}
+    void akhir(std::string_view) override {}
 
 private:
     QString folder_;
@@ -316,49 +354,47 @@ public:
     bool tahun1904 = false;
 
 protected:
-    void mulai(QStringView nama, const QXmlStreamAttributes& a) override
+    void mulai(std::string_view nama, const std::vector<AtributXml>& a) override
     {
         if (adalah(nama, "sheet")) {
             if (lembar.size() >= size_t(kLembarMaks))
                 throw Rusak(QStringLiteral("lebih dari %1 sheet").arg(kLembarMaks));
-            lembar.emplace_back(atribut(a, QLatin1String("name")).toString(), atribut(a, QLatin1String("id")).toString());
+            lembar.emplace_back(teksQ(atribut(a, "name")), teksQ(atribut(a, "id")));
         } else if (adalah(nama, "workbookPr")) {
-            const QStringView d = atribut(a, QLatin1String("date1904"));
-            tahun1904 = d == QLatin1String("1") || d == QLatin1String("true");
+            const std::string_view d = atribut(a, "date1904");
+            tahun1904 = d == "1" || d == "true";
         }
     }
-    void akhir(QStringView) override {}
+    void akhir(std::string_view) override {}
 };
 
 // The texts of <si> (shared strings) or <is> (an inline string): every <t> of the entry, rich runs
 // included, the phonetic guides (<rPh>) left out. An empty entry is an empty text.
 class KumpulTeks {
 public:
-    void mulai(QStringView nama)
+    void mulai(std::string_view nama)
     {
         if (adalah(nama, "rPh"))
             ++fonetik_;
         else if (adalah(nama, "t") && fonetik_ == 0)
             diT_ = true;
     }
-    void akhir(QStringView nama)
+    void akhir(std::string_view nama)
     {
         if (adalah(nama, "rPh"))
             --fonetik_;
         else if (adalah(nama, "t"))
             diT_ = false;
     }
-    void teks(QStringView s)
+    void teks(std::string_view s)
     {
         if (!diT_)
             return;
         if (diambil_) {
-            isi_.resize(0); // its room kept for the next entry
+            isi_.kosongkan(); // its room kept for the next entry
             diambil_ = false;
         }
-        if (isi_.size() + s.size() > kTanpaTagMaks)
-            throw Rusak(QStringLiteral("teks sel terlalu panjang"));
-        isi_.append(s);
+        isi_.tambah(s);
     }
     // The entry's text, valid until the next text is taken in.
     QStringView ambil()
@@ -368,11 +404,13 @@ public:
         if (diambil_)
             return {};
         diambil_ = true;
-        return bukaEscape(isi_, lepas_);
+        teks_ = teksQ(isi_.isi());
+        return bukaEscape(teks_, lepas_);
     }
 
 private:
-    QString isi_, lepas_;
+    TeksTerkumpul isi_;
+    QString teks_, lepas_;
     int fonetik_ = 0;
     bool diT_ = false;
     bool diambil_ = true;
@@ -402,7 +440,7 @@ public:
     quint32 jumlah = 0;
 
 protected:
-    void mulai(QStringView nama, const QXmlStreamAttributes&) override
+    void mulai(std::string_view nama, const std::vector<AtributXml>&) override
     {
         // Markup of empty entries and of none has the sheets' budget: a part of empty entries only
         // keeps the reader busy.
@@ -415,7 +453,7 @@ protected:
             kumpul_.mulai(nama);
         }
     }
-    void akhir(QStringView nama) override
+    void akhir(std::string_view nama) override
     {
         if (adalah(nama, "si")) {
             if (jumlah >= quint32(kSelMaks))
@@ -431,7 +469,7 @@ protected:
             kumpul_.akhir(nama);
         }
     }
-    void teks(QStringView s) override
+    void teks(std::string_view s) override
     {
         if (diSi_)
             kumpul_.teks(s);
@@ -451,23 +489,22 @@ public:
     std::vector<bool> xfTanggal;
 
 protected:
-    void mulai(QStringView nama, const QXmlStreamAttributes& a) override
+    void mulai(std::string_view nama, const std::vector<AtributXml>& a) override
     {
         if (adalah(nama, "numFmts"))
             diFormat_ = true;
         else if (adalah(nama, "cellXfs"))
             diXf_ = true;
         else if (adalah(nama, "numFmt") && diFormat_ && tanggalPerId_.size() < 65536)
-            tanggalPerId_.insert(atribut(a, QLatin1String("numFmtId")).toUInt(),
-                                 kodeTanggal(atribut(a, QLatin1String("formatCode")).toString()));
+            tanggalPerId_.insert(teksQ(atribut(a, "numFmtId")).toUInt(), kodeTanggal(teksQ(atribut(a, "formatCode"))));
         else if (adalah(nama, "xf") && diXf_ && xfTanggal.size() < 65536) {
             // A custom format declared in the file, or one of Excel's built-in ids.
-            const uint id = atribut(a, QLatin1String("numFmtId")).toUInt();
+            const uint id = teksQ(atribut(a, "numFmtId")).toUInt();
             auto it = tanggalPerId_.constFind(id);
             xfTanggal.push_back(it != tanggalPerId_.cend() ? *it : idTanggalBawaan(id));
         }
     }
-    void akhir(QStringView nama) override
+    void akhir(std::string_view nama) override
     {
         if (adalah(nama, "numFmts"))
             diFormat_ = false;
@@ -481,15 +518,15 @@ private:
 };
 
 // A cell reference ("B12") as a 0-based row and column; false when it is none.
-bool bacaAlamat(QStringView a, int& baris, int& kolom)
+bool bacaAlamat(std::string_view a, int& baris, int& kolom)
 {
-    qsizetype i = 0;
+    size_t i = 0;
     long k = 0, b = 0;
-    for (; i < a.size() && k <= kKolomMaks && ((a[i] >= u'A' && a[i] <= u'Z') || (a[i] >= u'a' && a[i] <= u'z')); ++i)
-        k = k * 26 + ((a[i].unicode() & ~0x20) - u'A' + 1); // a letter in either case
-    const qsizetype awalBaris = i;
-    for (; i < a.size() && a[i] >= u'0' && a[i] <= u'9' && b <= kBarisMaks; ++i)
-        b = b * 10 + (a[i].unicode() - u'0');
+    for (; i < a.size() && k <= kKolomMaks && ((a[i] >= 'A' && a[i] <= 'Z') || (a[i] >= 'a' && a[i] <= 'z')); ++i)
+        k = k * 26 + ((a[i] & ~0x20) - 'A' + 1); // a letter in either case
+    const size_t awalBaris = i;
+    for (; i < a.size() && a[i] >= '0' && a[i] <= '9' && b <= kBarisMaks; ++i)
+        b = b * 10 + (a[i] - '0');
     if (awalBaris == 0 || i == awalBaris || i != a.size() || k < 1 || k > kKolomMaks || b < 1 || b > kBarisMaks)
         return false;
     baris = int(b - 1);
@@ -509,7 +546,7 @@ public:
     }
 
 protected:
-    void mulai(QStringView nama, const QXmlStreamAttributes& a) override
+    void mulai(std::string_view nama, const std::vector<AtributXml>& a) override
     {
         // Markup that gives no cell (rows, empty or styled cells, elements of no meaning here) has a
         // budget of its own: a part of such markup only keeps the reader busy.
@@ -525,12 +562,12 @@ protected:
             return;
         }
         if (adalah(nama, "row")) {
-            const QStringView r = atribut(a, QLatin1String("r"));
+            const std::string_view r = atribut(a, "r");
             bool ok = true;
             quint64 nomor = 0;
-            const int n = r.isEmpty()               ? baris_ + 1
+            const int n = r.empty()                 ? baris_ + 1
                           : digitSaja(r, nomor)     ? int(std::min<quint64>(nomor, quint64(kBarisMaks) + 1)) - 1
-                                                    : r.toInt(&ok) - 1;
+                                                    : teksQ(r).toInt(&ok) - 1;
             if (!ok || n < 0 || n >= kBarisMaks)
                 throw Rusak(part_ + QStringLiteral(": nomor baris tidak sah"));
             baris_ = n;
@@ -538,26 +575,26 @@ protected:
             barisBerisi_ = false;
         } else if (adalah(nama, "c")) {
             // The reference, the type and the format in one pass, each by its first occurrence.
-            QStringView r, t, s;
+            std::string_view r, t, s;
             bool adaR = false, adaT = false, adaS = false;
-            for (const QXmlStreamAttribute& x : a) {
-                const QStringView n = namaLokal(x.qualifiedName());
+            for (const AtributXml& x : a) {
+                const std::string_view n = namaLokal(x.nama);
                 if (n.size() != 1)
                     continue;
-                if (n[0] == u'r' && !adaR) {
-                    r = x.value();
+                if (n[0] == 'r' && !adaR) {
+                    r = x.nilai;
                     adaR = true;
-                } else if (n[0] == u't' && !adaT) {
-                    t = x.value();
+                } else if (n[0] == 't' && !adaT) {
+                    t = x.nilai;
                     adaT = true;
-                } else if (n[0] == u's' && !adaS) {
-                    s = x.value();
+                } else if (n[0] == 's' && !adaS) {
+                    s = x.nilai;
                     adaS = true;
                 }
             }
             int b = baris_, k = kolom_ + 1;
-            if (!r.isEmpty() && !bacaAlamat(r, b, k))
-                throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + convert::potongKarakter(r.toString(), 20));
+            if (!r.empty() && !bacaAlamat(r, b, k))
+                throw Rusak(part_ + QStringLiteral(": alamat sel tidak sah ") + convert::potongKarakter(teksQ(r), 20));
             if (b < 0 || k >= kKolomMaks)
                 throw Rusak(part_ + QStringLiteral(": sel di luar lembar"));
             baris_ = b;
@@ -568,22 +605,22 @@ protected:
                      : adalah(t, "d")         ? Jenis::Tanggal
                                               : Jenis::Angka;
             quint64 xf = 0;
-            xf_ = !adaS ? 0 : digitSaja(s, xf) ? size_t(xf > 0xFFFFFFFFu ? 0 : xf) : s.toUInt();
-            nilai_.resize(0); // its room kept for the next cell
+            xf_ = !adaS ? 0 : digitSaja(s, xf) ? size_t(xf > 0xFFFFFFFFu ? 0 : xf) : teksQ(s).toUInt();
+            nilai_.kosongkan(); // its room kept for the next cell
             diSel_ = true;
             awalSel_ = elemen_ - 1;
         } else if (adalah(nama, "col")) {
-            const int awal = atribut(a, QLatin1String("min")).toInt();
-            const int akhir = atribut(a, QLatin1String("max")).toInt();
+            const int awal = teksQ(atribut(a, "min")).toInt();
+            const int akhir = teksQ(atribut(a, "max")).toInt();
             bool ok = false;
-            const double w = atribut(a, QLatin1String("width")).toDouble(&ok);
+            const double w = teksQ(atribut(a, "width")).toDouble(&ok);
             // A range over the whole sheet only sets the default width.
             if (ok && awal >= 1 && akhir >= awal && akhir <= kKolomMaks && akhir - awal < 1024)
                 for (int c = awal; c <= akhir; ++c)
                     ke_.lebar(c - 1, w);
         }
     }
-    void akhir(QStringView nama) override
+    void akhir(std::string_view nama) override
     {
         if (!diSel_)
             return;
@@ -605,12 +642,10 @@ protected:
             inline_.akhir(nama);
         }
     }
-    void teks(QStringView s) override
+    void teks(std::string_view s) override
     {
         if (diV_) {
-            if (nilai_.size() + s.size() > kTanpaTagMaks)
-                throw Rusak(QStringLiteral("teks sel terlalu panjang"));
-            nilai_.append(s);
+            nilai_.tambah(s);
         } else if (diIs_) {
             inline_.teks(s);
         }
@@ -619,29 +654,31 @@ protected:
 private:
     void simpanSel()
     {
-        const QStringView v = QStringView(nilai_).trimmed();
+        const std::string_view v = tanpaBlank(nilai_.isi(), tampung_);
         switch (jenis_) {
         case Jenis::Inline: {
             QStringView t = inline_.ambil();
-            if (t.isEmpty())
-                t = bukaEscape(nilai_, lepas_);
+            if (t.isEmpty()) {
+                teks_ = teksQ(nilai_.isi());
+                t = bukaEscape(teks_, lepas_);
+            }
             diserahkan_ = true;
             ke_.teks(baris_, kolom_, t);
             return;
         }
         case Jenis::Bersama: {
-            if (v.isEmpty())
+            if (v.empty())
                 return;
             bool ok = true;
             quint64 i = 0;
             if (!digitSaja(v, i))
-                i = v.toULongLong(&ok);
+                i = teksQ(v).toULongLong(&ok);
             // No list is longer than the cells a workbook may hold; whether the number is in the list
             // is known once the list is read, after the sheets.
             if (!ok || i >= quint64(kSelMaks))
                 throw Rusak(part_ + QStringLiteral(": sel ") + alamat() +
                             QStringLiteral(" menunjuk teks bersama yang tidak ada (") +
-                            convert::potongKarakter(v.toString(), 20) + QLatin1Char(')'));
+                            convert::potongKarakter(teksQ(v), 20) + QLatin1Char(')'));
             if (i >= pakai_.dipakai.size()) {
                 pakai_.dipakai.resize(size_t(i) + 1, false);
                 pakai_.part = part_;
@@ -655,12 +692,13 @@ private:
         }
         case Jenis::Teks:
             diserahkan_ = true;
-            ke_.teks(baris_, kolom_, bukaEscape(nilai_, lepas_));
+            teks_ = teksQ(nilai_.isi());
+            ke_.teks(baris_, kolom_, bukaEscape(teks_, lepas_));
             return;
         case Jenis::Tanggal: {
-            if (v.isEmpty())
+            if (v.empty())
                 return;
-            const QString iso = v.toString();
+            const QString iso = teksQ(v);
             QDateTime w = QDateTime::fromString(iso, Qt::ISODateWithMs);
             if (!w.isValid())
                 w = QDateTime(QDate::fromString(iso, Qt::ISODate), QTime(0, 0));
@@ -672,12 +710,12 @@ private:
         }
         case Jenis::Angka: {
             // A number, or a boolean as 0/1; a cell with a format but no value holds nothing.
-            if (v.isEmpty())
+            if (v.empty())
                 return;
             bool ok = true;
             double angka = 0;
             if (!angkaBiasa(v, angka))
-                angka = v.toDouble(&ok);
+                angka = teksQ(v).toDouble(&ok);
             // "INF" and "NaN" convert, but no cell holds them: refused as any bad number is.
             if (!ok || !std::isfinite(angka))
                 throw Rusak(part_ + QStringLiteral(": angka tidak sah di sel ") + alamat());
@@ -712,7 +750,9 @@ private:
     // ISO date, else a number (a boolean, a formula's number, no type at all).
     enum class Jenis { Angka, Bersama, Inline, Teks, Tanggal };
     Jenis jenis_ = Jenis::Angka;
-    QString nilai_, lepas_;
+    TeksTerkumpul nilai_;
+    QString teks_, lepas_;
+    std::string tampung_;
     size_t xf_ = 0;
     KumpulTeks inline_;
     // Elements seen, those of the cells handed on, and where the open cell began.

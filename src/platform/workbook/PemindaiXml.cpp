@@ -42,35 +42,6 @@ bool hurufAscii(unsigned char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// A code point of valid UTF-8 at p (the scanner only sees bytes already validated).
-char32_t kodeDi(const unsigned char* p, int& panjang)
-{
-    if (p[0] < 0xE0) {
-        panjang = 2;
-        return char32_t(p[0] & 0x1F) << 6 | (p[1] & 0x3F);
-    }
-    if (p[0] < 0xF0) {
-        panjang = 3;
-        return char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
-    }
-    panjang = 4;
-    return char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
-}
-
-// XML's name characters beyond ASCII.
-bool awalNamaLain(char32_t c)
-{
-    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
-           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
-           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
-           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
-}
-
-bool namaLain(char32_t c)
-{
-    return awalNamaLain(c) || c == 0xB7 || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
-
 bool karakterSah(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -149,11 +120,27 @@ bool utf8Sah(const unsigned char* p, size_t n, size_t& sah)
     return true;
 }
 
+// The characters of a comment, a processing instruction or CDATA: no control but blanks, and
+// neither U+FFFE nor U+FFFF.
+bool isiLainSah(std::string_view isi)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(isi.data());
+    for (size_t k = 0; k < isi.size(); ++k) {
+        const unsigned char c = p[k];
+        if (!(kKelas.k[c] & 4))
+            continue;
+        if (c == 0xEF ? k + 2 < isi.size() && p[k + 1] == 0xBF && (p[k + 2] & 0xFE) == 0xBE : !blank(c))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PemindaiXml::Langkah PemindaiXml::salah(const char* alasan)
 {
-    alasan_ = alasan;
+    if (!*alasan_)
+        alasan_ = alasan;
     rusak_ = true;
     return Langkah::Salah;
 }
@@ -265,9 +252,11 @@ PemindaiXml::Langkah PemindaiXml::teksBiasa(size_t akhir)
         pos_ = akhir;
         return Langkah::Maju;
     }
-    if (akhir == sah_ && akhirData_)
-        return Langkah::Kurang;  // cut off inside the root element
     bool diubah = false;
+    if (akhir == sah_ && akhirData_) {
+        // Cut off inside the root element, unless what came is already wrong.
+        return uraiTeks(mentah, false, teks_, diubah, true) ? Langkah::Kurang : Langkah::Salah;
+    }
     if (!uraiTeks(mentah, false, teks_, diubah))
         return Langkah::Salah;
     pos_ = akhir;
@@ -277,7 +266,7 @@ PemindaiXml::Langkah PemindaiXml::teksBiasa(size_t akhir)
 
 // Text (atribut false) or an attribute value: references resolved, line ends made "\n" (in an
 // attribute every blank a space); false on a character or reference XML refuses.
-bool PemindaiXml::uraiTeks(std::string_view mentah, bool atribut, std::string& ke, bool& diubah)
+bool PemindaiXml::uraiTeks(std::string_view mentah, bool atribut, std::string& ke, bool& diubah, bool sebagian)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(mentah.data());
     const size_t n = mentah.size();
@@ -322,6 +311,8 @@ bool PemindaiXml::uraiTeks(std::string_view mentah, bool atribut, std::string& k
             return salah("< di dalam atribut") != Langkah::Salah;
         } else {  // '&'
             const void* titik = std::memchr(p + i, ';', n - i);
+            if (!titik && sebagian)
+                return true;  // the rest did not come
             if (!titik)
                 return salah("referensi tanpa ;") != Langkah::Salah;
             const size_t t = size_t(static_cast<const unsigned char*>(titik) - p);
@@ -392,11 +383,10 @@ bool PemindaiXml::bacaNama(size_t& i, size_t akhir, bool& kurang)
             awal = true;
             continue;
         } else if (c >= 0x80) {
-            int panjang = 0;
-            const char32_t k = kodeDi(p + i, panjang);
-            if (awal ? !awalNamaLain(k) : !namaLain(k))
-                return false;
-            i += size_t(panjang);
+            // No part names anything beyond ASCII; the rules for those names differ between the
+            // editions of XML, so such a name is refused rather than judged.
+            alasan_ = "nama bukan ASCII";
+            return false;
         } else {
             return !awal;
         }
@@ -450,6 +440,8 @@ PemindaiXml::Langkah PemindaiXml::tagMulai()
         if (kurang)
             return Langkah::Kurang;
         const std::string_view namaAtribut(p + awalNama, i - awalNama);
+        if (p[i] != '=' && !blank(static_cast<unsigned char>(p[i])))
+            return salah("nama atribut tidak sah");
         while (i < akhir && blank(static_cast<unsigned char>(p[i])))
             ++i;
         if (i >= akhir)
@@ -561,61 +553,86 @@ PemindaiXml::Langkah PemindaiXml::instruksi()
     const std::string_view nama(p + pos_ + 2, i - pos_ - 2);
     const std::string_view sisa(p + i, akhir - i);
     const size_t tutup = sisa.find("?>");
-    if (tutup == npos)
-        return Langkah::Kurang;
     if (nama == "xml") {
         if (!awalDokumen_)
             return salah("deklarasi XML tidak di awal");
-        return deklarasi(i, i + tutup);
+        return deklarasi(i, tutup == npos ? akhir : i + tutup, tutup != npos);
     }
     if (nama.size() == 3 && (nama[0] | 0x20) == 'x' && (nama[1] | 0x20) == 'm' && (nama[2] | 0x20) == 'l')
         return salah("nama instruksi tidak sah");
-    if (tutup > 0 && !blank(static_cast<unsigned char>(sisa[0])))
+    if (!sisa.empty() && tutup != 0 && !blank(static_cast<unsigned char>(sisa[0])) &&
+        (sisa[0] != '?' || sisa.size() > 1))
         return salah("instruksi tidak sah");
-    for (size_t k = 0; k < tutup; ++k)
-        if (kKelas.k[static_cast<unsigned char>(sisa[k])] & 4) {
-            const unsigned char c = static_cast<unsigned char>(sisa[k]);
-            if (c == 0xEF ? k + 2 < tutup && static_cast<unsigned char>(sisa[k + 1]) == 0xBF &&
-                                (static_cast<unsigned char>(sisa[k + 2]) & 0xFE) == 0xBE
-                          : !blank(c))
-                return salah("karakter tidak sah");
-        }
+    if (tutup == npos)
+        return akhirData_ && !isiLainSah(sisa) ? salah("karakter tidak sah") : Langkah::Kurang;
+    if (!isiLainSah(sisa.substr(0, tutup)))
+        return salah("karakter tidak sah");
     awalDokumen_ = false;
     pos_ = i + tutup + 2;
     return Langkah::Maju;
 }
 
 // <?xml version="1.0" [encoding="..."] [standalone="yes|no"]?>: only UTF-8 is read.
-PemindaiXml::Langkah PemindaiXml::deklarasi(size_t awal, size_t tutup)
+PemindaiXml::Langkah PemindaiXml::deklarasi(size_t awal, size_t tutup, bool lengkap)
 {
-    const std::string_view d(buf_.data() + awal, tutup - awal);
+    // Not yet closed: what came is read as far as it goes, so that a wrong one is told at once.
+    std::string_view d(buf_.data() + awal, tutup - awal);
+    if (!lengkap && !d.empty() && d.back() == '?')
+        d.remove_suffix(1);  // perhaps the start of its end
+    // No value of it may hold '&' or '<'.
+    const auto habis = [&] {
+        const bool salahSudah = d.find_first_of("&<") != npos ||
+                                std::any_of(d.begin(), d.end(), [](char c) {
+                                    return static_cast<unsigned char>(c) < 0x20 && !blank(static_cast<unsigned char>(c));
+                                });
+        return lengkap || salahSudah ? salah("deklarasi XML tidak sah") : Langkah::Kurang;
+    };
     size_t i = 0;
     int urutan = 0;
     while (true) {
         const size_t b = i;
         while (i < d.size() && blank(static_cast<unsigned char>(d[i])))
             ++i;
-        if (i == d.size())
+        if (i == d.size()) {
+            if (!lengkap)
+                return Langkah::Kurang;
             break;
+        }
         if (i == b)
             return salah("deklarasi XML tidak sah");
         size_t n = i;
         while (n < d.size() && hurufAscii(static_cast<unsigned char>(d[n])))
             ++n;
         const std::string_view nama = d.substr(i, n - i);
+        // version first, then encoding, then standalone, each at most once.
+        bool boleh = false, awalan = false;
+        for (const std::string_view b : {std::string_view("version"), std::string_view("encoding"),
+                                         std::string_view("standalone")}) {
+            const bool giliran = b[0] == 'v' ? urutan == 0 : b[0] == 'e' ? urutan == 1 : urutan == 1 || urutan == 2;
+            boleh = boleh || (giliran && nama == b);
+            awalan = awalan || (giliran && b.substr(0, nama.size()) == nama);
+        }
         i = n;
+        if (i == d.size())
+            return awalan ? habis() : salah("deklarasi XML tidak sah");
+        if (!boleh)
+            return salah("deklarasi XML tidak sah");
         while (i < d.size() && blank(static_cast<unsigned char>(d[i])))
             ++i;
-        if (i >= d.size() || d[i] != '=')
+        if (i >= d.size())
+            return habis();
+        if (d[i] != '=')
             return salah("deklarasi XML tidak sah");
         ++i;
         while (i < d.size() && blank(static_cast<unsigned char>(d[i])))
             ++i;
-        if (i >= d.size() || (d[i] != '"' && d[i] != '\''))
+        if (i >= d.size())
+            return habis();
+        if (d[i] != '"' && d[i] != '\'')
             return salah("deklarasi XML tidak sah");
         const size_t akhirNilai = d.find(d[i], i + 1);
         if (akhirNilai == npos)
-            return salah("deklarasi XML tidak sah");
+            return habis();
         const std::string_view nilai = d.substr(i + 1, akhirNilai - i - 1);
         i = akhirNilai + 1;
         if (nama == "version" && urutan == 0) {
@@ -650,17 +667,11 @@ PemindaiXml::Langkah PemindaiXml::komentar()
     const std::string_view sisa(buf_.data() + pos_ + 4, sah_ - pos_ - 4);
     const size_t strip = sisa.find("--");
     if (strip == npos || strip + 2 >= sisa.size())
-        return Langkah::Kurang;
+        return akhirData_ && !isiLainSah(sisa) ? salah("karakter tidak sah") : Langkah::Kurang;
     if (sisa[strip + 2] != '>')
         return salah("-- di dalam komentar");
-    for (size_t k = 0; k < strip; ++k) {
-        const unsigned char c = static_cast<unsigned char>(sisa[k]);
-        if ((kKelas.k[c] & 4) &&
-            (c == 0xEF ? k + 2 < strip && static_cast<unsigned char>(sisa[k + 1]) == 0xBF &&
-                             (static_cast<unsigned char>(sisa[k + 2]) & 0xFE) == 0xBE
-                       : !blank(c)))
-            return salah("karakter tidak sah");
-    }
+    if (!isiLainSah(sisa.substr(0, strip)))
+        return salah("karakter tidak sah");
     awalDokumen_ = false;
     pos_ += 4 + strip + 3;
     return Langkah::Maju;
@@ -673,20 +684,13 @@ PemindaiXml::Langkah PemindaiXml::cdata()
     const std::string_view sisa(buf_.data() + pos_ + 9, sah_ - pos_ - 9);
     const size_t tutup = sisa.find("]]>");
     if (tutup == npos)
-        return Langkah::Kurang;
+        return akhirData_ && !isiLainSah(sisa) ? salah("karakter tidak sah") : Langkah::Kurang;
     const std::string_view isi = sisa.substr(0, tutup);
     // Line ends and characters as in text; '&' and ']' are plain here.
     const auto* p = reinterpret_cast<const unsigned char*>(isi.data());
-    bool ubah = false;
-    for (size_t k = 0; k < isi.size(); ++k) {
-        const unsigned char c = p[k];
-        if (!(kKelas.k[c] & 4))
-            continue;
-        if (c == '\r')
-            ubah = true;
-        else if (c == 0xEF ? k + 2 < isi.size() && p[k + 1] == 0xBF && (p[k + 2] & 0xFE) == 0xBE : !blank(c))
-            return salah("karakter tidak sah");
-    }
+    if (!isiLainSah(isi))
+        return salah("karakter tidak sah");
+    const bool ubah = std::memchr(isi.data(), '\r', isi.size()) != nullptr;
     pos_ += 9 + tutup + 3;
     if (!ubah) {
         ke_.data(isi);

@@ -52,9 +52,9 @@ private:
     Langkah instruksi();
     Langkah komentar();
     Langkah cdata();
-    Langkah deklarasi(size_t awal, size_t tutup);
+    Langkah deklarasi(size_t awal, size_t tutup, bool lengkap);
     bool bacaNama(size_t& i, size_t akhir, bool& kurang);
-    bool uraiTeks(std::string_view mentah, bool atribut, std::string& ke, bool& diubah);
+    bool uraiTeks(std::string_view mentah, bool atribut, std::string& ke, bool& diubah, bool sebagian = false);
     Langkah salah(const char* alasan);
 
     Penerima& ke_;

@@ -2,6 +2,7 @@
 // missing files give a reason instead of a crash, what other spreadsheet programs write reads alike,
 // and a legacy .xls is read.
 #include "platform/workbook/Workbook.h"
+#include "platform/workbook/PemindaiXml.h"
 #include "platform/system/Terpisah.h"
 #include "support/WorkbookBuatan.h"
 
@@ -490,6 +491,9 @@ private slots:
     void teksBersamaDiBeberapaLembar();
     void bentukNilaiSel_data();
     void bentukNilaiSel();
+    void xmlDiTepiPotongan_data();
+    void xmlDiTepiPotongan();
+    void pemindaiSamaDiSetiapPotongan();
 
 private:
     QTemporaryDir dir_;
@@ -1126,6 +1130,9 @@ void tst_Workbook::fileBuatan_data()
     QTest::newRow("teks bersama kosong yang tidak dipakai")
         << buatan::xlsxUlang("<row r=\"1\"><c t=\"s\"><v>0</v></c></row>", {}, 0, {}, "<si><t>Kode</t></si><si/>", 100000)
         << QString() << 1 << 1;
+    // A million rows of a cell each are cells, not markup without cells.
+    QTest::newRow("sejuta baris bersel") << buatan::xlsxUlang({}, "<row><c><v>1</v></c></row>", 1000001, {})
+                                         << QString() << 1000001 << 1000001;
     QTest::newRow("satu stream 1024 nama") << buatan::xlsxSatuStreamBanyakNama(1024, 1000000) << "saling menumpuk" << 0 << 0;
     // A declared grid costs nothing: only the cells there are read.
     QTest::newRow("xls 12 sheet 65536 x 256") << buatan::xlsDimensi(12, 65536, 256) << QString() << 12 << 1;
@@ -1384,6 +1391,135 @@ void tst_Workbook::bentukNilaiSel()
         QCOMPARE(l.jumlahSel(), 1);
         QCOMPARE(int(l.sel(nomorBaris, kolom).jenis()), int(Sel::dariAngka(0).jenis()));
         QCOMPARE(l.sel(nomorBaris, kolom).angka(), angka);
+    }
+}
+
+// The sheet part is read in pieces of 64 KiB: each construct here is cut at that edge, between
+// sebelum and sesudah, and reads as if it had come whole (or is refused as it would be whole), in
+// this process and through the reading process.
+void tst_Workbook::xmlDiTepiPotongan_data()
+{
+    QTest::addColumn<QByteArray>("awal");    // bytes before the XML declaration (a byte order mark)
+    QTest::addColumn<QByteArray>("sebelum"); // ends at the edge of the first piece
+    QTest::addColumn<QByteArray>("sesudah");
+    QTest::addColumn<QString>("isi");        // as ringkas() gives it
+    QTest::addColumn<QString>("ditolak");    // a part of the refusal; empty when the file reads
+    const QByteArray teks = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>";
+    const QByteArray akhirTeks = "</t></is></c></row>";
+    const QString rusak = QStringLiteral("(bagian xl/worksheets/sheet1.xml rusak)");
+    QTest::newRow("entitas terbelah") << QByteArray() << teks + "Gula &am" << "p; Teh" + akhirTeks
+                                      << QStringLiteral("1:Gula & Teh") << QString();
+    QTest::newRow("referensi heksadesimal terbelah") << QByteArray() << teks + "Kopi &#x4" << "1;" + akhirTeks
+                                                     << QStringLiteral("1:Kopi A") << QString();
+    QTest::newRow("referensi desimal terbelah") << QByteArray() << teks + "&#23" << "47;" + akhirTeks
+                                                << QStringLiteral("1:\u092b") << QString();
+    QTest::newRow("UTF-8 dua byte terbelah") << QByteArray() << teks + "Caf\xC3" << "\xA9" + akhirTeks
+                                             << QStringLiteral("1:Caf\u00e9") << QString();
+    QTest::newRow("UTF-8 empat byte terbelah") << QByteArray() << teks + "Teh \xF0\x9F" << "\x8D\xB5" + akhirTeks
+                                               << QStringLiteral("1:Teh \U0001F375") << QString();
+    QTest::newRow("CRLF terbelah") << QByteArray() << teks + "baris satu\r" << "\nbaris dua\rtiga" + akhirTeks
+                                   << QStringLiteral("1:baris satu\nbaris dua\ntiga") << QString();
+    QTest::newRow("tag terbelah di atribut") << QByteArray() << QByteArray("<row r=\"1\"><c r=\"B1\" t=\"inline")
+                                             << QByteArray("Str\"><is><t>x</t></is></c></row>") << QStringLiteral("0:|1:x") << QString();
+    QTest::newRow("CDATA terbelah") << QByteArray() << teks + "<![CDATA[<b>&amp;]" << "] ]]>" + akhirTeks
+                                    << QStringLiteral("1:<b>&amp;]] ") << QString();
+    QTest::newRow("komentar di dalam sel") << QByteArray() << QByteArray("<row r=\"1\"><c r=\"A1\"><!-- catatan <c> -")
+                                           << QByteArray("-><v>4<!---->2</v></c></row>")
+                                           << QStringLiteral("2:42") << QString();
+    QTest::newRow("awalan namespace lain")
+        << QByteArray() << QByteArray("<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>Beras</x:t></x:is></x")
+        << QByteArray(":c><x:c r=\"B1\"><x:v>7</x:v></x:c></x:row>") << QStringLiteral("1:Beras|2:7") << QString();
+    QTest::newRow("instruksi pemrosesan") << QByteArray() << QByteArray("<?mso-application progid=\"Excel.She") << "et\"?>" + teks + "a" + akhirTeks
+                                          << QStringLiteral("1:a") << QString();
+    QTest::newRow("xml:space dan blank") << QByteArray() << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">  Te")
+                                         << QByteArray("h </t></is></c></row>") << QStringLiteral("1:  Teh ") << QString();
+    QTest::newRow("tanda urutan byte") << QByteArray("\xEF\xBB\xBF") << teks + "Gar" << "am" + akhirTeks << QStringLiteral("1:Garam") << QString();
+    QTest::newRow("entitas tidak dikenal") << QByteArray() << teks + "&nb" << "sp;" + akhirTeks << QString() << rusak;
+    QTest::newRow("referensi ke karakter nol") << QByteArray() << teks + "&#x" << "0;" + akhirTeks << QString() << rusak;
+    QTest::newRow("UTF-8 tidak sah") << QByteArray() << teks + "\xC3" << "(" + akhirTeks << QString() << rusak;
+    QTest::newRow("deklarasi tipe dokumen") << QByteArray() << QByteArray("<!DOC") << QByteArray("TYPE x [<!ENTITY a \"b\">]>") << QString() << rusak;
+    QTest::newRow("tag penutup tidak cocok") << QByteArray() << teks + "x</" << QByteArray("tt></is></c></row>") << QString() << rusak;
+}
+
+void tst_Workbook::xmlDiTepiPotongan()
+{
+    QFETCH(QByteArray, awal);
+    QFETCH(QByteArray, sebelum);
+    QFETCH(QByteArray, sesudah);
+    QFETCH(QString, isi);
+    QFETCH(QString, ditolak);
+    const QByteArray kepala = awal + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<worksheet xmlns=\"http://schemas."
+                              "openxmlformats.org/spreadsheetml/2006/main\" xmlns:x=\"http://schemas.openxmlformats.org/"
+                              "spreadsheetml/2006/main\"><sheetData>";
+    const qsizetype isian = (1 << 16) - kepala.size() - sebelum.size();
+    QVERIFY(isian > 0);
+    QList<buatan::EntriZip> e = buatan::paketSatuLembar();
+    e.append({QStringLiteral("xl/worksheets/sheet1.xml"),
+              kepala + QByteArray(isian, ' ') + sebelum + sesudah + "</sheetData></worksheet>", {}});
+    const QString path = dir_.filePath(QStringLiteral("tepi.xlsx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(buatan::zip(e));
+    f.close();
+    for (const bool terpisah : {false, true}) {
+        QString alasan;
+        Workbook wb;
+        try {
+            wb = terpisah ? wp::workbook::bacaWorkbookTerpisah(path) : wp::workbook::bacaWorkbook(path);
+        } catch (const GalatWorkbook& g) {
+            alasan = g.alasan();
+        }
+        if (!ditolak.isEmpty()) {
+            QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
+            continue;
+        }
+        QVERIFY2(alasan.isEmpty(), qPrintable(alasan));
+        QCOMPARE(ringkas(wb.lembar.value(0)), isi);
+    }
+}
+
+// What the XML reader hands on does not depend on where its pieces end.
+void tst_Workbook::pemindaiSamaDiSetiapPotongan()
+{
+    struct Jejak : wp::workbook::PemindaiXml::Penerima {
+        std::string isi;
+        void elemenMulai(std::string_view nama, const std::vector<wp::workbook::AtributXml>& a) override
+        {
+            isi += "<" + std::string(nama);
+            for (const wp::workbook::AtributXml& x : a)
+                isi += " " + std::string(x.nama) + "=[" + std::string(x.nilai) + "]";
+            isi += ">";
+        }
+        void elemenAkhir(std::string_view nama) override { isi += "</" + std::string(nama) + ">"; }
+        void data(std::string_view s) override { isi += "{" + std::string(s) + "}"; }
+    };
+    const QByteArray dokumen =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<!-- awal -->"
+        "<x:sst xmlns:x=\"u\" count='2'><x:si><x:t xml:space=\"preserve\">a &amp; b\r\n&#x1F375;&#233;\xC3\xA9</x:t></x:si>"
+        "<x:si><x:r><x:t><![CDATA[<c>\r\n]]]]></x:t></x:r><?pi isi?><x:rPh><x:t>fonetik</x:t></x:rPh></x:si>"
+        "<x:si b=\"1\r\n2\t3&#10;&lt;\" c = 'd' /></x:sst>\n<!-- akhir -->\n";
+    const auto baca = [&](qsizetype potong) {
+        Jejak j;
+        wp::workbook::PemindaiXml xml(j);
+        auto h = wp::workbook::PemindaiXml::Hasil::Lanjut;
+        for (qsizetype i = 0; i < dokumen.size() && h == wp::workbook::PemindaiXml::Hasil::Lanjut; i += potong)
+            h = xml.terima(dokumen.constData() + i, size_t(std::min(potong, dokumen.size() - i)));
+        if (h == wp::workbook::PemindaiXml::Hasil::Lanjut)
+            h = xml.selesai();
+        return std::make_pair(int(h), j.isi);
+    };
+    const auto utuh = baca(dokumen.size());
+    QCOMPARE(utuh.first, int(wp::workbook::PemindaiXml::Hasil::Selesai));
+    QCOMPARE(QString::fromStdString(utuh.second),
+             QStringLiteral("<x:sst xmlns:x=[u] count=[2]><x:si><x:t xml:space=[preserve]>{a & b\n\U0001F375\u00e9\u00e9}</x:t></x:si>"
+                            "<x:si><x:r><x:t>{<c>\n]]}</x:t></x:r><x:rPh><x:t>{fonetik}</x:t></x:rPh></x:si>"
+                            "<x:si b=[1 2 3\n<] c=[d]></x:si></x:sst>"));
+    for (qsizetype potong = 1; potong < 40; ++potong) {
+        const auto sebagian = baca(potong);
+        QCOMPARE(sebagian.first, utuh.first);
+        // Texts may come in more pieces; joined, they are the same.
+        QString a = QString::fromStdString(sebagian.second).replace(QLatin1String("}{"), QString());
+        QCOMPARE(a, QString::fromStdString(utuh.second));
     }
 }
 

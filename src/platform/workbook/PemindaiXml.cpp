@@ -4,6 +4,7 @@
 #include "platform/workbook/PemindaiXml.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace wp::workbook {
@@ -230,7 +231,8 @@ PemindaiXml::Langkah PemindaiXml::satu()
                     return komentar();
                 if (awal[2] == '[')
                     return cdata();
-                return salah("deklarasi tipe dokumen");
+                // Refused as soon as it ends (a declaration cut off is a part cut off).
+                return sisa.find('>') != std::string_view::npos ? salah("deklarasi tipe dokumen") : Langkah::Kurang;
             }
         }
         return salah("markup tidak dikenal");
@@ -311,8 +313,27 @@ bool PemindaiXml::uraiTeks(std::string_view mentah, bool atribut, std::string& k
             return salah("< di dalam atribut") != Langkah::Salah;
         } else {  // '&'
             const void* titik = std::memchr(p + i, ';', n - i);
-            if (!titik && sebagian)
-                return true;  // the rest did not come
+            if (!titik && sebagian) {
+                // The rest did not come: what came must begin a reference.
+                const std::string_view awal = mentah.substr(i + 1);
+                size_t k = 0;
+                bool heks = false;
+                if (!awal.empty() && awal[0] == '#') {
+                    k = 1;
+                    if (awal.size() > 1 && awal[1] == 'x') {
+                        k = 2;
+                        heks = true;
+                    }
+                }
+                for (; k < awal.size(); ++k) {
+                    const auto d = static_cast<unsigned char>(awal[k]);
+                    const bool ok = awal[0] == '#' ? (d >= '0' && d <= '9') || (heks && std::isxdigit(d))
+                                                   : hurufAscii(d) || d == '_' || (k > 0 && ((d >= '0' && d <= '9') || d == '-' || d == '.'));
+                    if (!ok)
+                        return salah("referensi tidak sah") != Langkah::Salah;
+                }
+                return true;
+            }
             if (!titik)
                 return salah("referensi tanpa ;") != Langkah::Salah;
             const size_t t = size_t(static_cast<const unsigned char*>(titik) - p);
@@ -400,8 +421,6 @@ PemindaiXml::Langkah PemindaiXml::tagMulai()
 {
     const size_t akhir = sah_;
     const char* p = buf_.data();
-    if (akarSelesai_)
-        return salah("isi sesudah akhir dokumen");
     size_t i = pos_ + 1;
     bool kurang = false;
     if (!bacaNama(i, akhir, kurang))
@@ -496,6 +515,8 @@ PemindaiXml::Langkah PemindaiXml::tagMulai()
         if (dua)
             return salah("atribut berulang");
     }
+    if (akarSelesai_)
+        return salah("isi sesudah akhir dokumen");
     awalDokumen_ = false;
     pos_ = i;
     if (kosong) {
@@ -514,6 +535,8 @@ PemindaiXml::Langkah PemindaiXml::tagMulai()
 
 PemindaiXml::Langkah PemindaiXml::tagAkhir()
 {
+    if (dalam_ == 0)
+        return salah("tag penutup tanpa pembuka");
     const size_t akhir = sah_;
     const char* p = buf_.data();
     size_t i = pos_ + 2;
@@ -551,6 +574,8 @@ PemindaiXml::Langkah PemindaiXml::instruksi()
     if (kurang)
         return Langkah::Kurang;
     const std::string_view nama(p + pos_ + 2, i - pos_ - 2);
+    if (nama.find(':') != std::string_view::npos)
+        return salah("nama instruksi tidak sah");
     const std::string_view sisa(p + i, akhir - i);
     const size_t tutup = sisa.find("?>");
     if (nama == "xml") {

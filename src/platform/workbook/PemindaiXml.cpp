@@ -417,17 +417,28 @@ bool PemindaiXml::bacaNama(size_t& i, size_t akhir, bool& kurang)
     return true;
 }
 
+// The name at awal, i just past it; Kurang when it runs to the end of the bytes held.
+PemindaiXml::Langkah PemindaiXml::namaDi(size_t awal, const char* alasan, std::string_view& nama, size_t& i)
+{
+    i = awal;
+    bool kurang = false;
+    if (!bacaNama(i, sah_, kurang))
+        return salah(alasan);
+    if (kurang)
+        return Langkah::Kurang;
+    nama = std::string_view(buf_.data() + awal, i - awal);
+    return Langkah::Maju;
+}
+
 PemindaiXml::Langkah PemindaiXml::tagMulai()
 {
     const size_t akhir = sah_;
     const char* p = buf_.data();
-    size_t i = pos_ + 1;
+    size_t i = 0;
+    std::string_view nama;
+    if (const Langkah l = namaDi(pos_ + 1, "nama elemen tidak sah", nama, i); l != Langkah::Maju)
+        return l;
     bool kurang = false;
-    if (!bacaNama(i, akhir, kurang))
-        return salah("nama elemen tidak sah");
-    if (kurang)
-        return Langkah::Kurang;
-    const std::string_view nama(p + pos_ + 1, i - pos_ - 1);
     atribut_.clear();
     diurai_.clear();
     nilai_.clear();
@@ -539,13 +550,10 @@ PemindaiXml::Langkah PemindaiXml::tagAkhir()
         return salah("tag penutup tanpa pembuka");
     const size_t akhir = sah_;
     const char* p = buf_.data();
-    size_t i = pos_ + 2;
-    bool kurang = false;
-    if (!bacaNama(i, akhir, kurang))
-        return salah("nama elemen tidak sah");
-    if (kurang)
-        return Langkah::Kurang;
-    const std::string_view nama(p + pos_ + 2, i - pos_ - 2);
+    size_t i = 0;
+    std::string_view nama;
+    if (const Langkah l = namaDi(pos_ + 2, "nama elemen tidak sah", nama, i); l != Langkah::Maju)
+        return l;
     while (i < akhir && blank(static_cast<unsigned char>(p[i])))
         ++i;
     if (i >= akhir)
@@ -567,13 +575,10 @@ PemindaiXml::Langkah PemindaiXml::instruksi()
 {
     const size_t akhir = sah_;
     const char* p = buf_.data();
-    size_t i = pos_ + 2;
-    bool kurang = false;
-    if (!bacaNama(i, akhir, kurang))
-        return salah("nama instruksi tidak sah");
-    if (kurang)
-        return Langkah::Kurang;
-    const std::string_view nama(p + pos_ + 2, i - pos_ - 2);
+    size_t i = 0;
+    std::string_view nama;
+    if (const Langkah l = namaDi(pos_ + 2, "nama instruksi tidak sah", nama, i); l != Langkah::Maju)
+        return l;
     if (nama.find(':') != std::string_view::npos)
         return salah("nama instruksi tidak sah");
     const std::string_view sisa(p + i, akhir - i);

@@ -4,7 +4,8 @@
 // the five predefined entities, character references, CDATA, comments, processing instructions) and
 // keeps XML's rules on them: line ends made "\n", attribute values normalised, names and characters
 // checked, UTF-8 validated. A document type declaration is refused (no part has one, and entities
-// are a road to blow a small part up), as is any other markup or a part that is not well formed.
+// are a road to blow a small part up), as is any other markup, a part in another encoding, a name
+// beyond ASCII (no part has one) or a part that is not well formed.
 #pragma once
 
 #include <cstddef>
@@ -54,6 +55,7 @@ private:
     Langkah cdata();
     Langkah deklarasi(size_t awal, size_t tutup, bool lengkap);
     bool bacaNama(size_t& i, size_t akhir, bool& kurang);
+    Langkah namaDi(size_t awal, const char* alasan, std::string_view& nama, size_t& i);
     bool uraiTeks(std::string_view mentah, bool atribut, std::string& ke, bool& diubah, bool sebagian = false);
     Langkah salah(const char* alasan);
 

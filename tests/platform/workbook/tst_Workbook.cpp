@@ -1323,6 +1323,18 @@ void tst_Workbook::teksBersamaDiBeberapaLembar()
 }
 
 
+// The workbook read in this process or through the reading process; the refusal's reason, empty when
+// it read.
+QString bacaDiSiniAtauTerpisah(const QString& path, bool terpisah, Workbook& wb)
+{
+    try {
+        wb = terpisah ? wp::workbook::bacaWorkbookTerpisah(path) : wp::workbook::bacaWorkbook(path);
+    } catch (const GalatWorkbook& e) {
+        return e.alasan();
+    }
+    return QString();
+}
+
 // A cell's number and its row's number in the forms files write them, and in the rarer forms the
 // general conversion takes: each reads alike in this process and through the reading process.
 void tst_Workbook::bentukNilaiSel_data()
@@ -1375,13 +1387,8 @@ void tst_Workbook::bentukNilaiSel()
     f.write(buatan::xlsx(baris));
     f.close();
     for (const bool terpisah : {false, true}) {
-        QString alasan;
         Workbook wb;
-        try {
-            wb = terpisah ? wp::workbook::bacaWorkbookTerpisah(path) : wp::workbook::bacaWorkbook(path);
-        } catch (const GalatWorkbook& e) {
-            alasan = e.alasan();
-        }
+        const QString alasan = bacaDiSiniAtauTerpisah(path, terpisah, wb);
         if (!ditolak.isEmpty()) {
             QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
             continue;
@@ -1462,13 +1469,8 @@ void tst_Workbook::xmlDiTepiPotongan()
     f.write(buatan::zip(e));
     f.close();
     for (const bool terpisah : {false, true}) {
-        QString alasan;
         Workbook wb;
-        try {
-            wb = terpisah ? wp::workbook::bacaWorkbookTerpisah(path) : wp::workbook::bacaWorkbook(path);
-        } catch (const GalatWorkbook& g) {
-            alasan = g.alasan();
-        }
+        const QString alasan = bacaDiSiniAtauTerpisah(path, terpisah, wb);
         if (!ditolak.isEmpty()) {
             QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
             continue;

@@ -16,6 +16,7 @@
 
 #include "platform/convert/Konversi.h"
 #include "platform/system/Sistem.h"
+#include "reports/EeLaporanJual.h"
 #include "reports/analysis/EeLaporanJualPerBarang.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
 #include "sales/CcJualTabel.h"
@@ -124,17 +125,26 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The table whose year a window lists (copied into the years before it for the three years' figures).
+template <class Jendela> QString tabelTahun()
+{
+    if constexpr (std::is_same_v<Jendela, CcJualTabel> || std::is_same_v<Jendela, EeLaporanJual>)
+        return QStringLiteral("PenjualanGlobal");
+    else if constexpr (std::is_same_v<Jendela, EeLaporanBeli>)
+        return QStringLiteral("PembelianGlobal");
+    else if constexpr (std::is_same_v<Jendela, EeLaporanJualPerBarang>)
+        return QStringLiteral("PenjualanDetail");
+    else
+        return QStringLiteral("KeluarMasuk");
+}
+
 template <class Jendela> void responsif(benchmark::State& st, QString jenis, int tahun, int hari = 0)
 {
     constexpr bool adalahRegister = std::is_same_v<Jendela, CcJualTabel>;
     constexpr bool perBarang = std::is_same_v<Jendela, EeLaporanJualPerBarang>;
     Toko& t = toko(jenis, 20000);
     const KoneksiProgram program(t);
-    const TahunSalinan salinan(t,
-                               adalahRegister ? QStringLiteral("PenjualanGlobal")
-                               : perBarang    ? QStringLiteral("PenjualanDetail")
-                                              : QStringLiteral("KeluarMasuk"),
-                               tahun - 1);
+    const TahunSalinan salinan(t, tabelTahun<Jendela>(), tahun - 1);
     Jendela w;
     aturRentangDiam(w, hari > 0 ? kHariBench.addDays(-hari) : kHariBench.addDays(-365 - kGeser * (tahun - 1)),
                     adalahRegister ? kHariBench.addDays(-1) : kHariBench);
@@ -161,8 +171,9 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
         puncak = puncakMb() - diam;
         rssSetelah = residentMb() - diam;
     }
-    // The reference: the bare engine running the window's very statement whole, every cell's text
-    // copied out, as the whole read of the report figures does (one in turns with each reload).
+    // The reference: the bare engine running the window's very statement whole (on the server
+    // streamed, the rows taken as they come), every cell's text copied out, as the whole read of the
+    // report figures does (one in turns with each reload).
     std::vector<double> bareMs, awalMs, akhirMs;
     KondisiQuery qBare;
     if constexpr (!adalahRegister) {
@@ -179,7 +190,7 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
             QElapsedTimer jamBare;
             jamBare.start();
             Hasil h;
-            t.bare->jalankan(s(qBare.sql), paramBare, &h);
+            t.bare->jalankanAlir(s(qBare.sql), paramBare, &h);
             benchmark::DoNotOptimize(h.size());
             bareMs.push_back(double(jamBare.nsecsElapsed()) / 1e6);
         }
@@ -260,6 +271,10 @@ void daftarResponsif(const std::vector<QString>& jenis)
                 daftar("r_register", &responsif<CcJualTabel>);
             daftar("r_gerak", &responsif<EeLaporanKeluarMasuk>);
             daftar("r_perbarang", &responsif<EeLaporanJualPerBarang>);
+            if (hari == 0 && tahun == 1) {
+                daftar("r_laporanjual", &responsif<EeLaporanJual>);
+                daftar("r_laporanbeli", &responsif<EeLaporanBeli>);
+            }
         }
     }
 }

@@ -181,12 +181,18 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
         for (int i = 0; i < w.bentuk().filter.size(); ++i)
             filter << w.filter(i)->currentText();
         qBare = QueryLaporan(*t.k, w.bentuk(), w.TxtTanggal1->date(), w.TxtTanggal2->date(), filter);
+    } else {
+        // The register's range as periksaRegister reads it whole.
+        qBare.sql = QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?")
+                        .arg(DariRentang(*t.k, QStringLiteral("PenjualanGlobal"), QStringLiteral("Tanggal"),
+                                         w.TxtTanggal1->date(), w.TxtTanggal2->date()));
+        qBare.param = {w.TxtTanggal1->date(), w.TxtTanggal2->date()};
     }
     const Teks paramBare = teksParam(qBare.param);
     double tungguMaks = 0, awalMaks = 0, akhirMaks = 0, barisAwal = 0;
     int baris = 0;
     for (auto _ : st) {
-        if constexpr (!adalahRegister) {
+        {
             QElapsedTimer jamBare;
             jamBare.start();
             Hasil h;
@@ -238,11 +244,11 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     st.counters["baris_awal"] = barisAwal;
     st.counters["heap1_mb"] = heap.pertama;
     st.counters["heap2_mb"] = heap.kedua;
+    const double bare = median(bareMs);
+    st.counters["bare_ms"] = bare;
+    st.counters["awal/bare"] = bare > 0 ? median(awalMs) / bare : 0;
+    st.counters["akhir/bare"] = bare > 0 ? median(akhirMs) / bare : 0;
     if constexpr (!adalahRegister) {
-        const double bare = median(bareMs);
-        st.counters["bare_ms"] = bare;
-        st.counters["awal/bare"] = bare > 0 ? median(awalMs) / bare : 0;
-        st.counters["akhir/bare"] = bare > 0 ? median(akhirMs) / bare : 0;
         st.counters["rss_puncak_mb"] = puncak;
         st.counters["rss_mb"] = rssSetelah;
     }

@@ -1296,8 +1296,14 @@ bool salinBerkas(KoneksiSqlite& s, const FileSementara& ke, const std::function<
 #else
     if (s.diJaringan())
         return false;
-    // A connection of its own: the live one stays free for the window's work during the copy.
-    const std::shared_ptr<KoneksiSqlite> c = KoneksiSqlite::buka(s.path(), s.kunci());
+    // A connection of its own: the live one stays free for the window's work during the copy. Where
+    // no second one opens, the page copy runs on the live one.
+    std::shared_ptr<KoneksiSqlite> c;
+    try {
+        c = KoneksiSqlite::buka(s.path(), s.kunci());
+    } catch (const DbError&) {
+        return false;
+    }
     sqlite3* d = c->mesin();
     const Rows mode = c->query(QStringLiteral("PRAGMA journal_mode"));
     if (mode.empty() || mode.at(0).nilai(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
@@ -1336,6 +1342,7 @@ bool salinBerkas(KoneksiSqlite& s, const FileSementara& ke, const std::function<
             throw galatMesin(d, sqlite3_errcode(d));
         baca.jalan = true;
         // The snapshot is taken at the first read of the transaction.
+        c->query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         const Rows n = c->query(QStringLiteral("PRAGMA page_count"));
         const Rows u = c->query(QStringLiteral("PRAGMA page_size"));
         if (!walKosong())

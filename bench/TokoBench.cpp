@@ -6,6 +6,8 @@
 
 #include "TokoBench.h"
 
+#include <QScopeGuard>
+
 #include "platform/convert/Konversi.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
 #include "sales/PostingPenjualan.h"
@@ -155,6 +157,12 @@ public:
         jalankanPada(st, param, hasil);
         mysql_stmt_free_result(st);
     }
+    void jalankanAlir(const std::string& sql, const Teks& param, Hasil* hasil) override
+    {
+        alir_ = true;
+        const auto pulih = qScopeGuard([this] { alir_ = false; });
+        jalankan(sql, param, hasil);
+    }
     std::string kunci() const override { return " FOR UPDATE"; }
     std::string mulai() const override { return "START TRANSACTION"; }
 
@@ -202,7 +210,7 @@ private:
             rb[c].is_null = &kosong[c];
             rb[c].error = &potong[c];
         }
-        if (mysql_stmt_bind_result(st, rb.data()) || mysql_stmt_store_result(st)) {
+        if (mysql_stmt_bind_result(st, rb.data()) || (!alir_ && mysql_stmt_store_result(st))) {
             mysql_free_result(meta);
             gagal(st);
         }
@@ -220,6 +228,7 @@ private:
     }
 
     MYSQL* my_ = nullptr;
+    bool alir_ = false; // jalankanAlir: the rows fetched as they come, never stored first
     std::map<std::string, MYSQL_STMT*> siap_;
 };
 

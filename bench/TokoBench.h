@@ -38,6 +38,12 @@ public:
     virtual void jalankan(const std::string& sql, const Teks& param, Hasil* hasil) = 0;
     // The same, on a statement prepared once and kept: what a statement cache would give.
     virtual void jalankanSiap(const std::string& sql, const Teks& param, Hasil* hasil) = 0;
+    // The same, the rows taken as the server sends them (on the file, as jalankan): the server's
+    // streamed read (a prepared statement fetched unbuffered, as mysql_use_result reads a query).
+    virtual void jalankanAlir(const std::string& sql, const Teks& param, Hasil* hasil)
+    {
+        jalankan(sql, param, hasil);
+    }
     virtual std::string kunci() const = 0;
     virtual std::string mulai() const = 0;
 };

@@ -16,6 +16,7 @@
 
 #include "platform/convert/Konversi.h"
 #include "platform/system/Sistem.h"
+#include "reports/EeLaporanJual.h"
 #include "reports/analysis/EeLaporanJualPerBarang.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
 #include "sales/CcJualTabel.h"
@@ -124,17 +125,26 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The table whose year a window lists (copied into the years before it for the three years' figures).
+template <class Jendela> QString tabelTahun()
+{
+    if constexpr (std::is_same_v<Jendela, CcJualTabel> || std::is_same_v<Jendela, EeLaporanJual>)
+        return QStringLiteral("PenjualanGlobal");
+    else if constexpr (std::is_same_v<Jendela, EeLaporanBeli>)
+        return QStringLiteral("PembelianGlobal");
+    else if constexpr (std::is_same_v<Jendela, EeLaporanJualPerBarang>)
+        return QStringLiteral("PenjualanDetail");
+    else
+        return QStringLiteral("KeluarMasuk");
+}
+
 template <class Jendela> void responsif(benchmark::State& st, QString jenis, int tahun, int hari = 0)
 {
     constexpr bool adalahRegister = std::is_same_v<Jendela, CcJualTabel>;
     constexpr bool perBarang = std::is_same_v<Jendela, EeLaporanJualPerBarang>;
     Toko& t = toko(jenis, 20000);
     const KoneksiProgram program(t);
-    const TahunSalinan salinan(t,
-                               adalahRegister ? QStringLiteral("PenjualanGlobal")
-                               : perBarang    ? QStringLiteral("PenjualanDetail")
-                                              : QStringLiteral("KeluarMasuk"),
-                               tahun - 1);
+    const TahunSalinan salinan(t, tabelTahun<Jendela>(), tahun - 1);
     Jendela w;
     aturRentangDiam(w, hari > 0 ? kHariBench.addDays(-hari) : kHariBench.addDays(-365 - kGeser * (tahun - 1)),
                     adalahRegister ? kHariBench.addDays(-1) : kHariBench);
@@ -161,8 +171,9 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
         puncak = puncakMb() - diam;
         rssSetelah = residentMb() - diam;
     }
-    // The reference: the bare engine running the window's very statement whole, every cell's text
-    // copied out, as the whole read of the report figures does (one in turns with each reload).
+    // The reference: the bare engine running the window's very statement whole (on the server
+    // streamed, the rows taken as they come), every cell's text copied out, as the whole read of the
+    // report figures does (one in turns with each reload).
     std::vector<double> bareMs, awalMs, akhirMs;
     KondisiQuery qBare;
     if constexpr (!adalahRegister) {
@@ -170,16 +181,22 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
         for (int i = 0; i < w.bentuk().filter.size(); ++i)
             filter << w.filter(i)->currentText();
         qBare = QueryLaporan(*t.k, w.bentuk(), w.TxtTanggal1->date(), w.TxtTanggal2->date(), filter);
+    } else {
+        // The register's range as periksaRegister reads it whole.
+        qBare.sql = QStringLiteral("SELECT * FROM %1 WHERE Tanggal >= ? AND Tanggal <= ?")
+                        .arg(DariRentang(*t.k, QStringLiteral("PenjualanGlobal"), QStringLiteral("Tanggal"),
+                                         w.TxtTanggal1->date(), w.TxtTanggal2->date()));
+        qBare.param = {w.TxtTanggal1->date(), w.TxtTanggal2->date()};
     }
     const Teks paramBare = teksParam(qBare.param);
     double tungguMaks = 0, awalMaks = 0, akhirMaks = 0, barisAwal = 0;
     int baris = 0;
     for (auto _ : st) {
-        if constexpr (!adalahRegister) {
+        {
             QElapsedTimer jamBare;
             jamBare.start();
             Hasil h;
-            t.bare->jalankan(s(qBare.sql), paramBare, &h);
+            t.bare->jalankanAlir(s(qBare.sql), paramBare, &h);
             benchmark::DoNotOptimize(h.size());
             bareMs.push_back(double(jamBare.nsecsElapsed()) / 1e6);
         }
@@ -227,11 +244,11 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     st.counters["baris_awal"] = barisAwal;
     st.counters["heap1_mb"] = heap.pertama;
     st.counters["heap2_mb"] = heap.kedua;
+    const double bare = median(bareMs);
+    st.counters["bare_ms"] = bare;
+    st.counters["awal/bare"] = bare > 0 ? median(awalMs) / bare : 0;
+    st.counters["akhir/bare"] = bare > 0 ? median(akhirMs) / bare : 0;
     if constexpr (!adalahRegister) {
-        const double bare = median(bareMs);
-        st.counters["bare_ms"] = bare;
-        st.counters["awal/bare"] = bare > 0 ? median(awalMs) / bare : 0;
-        st.counters["akhir/bare"] = bare > 0 ? median(akhirMs) / bare : 0;
         st.counters["rss_puncak_mb"] = puncak;
         st.counters["rss_mb"] = rssSetelah;
     }
@@ -260,6 +277,10 @@ void daftarResponsif(const std::vector<QString>& jenis)
                 daftar("r_register", &responsif<CcJualTabel>);
             daftar("r_gerak", &responsif<EeLaporanKeluarMasuk>);
             daftar("r_perbarang", &responsif<EeLaporanJualPerBarang>);
+            if (hari == 0 && tahun == 1) {
+                daftar("r_laporanjual", &responsif<EeLaporanJual>);
+                daftar("r_laporanbeli", &responsif<EeLaporanBeli>);
+            }
         }
     }
 }

@@ -74,7 +74,7 @@ bool cadangkanDatabaseKe(const QString& tujuan, bool pesanBerhasil, QWidget* ind
     const auto kemajuan = [&jendela](int permil) {
         if (!jendela)
             return;
-        if (permil >= 700 && jendela->labelText() != QLatin1String("Memeriksa file backup..."))
+        if (permil >= db::permilSalinCadangan && jendela->labelText() != QLatin1String("Memeriksa file backup..."))
             jendela->setLabelText(QStringLiteral("Memeriksa file backup..."));
         jendela->setValue(permil);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

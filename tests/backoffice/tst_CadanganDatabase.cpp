@@ -22,13 +22,17 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace wp;
 
@@ -97,6 +101,33 @@ void salinKeadaan(const QString& pathDb, const QString& keFolder)
     }
 }
 
+QByteArray sidikFile(const QString& path)
+{
+    QFile f(path);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
+        return QByteArray();
+    return h.result();
+}
+
+// kerja run in a child process of its own (its own locks on the files); its exit code, 8 when it threw.
+int diProsesLain(const std::function<int()>& kerja)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int hasil = 8;
+        try {
+            hasil = kerja();
+        } catch (...) {
+        }
+        ::_exit(hasil);
+    }
+    int status = -1;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 } // namespace
 
 class TstCadanganDatabase : public QObject {
@@ -123,9 +154,9 @@ private slots:
         QVERIFY(kunciSalah);
     }
 
-    // The copy takes many steps of the engine's page copy, the window showing how far it is; what the
-    // program writes on its connection between the steps is in the copy, which is whole, keeps the
-    // file's own header fields and is encrypted exactly when the shop's file is.
+    // The copy takes many steps, the window showing how far it is; the program's connection writes
+    // meanwhile, and the copy is the shop as it was when the copy began: whole, with the file's own
+    // header fields, encrypted exactly when the shop's file is.
     void backupSalinHalamanDenganKemajuan_data()
     {
         QTest::addColumn<QString>("kunci");
@@ -155,8 +186,8 @@ private slots:
                 if (auto* p = qobject_cast<QProgressDialog*>(w);
                     p && p->objectName() == QLatin1String("FrmBackupDatabase") && p->isVisible()) {
                     nilai << p->value();
-                    // Written while the copy runs (the check comes after 700).
-                    if (p->value() < 700 && tulis == 0) {
+                    // Written while the copy runs (the check comes after it).
+                    if (p->value() < db::permilSalinCadangan && tulis == 0) {
                         ++tulis;
                         KoneksiDatabase->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode) VALUES ('SELAMA')"));
                     }
@@ -173,8 +204,8 @@ private slots:
 
         const db::KoneksiPtr c = db::bukaSqlite(tujuan, kunci);
         QCOMPARE(c->query(QStringLiteral("PRAGMA integrity_check")).at(0).nilai(0).toString(), QStringLiteral("ok"));
-        QCOMPARE(jumlahBarang(*c), 6001);
-        QCOMPARE(c->query(QStringLiteral("SELECT count(*) FROM MASTERBARANG WHERE Kode = 'SELAMA'")).at(0).nilai(0).toInt(), 1);
+        QCOMPARE(jumlahBarang(*c), 6000);
+        QCOMPARE(jumlahBarang(*KoneksiDatabase), 6001);
         QCOMPARE(c->query(QStringLiteral("PRAGMA user_version")).at(0).nilai(0).toInt(), 7);
         c->close();
         QFile f(tujuan);
@@ -183,6 +214,132 @@ private slots:
         // Nothing else is left beside the backup and its checksum.
         QCOMPARE(QDir(d.env.folder()).entryList({QStringLiteral("cadangan.db*")}, QDir::Files | QDir::System),
                  (QStringList{QStringLiteral("cadangan.db"), QStringLiteral("cadangan.db.sha256")}));
+    }
+
+    // What the byte copy rests on: a read whose snapshot is the main file alone (taken with the WAL
+    // empty) keeps every checkpoint of another process, in every mode, out of the main file, while
+    // that process's writers go on into the WAL; once the read ends, a checkpoint writes the file.
+    void bacaanBerkasUtamaMenahanCheckpoint_data()
+    {
+        QTest::addColumn<QString>("kunci");
+        QTest::newRow("terkunci") << kKunci;
+        QTest::newRow("polos") << QString();
+    }
+    void bacaanBerkasUtamaMenahanCheckpoint()
+    {
+        QFETCH(QString, kunci);
+        DuniaTerkunci d{kunci};
+        d.barang(QStringLiteral("B1"));
+        const QString path = d.db.path();
+        const db::KoneksiPtr baca = db::bukaSqlite(path, kunci);
+        QCOMPARE(baca->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).at(0).nilai(0).toInt(), 0);
+        baca->execute(QStringLiteral("BEGIN"));
+        QCOMPARE(jumlahBarang(*baca), 1);
+        QCOMPARE(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+        const QByteArray sebelum = sidikFile(path);
+        const int hasil = diProsesLain([&] {
+            const db::KoneksiPtr k = db::bukaSqlite(path, kunci);
+            k->query(QStringLiteral("PRAGMA busy_timeout = 100"));
+            for (int i = 0; i < 20; ++i)
+                k->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode) VALUES (?)"), {QStringLiteral("A%1").arg(i)});
+            int salah = 0;
+            for (const char* mode : {"PASSIVE", "FULL", "RESTART", "TRUNCATE"}) {
+                // busy, frames in the WAL, frames written back into the main file
+                const db::Rows r = k->query(QStringLiteral("PRAGMA wal_checkpoint(%1)").arg(QLatin1String(mode)));
+                if (r.at(0).nilai(1).toInt() <= 0 || r.at(0).nilai(2).toInt() != 0)
+                    salah |= 1;
+            }
+            return salah | (jumlahBarang(*k) == 21 ? 0 : 2);
+        });
+        QCOMPARE(hasil, 0);
+        QCOMPARE(sidikFile(path), sebelum);
+        QCOMPARE(jumlahBarang(*baca), 1);
+        QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+        baca->execute(QStringLiteral("ROLLBACK"));
+        baca->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QVERIFY(sidikFile(path) != sebelum);
+        QCOMPARE(jumlahBarang(*db::bukaSqlite(path, kunci)), 21);
+    }
+
+    // Another process posts all the while (and checkpoints after every posting) as backups are made
+    // of the file's bytes: each backup opens, passes the integrity check and holds a state that
+    // existed (every posting whole: its item with its count), and the postings go on meanwhile.
+    void backupSelamaPenulisLain_data()
+    {
+        QTest::addColumn<QString>("kunci");
+        QTest::newRow("terkunci") << kKunci;
+        QTest::newRow("polos") << QString();
+    }
+    void backupSelamaPenulisLain()
+    {
+        QFETCH(QString, kunci);
+        DuniaTerkunci d{kunci};
+        KoneksiDatabase->execute(QStringLiteral("CREATE TABLE UjiHitung (n INTEGER)"));
+        KoneksiDatabase->execute(QStringLiteral("INSERT INTO UjiHitung VALUES (0)"));
+        db::dalamTransaksi(*KoneksiDatabase, [] {
+            const QString isi(240, QLatin1Char('x'));
+            for (int i = 0; i < 8000; ++i)
+                KoneksiDatabase->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama, Lokasi) VALUES (?, ?, ?)"),
+                                         {QStringLiteral("B%1").arg(i), isi, isi});
+        });
+        const QString path = d.db.path();
+        const auto posting = [](db::Koneksi& k) {
+            return k.query(QStringLiteral("SELECT n FROM UjiHitung")).at(0).nilai(0).toInt();
+        };
+        int henti[2];
+        QVERIFY(::pipe(henti) == 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int salah = 0;
+            try {
+                ::close(henti[1]);
+                ::fcntl(henti[0], F_SETFL, O_NONBLOCK);
+                const db::KoneksiPtr k = db::bukaSqlite(path, kunci);
+                QElapsedTimer jam;
+                jam.start();
+                char c;
+                for (int i = 0; ::read(henti[0], &c, 1) < 0 && jam.elapsed() < 30000; ++i) {
+                    db::dalamTransaksi(*k, [&] {
+                        k->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode) VALUES (?)"), {QStringLiteral("W%1").arg(i)});
+                        k->execute(QStringLiteral("UPDATE UjiHitung SET n = n + 1"));
+                    });
+                    k->query(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+                    ::usleep(5000);
+                }
+            } catch (...) {
+                salah = 1;
+            }
+            ::_exit(salah);
+        }
+        ::close(henti[0]);
+        QElapsedTimer tunggu;
+        tunggu.start();
+        while (posting(*KoneksiDatabase) < 5 && tunggu.elapsed() < 10000)
+            QTest::qWait(5);
+        int lewatBerkas = 0;
+        for (int i = 0; i < 3; ++i) {
+            const QString tujuan = d.env.file(QStringLiteral("cadangan%1.db").arg(i));
+            const int sebelum = posting(*KoneksiDatabase);
+            lewatBerkas += db::cadangkanSqlite(*KoneksiDatabase, tujuan) == db::CaraCadangan::Berkas;
+            const db::KoneksiPtr c = db::bukaSqlite(tujuan, kunci);
+            QCOMPARE(c->query(QStringLiteral("PRAGMA integrity_check")).at(0).nilai(0).toString(), QStringLiteral("ok"));
+            const int n = posting(*c);
+            QVERIFY2(n >= sebelum && n <= posting(*KoneksiDatabase), qPrintable(QString::number(n)));
+            const db::Rows w = c->query(QStringLiteral("SELECT count(*), max(CAST(substr(Kode, 2) AS INTEGER)) FROM "
+                                                       "MASTERBARANG WHERE Kode LIKE 'W%'"));
+            QCOMPARE(w.at(0).nilai(0).toInt(), n);
+            QCOMPARE(w.at(0).nilai(1).toInt(), n - 1);
+            QCOMPARE(jumlahBarang(*c), 8000 + n);
+        }
+        const int akhir = posting(*KoneksiDatabase);
+        QVERIFY(::write(henti[1], "x", 1) == 1);
+        ::close(henti[1]);
+        int status = -1;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        // The writer was not held back by the copies.
+        QVERIFY2(akhir > 5, qPrintable(QString::number(akhir)));
+        QVERIFY2(lewatBerkas > 0, "no backup was made of the file's bytes");
     }
 
     // Inside a transaction the shop is not whole yet: the backup is refused and writes nothing.

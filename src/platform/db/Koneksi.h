@@ -260,15 +260,21 @@ std::function<void(int)>& titikUjiGantiKunci();
 // Backup and restore of a desktop file (the back office).
 //
 // A consistent copy of the open connection's database, its pages still in the write-ahead log
-// included, with the connection's own key (a plain file gives a plain copy): copied page by page by
-// the engine into a file made exclusively under a random name beside tujuan, synced, reopened with
-// the key and checked (PRAGMA integrity_check), then renamed to tujuan (a file there is replaced).
-// The live file itself is refused, as is a connection inside a transaction. Throws DbError; the
-// connection stays open. The file is its owner's alone, and its SHA-256 is recorded beside it in
-// fileSidikCadangan(tujuan). kemajuan, when given, is called on the calling thread between steps
-// with the share done (0-1000: the copy up to 700, the check after it); the connection may be used
-// on that thread meanwhile (what it writes then is in the copy).
-void cadangkanSqlite(Koneksi& hidup, const QString& tujuan, const std::function<void(int permil)>& kemajuan = {});
+// included, with the connection's own key (a plain file gives a plain copy), into a file made
+// exclusively under a random name beside tujuan, synced, reopened with the key and checked (PRAGMA
+// integrity_check), then renamed to tujuan (a file there is replaced). The copy is the file's own
+// bytes read from a snapshot that is the main file alone (CaraCadangan::Berkas: the WAL emptied
+// first, the state when the copy began); where no such snapshot is had (writers never pausing, a
+// reader holding the WAL, a file without WAL) the engine copies it page by page (Halaman: what the
+// connection writes between the steps is in the copy). The live file itself is refused, as is a
+// connection inside a transaction. Throws DbError; the connection stays open. The file is its
+// owner's alone, and its SHA-256 is recorded beside it in fileSidikCadangan(tujuan). kemajuan, when
+// given, is called on the calling thread between steps with the share done (0-1000: the copy up to
+// permilSalinCadangan, the check after it); the connection may be used on that thread meanwhile.
+enum class CaraCadangan { Berkas, Halaman };
+constexpr int permilSalinCadangan = 300;
+CaraCadangan cadangkanSqlite(Koneksi& hidup, const QString& tujuan,
+                             const std::function<void(int permil)>& kemajuan = {});
 QString fileSidikCadangan(const QString& cadangan); // cadangan + ".sha256"
 // A restore in three steps around the closing of every connection on the file:
 // 1. siapkanPulihSqlite copies sumber, with the -wal and -journal the engine would read beside it,

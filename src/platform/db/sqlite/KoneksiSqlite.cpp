@@ -1122,11 +1122,18 @@ void titikPulih(int langkah)
 
 namespace {
 
-// The backup's copy: the engine's own page-by-page copy, 2,048 pages a step (2-8 MB), the window
-// answering between steps.
+// The backup's page copy (where the file's own bytes cannot be taken): the engine's page-by-page
+// copy, 2,048 pages a step (2-8 MB), the window answering between steps.
 constexpr int halamanPerLangkah = 2048;
 constexpr qint64 batasCachePeriksaKb = 262144;
-constexpr int permilSalin = 700;
+constexpr int permilSalin = permilSalinCadangan;
+// The byte copy: 1 MB a read, the window answering between them; how long it looks for a snapshot
+// that is the main file alone before it copies page by page, and how long each look waits for the
+// readers and the writer that keep the WAL from being emptied (another process's checkpoint under
+// way makes it look again a little later).
+constexpr qint64 blokBerkas = 1 << 20;
+constexpr int cariBerkasMs = 3000;
+constexpr int tungguCheckpointMs = 500;
 
 // A file made exclusively under a random name beside tujuan (never through an existing name or a
 // symlink, the owner's alone); its descriptor stays open so that what the engine opens can be told
@@ -1250,6 +1257,131 @@ void salinHalaman(KoneksiSqlite& s, const FileSementara& ke, const std::function
         kemajuan(permilSalin);
 }
 
+#ifndef _WIN32
+bool tulisSemua(int fd, const char* data, qint64 n, qint64 di)
+{
+    while (n > 0) {
+        const ssize_t t = ::pwrite(fd, data, size_t(n), off_t(di));
+        if (t < 0 && errno == EINTR)
+            continue;
+        if (t <= 0)
+            return false;
+        data += t;
+        n -= t;
+        di += t;
+    }
+    return true;
+}
+#endif
+
+// The shop's file copied as its own bytes into ke (a keyed file's pages as the cipher wrote them, so
+// the copy opens with the same key and nothing is decrypted or encrypted), synced. The bytes are read
+// under a read transaction whose snapshot is the main file alone: the WAL is emptied (checkpoint
+// TRUNCATE), the read begins, and only when the -wal is still empty after that is the snapshot the
+// main file (a WAL truncated to nothing has no frame, and the engine then reads the main file alone
+// under read-lock 0). While that lock is held no checkpointer of any process writes into the main
+// file (it needs read-lock 0 exclusively to copy frames back, tst_CadanganDatabase holds it against
+// another process), and writers only append to the WAL, so the bytes copied are that snapshot's. The
+// bytes are read through the engine's own handle of the file: a descriptor of our own, closed, would
+// drop the process's locks on it. Returns false, having written nothing, where no such snapshot was
+// had (writers never stopping, a reader keeping the WAL, a file without WAL): the page copy then
+// runs.
+bool salinBerkas(KoneksiSqlite& s, const FileSementara& ke, const std::function<void(int)>& kemajuan)
+{
+#ifdef _WIN32
+    Q_UNUSED(s);
+    Q_UNUSED(ke);
+    Q_UNUSED(kemajuan);
+    return false;
+#else
+    if (s.diJaringan())
+        return false;
+    // A connection of its own: the live one stays free for the window's work during the copy. Where
+    // no second one opens, the page copy runs on the live one.
+    std::shared_ptr<KoneksiSqlite> c;
+    try {
+        c = KoneksiSqlite::buka(s.path(), s.kunci());
+    } catch (const DbError&) {
+        return false;
+    }
+    sqlite3* d = c->mesin();
+    const Rows mode = c->query(QStringLiteral("PRAGMA journal_mode"));
+    if (mode.empty() || mode.at(0).nilai(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return false;
+    sqlite3_busy_timeout(d, tungguCheckpointMs);
+    const QByteArray wal = QFile::encodeName(s.path() + QStringLiteral("-wal"));
+    const auto walKosong = [&wal] {
+        struct stat w {};
+        return ::stat(wal.constData(), &w) == 0 ? w.st_size == 0 : errno == ENOENT;
+    };
+    struct AkhiriBaca {
+        sqlite3* d;
+        bool jalan = false;
+        ~AkhiriBaca()
+        {
+            if (jalan)
+                sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    } baca{d};
+    QElapsedTimer cari;
+    cari.start();
+    while (cari.elapsed() < cariBerkasMs) {
+        if (baca.jalan) {
+            sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
+            baca.jalan = false;
+        }
+        int log = 0, disalin = 0;
+        const int rc = sqlite3_wal_checkpoint_v2(d, "main", SQLITE_CHECKPOINT_TRUNCATE, &log, &disalin);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+            sqlite3_sleep(10);
+            continue;
+        }
+        if (rc != SQLITE_OK)
+            throw galatMesin(d, rc);
+        if (sqlite3_exec(d, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw galatMesin(d, sqlite3_errcode(d));
+        baca.jalan = true;
+        // The snapshot is taken at the first read of the transaction.
+        c->query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        const Rows n = c->query(QStringLiteral("PRAGMA page_count"));
+        const Rows u = c->query(QStringLiteral("PRAGMA page_size"));
+        if (!walKosong())
+            continue;
+        const qint64 panjang = n.at(0).nilai(0).toLongLong() * u.at(0).nilai(0).toLongLong();
+        sqlite3_file* f = nullptr;
+        if (sqlite3_file_control(d, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+            return false;
+        sqlite3_int64 ukuran = 0;
+        if (f->pMethods->xFileSize(f, &ukuran) != SQLITE_OK || ukuran < panjang || panjang <= 0)
+            return false;
+        if (!masihFileSementara(ke))
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("file sementara diganti saat menyalin: ") + ke.path);
+        QByteArray blok(int(blokBerkas), Qt::Uninitialized);
+        for (qint64 di = 0; di < panjang; di += blokBerkas) {
+            const int bagian = int(std::min(blokBerkas, panjang - di));
+            const int rb = f->pMethods->xRead(f, blok.data(), bagian, di);
+            if (rb != SQLITE_OK)
+                throw galatMesin(nullptr, rb);
+            if (!tulisSemua(ke.fd, blok.constData(), bagian, di))
+                throw DbError(JenisGalat::KoneksiPutus, SQLITE_IOERR,
+                              QStringLiteral("file cadangan tidak bisa ditulis: ") +
+                                  QString::fromLocal8Bit(std::strerror(errno)));
+            if (kemajuan)
+                kemajuan(int(qint64(permilSalin) * (di + bagian) / panjang));
+        }
+        sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
+        baca.jalan = false;
+        c->close();
+        if (::fsync(ke.fd) != 0)
+            throw DbError(JenisGalat::KoneksiPutus, SQLITE_IOERR,
+                          QStringLiteral("file cadangan tidak bisa ditulis ke disk: ") +
+                              QString::fromLocal8Bit(std::strerror(errno)));
+        return true;
+    }
+    return false;
+#endif
+}
+
 // The copy read back by the engine: it opens with the key and its integrity check finds nothing wrong.
 // The share of the file's pages the check has read so far goes to kemajuan.
 void periksaSalinan(const QString& path, const QString& kunci, const std::function<void(int)>& kemajuan)
@@ -1336,7 +1468,7 @@ QByteArray sidikSha256(const QString& path)
 
 }  // namespace
 
-void cadangkanSqlite(Koneksi& hidup, const QString& tujuan, const std::function<void(int)>& kemajuan)
+CaraCadangan cadangkanSqlite(Koneksi& hidup, const QString& tujuan, const std::function<void(int)>& kemajuan)
 {
     KoneksiSqlite& s = fileHidup(hidup);
     for (const char* akhiran : {"", "-wal", "-shm", "-journal"})
@@ -1358,7 +1490,9 @@ void cadangkanSqlite(Koneksi& hidup, const QString& tujuan, const std::function<
     FileSementara sementara;
     buatSementaraCadangan(tujuan, sementara);
     try {
-        salinHalaman(s, sementara, kemajuan);
+        const CaraCadangan cara = salinBerkas(s, sementara, kemajuan) ? CaraCadangan::Berkas : CaraCadangan::Halaman;
+        if (cara == CaraCadangan::Halaman)
+            salinHalaman(s, sementara, kemajuan);
         // The check opens the copy as the program opens a file; where that keeps its journal mode it
         // writes nothing, and the checksum is read beside the check.
         const bool modeSama = s.diJaringan() == diJaringanPath(sementara.path);
@@ -1397,6 +1531,7 @@ void cadangkanSqlite(Koneksi& hidup, const QString& tujuan, const std::function<
         sinkronkanFolder(tujuan);
         if (kemajuan)
             kemajuan(1000);
+        return cara;
     } catch (...) {
         hapusFile(sementara.path);
         throw;

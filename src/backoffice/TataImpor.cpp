@@ -23,6 +23,17 @@ KolomImpor k(const char* nama, UbahImpor u = UbahImpor::Teks)
 
 const QDate kTanpaKedaluwarsa(9999, 12, 12);
 
+// "0", or an optional "-" and at most 15 digits without a leading zero: the text teksAngka writes
+// for the number Val reads from it.
+bool angkaBulatPolos(const QString& t)
+{
+    const qsizetype awal = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype n = t.size() - awal;
+    if (n < 1 || n > 15 || (t[awal] == QLatin1Char('0') && (n > 1 || awal > 0)))
+        return false;
+    return std::all_of(t.cbegin() + awal, t.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 } // namespace
 
 const TataImpor& tataImporBarang()
@@ -91,9 +102,14 @@ QString teksPratinjau(const workbook::Sel& sel)
     using J = workbook::Sel::Jenis;
     switch (sel.jenis()) {
     case J::Tanggal: {
-        const QDateTime w = sel.waktu();
-        return w.time() == QTime(0, 0) ? w.date().toString(QStringLiteral("M/d/yyyy"))
-                                       : w.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+        // The cell's own day and time of day: no local date-time is made (a zone look-up a row).
+        const QDate d = sel.tanggal();
+        const QTime j = sel.jam();
+        if (d.year() >= 1000 && d.year() <= 9999)
+            return convert::teksTanggalPendek(QDateTime(d, j, Qt::UTC));
+        return j == QTime(0, 0) ? d.toString(QStringLiteral("M/d/yyyy"))
+                                : d.toString(QStringLiteral("M/d/yyyy")) + QLatin1Char(' ') +
+                                      j.toString(QStringLiteral("h:mm:ss AP"));
     }
     case J::Angka:
     case J::Teks:
@@ -105,13 +121,15 @@ QString teksPratinjau(const workbook::Sel& sel)
 
 QList<int> kolomPratinjau(const workbook::Lembar& lembar, const TataImpor& tata)
 {
-    const QList<workbook::Sel> judul = lembar.isiBaris(0);
+    // Only the header row's filled cells are looked at, left to right: a header far right costs what
+    // one in A1 does.
+    const QList<std::pair<int, workbook::Sel>> judul = lembar.selTerisi(0);
     QList<int> posisi;
     for (const KolomImpor& kol : tata.kolom) {
         int ketemu = -1;
-        for (int c = 0; c < judul.size() && ketemu < 0; ++c)
-            if (judul[c].teks().trimmed().compare(kol.sheet, Qt::CaseInsensitive) == 0)
-                ketemu = c;
+        for (qsizetype j = 0; j < judul.size() && ketemu < 0; ++j)
+            if (judul[j].second.teks().trimmed().compare(kol.sheet, Qt::CaseInsensitive) == 0)
+                ketemu = judul[j].first;
         posisi.append(ketemu);
     }
     return posisi;
@@ -119,12 +137,12 @@ QList<int> kolomPratinjau(const workbook::Lembar& lembar, const TataImpor& tata)
 
 QStringList barisPratinjau(const workbook::Lembar& lembar, const QList<int>& kolom, int i)
 {
-    // The sheet row's cells found once, not one search of the sheet per column.
-    const QList<workbook::Sel> isi = lembar.isiBaris(i + 1);
+    // Only the layout's columns of the sheet row are made, found in one search of the row.
+    const QList<workbook::Sel> isi = lembar.selBaris(i + 1, kolom);
     QStringList baris;
     baris.reserve(kolom.size());
-    for (int c : kolom)
-        baris.append(c < 0 || c >= isi.size() ? QString() : teksPratinjau(isi[c]));
+    for (const workbook::Sel& sel : isi)
+        baris.append(teksPratinjau(sel));
     return baris;
 }
 
@@ -189,6 +207,9 @@ QVariant nilaiImpor(const QString& teks, UbahImpor ubah)
     case UbahImpor::Rapi50:
         return convert::potongKarakter(teks.trimmed(), 50);
     case UbahImpor::Angka:
+        // A whole number's own text (most of a sheet's numbers) is what Val and teksAngka make of it.
+        if (angkaBulatPolos(teks))
+            return teks;
         return convert::teksAngka(convert::Val(teks));
     case UbahImpor::Tanggal: {
         const std::optional<QDate> d = convert::bacaTanggal(teks.trimmed());

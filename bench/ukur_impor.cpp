@@ -6,7 +6,8 @@
 //                                            xls-penuh, xls-tanpa-kolom
 //   ukur-impor impor <file>                  read (in the reading process) + preview + store, with
 //                                            the figures on stdout
-//   ukur-impor simpan <file> <N>             the store alone, N rounds in turns with the bare side
+//   ukur-impor simpan <file> <N>             the store alone (from the sheet, as the window calls it),
+//                                            N rounds in turns with the bare side
 //                                            (the same rows' stored values inserted by the engine's C
 //                                            API, one statement prepared once, one transaction, on a
 //                                            file opened as the program opens it); medians, and the
@@ -142,7 +143,7 @@ int impor(const QString& path)
         QCoreApplication::processEvents();
         baris = model.rowCount();
         pratinjau = jam.restart();
-        tersimpan = simpanImpor(*k, t, model.rowCount(), [&model](int i) { return model.baris(i); }).tersimpan;
+        tersimpan = simpanImpor(*k, t, wb.lembar[0]).tersimpan;
         simpan = jam.restart();
         qint64 bytes = 0, sel = 0;
         for (const workbook::Lembar& l : wb.lembar) {
@@ -272,7 +273,7 @@ int simpanBergantian(const QString& path, int putaran)
             QElapsedTimer jam;
             const double cpu = cpuMs();
             jam.start();
-            const HasilImpor h = simpanImpor(*k, t, model.rowCount(), [&model](int i) { return model.baris(i); });
+            const HasilImpor h = simpanImpor(*k, t, wb.lembar[0]);
             kami.push_back(double(jam.nsecsElapsed()) / 1e6);
             cpuKami.push_back(cpuMs() - cpu);
             Tersimpan baca = bacaTersimpan(*k, kolom);
@@ -302,7 +303,7 @@ int simpanBergantian(const QString& path, int putaran)
             sisiBare();
             sisiKami();
         }
-        // What of ours is the preview rows' cells made from the sheet (the window hands them over so).
+        // The preview rows' texts made from the sheet, for comparison: the store reads the cells instead.
         QElapsedTimer jam;
         jam.start();
         qsizetype n = 0;

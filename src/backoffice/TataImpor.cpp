@@ -240,10 +240,11 @@ QVariant nilaiSimpan(const QString& teks, UbahImpor ubah)
     return nilaiImpor(teks, ubah);
 }
 
-} // namespace
-
-HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
-                       const std::function<QStringList(int)>& ambilBaris)
+// The store of every import: isi(r, nilai) puts row r's values in nilai (as nilaiSimpan makes them
+// from the preview's texts) and tells whether a cell of it holds a control character; kode(r) is the
+// code's text as the preview shows it, for the list of refused rows.
+template <class Isi, class Kode>
+HasilImpor simpanSemua(db::Koneksi& k, const TataImpor& tata, int jumlah, Isi&& isi, Kode&& kode)
 {
     QStringList field, tanda;
     for (const KolomImpor& kol : tata.kolom) {
@@ -261,20 +262,13 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
         QVariantList nilai;
         nilai.reserve(tata.kolom.size());
         for (int r = 0; r < jumlah; ++r) {
-            const QStringList b = ambilBaris(r);
             nilai.clear();
-            // A row without a code is refused before its other cells are converted.
-            // So is a row with a control character (a NUL from "_x0000_"): no column stores one
-            // unsaid.
-            bool ditolak = tata.kolom.isEmpty() ||
-                           std::any_of(b.cbegin(), b.cend(), [](const QString& x) { return convert::adaKendali(x); });
-            if (!ditolak) {
-                nilai << nilaiSimpan(b.value(0), tata.kolom[0].ubah);
+            // A row with a control character (a NUL from "_x0000_") is refused: no column stores one
+            // unsaid. So is a row without a code.
+            bool ditolak = tata.kolom.isEmpty() || isi(r, nilai);
+            if (!ditolak)
                 ditolak = nilai[0].toString().trimmed().isEmpty();
-            }
             if (!ditolak) {
-                for (int i = 1; i < tata.kolom.size(); ++i)
-                    nilai << nilaiSimpan(b.value(i), tata.kolom[i].ubah);
                 try {
                     if (tata.lewatTambahSuplier) {
                         DataSuplier s{nilai[0].toString(), nilai[1].toString(), nilai[2].toString(),
@@ -293,13 +287,77 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
             }
             if (ditolak) {
                 ++hasil.ditolak;
-                hasil.kodeDitolak << b.value(0);
+                hasil.kodeDitolak << kode(r);
             } else {
                 ++hasil.tersimpan;
             }
         }
     });
     return hasil;
+}
+
+} // namespace
+
+HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
+                       const std::function<QStringList(int)>& ambilBaris)
+{
+    QStringList b; // the row in hand
+    return simpanSemua(
+        k, tata, jumlah,
+        [&](int r, QVariantList& nilai) {
+            b = ambilBaris(r);
+            if (std::any_of(b.cbegin(), b.cend(), [](const QString& x) { return convert::adaKendali(x); }))
+                return true;
+            for (int i = 0; i < tata.kolom.size(); ++i)
+                nilai << nilaiSimpan(b.value(i), tata.kolom[i].ubah);
+            return false;
+        },
+        [&](int) { return b.value(0); });
+}
+
+HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const workbook::Lembar& lembar)
+{
+    using J = workbook::Sel::Jenis;
+    const QList<int> kolom = kolomPratinjau(lembar, tata);
+    std::vector<workbook::Lembar::SelLihat> sel(size_t(kolom.size()));
+    // What an empty cell stores in each column, made once.
+    QVariantList kosong;
+    for (const KolomImpor& kol : tata.kolom)
+        kosong << nilaiSimpan(QString(), kol.ubah);
+    return simpanSemua(
+        k, tata, jumlahBarisPratinjau(lembar),
+        [&](int r, QVariantList& nilai) {
+            lembar.lihatBaris(r + 1, kolom, sel.data());
+            bool kendali = false;
+            for (int i = 0; i < tata.kolom.size(); ++i) {
+                const workbook::Lembar::SelLihat& s = sel[size_t(i)];
+                const UbahImpor ubah = tata.kolom[i].ubah;
+                switch (s.jenis) {
+                case J::Teks: {
+                    // The text read in place: the values are bound before the next row is read.
+                    const QString teks = QString::fromRawData(s.teks.data(), s.teks.size());
+                    kendali = kendali || convert::adaKendali(teks);
+                    nilai << nilaiSimpan(teks, ubah);
+                    break;
+                }
+                case J::Angka:
+                    nilai << nilaiSimpan(convert::teksAngka(s.angka), ubah);
+                    break;
+                case J::Tanggal:
+                    // The preview's short date reads back as its own day.
+                    if (ubah == UbahImpor::Tanggal && s.tanggal.year() >= 1000 && s.tanggal.year() <= 9999)
+                        nilai << QDateTime(s.tanggal, QTime(0, 0), Qt::UTC);
+                    else
+                        nilai << nilaiSimpan(teksPratinjau(workbook::Sel::dariTanggal(s.tanggal, s.jam)), ubah);
+                    break;
+                case J::Kosong:
+                    nilai << kosong[i];
+                    break;
+                }
+            }
+            return kendali;
+        },
+        [&](int r) { return barisPratinjau(lembar, {kolom.value(0, -1)}, r).value(0); });
 }
 
 QString pesanHasilImpor(const TataImpor& tata, const HasilImpor& hasil)

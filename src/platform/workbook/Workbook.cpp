@@ -324,6 +324,38 @@ QList<Sel> Lembar::selBaris(int r, const QList<int>& kolom) const
     return hasil;
 }
 
+void Lembar::lihatBaris(int r, const QList<int>& kolom, SelLihat* keluar) const
+{
+    const auto [awal, akhir] = rentangBaris(r);
+    for (qsizetype i = 0; i < kolom.size(); ++i) {
+        SelLihat& hasil = keluar[i];
+        hasil = SelLihat();
+        const int c = kolom[i];
+        if (awal == akhir || c < 0 || c >= kKolomMaks)
+            continue;
+        const auto it = std::lower_bound(awal, akhir, quint16(c),
+                                         [](const SelPadat& a, quint16 k) { return a.kolom < k; });
+        if (it == akhir || it->kolom != quint16(c))
+            continue;
+        switch (it->jenis) {
+        case kAngka:
+            hasil.jenis = Sel::Jenis::Angka;
+            hasil.angka = it->angka;
+            break;
+        case kTeks:
+            hasil.jenis = Sel::Jenis::Teks;
+            hasil.teks = QStringView(teks_).mid(it->teks.awal, it->teks.panjang);
+            break;
+        case kTanggal:
+            hasil.jenis = Sel::Jenis::Tanggal;
+            std::tie(hasil.tanggal, hasil.jam) = tanggalDariMs(it->ms);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 QList<std::pair<int, Sel>> Lembar::selTerisi(int r) const
 {
     QList<std::pair<int, Sel>> hasil;

@@ -95,6 +95,18 @@ public:
     QList<Sel> selBaris(int baris, const QList<int>& kolom) const;
     // The filled cells of row baris with their columns, left to right.
     QList<std::pair<int, Sel>> selTerisi(int baris) const;
+    // A cell seen in place, for a store that turns many rows into values without a Sel or a text
+    // copy each: a text is a view into the sheet's store (valid while the sheet lives unchanged), a
+    // date its day and time of day.
+    struct SelLihat {
+        Sel::Jenis jenis = Sel::Jenis::Kosong;
+        double angka = 0;
+        QDate tanggal;
+        QTime jam;
+        QStringView teks;
+    };
+    // selBaris seen in place: keluar[i] for kolom[i].
+    void lihatBaris(int baris, const QList<int>& kolom, SelLihat* keluar) const;
     // The bytes this sheet's cells and texts take.
     qint64 bytesIsi() const;
 

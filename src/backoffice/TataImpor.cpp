@@ -31,7 +31,8 @@ bool angkaBulatPolos(const QString& t)
     const qsizetype n = t.size() - awal;
     if (n < 1 || n > 15 || (t[awal] == QLatin1Char('0') && (n > 1 || awal > 0)))
         return false;
-    return std::all_of(t.cbegin() + awal, t.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return std::all_of(t.cbegin() + awal, t.cend(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 } // namespace
@@ -348,7 +349,8 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const workbook::Le
                     if (ubah == UbahImpor::Tanggal && s.tanggal.year() >= 1000 && s.tanggal.year() <= 9999)
                         nilai << QDateTime(s.tanggal, QTime(0, 0), Qt::UTC);
                     else
-                        nilai << nilaiSimpan(teksPratinjau(workbook::Sel::dariTanggal(s.tanggal, s.jam)), ubah);
+                        nilai << nilaiSimpan(
+                            teksPratinjau(workbook::Sel::dariTanggal(s.tanggal, s.jam)), ubah);
                     break;
                 case J::Kosong:
                     nilai << kosong[i];

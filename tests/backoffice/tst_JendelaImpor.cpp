@@ -235,9 +235,9 @@ void TstJendelaImpor::pembacaDibunuhAtauDibatalkan()
     QCOMPARE(w->cmbSheets->count(), 0);
 }
 
-// Cells far right (20,000 in column XFC, nothing else) cost what the same cells in column A do: the file chosen,
-// its preview shown to the last row and PROSES done within 2 s, and the preview shows the sheet as
-// it is: no layout column in it, or "Kode" found at XFC.
+// Cells far right (20,000 in column XFC, nothing else) cost what the same cells in column A do: the
+// file chosen, its preview shown to the last row and PROSES done within 2 s, and the preview shows the
+// sheet as it is: no layout column in it, or "Kode" found at XFC.
 void TstJendelaImpor::kolomJauhDiKanan_data()
 {
     QTest::addColumn<QString>("judul"); // XFC1
@@ -288,8 +288,9 @@ void TstJendelaImpor::kolomJauhDiKanan()
     if (tersimpan)
         QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Imported    "));
     else
-        QVERIFY2(d.pesan.terakhir().teks.contains(QStringLiteral("Baris tersimpan: 0, baris ditolak: 19999 ")),
-                 qPrintable(d.pesan.terakhir().teks));
+        QVERIFY2(
+            d.pesan.terakhir().teks.contains(QStringLiteral("Baris tersimpan: 0, baris ditolak: 19999 ")),
+            qPrintable(d.pesan.terakhir().teks));
 }
 
 QTEST_MAIN(TstJendelaImpor)

@@ -272,14 +272,17 @@ private slots:
         // A year before 1000 (not a date the server's DATETIME takes).
         if (jenis == QLatin1String("sqlite"))
             macam << Sel::dariTanggal(QDate(999, 1, 2));
-        const QList<Sel> kodeLain{t("  "), Sel(), t("a\x01b"), Sel::dariAngka(7), Sel::dariTanggal(QDate(2027, 3, 15)),
-                                  t("B1"), t("b1"), t(" B1 "), Sel::dariTeks(QString(60, u'k'))};
+        const QList<Sel> kodeLain{t("  "), Sel(), t("a\x01b"), Sel::dariAngka(7),
+                                  Sel::dariTanggal(QDate(2027, 3, 15)), t("B1"), t("b1"), t(" B1 "),
+                                  Sel::dariTeks(QString(60, u'k'))};
         const qsizetype n = macam.size();
-        for (const TataImpor* tata : {&tataImporBarang(), &tataImporSuplier(), &tataImporPelanggan(), &tataImporDokter()}) {
+        for (const TataImpor* tata :
+             {&tataImporBarang(), &tataImporSuplier(), &tataImporPelanggan(), &tataImporDokter()}) {
             workbook::Lembar l;
             const int jauh = 16000;
             for (int c = 0; c < tata->kolom.size(); ++c)
-                l.tambah(0, c + 1 == tata->kolom.size() ? jauh : c, Sel::dariTeks(tata->kolom[c].sheet.toUpper()));
+                l.tambah(0, c + 1 == tata->kolom.size() ? jauh : c,
+                         Sel::dariTeks(tata->kolom[c].sheet.toUpper()));
             l.tambah(0, jauh + 1, t("lain"));
             // Every kind of cell in every column of rows stored (a code of their own), rows whose code
             // is of another kind, and rows with a control character in one cell.
@@ -288,7 +291,8 @@ private slots:
                 for (int c = 0; c <= lebar; ++c) {
                     Sel isi = macam[(r + c) % n];
                     if (c == 0)
-                        isi = r % 4 == 0 ? kodeLain[(r / 4) % kodeLain.size()] : Sel::dariTeks(QStringLiteral("K%1").arg(r));
+                        isi = r % 4 == 0 ? kodeLain[(r / 4) % kodeLain.size()]
+                                         : Sel::dariTeks(QStringLiteral("K%1").arg(r));
                     else if (r % 8 == 1 && c == 1 + (r / 8) % lebar)
                         isi = t("a\x01b");
                     l.tambah(r + 1, c + 1 == lebar ? jauh : c == lebar ? jauh + 1 : c, isi);
@@ -301,7 +305,8 @@ private slots:
             QCOMPARE(h2.tersimpan, h1.tersimpan);
             QCOMPARE(h2.ditolak, h1.ditolak);
             QCOMPARE(h2.kodeDitolak, h1.kodeDitolak);
-            QVERIFY2(h1.tersimpan >= 5 * n && h1.ditolak >= 2 * n, qPrintable(QStringLiteral("%1 %2").arg(h1.tersimpan).arg(h1.ditolak)));
+            QVERIFY2(h1.tersimpan >= 5 * n && h1.ditolak >= 2 * n,
+                     qPrintable(QStringLiteral("%1 %2").arg(h1.tersimpan).arg(h1.ditolak)));
             QCOMPARE(isiTabel(*sel->koneksi(), tata->tabel), isiTabel(*teks->koneksi(), tata->tabel));
         }
     }

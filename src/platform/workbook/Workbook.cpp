@@ -280,8 +280,7 @@ Sel Lembar::sel(int r, int c) const
     return jadikan(*it);
 }
 
-std::pair<std::vector<Lembar::SelPadat>::const_iterator, std::vector<Lembar::SelPadat>::const_iterator>
-Lembar::rentangBaris(int r) const
+std::pair<Lembar::IterSel, Lembar::IterSel> Lembar::rentangBaris(int r) const
 {
     if (r < 0 || r >= kBarisMaks)
         return {sel_.cend(), sel_.cend()};

@@ -148,7 +148,8 @@ private:
     Sel jadikan(const SelPadat& s) const;
     void taruh(const SelPadat& s);
     // The cells of row baris: [first, last).
-    std::pair<std::vector<SelPadat>::const_iterator, std::vector<SelPadat>::const_iterator> rentangBaris(int baris) const;
+    using IterSel = std::vector<SelPadat>::const_iterator;
+    std::pair<IterSel, IterSel> rentangBaris(int baris) const;
 
     std::vector<SelPadat> sel_;
     QString teks_;

@@ -6,7 +6,8 @@
 //                                            xls-penuh, xls-tanpa-kolom
 //   ukur-impor impor <file>                  read (in the reading process) + preview + store, with
 //                                            the figures on stdout
-//   ukur-impor simpan <file> <N>             the store alone, N rounds in turns with the bare side
+//   ukur-impor simpan <file> <N>             the store alone (from the sheet, as the window calls it),
+//                                            N rounds in turns with the bare side
 //                                            (the same rows' stored values inserted by the engine's C
 //                                            API, one statement prepared once, one transaction, on a
 //                                            file opened as the program opens it); medians, and the
@@ -41,6 +42,7 @@
 #include <expat.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <vector>
@@ -152,7 +154,7 @@ int impor(const QString& path)
         QCoreApplication::processEvents();
         baris = model.rowCount();
         pratinjau = jam.restart();
-        tersimpan = simpanImpor(*k, t, model.rowCount(), [&model](int i) { return model.baris(i); }).tersimpan;
+        tersimpan = simpanImpor(*k, t, wb.lembar[0]).tersimpan;
         simpan = jam.restart();
         qint64 bytes = 0, sel = 0;
         for (const workbook::Lembar& l : wb.lembar) {
@@ -253,6 +255,14 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// The calling thread's CPU time in ms: what the side itself computes, apart from waiting on the disk.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 int simpanBergantian(const QString& path, int putaran)
 {
     const workbook::Workbook wb = workbook::bacaWorkbookTerpisah(path);
@@ -262,46 +272,64 @@ int simpanBergantian(const QString& path, int putaran)
     QStringList kolom;
     for (const KolomImpor& c : t.kolom)
         kolom << c.field;
-    std::vector<double> kami, bare, baris;
+    std::vector<double> kami, bare, baris, cpuKami, cpuBare;
     QByteArray sidikKami, sidikBare;
     Tersimpan isi;
+    // The first round stores ours first (the bare side inserts what ours stored); after it the
+    // sides take turns at going first, so neither always meets the disk after the other.
     for (int p = 0; p < putaran; ++p) {
         QTemporaryDir dir;
-        {
+        auto sisiKami = [&] {
             db::KoneksiPtr k = fileBaru(dir, QStringLiteral("kami.db"));
             QElapsedTimer jam;
+            const double cpu = cpuMs();
             jam.start();
-            const HasilImpor h = simpanImpor(*k, t, model.rowCount(), [&model](int i) { return model.baris(i); });
+            const HasilImpor h = simpanImpor(*k, t, wb.lembar[0]);
             kami.push_back(double(jam.nsecsElapsed()) / 1e6);
+            cpuKami.push_back(cpuMs() - cpu);
             Tersimpan baca = bacaTersimpan(*k, kolom);
             if (p == 0) {
                 sidikKami = baca.sidik;
                 isi = std::move(baca);
                 std::printf("tersimpan %d, ditolak %d\n", h.tersimpan, h.ditolak);
+            } else if (baca.sidik != sidikKami) {
+                sidikKami = "berubah";
             }
-        }
-        {
+        };
+        auto sisiBare = [&] {
             db::KoneksiPtr k = fileBaru(dir, QStringLiteral("bare.db"));
             QElapsedTimer jam;
+            const double cpu = cpuMs();
             jam.start();
             simpanBare(*k, kolom, isi);
             bare.push_back(double(jam.nsecsElapsed()) / 1e6);
+            cpuBare.push_back(cpuMs() - cpu);
             if (p == 0)
                 sidikBare = bacaTersimpan(*k, kolom).sidik;
+        };
+        if (p % 2 == 0) {
+            sisiKami();
+            sisiBare();
+        } else {
+            sisiBare();
+            sisiKami();
         }
-        // What of ours is the preview rows' cells made from the sheet (the window hands them over so).
+        // The preview rows' texts made from the sheet, for comparison: the store reads the cells instead.
         QElapsedTimer jam;
         jam.start();
         qsizetype n = 0;
         for (int i = 0; i < model.rowCount(); ++i)
             n += model.baris(i).size();
         baris.push_back(double(jam.nsecsElapsed()) / 1e6);
-        std::printf("putaran %d: kami %.0f ms (baris dari lembar %.0f ms), bare %.0f ms (%.2f)\n", p + 1,
-                    kami.back(), baris.back(), bare.back(), kami.back() / bare.back());
+        std::printf("putaran %d: kami %.0f ms (baris dari lembar %.0f ms; cpu %.0f), bare %.0f ms (cpu %.0f) (%.2f; cpu %.2f)\n",
+                    p + 1, kami.back(), baris.back(), cpuKami.back(), bare.back(), cpuBare.back(),
+                    kami.back() / bare.back(), cpuKami.back() / cpuBare.back());
         std::fflush(stdout);
     }
-    std::printf("median: kami %.0f ms (baris dari lembar %.0f ms), bare %.0f ms, rasio %.2f; sidik kami %s, bare %s%s\n",
-                median(kami), median(baris), median(bare), median(kami) / median(bare), sidikKami.constData(), sidikBare.constData(),
+    std::printf("median: kami %.0f ms (baris dari lembar %.0f ms), bare %.0f ms, rasio %.2f; cpu kami %.0f ms, bare %.0f ms, "
+                "rasio %.2f; sidik kami %s, bare %s%s\n",
+                median(kami), median(baris), median(bare), median(kami) / median(bare), median(cpuKami),
+                median(cpuBare), median(cpuKami) / median(cpuBare), sidikKami.constData(), sidikBare.constData(),
                 sidikKami == sidikBare ? "" : " BERBEDA");
     return sidikKami == sidikBare ? 0 : 1;
 }

@@ -301,7 +301,9 @@ void JendelaImpor::IMPORT()
         JamPasir jam(tata_.jamPasir);
         try {
             const db::KoneksiPtr k = KoneksiDatabase;
-            hasil = simpanImpor(*k, tata_, model_->rowCount(), [this](int i) { return model_->baris(i); });
+            // The preview's rows, stored straight from the sheet's cells.
+            hasil = model_->lembar() ? simpanImpor(*k, tata_, *model_->lembar())
+                                     : simpanImpor(*k, tata_, QList<QStringList>());
         } catch (const db::DbError& e) {
             jam.lepas();
             if (e.jenis() == db::JenisGalat::KoneksiPutus)

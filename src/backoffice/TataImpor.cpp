@@ -23,6 +23,18 @@ KolomImpor k(const char* nama, UbahImpor u = UbahImpor::Teks)
 
 const QDate kTanpaKedaluwarsa(9999, 12, 12);
 
+// "0", or an optional "-" and at most 15 digits without a leading zero: the text teksAngka writes
+// for the number Val reads from it.
+bool angkaBulatPolos(const QString& t)
+{
+    const qsizetype awal = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype n = t.size() - awal;
+    if (n < 1 || n > 15 || (t[awal] == QLatin1Char('0') && (n > 1 || awal > 0)))
+        return false;
+    return std::all_of(t.cbegin() + awal, t.cend(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 } // namespace
 
 const TataImpor& tataImporBarang()
@@ -91,9 +103,14 @@ QString teksPratinjau(const workbook::Sel& sel)
     using J = workbook::Sel::Jenis;
     switch (sel.jenis()) {
     case J::Tanggal: {
-        const QDateTime w = sel.waktu();
-        return w.time() == QTime(0, 0) ? w.date().toString(QStringLiteral("M/d/yyyy"))
-                                       : w.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+        // The cell's own day and time of day: no local date-time is made (a zone look-up a row).
+        const QDate d = sel.tanggal();
+        const QTime j = sel.jam();
+        if (d.year() >= 1000 && d.year() <= 9999)
+            return convert::teksTanggalPendek(QDateTime(d, j, Qt::UTC));
+        return j == QTime(0, 0) ? d.toString(QStringLiteral("M/d/yyyy"))
+                                : d.toString(QStringLiteral("M/d/yyyy")) + QLatin1Char(' ') +
+                                      j.toString(QStringLiteral("h:mm:ss AP"));
     }
     case J::Angka:
     case J::Teks:
@@ -105,13 +122,15 @@ QString teksPratinjau(const workbook::Sel& sel)
 
 QList<int> kolomPratinjau(const workbook::Lembar& lembar, const TataImpor& tata)
 {
-    const QList<workbook::Sel> judul = lembar.isiBaris(0);
+    // Only the header row's filled cells are looked at, left to right: a header far right costs what
+    // one in A1 does.
+    const QList<std::pair<int, workbook::Sel>> judul = lembar.selTerisi(0);
     QList<int> posisi;
     for (const KolomImpor& kol : tata.kolom) {
         int ketemu = -1;
-        for (int c = 0; c < judul.size() && ketemu < 0; ++c)
-            if (judul[c].teks().trimmed().compare(kol.sheet, Qt::CaseInsensitive) == 0)
-                ketemu = c;
+        for (qsizetype j = 0; j < judul.size() && ketemu < 0; ++j)
+            if (judul[j].second.teks().trimmed().compare(kol.sheet, Qt::CaseInsensitive) == 0)
+                ketemu = judul[j].first;
         posisi.append(ketemu);
     }
     return posisi;
@@ -119,12 +138,12 @@ QList<int> kolomPratinjau(const workbook::Lembar& lembar, const TataImpor& tata)
 
 QStringList barisPratinjau(const workbook::Lembar& lembar, const QList<int>& kolom, int i)
 {
-    // The sheet row's cells found once, not one search of the sheet per column.
-    const QList<workbook::Sel> isi = lembar.isiBaris(i + 1);
+    // Only the layout's columns of the sheet row are made, found in one search of the row.
+    const QList<workbook::Sel> isi = lembar.selBaris(i + 1, kolom);
     QStringList baris;
     baris.reserve(kolom.size());
-    for (int c : kolom)
-        baris.append(c < 0 || c >= isi.size() ? QString() : teksPratinjau(isi[c]));
+    for (const workbook::Sel& sel : isi)
+        baris.append(teksPratinjau(sel));
     return baris;
 }
 
@@ -189,6 +208,9 @@ QVariant nilaiImpor(const QString& teks, UbahImpor ubah)
     case UbahImpor::Rapi50:
         return convert::potongKarakter(teks.trimmed(), 50);
     case UbahImpor::Angka:
+        // A whole number's own text (most of a sheet's numbers) is what Val and teksAngka make of it.
+        if (angkaBulatPolos(teks))
+            return teks;
         return convert::teksAngka(convert::Val(teks));
     case UbahImpor::Tanggal: {
         const std::optional<QDate> d = convert::bacaTanggal(teks.trimmed());
@@ -219,10 +241,11 @@ QVariant nilaiSimpan(const QString& teks, UbahImpor ubah)
     return nilaiImpor(teks, ubah);
 }
 
-} // namespace
-
-HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
-                       const std::function<QStringList(int)>& ambilBaris)
+// The store of every import: isi(r, nilai) puts row r's values in nilai (as nilaiSimpan makes them
+// from the preview's texts) and tells whether a cell of it holds a control character; kode(r) is the
+// code's text as the preview shows it, for the list of refused rows.
+template <class Isi, class Kode>
+HasilImpor simpanSemua(db::Koneksi& k, const TataImpor& tata, int jumlah, Isi&& isi, Kode&& kode)
 {
     QStringList field, tanda;
     for (const KolomImpor& kol : tata.kolom) {
@@ -240,20 +263,13 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
         QVariantList nilai;
         nilai.reserve(tata.kolom.size());
         for (int r = 0; r < jumlah; ++r) {
-            const QStringList b = ambilBaris(r);
             nilai.clear();
-            // A row without a code is refused before its other cells are converted.
-            // So is a row with a control character (a NUL from "_x0000_"): no column stores one
-            // unsaid.
-            bool ditolak = tata.kolom.isEmpty() ||
-                           std::any_of(b.cbegin(), b.cend(), [](const QString& x) { return convert::adaKendali(x); });
-            if (!ditolak) {
-                nilai << nilaiSimpan(b.value(0), tata.kolom[0].ubah);
+            // A row with a control character (a NUL from "_x0000_") is refused: no column stores one
+            // unsaid. So is a row without a code.
+            bool ditolak = tata.kolom.isEmpty() || isi(r, nilai);
+            if (!ditolak)
                 ditolak = nilai[0].toString().trimmed().isEmpty();
-            }
             if (!ditolak) {
-                for (int i = 1; i < tata.kolom.size(); ++i)
-                    nilai << nilaiSimpan(b.value(i), tata.kolom[i].ubah);
                 try {
                     if (tata.lewatTambahSuplier) {
                         DataSuplier s{nilai[0].toString(), nilai[1].toString(), nilai[2].toString(),
@@ -272,13 +288,78 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
             }
             if (ditolak) {
                 ++hasil.ditolak;
-                hasil.kodeDitolak << b.value(0);
+                hasil.kodeDitolak << kode(r);
             } else {
                 ++hasil.tersimpan;
             }
         }
     });
     return hasil;
+}
+
+} // namespace
+
+HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
+                       const std::function<QStringList(int)>& ambilBaris)
+{
+    QStringList b; // the row in hand
+    return simpanSemua(
+        k, tata, jumlah,
+        [&](int r, QVariantList& nilai) {
+            b = ambilBaris(r);
+            if (std::any_of(b.cbegin(), b.cend(), [](const QString& x) { return convert::adaKendali(x); }))
+                return true;
+            for (int i = 0; i < tata.kolom.size(); ++i)
+                nilai << nilaiSimpan(b.value(i), tata.kolom[i].ubah);
+            return false;
+        },
+        [&](int) { return b.value(0); });
+}
+
+HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const workbook::Lembar& lembar)
+{
+    using J = workbook::Sel::Jenis;
+    const QList<int> kolom = kolomPratinjau(lembar, tata);
+    std::vector<workbook::Lembar::SelLihat> sel(size_t(kolom.size()));
+    // What an empty cell stores in each column, made once.
+    QVariantList kosong;
+    for (const KolomImpor& kol : tata.kolom)
+        kosong << nilaiSimpan(QString(), kol.ubah);
+    return simpanSemua(
+        k, tata, jumlahBarisPratinjau(lembar),
+        [&](int r, QVariantList& nilai) {
+            lembar.lihatBaris(r + 1, kolom, sel.data());
+            bool kendali = false;
+            for (int i = 0; i < tata.kolom.size(); ++i) {
+                const workbook::Lembar::SelLihat& s = sel[size_t(i)];
+                const UbahImpor ubah = tata.kolom[i].ubah;
+                switch (s.jenis) {
+                case J::Teks: {
+                    // The text read in place: the values are bound before the next row is read.
+                    const QString teks = QString::fromRawData(s.teks.data(), s.teks.size());
+                    kendali = kendali || convert::adaKendali(teks);
+                    nilai << nilaiSimpan(teks, ubah);
+                    break;
+                }
+                case J::Angka:
+                    nilai << nilaiSimpan(convert::teksAngka(s.angka), ubah);
+                    break;
+                case J::Tanggal:
+                    // The preview's short date reads back as its own day.
+                    if (ubah == UbahImpor::Tanggal && s.tanggal.year() >= 1000 && s.tanggal.year() <= 9999)
+                        nilai << QDateTime(s.tanggal, QTime(0, 0), Qt::UTC);
+                    else
+                        nilai << nilaiSimpan(
+                            teksPratinjau(workbook::Sel::dariTanggal(s.tanggal, s.jam)), ubah);
+                    break;
+                case J::Kosong:
+                    nilai << kosong[i];
+                    break;
+                }
+            }
+            return kendali;
+        },
+        [&](int r) { return barisPratinjau(lembar, {kolom.value(0, -1)}, r).value(0); });
 }
 
 QString pesanHasilImpor(const TataImpor& tata, const HasilImpor& hasil)

@@ -99,6 +99,9 @@ HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const QList<QStrin
 // The same over jumlah rows given one at a time by baris(i), so that no copy of them all is made.
 HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, int jumlah,
                        const std::function<QStringList(int)>& baris);
+// The same over the preview rows of a sheet (bacaPratinjau's), each cell turned straight into the
+// value its preview text would store: no text is made for it, and a sheet's text is read in place.
+HasilImpor simpanImpor(db::Koneksi& k, const TataImpor& tata, const workbook::Lembar& lembar);
 
 // The closing text: the layout's own when every row was stored, else followed by the counts and the
 // refused codes.

@@ -61,6 +61,8 @@ private slots:
     void fileBuatanDitolak_data();
     void fileBuatanDitolak();
     void pembacaDibunuhAtauDibatalkan();
+    void kolomJauhDiKanan_data();
+    void kolomJauhDiKanan();
 
     void templateDokter()
     {
@@ -231,6 +233,64 @@ void TstJendelaImpor::pembacaDibunuhAtauDibatalkan()
     QVERIFY2(jam.elapsed() < 5000, qPrintable(QString::number(jam.elapsed())));
     QCOMPARE(d.pesan.jumlah(), 0);
     QCOMPARE(w->cmbSheets->count(), 0);
+}
+
+// Cells far right (20,000 in column XFC, nothing else) cost what the same cells in column A do: the
+// file chosen, its preview shown to the last row and PROSES done within 2 s, and the preview shows the
+// sheet as it is: no layout column in it, or "Kode" found at XFC.
+void TstJendelaImpor::kolomJauhDiKanan_data()
+{
+    QTest::addColumn<QString>("judul"); // XFC1
+    QTest::addColumn<QString>("kodeBaris1");
+    QTest::addColumn<int>("tersimpan");
+    QTest::newRow("hanya angka di XFC") << QString() << QString() << 0;
+    QTest::newRow("Kode di XFC1") << QStringLiteral("Kode") << QStringLiteral("2") << 19999;
+}
+
+void TstJendelaImpor::kolomJauhDiKanan()
+{
+    QFETCH(QString, judul);
+    QFETCH(QString, kodeBaris1);
+    QFETCH(int, tersimpan);
+    DuniaBackoffice d;
+    auto* w = d.bukaLewat<FfImport1>(QStringLiteral("FfImport1"));
+    w->resize(1000, 700);
+    w->show();
+    QByteArray isi;
+    for (int r = 1; r <= 20000; ++r)
+        isi += "<row r=\"" + QByteArray::number(r) + "\">" +
+               (r == 1 && !judul.isEmpty() ? buatan::selTeks(QStringLiteral("XFC1"), judul)
+                                           : buatan::selAngka(QStringLiteral("XFC%1").arg(r), r)) +
+               "</row>";
+    d.env.tulisFile(QStringLiteral("xfc.xlsx"), buatan::xlsx(isi));
+    d.file.enqueue(d.env.file(QStringLiteral("xfc.xlsx")));
+    QElapsedTimer jam;
+    jam.start();
+    w->CmdCari->click();
+    pilihSheet(w, QStringLiteral("Sheet1"));
+    w->LV1->scrollToBottom();
+    w->grab();
+    d.pesan.jawab(ui::Jawaban::Ya);
+    w->CmdProses->click();
+    QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
+
+    QAbstractItemModel* m = w->LV1->model();
+    QCOMPARE(m->rowCount(), 19999);
+    QCOMPARE(m->columnCount(), 16);
+    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Kode"));
+    QCOMPARE(m->headerData(15, Qt::Horizontal).toString(), QStringLiteral("DiskonPersen"));
+    QCOMPARE(m->index(19998, 0).data().toString(), QStringLiteral("19999"));
+    QCOMPARE(m->index(0, 1).data().toString(), kodeBaris1);
+    QCOMPARE(m->index(19998, 1).data().toString(), judul.isEmpty() ? QString() : QStringLiteral("20000"));
+    for (int c = 2; c < m->columnCount(); ++c)
+        QCOMPARE(m->index(0, c).data().toString(), QString());
+    QCOMPARE(d.hitung(QStringLiteral("MASTERBARANG")), tersimpan);
+    if (tersimpan)
+        QCOMPARE(d.pesan.terakhir().teks, QStringLiteral("Imported    "));
+    else
+        QVERIFY2(
+            d.pesan.terakhir().teks.contains(QStringLiteral("Baris tersimpan: 0, baris ditolak: 19999 ")),
+            qPrintable(d.pesan.terakhir().teks));
 }
 
 QTEST_MAIN(TstJendelaImpor)

@@ -40,6 +40,20 @@ std::unique_ptr<DatabaseUji> database(const QString& jenis)
     return d;
 }
 
+// Every row of a table, each cell as text, in the order of its code.
+QList<QStringList> isiTabel(db::Koneksi& k, const QString& tabel)
+{
+    const db::Rows r = k.query(QStringLiteral("SELECT * FROM ") + tabel + QStringLiteral(" ORDER BY Kode"));
+    QList<QStringList> hasil;
+    for (const db::Baris b : r) {
+        QStringList sel;
+        for (int i = 0; i < r.kolom().size(); ++i)
+            sel << (b.isNull(r.kolom()[i]) ? QStringLiteral("<NULL>") : b.teks(i));
+        hasil << sel;
+    }
+    return hasil;
+}
+
 int hitung(db::Koneksi& k, const QString& tabel)
 {
     return k.query(QStringLiteral("SELECT count(*) AS n FROM ") + tabel).at(0).nilai(0).toInt();
@@ -240,6 +254,61 @@ private slots:
         const QString pesan = pesanHasilImpor(tataImporBarang(), h);
         QVERIFY2(!pesan.contains(nul), qPrintable(pesan));
         QVERIFY2(pesan.endsWith(QStringLiteral("Kode ditolak: T01, T\uFFFD02, T03")), qPrintable(pesan));
+    }
+
+    // The window stores a sheet's preview rows straight from its cells: the same rows, values,
+    // refusals and codes as the preview's texts give, for every kind of cell in every kind of column
+    // of the four imports (headers in another case, one far right).
+    void dariLembarSamaDenganDariTeks_data() { DatabaseUji::tambahKolomJenis(); }
+    void dariLembarSamaDenganDariTeks()
+    {
+        QFETCH(QString, jenis);
+        QList<Sel> macam{t("B1"), t("  spasi di tepi  "), Sel::dariTeks(QString(60, u'x')),
+                         t("kaf\xc3\xa9 \xf0\x9f\x91\x8d"), Sel::dariAngka(1500), Sel::dariAngka(-2.5),
+                         Sel::dariAngka(0.1 + 0.2), Sel::dariAngka(1e20), Sel::dariAngka(123456789012345678.0),
+                         Sel::dariAngka(0), Sel::dariTanggal(QDate(2027, 3, 15)),
+                         Sel::dariTanggal(QDateTime(QDate(2027, 1, 15), QTime(14, 30))), t("1/15/2027"),
+                         t("15-01-2027 10:20"), t("12abc"), Sel(), t("  "), t("007")};
+        // A year before 1000 (not a date the server's DATETIME takes).
+        if (jenis == QLatin1String("sqlite"))
+            macam << Sel::dariTanggal(QDate(999, 1, 2));
+        const QList<Sel> kodeLain{t("  "), Sel(), t("a\x01b"), Sel::dariAngka(7),
+                                  Sel::dariTanggal(QDate(2027, 3, 15)), t("B1"), t("b1"), t(" B1 "),
+                                  Sel::dariTeks(QString(60, u'k'))};
+        const qsizetype n = macam.size();
+        for (const TataImpor* tata :
+             {&tataImporBarang(), &tataImporSuplier(), &tataImporPelanggan(), &tataImporDokter()}) {
+            workbook::Lembar l;
+            const int jauh = 16000;
+            for (int c = 0; c < tata->kolom.size(); ++c)
+                l.tambah(0, c + 1 == tata->kolom.size() ? jauh : c,
+                         Sel::dariTeks(tata->kolom[c].sheet.toUpper()));
+            l.tambah(0, jauh + 1, t("lain"));
+            // Every kind of cell in every column of rows stored (a code of their own), rows whose code
+            // is of another kind, and rows with a control character in one cell.
+            const int lebar = int(tata->kolom.size());
+            for (int r = 0; r < 8 * n; ++r)
+                for (int c = 0; c <= lebar; ++c) {
+                    Sel isi = macam[(r + c) % n];
+                    if (c == 0)
+                        isi = r % 4 == 0 ? kodeLain[(r / 4) % kodeLain.size()]
+                                         : Sel::dariTeks(QStringLiteral("K%1").arg(r));
+                    else if (r % 8 == 1 && c == 1 + (r / 8) % lebar)
+                        isi = t("a\x01b");
+                    l.tambah(r + 1, c + 1 == lebar ? jauh : c == lebar ? jauh + 1 : c, isi);
+                }
+            l.selesai();
+            auto teks = database(jenis);
+            auto sel = database(jenis);
+            const HasilImpor h1 = simpanImpor(*teks->koneksi(), *tata, bacaPratinjau(l, *tata));
+            const HasilImpor h2 = simpanImpor(*sel->koneksi(), *tata, l);
+            QCOMPARE(h2.tersimpan, h1.tersimpan);
+            QCOMPARE(h2.ditolak, h1.ditolak);
+            QCOMPARE(h2.kodeDitolak, h1.kodeDitolak);
+            QVERIFY2(h1.tersimpan >= 5 * n && h1.ditolak >= 2 * n,
+                     qPrintable(QStringLiteral("%1 %2").arg(h1.tersimpan).arg(h1.ditolak)));
+            QCOMPARE(isiTabel(*sel->koneksi(), tata->tabel), isiTabel(*teks->koneksi(), tata->tabel));
+        }
     }
 
     void gagalDiTengahTidakMenyisakan_data() { DatabaseUji::tambahKolomJenis(); }

@@ -368,15 +368,35 @@ QString teksTanggalPendek(const QDateTime &waktu) {
     const QDate t = waktu.date();
     const QTime j = waktu.time();
     const bool tengahMalam = j == QTime(0, 0);
-    if (t.year() < 1000 || t.year() > 9999)
+    int tahun = 0, bulan = 0, hari = 0;
+    t.getDate(&tahun, &bulan, &hari);
+    if (tahun < 1000 || tahun > 9999)
         return formatTanggal(waktu, tengahMalam ? QStringLiteral("M/d/yyyy")
                                                 : QStringLiteral("M/d/yyyy h:nn:ss AM/PM"));
+    // Digits by hand: a preview or a list writes one of these a row.
     char b[32];
-    int n = std::snprintf(b, sizeof b, "%d/%d/%d", t.month(), t.day(), t.year());
+    int n = 0;
+    auto tulis = [&](int v, bool duaDigit) {
+        if (v >= 10 || duaDigit)
+            b[n++] = char('0' + v / 10);
+        b[n++] = char('0' + v % 10);
+    };
+    tulis(bulan, false);
+    b[n++] = '/';
+    tulis(hari, false);
+    b[n++] = '/';
+    tulis(tahun / 100, true);
+    tulis(tahun % 100, true);
     if (!tengahMalam) {
-        const int h = j.hour() % 12 == 0 ? 12 : j.hour() % 12;
-        n += std::snprintf(b + n, sizeof b - static_cast<size_t>(n), " %d:%02d:%02d %s", h, j.minute(),
-                           j.second(), j.hour() < 12 ? "AM" : "PM");
+        b[n++] = ' ';
+        tulis(j.hour() % 12 == 0 ? 12 : j.hour() % 12, false);
+        b[n++] = ':';
+        tulis(j.minute(), true);
+        b[n++] = ':';
+        tulis(j.second(), true);
+        b[n++] = ' ';
+        b[n++] = j.hour() < 12 ? 'A' : 'P';
+        b[n++] = 'M';
     }
     return QString::fromLatin1(b, n);
 }
@@ -436,12 +456,42 @@ bool waktuSah(const QString &teks) {
            (b.size() < 3 || b[2].toInt() < 60);
 }
 
+// The US short date the program's own lists and previews write ("1/15/2010", or with its time of
+// day "1/15/2010 2:30:00 PM"), read straight: the same reading as the general road of bacaTanggal
+// gives it (a first part of digits is never a month's name), without its splits. Not engaged when
+// the text has another shape.
+std::optional<std::optional<QDate>> tanggalPendek(const QString &s) {
+    qsizetype i = 0;
+    auto angka = [&](int paling, int sedikit) {
+        int nilai = 0, n = 0;
+        for (; i < s.size() && n < paling && digitAscii(s[i]); ++i, ++n)
+            nilai = nilai * 10 + (s[i].unicode() - u'0');
+        return n >= sedikit ? nilai : -1;
+    };
+    const int bulan = angka(2, 1);
+    if (bulan < 0 || i >= s.size() || s[i] != QLatin1Char('/'))
+        return std::nullopt;
+    ++i;
+    const int hari = angka(2, 1);
+    if (hari < 0 || i >= s.size() || s[i] != QLatin1Char('/'))
+        return std::nullopt;
+    ++i;
+    const int tahun = angka(4, 4);
+    if (tahun < 0 || (i < s.size() && s[i] != QLatin1Char(' ')))
+        return std::nullopt;
+    if (i < s.size() && !waktuSah(s.mid(i + 1)))
+        return std::optional<QDate>();
+    return jadiTanggal(tahun, bulan, hari);
+}
+
 } // namespace
 
 std::optional<QDate> bacaTanggal(const QString &teks) {
     QString s = teks.trimmed();
     if (s.isEmpty())
         return std::nullopt;
+    if (const std::optional<std::optional<QDate>> pendek = tanggalPendek(s))
+        return *pendek;
 
     // Names: "15 Jan 2010", "01 January 2010", "15-Jan-2010".
     {

@@ -5,6 +5,7 @@
 #include "platform/convert/Konversi.h"
 
 #include "platform/system/Terpisah.h"
+#include "platform/workbook/FormatTanggal.h"
 #include "platform/workbook/KenaliFormat.h"
 
 #include <QDebug>
@@ -121,7 +122,7 @@ void PenulisAliran::tanggalJam(int baris, int kolom, QDate hari, QTime jam)
         return;
     }
     sel('D', baris, kolom);
-    taruh<qint64>(buf_, (hari.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000LL + jam.msecsSinceStartOfDay());
+    taruh<qint64>(buf_, msDariTanggal(hari, jam));
     kirim();
 }
 
@@ -225,8 +226,8 @@ qsizetype PembacaAliran::satu(const char* p, qsizetype n)
         // Years 1 to 9999 only.
         if (ms < -62135596800000LL || ms > 253402300799999LL)
             throw rusakAliran();
-        const QDateTime w = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-        ke_.tanggal(baris, kolom, QDateTime(w.date(), w.time()));
+        const auto [hari, jam] = tanggalDariMs(ms);
+        ke_.tanggalJam(baris, kolom, hari, jam);
         return 15;
     }
     case 'T': {

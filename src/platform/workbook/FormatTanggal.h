@@ -75,4 +75,18 @@ inline std::pair<QDate, QTime> waktuDariSerial(double angka, const QDate& asal)
     return {d, QTime(0, 0).addSecs(detik)};
 }
 
+// A day and time of day as milliseconds counted as if the shop's clock were UTC (how a sheet keeps a
+// date, and how the reading process hands it on), and back: plain arithmetic on the fields, so no
+// zone is looked up and no local time is ever shifted by one.
+inline constexpr qint64 kMsSehari = 86400000;
+inline qint64 msDariTanggal(QDate hari, QTime jam)
+{
+    return (hari.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * kMsSehari + jam.msecsSinceStartOfDay();
+}
+inline std::pair<QDate, QTime> tanggalDariMs(qint64 ms)
+{
+    const qint64 hari = ms >= 0 ? ms / kMsSehari : -((kMsSehari - 1 - ms) / kMsSehari);
+    return {QDate(1970, 1, 1).addDays(hari), QTime::fromMSecsSinceStartOfDay(int(ms - hari * kMsSehari))};
+}
+
 }  // namespace wp::workbook

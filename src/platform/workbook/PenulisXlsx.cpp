@@ -293,9 +293,9 @@ void PenulisXlsx::simpan()
                             e = worksheet_write_number(ws, r, c, sel.angka(), biasa);
                         break;
                     case Sel::Jenis::Tanggal: {
-                        const QDateTime w = sel.waktu();
-                        const QDate d = w.date();
-                        const QTime j = w.time();
+                        // The cell's own fields: no local date-time made for each.
+                        const QDate d = sel.tanggal();
+                        const QTime j = sel.jam();
                         if (d.year() < 1900 || d.year() > 9999) {
                             // Excel has no dates outside these years: the date goes in as its text.
                             const QByteArray t = sel.teks().toUtf8();

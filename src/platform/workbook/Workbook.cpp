@@ -2,6 +2,7 @@
 #include "platform/workbook/Workbook.h"
 
 #include "platform/convert/Konversi.h"
+#include "platform/workbook/FormatTanggal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,9 +32,17 @@ Sel Sel::dariTanggal(const QDateTime& waktu)
 {
     if (!waktu.isValid())
         return Sel();
+    return dariTanggal(waktu.date(), waktu.time());
+}
+
+Sel Sel::dariTanggal(QDate tanggal, QTime jam)
+{
+    if (!tanggal.isValid() || !jam.isValid())
+        return Sel();
     Sel s;
     s.jenis_ = Jenis::Tanggal;
-    s.waktu_ = waktu;
+    s.tanggal_ = tanggal;
+    s.jam_ = jam;
     return s;
 }
 
@@ -45,8 +54,9 @@ QString Sel::teks() const
     case Jenis::Angka:
         return convert::teksAngka(angka_);
     case Jenis::Tanggal:
-        return waktu_.time() == QTime(0, 0) ? waktu_.toString(QStringLiteral("yyyy-MM-dd"))
-                                            : waktu_.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return jam_ == QTime(0, 0) ? tanggal_.toString(QStringLiteral("yyyy-MM-dd"))
+                                   : tanggal_.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+                                         jam_.toString(QStringLiteral("HH:mm:ss"));
     case Jenis::Kosong:
         break;
     }
@@ -63,7 +73,7 @@ bool Sel::operator==(const Sel& o) const
     case Jenis::Angka:
         return angka_ == o.angka_;
     case Jenis::Tanggal:
-        return waktu_ == o.waktu_;
+        return tanggal_ == o.tanggal_ && jam_ == o.jam_;
     case Jenis::Kosong:
         break;
     }
@@ -83,10 +93,6 @@ void periksaLetak(int baris, int kolom)
         throw GalatWorkbook(QStringLiteral("File Excel rusak atau tidak bisa dibaca (sel di luar lembar)"));
 }
 
-qint64 msDari(const QDateTime& w)
-{
-    return QDateTime(w.date(), w.time(), Qt::UTC).toMSecsSinceEpoch();
-}
 
 }  // namespace
 
@@ -111,8 +117,16 @@ void Lembar::tambahTanggal(int baris, int kolom, const QDateTime& waktu)
     periksaLetak(baris, kolom);
     if (!waktu.isValid())
         return;
+    tambahTanggal(baris, kolom, waktu.date(), waktu.time());
+}
+
+void Lembar::tambahTanggal(int baris, int kolom, QDate hari, QTime jam)
+{
+    periksaLetak(baris, kolom);
+    if (!hari.isValid() || !jam.isValid())
+        return;
     SelPadat s{quint32(baris), quint16(kolom), kTanggal, 0, {}};
-    s.ms = msDari(waktu);
+    s.ms = msDariTanggal(hari, jam);
     taruh(s);
 }
 
@@ -203,7 +217,7 @@ void Lembar::tambah(int baris, int kolom, const Sel& sel)
         tambahAngka(baris, kolom, sel.angka());
         break;
     case Sel::Jenis::Tanggal:
-        tambahTanggal(baris, kolom, sel.waktu());
+        tambahTanggal(baris, kolom, sel.tanggal(), sel.jam());
         break;
     case Sel::Jenis::Teks:
         tambahTeks(baris, kolom, sel.teks());
@@ -243,8 +257,8 @@ Sel Lembar::jadikan(const SelPadat& s) const
     case kTeks:
         return Sel::dariTeks(teks_.mid(s.teks.awal, s.teks.panjang));
     case kTanggal: {
-        const QDateTime w = QDateTime::fromMSecsSinceEpoch(s.ms, Qt::UTC);
-        return Sel::dariTanggal(QDateTime(w.date(), w.time()));
+        const auto [hari, jam] = tanggalDariMs(s.ms);
+        return Sel::dariTanggal(hari, jam);
     }
     default:
         break;
@@ -266,18 +280,88 @@ Sel Lembar::sel(int r, int c) const
     return jadikan(*it);
 }
 
+std::pair<Lembar::IterSel, Lembar::IterSel> Lembar::rentangBaris(int r) const
+{
+    if (r < 0 || r >= kBarisMaks)
+        return {sel_.cend(), sel_.cend()};
+    const auto awal = std::lower_bound(sel_.cbegin(), sel_.cend(), quint32(r),
+                                       [](const SelPadat& a, quint32 b) { return a.baris < b; });
+    // A row holds a few cells: they are walked, not searched.
+    auto akhir = awal;
+    while (akhir != sel_.cend() && akhir->baris == quint32(r))
+        ++akhir;
+    return {awal, akhir};
+}
+
 QList<Sel> Lembar::isiBaris(int r) const
 {
     QList<Sel> hasil;
-    if (r < 0 || r >= kBarisMaks)
-        return hasil;
-    auto it = std::lower_bound(sel_.begin(), sel_.end(), quint32(r),
-                               [](const SelPadat& a, quint32 b) { return a.baris < b; });
-    for (; it != sel_.end() && it->baris == quint32(r); ++it) {
+    const auto [awal, akhir] = rentangBaris(r);
+    for (auto it = awal; it != akhir; ++it) {
         while (hasil.size() < it->kolom)
             hasil.append(Sel());
         hasil.append(jadikan(*it));
     }
+    return hasil;
+}
+
+QList<Sel> Lembar::selBaris(int r, const QList<int>& kolom) const
+{
+    QList<Sel> hasil(kolom.size());
+    const auto [awal, akhir] = rentangBaris(r);
+    if (awal == akhir)
+        return hasil;
+    for (qsizetype i = 0; i < kolom.size(); ++i) {
+        const int c = kolom[i];
+        if (c < 0 || c >= kKolomMaks)
+            continue;
+        const auto it = std::lower_bound(awal, akhir, quint16(c),
+                                         [](const SelPadat& a, quint16 k) { return a.kolom < k; });
+        if (it != akhir && it->kolom == quint16(c))
+            hasil[i] = jadikan(*it);
+    }
+    return hasil;
+}
+
+void Lembar::lihatBaris(int r, const QList<int>& kolom, SelLihat* keluar) const
+{
+    const auto [awal, akhir] = rentangBaris(r);
+    for (qsizetype i = 0; i < kolom.size(); ++i) {
+        SelLihat& hasil = keluar[i];
+        hasil = SelLihat();
+        const int c = kolom[i];
+        if (awal == akhir || c < 0 || c >= kKolomMaks)
+            continue;
+        const auto it = std::lower_bound(awal, akhir, quint16(c),
+                                         [](const SelPadat& a, quint16 k) { return a.kolom < k; });
+        if (it == akhir || it->kolom != quint16(c))
+            continue;
+        switch (it->jenis) {
+        case kAngka:
+            hasil.jenis = Sel::Jenis::Angka;
+            hasil.angka = it->angka;
+            break;
+        case kTeks:
+            hasil.jenis = Sel::Jenis::Teks;
+            hasil.teks = QStringView(teks_).mid(it->teks.awal, it->teks.panjang);
+            break;
+        case kTanggal:
+            hasil.jenis = Sel::Jenis::Tanggal;
+            std::tie(hasil.tanggal, hasil.jam) = tanggalDariMs(it->ms);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QList<std::pair<int, Sel>> Lembar::selTerisi(int r) const
+{
+    QList<std::pair<int, Sel>> hasil;
+    const auto [awal, akhir] = rentangBaris(r);
+    hasil.reserve(akhir - awal);
+    for (auto it = awal; it != akhir; ++it)
+        hasil.append({int(it->kolom), jadikan(*it)});
     return hasil;
 }
 
@@ -351,6 +435,12 @@ void PembangunWorkbook::tanggal(int baris, int kolom, const QDateTime& waktu)
 {
     hitungSel(baris, kolom);
     kini().tambahTanggal(baris, kolom, waktu);
+}
+
+void PembangunWorkbook::tanggalJam(int baris, int kolom, QDate hari, QTime jam)
+{
+    hitungSel(baris, kolom);
+    kini().tambahTanggal(baris, kolom, hari, jam);
 }
 
 void PembangunWorkbook::teks(int baris, int kolom, QStringView teks)
@@ -503,7 +593,7 @@ double perkiraanLebar(const Sel& sel)
     if (sel.isKosong())
         return 0;
     if (sel.jenis() == Sel::Jenis::Tanggal)
-        return sel.waktu().time() == QTime(0, 0) ? 10 : 19;
+        return sel.jam() == QTime(0, 0) ? 10 : 19;
     QString t = sel.jenis() == Sel::Jenis::Angka ? convert::teksAngka(sel.angka()) : sel.teks();
     // The widest line of a multi-line text decides; wide (East Asian) characters take two places.
     double terlebar = 0;

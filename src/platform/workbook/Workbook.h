@@ -44,13 +44,19 @@ public:
     static Sel kosong() { return Sel(); }
     static Sel dariTeks(const QString& teks);
     static Sel dariAngka(double angka);
+    // A date keeps its day and time of day as given (a local date-time's own fields).
     static Sel dariTanggal(const QDateTime& waktu);
-    static Sel dariTanggal(const QDate& tanggal) { return dariTanggal(QDateTime(tanggal, QTime(0, 0))); }
+    static Sel dariTanggal(const QDate& tanggal) { return dariTanggal(tanggal, QTime(0, 0)); }
+    static Sel dariTanggal(QDate tanggal, QTime jam);
 
     Jenis jenis() const { return jenis_; }
     bool isKosong() const { return jenis_ == Jenis::Kosong; }
     double angka() const { return angka_; }     // 0 unless a number
-    QDateTime waktu() const { return waktu_; }  // invalid unless a date
+    // The date as the shop's local time (invalid unless a date); making it looks the zone up, so a
+    // list of many cells reads tanggal() and jam() instead.
+    QDateTime waktu() const { return jenis_ == Jenis::Tanggal ? QDateTime(tanggal_, jam_) : QDateTime(); }
+    QDate tanggal() const { return tanggal_; }  // invalid unless a date
+    QTime jam() const { return jam_; }          // invalid unless a date
     // The cell as text: a text as it is, a number as plain number text ("1500", "2.5"), a date as
     // "yyyy-MM-dd" (with " HH:mm:ss" when it has a time of day), an empty cell as "".
     QString teks() const;
@@ -61,7 +67,8 @@ private:
     Jenis jenis_ = Jenis::Kosong;
     QString teks_;
     double angka_ = 0;
-    QDateTime waktu_;
+    QDate tanggal_;
+    QTime jam_;
 };
 
 // One sheet: only the cells the file holds, in compact storage. A cell takes 16 bytes (its row, its
@@ -79,8 +86,27 @@ public:
     qsizetype jumlahSel() const { return qsizetype(sel_.size()); }
     // An empty cell where the sheet holds none.
     Sel sel(int baris, int kolom) const;
-    // Row baris up to its last filled cell (empty when the row holds none).
+    // Row baris up to its last filled cell (empty when the row holds none): every column up to it is
+    // laid out, so a row whose cell sits far right costs its width. A list of rows reads selBaris.
     QList<Sel> isiBaris(int baris) const;
+    // The cells of row baris at the given columns, in their order (an empty cell where the sheet holds
+    // none, and for a column < 0): one search for the row, then one among its cells per column, so a
+    // row costs its cells and the columns asked for, never the width they span.
+    QList<Sel> selBaris(int baris, const QList<int>& kolom) const;
+    // The filled cells of row baris with their columns, left to right.
+    QList<std::pair<int, Sel>> selTerisi(int baris) const;
+    // A cell seen in place, for a store that turns many rows into values without a Sel or a text
+    // copy each: a text is a view into the sheet's store (valid while the sheet lives unchanged), a
+    // date its day and time of day.
+    struct SelLihat {
+        Sel::Jenis jenis = Sel::Jenis::Kosong;
+        double angka = 0;
+        QDate tanggal;
+        QTime jam;
+        QStringView teks;
+    };
+    // selBaris seen in place: keluar[i] for kolom[i].
+    void lihatBaris(int baris, const QList<int>& kolom, SelLihat* keluar) const;
     // The bytes this sheet's cells and texts take.
     qint64 bytesIsi() const;
 
@@ -89,6 +115,7 @@ public:
     void tambah(int baris, int kolom, const Sel& sel);
     void tambahAngka(int baris, int kolom, double angka);
     void tambahTanggal(int baris, int kolom, const QDateTime& waktu);
+    void tambahTanggal(int baris, int kolom, QDate hari, QTime jam);
     void tambahTeks(int baris, int kolom, QStringView teks);
     // A text already in the store (from simpanTeks): shared texts are stored once.
     void tambahTeksTersimpan(int baris, int kolom, quint32 awal, quint32 panjang);
@@ -120,6 +147,9 @@ private:
     static_assert(sizeof(SelPadat) == 16, "a cell is 16 bytes");
     Sel jadikan(const SelPadat& s) const;
     void taruh(const SelPadat& s);
+    // The cells of row baris: [first, last).
+    using IterSel = std::vector<SelPadat>::const_iterator;
+    std::pair<IterSel, IterSel> rentangBaris(int baris) const;
 
     std::vector<SelPadat> sel_;
     QString teks_;
@@ -178,6 +208,7 @@ public:
     void lebar(int kolom, double lebar) override;
     void angka(int baris, int kolom, double angka) override;
     void tanggal(int baris, int kolom, const QDateTime& waktu) override;
+    void tanggalJam(int baris, int kolom, QDate hari, QTime jam) override;
     void teks(int baris, int kolom, QStringView teks) override;
     void teksBersamaDi(int baris, int kolom, quint32 indeks) override;
     // The workbook read; empty of sheets when the file gave none.

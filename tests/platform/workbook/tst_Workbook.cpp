@@ -1194,6 +1194,13 @@ void tst_Workbook::lembarJarangHemat()
     QVERIFY(l.sel(1048575, 16382).isKosong());
     QVERIFY(l.isiBaris(500).isEmpty());
     QCOMPARE(l.isiBaris(1048575).size(), 16384);
+    // What a list of rows reads: only the cells asked for, in the order asked.
+    QCOMPARE(l.selBaris(1048575, {16383, 0, -1, 16382, 16383}),
+             (QList<Sel>{Sel::dariAngka(7.5), Sel(), Sel(), Sel(), Sel::dariAngka(7.5)}));
+    QCOMPARE(l.selBaris(500, {0, 16383}), (QList<Sel>{Sel(), Sel()}));
+    QCOMPARE(l.selTerisi(1048575), (QList<std::pair<int, Sel>>{{16383, Sel::dariAngka(7.5)}}));
+    QCOMPARE(l.selTerisi(0), (QList<std::pair<int, Sel>>{{0, Sel::dariTeks(QStringLiteral("Kode"))}}));
+    QVERIFY(l.selTerisi(1).isEmpty());
     QVERIFY2(l.bytesIsi() <= 2 * 16 + 4 * 2, qPrintable(QString::number(l.bytesIsi())));
 }
 

@@ -60,10 +60,14 @@ inline QDateTime bacaWaktu(const QString& teks)
 // with no conversion. Digits are written by hand: a posting binds some sixty dates.
 inline int tulisWaktu(char* b, const QDate& tanggal, const QTime& jam)
 {
-    const int y = tanggal.year() < 0 ? 0 : tanggal.year();
+    // One calendar conversion for the three fields (each of year(), month() and day() makes its own).
+    int y = 0, bulan = 0, hari = 0;
+    tanggal.getDate(&y, &bulan, &hari);
+    if (y < 0)
+        y = 0;
     if (y > 9999)
-        return std::snprintf(b, 32, "%04d-%02d-%02d %02d:%02d:%02d", y, tanggal.month(), tanggal.day(),
-                             jam.hour(), jam.minute(), jam.second());
+        return std::snprintf(b, 32, "%04d-%02d-%02d %02d:%02d:%02d", y, bulan, hari, jam.hour(), jam.minute(),
+                             jam.second());
     auto dua = [](char* p, int v) {
         p[0] = char('0' + v / 10);
         p[1] = char('0' + v % 10);
@@ -71,9 +75,9 @@ inline int tulisWaktu(char* b, const QDate& tanggal, const QTime& jam)
     dua(b, y / 100);
     dua(b + 2, y % 100);
     b[4] = '-';
-    dua(b + 5, tanggal.month());
+    dua(b + 5, bulan);
     b[7] = '-';
-    dua(b + 8, tanggal.day());
+    dua(b + 8, hari);
     b[10] = ' ';
     dua(b + 11, jam.hour());
     b[13] = ':';

@@ -2,6 +2,8 @@
 
 #include "platform/convert/Konversi.h"
 
+#include <vector>
+
 namespace wp {
 
 QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, const QStringList& kolom,
@@ -23,12 +25,15 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
     // index and then the table, for every item of every posting.
     const bool perRowid = k.dialek() == db::Dialek::Sqlite;
     const QString sqlBaca =
-        (perRowid ? QStringLiteral("SELECT rowid, Kode, ") : QStringLiteral("SELECT Kode, ")) + daftar +
+        (perRowid ? QStringLiteral("SELECT rowid, Kode, ") : QStringLiteral("SELECT NULL, Kode, ")) + daftar +
         QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris();
     const QString sqlTulis =
         QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
         (perRowid ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" WHERE Kode = ?"));
 
+    // The columns by position: the row's id (the rowid, or the code as stored) first, then kolom.
+    std::vector<db::NilaiIkat> param(size_t(kolom.size()) + 1);
+    QString kodeTersimpan;
     for (auto it = perKode.cbegin(); it != perKode.cend(); ++it) {
         const QList<int>& baris = it.value();
         const db::Rows rows = k.query(sqlBaca, {kodeBaris[baris.first()].trimmed()});
@@ -36,20 +41,25 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
             continue;
         const db::Baris b = rows.at(0);
         NilaiBarang nilai;
-        for (const QString& c : kolom)
-            nilai.insert(c, b.teks(c));
+        for (int c = 0; c < kolom.size(); ++c)
+            nilai.insert(kolom[c], b.teks(c + 2));
         for (int i : baris) {
             ubah(i, nilai);
             ditemukan[i] = true;
         }
-        QVariantList param;
-        for (const QString& c : kolom)
-            param << nilai.value(c);
-        if (perRowid)
-            param << b.nilai(0); // the row read
-        else
-            param << b.teks(QStringLiteral("Kode")); // the row read, as stored
-        k.execute(sqlTulis, param);
+        // The map holds the texts while the statement runs (a column the change dropped writes "").
+        static const QString kosong;
+        for (int c = 0; c < kolom.size(); ++c) {
+            const auto ada = nilai.constFind(kolom[c]);
+            param[size_t(c)] = db::NilaiIkat(ada == nilai.cend() ? kosong : *ada);
+        }
+        if (perRowid) {
+            param.back() = db::NilaiIkat::bulat(b.nilai(0).toLongLong()); // the row read
+        } else {
+            kodeTersimpan = b.teks(1); // the row read, as stored
+            param.back() = db::NilaiIkat(kodeTersimpan);
+        }
+        k.executeNilai(sqlTulis, param);
     }
     return ditemukan;
 }

@@ -281,6 +281,22 @@ private slots:
             nomor);
     }
 
+    // Two counter rows of one day (left by an older program): the number follows the higher, and both
+    // rows take it, so neither hands out a number again.
+    void penghitungDuaBarisSehari_data() { DatabaseUji::tambahKolomJenis(); }
+    void penghitungDuaBarisSehari()
+    {
+        QFETCH(QString, jenis);
+        db::Koneksi& k = siapkan(jenis);
+        for (const char* nilai : {"7", "12"})
+            k.execute(QStringLiteral("INSERT INTO FakturPenjualan (Tanggal, Nilai) VALUES (?, ?)"),
+                      {QDate(2024, 1, 15), QString::fromLatin1(nilai)});
+        QCOMPARE(SimpanPenjualan(k, penjualan("TUNAI", "0", {baris("B1", 1, 100, 150)}, 150), kSekarang),
+                 QStringLiteral("PJL20240115-0013"));
+        QCOMPARE(penghitung(k), QStringList({QStringLiteral("2024-01-15 00:00:00=13"),
+                                             QStringLiteral("2024-01-15 00:00:00=13")}));
+    }
+
     void penghitungPerHari_data() { DatabaseUji::tambahKolomJenis(); }
     void penghitungPerHari()
     {

@@ -12,6 +12,30 @@ QString Koneksi::gabung(const QStringList& bagian) const
     return QLatin1Char('(') + bagian.join(QStringLiteral(" || ")) + QLatin1Char(')');
 }
 
+QVariant NilaiIkat::keVariant() const
+{
+    switch (jenis_) {
+    case Jenis::Teks:
+        return *teks_;
+    case Jenis::Bulat:
+        return bulat_;
+    case Jenis::Tanggal:
+        return tanggal();
+    case Jenis::Null:
+        break;
+    }
+    return Null();
+}
+
+qint64 Koneksi::executeNilai(const QString& sql, std::span<const NilaiIkat> nilai)
+{
+    QVariantList params;
+    params.reserve(qsizetype(nilai.size()));
+    for (const NilaiIkat& n : nilai)
+        params << n.keVariant();
+    return execute(sql, params);
+}
+
 namespace {
 
 const QString belumTerbuka = QStringLiteral("Koneksi database belum terbuka");

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +51,44 @@ inline QVariant Null() { return QVariant(); }
 inline bool adalahNull(const QVariant& v) { return !v.isValid() || v.typeId() == QMetaType::Nullptr; }
 
 class Rows;
+
+// A value bound without a QVariant, for statements that bind many values (a posting's lines): a
+// text read in place from a QString the caller keeps alive for the call, a whole number, a date
+// (stored at midnight) or NULL.
+class NilaiIkat {
+public:
+    enum class Jenis : quint8 { Null, Teks, Bulat, Tanggal };
+    NilaiIkat() = default;
+    NilaiIkat(const QString& teks) : jenis_(Jenis::Teks), teks_(&teks) {} // NOLINT: a text is a value
+    NilaiIkat(QString&&) = delete; // it would point at a text gone before the statement runs
+    static NilaiIkat bulat(qint64 v)
+    {
+        NilaiIkat n;
+        n.jenis_ = Jenis::Bulat;
+        n.bulat_ = v;
+        return n;
+    }
+    static NilaiIkat tanggal(const QDate& d)
+    {
+        NilaiIkat n;
+        n.jenis_ = Jenis::Tanggal;
+        n.hari_ = d.toJulianDay();
+        return n;
+    }
+    Jenis jenis() const { return jenis_; }
+    const QString& teks() const { return *teks_; }
+    qint64 bulat() const { return bulat_; }
+    QDate tanggal() const { return QDate::fromJulianDay(hari_); }
+    QVariant keVariant() const;
+
+private:
+    Jenis jenis_ = Jenis::Null;
+    union {
+        const QString* teks_;
+        qint64 bulat_;
+        qint64 hari_;
+    };
+};
 
 // One row of a result; fields by column name without regard to case, or by position (Rows::indexKolom
 // once, then by position, for a list of many rows).
@@ -154,6 +193,9 @@ public:
 
     virtual Rows query(const QString& sql, const QVariantList& params = {}) = 0;
     virtual qint64 execute(const QString& sql, const QVariantList& params = {}) = 0;  // affected rows
+    // execute with values bound as they are, without a QVariant each; the desktop file binds them
+    // straight from the caller's texts. By default they go through execute.
+    virtual qint64 executeNilai(const QString& sql, std::span<const NilaiIkat> nilai);
 
     virtual QString lastError() const = 0;
 

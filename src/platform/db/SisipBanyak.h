@@ -17,4 +17,8 @@ namespace wp::db {
 void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom,
                  const QList<QVariantList>& nilaiBaris);
 
+// The same for rows laid one after another in nilai (kolom.size() values a row), bound as they are
+// (Koneksi::executeNilai): a posting's lines without a QVariant per value.
+void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom, std::span<const NilaiIkat> nilai);
+
 } // namespace wp::db

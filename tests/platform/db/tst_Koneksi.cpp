@@ -1,5 +1,6 @@
 // The behaviour both engines must share: values, rows, counts, keys, collation, lengths and errors.
 #include "platform/db/Koneksi.h"
+#include "platform/db/SisipBanyak.h"
 #include "platform/db/Telusuri.h"
 #include "support/DatabaseUji.h"
 
@@ -214,6 +215,66 @@ private slots:
             const Rows cari =
                 k.query(QStringLiteral("SELECT count(*) AS n FROM uji WHERE %1 = ?").arg(kolom), {masuk});
             QCOMPARE(cari.at(0).nilai(QStringLiteral("n")).toInt(), 1);
+        }
+
+        // Bound without a QVariant (a posting's lines), the value is stored the same.
+        const QString teks = masuk.typeId() == QMetaType::QString ? masuk.toString() : QString();
+        NilaiIkat ikat;
+        if (masuk.typeId() == QMetaType::QString)
+            ikat = NilaiIkat(teks);
+        else if (masuk.typeId() == QMetaType::Int || masuk.typeId() == QMetaType::LongLong)
+            ikat = NilaiIkat::bulat(masuk.toLongLong());
+        else if (masuk.typeId() == QMetaType::QDate)
+            ikat = NilaiIkat::tanggal(masuk.toDate());
+        else if (!adalahNull(masuk))
+            return;
+        const NilaiIkat nilai[]{NilaiIkat::bulat(2), ikat};
+        QCOMPARE(k.executeNilai(QStringLiteral("INSERT INTO uji (id, %1) VALUES (?, ?)").arg(kolom), nilai), 1);
+        samakan(k.query(QStringLiteral("SELECT %1 FROM uji WHERE id = ?").arg(kolom), {2}).at(0).nilai(kolom),
+                keluar);
+    }
+
+    // Many rows in one statement bound without a QVariant: texts past the room a call keeps on its
+    // stack, unicode, dates and NULLs among them, each read back in its row; a NUL or a text too long
+    // refuses the whole statement.
+    void banyakBarisTanpaVarian_data() { DatabaseUji::tambahKolomJenis(); }
+    void banyakBarisTanpaVarian()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelNilai(k);
+        const QStringList kolom{QStringLiteral("id"), QStringLiteral("teks"), QStringLiteral("waktu"),
+                                QStringLiteral("memo")};
+        QStringList teks, memo;
+        for (int i = 0; i < 45; ++i) {
+            teks << (i % 3 ? QStringLiteral("BRG%1").arg(i) : QStringLiteral("Kopi ☕ %1 😀").arg(i));
+            memo << QString(200 + 13 * i, QChar(i % 2 ? u'é' : u'a'));
+        }
+        std::vector<NilaiIkat> nilai;
+        for (int i = 0; i < 45; ++i)
+            nilai.insert(nilai.end(), {NilaiIkat::bulat(i),
+                                       i == 7 ? NilaiIkat() : NilaiIkat(teks[i]),
+                                       NilaiIkat::tanggal(QDate(2024, 6, 1).addDays(i)), memo[i]});
+        sisipBanyak(k, QStringLiteral("uji"), kolom, nilai);
+        const Rows r = k.query(QStringLiteral("SELECT id, teks, waktu, memo FROM uji ORDER BY id"));
+        QCOMPARE(r.size(), 45);
+        for (int i = 0; i < 45; ++i) {
+            QCOMPARE(r.at(i).nilai(0).toLongLong(), qint64(i));
+            if (i == 7)
+                QVERIFY(r.at(i).isNull(QStringLiteral("teks")));
+            else
+                QCOMPARE(r.at(i).teks(1), teks[i]);
+            QCOMPARE(r.at(i).waktuTersimpan(2), QDateTime(QDate(2024, 6, 1).addDays(i), QTime(0, 0), Qt::UTC));
+            QCOMPARE(r.at(i).teks(3), memo[i]);
+        }
+
+        const QString nul = QStringLiteral("ab") + QChar(0) + QStringLiteral("c"), panjang(251, QLatin1Char('x'));
+        for (const QString* salah : {&nul, &panjang}) {
+            const NilaiIkat baris[]{NilaiIkat::bulat(100), teks[1], NilaiIkat(), memo[1],
+                                    NilaiIkat::bulat(101), *salah, NilaiIkat(), memo[2]};
+            WP_HARUS_GAGAL(JenisGalat::TerlaluPanjang, sisipBanyak(k, QStringLiteral("uji"), kolom, baris));
+            QCOMPARE(k.query(QStringLiteral("SELECT count(*) FROM uji")).at(0).nilai(0).toInt(), 45);
         }
     }
 

@@ -457,8 +457,62 @@ struct KoneksiSqlite::Pakai {
     }
 };
 
-sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& params, bool& disimpan,
-                                    Tersimpan** simpan)
+// The bytes of one call's bound texts and dates, in one block taken once for all of them: the engine
+// keeps pointers into it (SQLITE_STATIC) instead of a copy of each value on its heap. It outlives
+// the statement's bindings (the Pakai guard clears them before it goes).
+class KoneksiSqlite::TeksIkat {
+public:
+    // A text takes at most three bytes of UTF-8 per UTF-16 unit; a date-time 20.
+    static constexpr size_t kWaktu = 32;
+    static size_t perlu(const QVariantList& params)
+    {
+        size_t n = 0;
+        for (const QVariant& v : params) {
+            switch (v.typeId()) {
+            case QMetaType::QString:
+                n += 3 * size_t(static_cast<const QString*>(v.constData())->size());
+                break;
+            case QMetaType::QChar:
+                n += 3;
+                break;
+            case QMetaType::QDate:
+            case QMetaType::QDateTime:
+                n += kWaktu;
+                break;
+            default:
+                break;
+            }
+        }
+        return n;
+    }
+    static size_t perlu(std::span<const NilaiIkat> nilai)
+    {
+        size_t n = 0;
+        for (const NilaiIkat& v : nilai) {
+            if (v.jenis() == NilaiIkat::Jenis::Teks)
+                n += 3 * size_t(v.teks().size());
+            else if (v.jenis() == NilaiIkat::Jenis::Tanggal)
+                n += kWaktu;
+        }
+        return n;
+    }
+    explicit TeksIkat(size_t perlu)
+        : awal_(perlu <= sizeof tumpuk_ ? tumpuk_ : (lebih_ = std::make_unique<char[]>(perlu)).get())
+    {
+    }
+    TeksIkat(const TeksIkat&) = delete;
+    TeksIkat& operator=(const TeksIkat&) = delete;
+    char* sisa() { return awal_ + dipakai_; }
+    void pakai(size_t n) { dipakai_ += n; }
+
+private:
+    char tumpuk_[4096];
+    std::unique_ptr<char[]> lebih_;
+    char* awal_;
+    size_t dipakai_ = 0;
+};
+
+sqlite3_stmt* KoneksiSqlite::ambil(const QString& sql, bool& disimpan, Tersimpan** simpan)
 {
     pastikanTerbuka();
     disimpan = false;
@@ -472,44 +526,51 @@ sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& par
         disimpan = true;
         if (simpan)
             *simpan = &ada.value();
-    } else {
-        const QByteArray teks = sql.toUtf8();
-        const char* sisa = nullptr;
-        const int rc =
-            sqlite3_prepare_v2(db_, teks.constData(), static_cast<int>(teks.size()) + 1, &st, &sisa);
-        if (rc != SQLITE_OK)
-            gagal(rc);
-        if (!st)
-            throw DbError(JenisGalat::Lain, 0, QStringLiteral("Perintah SQL kosong"));
-        // One statement per call, as on MariaDB: a second one would silently be dropped otherwise.
-        while (sisa && *sisa && QChar::isSpace(static_cast<unsigned char>(*sisa)))
-            ++sisa;
-        if (sisa && *sisa) {
-            sqlite3_stmt* lagi = nullptr;
-            sqlite3_prepare_v2(db_, sisa, -1, &lagi, nullptr);
-            if (lagi) {
-                sqlite3_finalize(lagi);
-                sqlite3_finalize(st);
-                throw DbError(JenisGalat::Lain, 0, QStringLiteral("Hanya satu perintah SQL per panggilan"));
-            }
-        }
-        if (bolehDisimpan(sql)) {
-            if (pernyataan_.size() >= batasPernyataan) {
-                auto tertua = pernyataan_.begin();
-                for (auto it = pernyataan_.begin(); it != pernyataan_.end(); ++it)
-                    if (it->dipakai < tertua->dipakai)
-                        tertua = it;
-                sqlite3_finalize(tertua->st);
-                pernyataan_.erase(tertua);
-            }
-            const auto baru = pernyataan_.insert(sql, {st, ++jam_, {}, {}, {}, {}});
-            disimpan = true;
-            if (simpan)
-                *simpan = &baru.value();
+        return st;
+    }
+    const QByteArray teks = sql.toUtf8();
+    const char* sisa = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, teks.constData(), static_cast<int>(teks.size()) + 1, &st, &sisa);
+    if (rc != SQLITE_OK)
+        gagal(rc);
+    if (!st)
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("Perintah SQL kosong"));
+    // One statement per call, as on MariaDB: a second one would silently be dropped otherwise.
+    while (sisa && *sisa && QChar::isSpace(static_cast<unsigned char>(*sisa)))
+        ++sisa;
+    if (sisa && *sisa) {
+        sqlite3_stmt* lagi = nullptr;
+        sqlite3_prepare_v2(db_, sisa, -1, &lagi, nullptr);
+        if (lagi) {
+            sqlite3_finalize(lagi);
+            sqlite3_finalize(st);
+            throw DbError(JenisGalat::Lain, 0, QStringLiteral("Hanya satu perintah SQL per panggilan"));
         }
     }
+    if (bolehDisimpan(sql)) {
+        if (pernyataan_.size() >= batasPernyataan) {
+            auto tertua = pernyataan_.begin();
+            for (auto it = pernyataan_.begin(); it != pernyataan_.end(); ++it)
+                if (it->dipakai < tertua->dipakai)
+                    tertua = it;
+            sqlite3_finalize(tertua->st);
+            pernyataan_.erase(tertua);
+        }
+        const auto baru = pernyataan_.insert(sql, {st, ++jam_, {}, {}, {}, {}});
+        disimpan = true;
+        if (simpan)
+            *simpan = &baru.value();
+    }
+    return st;
+}
+
+namespace {
+
+// Binds with ikat; a failure hands the statement back (unbound when kept, finalised when not).
+template <class F> void ikatAtauLepas(sqlite3_stmt* st, bool disimpan, F&& ikat)
+{
     try {
-        ikat(st, params);
+        ikat();
     } catch (...) {
         if (disimpan)
             sqlite3_clear_bindings(st);
@@ -517,17 +578,114 @@ sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& par
             sqlite3_finalize(st);
         throw;
     }
+}
+
+DbError galatJumlahParameter(int diminta, qsizetype diberikan)
+{
+    return DbError(JenisGalat::Lain, 0,
+                   QStringLiteral("Jumlah parameter tidak cocok: perintah meminta %1, diberikan %2")
+                       .arg(diminta)
+                       .arg(diberikan));
+}
+
+} // namespace
+
+sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, const QVariantList& params, TeksIkat& teks,
+                                    bool& disimpan, Tersimpan** simpan)
+{
+    sqlite3_stmt* st = ambil(sql, disimpan, simpan);
+    ikatAtauLepas(st, disimpan, [&] { ikat(st, params, teks); });
     return st;
 }
 
-void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
+sqlite3_stmt* KoneksiSqlite::siapkan(const QString& sql, std::span<const NilaiIkat> nilai, TeksIkat& teks,
+                                    bool& disimpan)
+{
+    sqlite3_stmt* st = ambil(sql, disimpan, nullptr);
+    ikatAtauLepas(st, disimpan, [&] { ikat(st, nilai, teks); });
+    return st;
+}
+
+void KoneksiSqlite::ikatTeks(sqlite3_stmt* st, int pos, const QString& t, TeksIkat& teks)
+{
+    // Most values are short ASCII (codes, amounts, names): copied byte by byte into the block, with
+    // no UTF-8 copy on the heap.
+    char* ke = teks.sisa();
+    const qsizetype n = t.size();
+    const char16_t* dari = reinterpret_cast<const char16_t*>(t.constData());
+    bool polos = true;
+    for (qsizetype c = 0; c < n; ++c) {
+        const char16_t h = dari[c];
+        if (h == 0 || h >= 0x80) {
+            polos = false;
+            break;
+        }
+        ke[c] = char(h);
+    }
+    int panjang = int(n);
+    if (!polos) {
+        if (t.contains(QChar(0)))
+            throw galatNul(); // siapkan hands the statement back
+        const QByteArray u = t.toUtf8();
+        panjang = int(u.size());
+        std::memcpy(ke, u.constData(), size_t(u.size()));
+    }
+    teks.pakai(size_t(panjang));
+    const int rb = sqlite3_bind_text(st, pos, ke, panjang, SQLITE_STATIC);
+    if (rb != SQLITE_OK)
+        gagal(rb);
+}
+
+void KoneksiSqlite::ikatTanggal(sqlite3_stmt* st, int pos, const QDate& d, const QTime& jam, TeksIkat& teks)
+{
+    // The value's own date and time fields: no zone conversion on the way to the text.
+    if (!d.isValid()) {
+        const int rb = sqlite3_bind_null(st, pos);
+        if (rb != SQLITE_OK)
+            gagal(rb);
+        return;
+    }
+    char* ke = teks.sisa();
+    const int n = detail::tulisWaktu(ke, d, jam);
+    teks.pakai(size_t(n));
+    const int rb = sqlite3_bind_text(st, pos, ke, n, SQLITE_STATIC);
+    if (rb != SQLITE_OK)
+        gagal(rb);
+}
+
+void KoneksiSqlite::ikat(sqlite3_stmt* st, std::span<const NilaiIkat> nilai, TeksIkat& teks)
+{
+    const int jumlah = sqlite3_bind_parameter_count(st);
+    if (jumlah != qsizetype(nilai.size()))
+        throw galatJumlahParameter(jumlah, qsizetype(nilai.size()));
+    for (int i = 0; i < jumlah; ++i) {
+        const NilaiIkat& v = nilai[size_t(i)];
+        const int pos = i + 1;
+        int rb = SQLITE_OK;
+        switch (v.jenis()) {
+        case NilaiIkat::Jenis::Teks:
+            ikatTeks(st, pos, v.teks(), teks);
+            break;
+        case NilaiIkat::Jenis::Bulat:
+            rb = sqlite3_bind_int64(st, pos, v.bulat());
+            break;
+        case NilaiIkat::Jenis::Tanggal:
+            ikatTanggal(st, pos, v.tanggal(), QTime(0, 0), teks);
+            break;
+        case NilaiIkat::Jenis::Null:
+            rb = sqlite3_bind_null(st, pos);
+            break;
+        }
+        if (rb != SQLITE_OK)
+            gagal(rb);
+    }
+}
+
+void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params, TeksIkat& teks)
 {
     const int jumlah = sqlite3_bind_parameter_count(st);
     if (jumlah != params.size())
-        throw DbError(JenisGalat::Lain, 0,
-                      QStringLiteral("Jumlah parameter tidak cocok: perintah meminta %1, diberikan %2")
-                          .arg(jumlah)
-                          .arg(params.size()));
+        throw galatJumlahParameter(jumlah, params.size());
     for (int i = 0; i < jumlah; ++i) {
         const QVariant& v = params.at(i);
         const int pos = i + 1;
@@ -537,31 +695,12 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
         } else {
             switch (v.typeId()) {
             case QMetaType::QString:
-            case QMetaType::QChar: {
-                // A text is read in place (no copy of the value, no count taken on its characters).
-                const QString salinan = v.typeId() == QMetaType::QString ? QString() : v.toString();
-                const QString& t =
-                    v.typeId() == QMetaType::QString ? *static_cast<const QString*>(v.constData()) : salinan;
-                // Most values of a posting are short ASCII (codes, amounts, names): copied straight
-                // into a buffer on the stack, with no UTF-8 copy on the heap.
-                char ascii[256];
-                const qsizetype n = t.size();
-                bool polos = n <= qsizetype(sizeof ascii);
-                for (qsizetype c = 0; polos && c < n; ++c) {
-                    const char16_t h = t.at(c).unicode();
-                    polos = h != 0 && h < 0x80;
-                    ascii[c] = char(h);
-                }
-                if (polos) {
-                    rb = sqlite3_bind_text(st, pos, ascii, static_cast<int>(n), SQLITE_TRANSIENT);
-                    break;
-                }
-                if (t.contains(QChar(0)))
-                    throw galatNul();  // siapkan hands the statement back
-                const QByteArray u = t.toUtf8();
-                rb = sqlite3_bind_text(st, pos, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+                // Read in place: no copy of the value, no count taken on its characters.
+                ikatTeks(st, pos, *static_cast<const QString*>(v.constData()), teks);
                 break;
-            }
+            case QMetaType::QChar:
+                ikatTeks(st, pos, v.toString(), teks);
+                break;
             case QMetaType::Bool:
                 rb = sqlite3_bind_int(st, pos, v.toBool() ? 1 : 0);
                 break;
@@ -583,17 +722,14 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, const QVariantList& params)
                 rb = sqlite3_bind_double(st, pos, v.toDouble());
                 break;
             case QMetaType::QDate:
+                ikatTanggal(st, pos, *static_cast<const QDate*>(v.constData()), QTime(0, 0), teks);
+                break;
             case QMetaType::QDateTime: {
-                // The value's own date and time fields: no zone conversion on the way to the text.
-                char u[32];
-                int n = 0;
-                if (v.typeId() == QMetaType::QDate) {
-                    if (const QDate d = v.toDate(); d.isValid())
-                        n = detail::tulisWaktu(u, d, QTime(0, 0));
-                } else if (const QDateTime w = v.toDateTime(); w.isValid()) {
-                    n = detail::tulisWaktu(u, w.date(), w.time());
-                }
-                rb = n == 0 ? sqlite3_bind_null(st, pos) : sqlite3_bind_text(st, pos, u, n, SQLITE_TRANSIENT);
+                const QDateTime& w = *static_cast<const QDateTime*>(v.constData());
+                if (w.isValid())
+                    ikatTanggal(st, pos, w.date(), w.time(), teks);
+                else
+                    rb = sqlite3_bind_null(st, pos);
                 break;
             }
             case QMetaType::QByteArray: {
@@ -656,7 +792,8 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
 {
     bool disimpan = false;
     Tersimpan* simpan = nullptr;
-    sqlite3_stmt* st = siapkan(sql, params, disimpan, &simpan);
+    TeksIkat teks(TeksIkat::perlu(params));
+    sqlite3_stmt* st = siapkan(sql, params, teks, disimpan, &simpan);
     const Pakai pakai{st, disimpan};
     const bool skema = !disimpan && ubahSkema(sql);
 
@@ -671,6 +808,8 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
     const std::vector<bool>& kolomWaktu = *waktu;
 
     QVariantList baris; // every row's cells, one after the other
+    if (rc == SQLITE_ROW)
+        baris.reserve(n); // the first row's room at once: most reads of a posting are one row
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(st, i)) {
@@ -716,7 +855,8 @@ void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, con
 {
     bool disimpan = false;
     Tersimpan* simpan = nullptr;
-    sqlite3_stmt* st = siapkan(sql, params, disimpan, &simpan);
+    TeksIkat teks(TeksIkat::perlu(params));
+    sqlite3_stmt* st = siapkan(sql, params, teks, disimpan, &simpan);
     const Pakai pakai{st, disimpan};
     const bool skema = !disimpan && ubahSkema(sql);
 
@@ -787,7 +927,21 @@ void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, con
 qint64 KoneksiSqlite::execute(const QString& sql, const QVariantList& params)
 {
     bool disimpan = false;
-    sqlite3_stmt* st = siapkan(sql, params, disimpan);
+    TeksIkat teks(TeksIkat::perlu(params));
+    sqlite3_stmt* st = siapkan(sql, params, teks, disimpan);
+    return jalankan(st, sql, disimpan);
+}
+
+qint64 KoneksiSqlite::executeNilai(const QString& sql, std::span<const NilaiIkat> nilai)
+{
+    bool disimpan = false;
+    TeksIkat teks(TeksIkat::perlu(nilai));
+    sqlite3_stmt* st = siapkan(sql, nilai, teks, disimpan);
+    return jalankan(st, sql, disimpan);
+}
+
+qint64 KoneksiSqlite::jalankan(sqlite3_stmt* st, const QString& sql, bool disimpan)
+{
     const Pakai pakai{st, disimpan};
     const bool bacaSaja = sqlite3_stmt_readonly(st) != 0;
     int rc;

@@ -30,6 +30,7 @@ public:
 
     Rows query(const QString& sql, const QVariantList& params = {}) override;
     qint64 execute(const QString& sql, const QVariantList& params = {}) override;
+    qint64 executeNilai(const QString& sql, std::span<const NilaiIkat> nilai) override;
     // db::telusuri on the file: each row handed over from the engine's own buffers.
     void telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
                   const PenerimaBaris& baris);
@@ -61,11 +62,20 @@ private:
     void pastikanTerbuka() const;
     // The statement of sql with params bound: from the connection's cache, or prepared anew. The
     // guard hands it back reset (no read or write lock held by it) on every way out.
+    // The bound texts live in a TeksIkat of the caller's until the guard has handed the statement back.
     struct Pakai;
     struct Tersimpan;
-    sqlite3_stmt* siapkan(const QString& sql, const QVariantList& params, bool& disimpan,
+    class TeksIkat;
+    sqlite3_stmt* ambil(const QString& sql, bool& disimpan, Tersimpan** simpan);
+    sqlite3_stmt* siapkan(const QString& sql, const QVariantList& params, TeksIkat& teks, bool& disimpan,
                           Tersimpan** simpan = nullptr);
-    void ikat(sqlite3_stmt* st, const QVariantList& params);
+    sqlite3_stmt* siapkan(const QString& sql, std::span<const NilaiIkat> nilai, TeksIkat& teks,
+                          bool& disimpan);
+    void ikat(sqlite3_stmt* st, const QVariantList& params, TeksIkat& teks);
+    void ikat(sqlite3_stmt* st, std::span<const NilaiIkat> nilai, TeksIkat& teks);
+    void ikatTeks(sqlite3_stmt* st, int pos, const QString& t, TeksIkat& teks);
+    void ikatTanggal(sqlite3_stmt* st, int pos, const QDate& d, const QTime& jam, TeksIkat& teks);
+    qint64 jalankan(sqlite3_stmt* st, const QString& sql, bool disimpan);
     // The columns of a stepped statement: the kept ones while the engine reports the same; kolomWaktu
     // points at which of them are date-times (into waktuBaru or the kept statement).
     KepalaPtr kepalaHasil(sqlite3_stmt* st, Tersimpan* simpan, std::vector<bool>& waktuBaru,

@@ -1,10 +1,12 @@
 // Windows give their memory back when they close: the cashier and the year's stock movements, each
 // opened (listed) and closed a hundred times as a day at the till does, every window's accessible
 // tree walked as a screen reader walks it, leave the resident size at most 3 MB above what it was
-// after the first rounds. What stayed: the style's pixmap cache, filled anew by every window's own
-// palette (some 110 KB a cashier), and the accessible cells of a report list, made anew at every ask
-// and kept to the program's end (some 800 KB a year's list walked). WIRAPASAR_UJI_KALI sets another
-// count (a measurement), WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out.
+// after the first open. What stayed: the style's pixmap cache, filled anew by every window's own
+// palette (some 110 KB a cashier, now held to 1 MB), the accessible cells of a report list, made anew
+// at every ask and kept to the program's end (some 800 KB a year's list walked), and the allocator's
+// arenas of the toolkit's painting threads, one a core, some 350 KB resident in each after the first
+// windows (now two arenas for every thread). WIRAPASAR_UJI_KALI sets another count (a measurement),
+// WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out.
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Tema.h"
@@ -77,19 +79,18 @@ int kaliUji()
 class TstMemoriJendela : public QObject {
     Q_OBJECT
 
-    // Rounds of buka, the resident size after the first rounds and after the last; printed.
+    // Rounds of buka, the resident size after the first round and after the last; printed. The first
+    // round fills what the program keeps once (fonts, the reading thread, the first window's pixmaps);
+    // every later round's share of the rise is what windows keep.
     static void ukur(const char* nama, const std::function<void()>& buka, double batasMb)
     {
         const int kali = kaliUji();
-        // The first rounds fill what the program keeps once (the style pixmaps up to their limit,
-        // fonts, the reading thread's heap); what the later rounds keep is what a window keeps.
-        const int awal = std::min(10, kali / 2);
         double mulai = 0, heapMulai = 0;
         for (int i = 0; i < kali; ++i) {
             buka();
             DuniaJual::proses(3);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (i + 1 == awal) {
+            if (i == 0) {
                 sys::kembalikanMemoriBebas();
                 mulai = residentMb();
                 heapMulai = heapMb();
@@ -97,8 +98,8 @@ class TstMemoriJendela : public QObject {
         }
         sys::kembalikanMemoriBebas();
         const double akhir = residentMb();
-        qInfo("%s: %d kali, %.1f MB sesudah %d, %.1f MB sesudah %d (+%.2f MB; heap +%.2f MB)", nama, kali, mulai,
-              awal, akhir, kali, akhir - mulai, heapMb() - heapMulai);
+        qInfo("%s: %d kali, %.1f MB sesudah yang pertama, %.1f MB sesudah %d (+%.2f MB; heap +%.2f MB)", nama, kali,
+              mulai, akhir, kali, akhir - mulai, heapMb() - heapMulai);
 #if defined(__SANITIZE_ADDRESS__)
         // The sanitizer's allocator holds what is freed in its quarantine: a resident size says nothing.
         Q_UNUSED(batasMb);

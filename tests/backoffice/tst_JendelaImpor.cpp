@@ -183,7 +183,7 @@ void TstJendelaImpor::fileBuatanDitolak()
     QElapsedTimer jam;
     jam.start();
     w->CmdCari->click();
-    QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
+    QVERIFY2(jam.elapsed() < buatan::kBatasBacaMs, qPrintable(QString::number(jam.elapsed())));
     QCOMPARE(d.pesan.jumlah(), 1);
     QVERIFY2(d.pesan.terakhir().teks.startsWith(
                  QStringLiteral("File Excel tidak bisa dibuka: File Excel rusak atau tidak bisa dibaca: ")),

@@ -162,8 +162,10 @@ void TstHakAkses::izinAksiDibacaSaatDitekan()
 }
 
 // On the server road, a press whose rights cannot be read: with the link silent (a pulled cable) it
-// is refused within the short limit while the window's events go on, a second press waits no longer;
-// with the server gone it is refused at once. Both say that the database cannot be reached.
+// is refused within the short limit while the window's events go on, and so is the next press, whose
+// reconnect waits no longer and lets the events go on too; with the link back the next press is
+// granted within that limit; with the server gone it is refused at once. A refusal says that the
+// database cannot be reached.
 void TstHakAkses::serverDiamAtauMatiBukanHakYangHilang()
 {
     if (!DatabaseUji::adaMariaDb())
@@ -199,18 +201,23 @@ void TstHakAkses::serverDiamAtauMatiBukanHakYangHilang()
     jam.start();
     const int batas = HakOperator::batasBacaMs;
     QElapsedTimer waktu;
-    waktu.start();
-    QVERIFY(!izin());
-    const qint64 pertama = waktu.elapsed();
-    QVERIFY2(pertama < batas + 1500, qPrintable(QString::number(pertama)));
-    QVERIFY2(detak >= batas / 50 / 2, qPrintable(QString::number(detak))); // the window's events went on
-    QCOMPARE(pesan.jumlah(), 1);
-    QVERIFY2(koneksiGagal(), qPrintable(pesan.terakhir().teks));
+    // Each press on the silent link: refused within the limit, the window's timer ticking meanwhile.
+    for (const char* tekan : {"the read on the silent session", "the reconnect on the silent link"}) {
+        detak = 0;
+        waktu.restart();
+        QVERIFY2(!izin(), tekan);
+        const qint64 lama = waktu.elapsed();
+        QVERIFY2(lama < batas + 1500, qPrintable(QStringLiteral("%1: %2 ms").arg(tekan).arg(lama)));
+        QVERIFY2(detak >= batas / 50 / 2, qPrintable(QStringLiteral("%1: %2 ticks").arg(tekan).arg(detak)));
+        QVERIFY2(koneksiGagal(), qPrintable(pesan.terakhir().teks));
+    }
+    QCOMPARE(pesan.jumlah(), 2);
+
+    proksi.bicara();
     waktu.restart();
-    QVERIFY(!izin());
+    QVERIFY(izin());
     QVERIFY2(waktu.elapsed() < batas + 1500, qPrintable(QString::number(waktu.elapsed())));
     QCOMPARE(pesan.jumlah(), 2);
-    QVERIFY2(koneksiGagal(), qPrintable(pesan.terakhir().teks));
 
     proksi.mati();
     waktu.restart();

@@ -1,6 +1,6 @@
 // A loopback TCP relay in front of the test server, for the roads a cable or a server takes: it
 // passes bytes both ways until told to go silent (the sockets stay open, nothing more passes either
-// way, as with a pulled cable) or to die (every socket closed and no more listening, as a stopped
+// way, as with a pulled cable; told to talk again, it passes what was held back) or to die (every socket closed and no more listening, as a stopped
 // server). Its own thread; header only.
 #pragma once
 
@@ -53,6 +53,12 @@ public:
     void diam()
     {
         diam_ = true;
+        bangunkan();
+    }
+    // Bytes pass again, those held back while silent first (the cable back in).
+    void bicara()
+    {
+        diam_ = false;
         bangunkan();
     }
     // Every socket closed, the port no longer listened on: a connect is refused.

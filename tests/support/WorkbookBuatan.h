@@ -11,6 +11,19 @@
 
 namespace buatan {
 
+// How long a crafted file's read may take: 2 s, and five times that in a sanitizer build, whose
+// reading process runs some three times slower on a loaded machine; a file whose work no budget
+// stopped takes minutes either way.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kBatasBacaMs = 10000;
+// The reading process's peak resident size says nothing there: the sanitizer maps its shadow and
+// keeps what was freed in its quarantine.
+inline constexpr bool kPuncakBerarti = false;
+#else
+inline constexpr int kBatasBacaMs = 2000;
+inline constexpr bool kPuncakBerarti = true;
+#endif
+
 struct EntriZip {
     QString nama;
     QByteArray isi;

@@ -64,10 +64,10 @@ std::unique_ptr<TanyaSamping> tanyaSamping(Koneksi& k, const QString& sql, const
 
 // A short read a window waits for (an operator's rights at a press): on the server it waits at most
 // batasMs for the answer, calling sela between slices of 20 ms so the window keeps drawing; past the
-// limit the session is given up (the next statement opens a new one, and the next such read first
-// finds out within its own limit whether the server answers again) and DbError KoneksiPutus "server
-// tidak menjawab ..." is thrown. A server that cannot be reached fails as query() does. On the file
-// it is query().
+// limit the session is given up and DbError KoneksiPutus "server tidak menjawab ..." is thrown. A
+// session lost, ended or given up is opened again off the window's thread, and the read waits for
+// that within the same limit, sela going on (an opening still under way is left to the next such
+// read). A server that cannot be reached fails as query() does. On the file it is query().
 Rows bacaBerbatas(Koneksi& k, const QString& sql, const QVariantList& params, int batasMs,
                   const std::function<void()>& sela = {});
 

@@ -191,6 +191,11 @@ std::shared_ptr<ProcessControl> aturProses(std::shared_ptr<ProcessControl> baru)
 void aturMemoriProses() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    // Every thread that allocates would otherwise get an arena of its own (up to eight a core), and a
+    // thread arena's top and part-used pages stay resident after malloc_trim: the toolkit paints a big
+    // picture with a pool of one thread a core, so the first windows left some 350 KB in each of eight
+    // arenas. Two arenas: the main thread's, and one the other threads share.
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

@@ -46,7 +46,8 @@ std::shared_ptr<ProcessControl> aturProses(std::shared_ptr<ProcessControl> baru)
 // The allocator as the program uses it, set once at the start before any thread: blocks of 1 MiB and
 // more (a big list's columns and bytes, a read's buffers) are mapped apart and go back to the system
 // when freed. Left alone, the allocator raises that threshold after the first big block is freed, and
-// every later big list then stays in its heap when it is let go.
+// every later big list then stays in its heap when it is let go. Threads share two arenas, so that
+// what a pool's threads leave in arenas of their own does not stay resident.
 void aturMemoriProses();
 // Gives the pages the allocator keeps free back to the system, in every thread's arena: called once a
 // big list was shown or let go, whose reading threads' blocks would otherwise stay resident.

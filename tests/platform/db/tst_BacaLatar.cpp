@@ -188,7 +188,9 @@ private slots:
         // below the server's read limit of 10 s that the statement would otherwise wait out.
         QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
         QVERIFY(!berikut->galat());
-        QCOMPARE(hitungMenunggu(), 0);
+        // The server takes the killed statement off its list a moment after it answered the kill: its
+        // end is awaited within the same bound from the drop.
+        QTRY_COMPARE_WITH_TIMEOUT(hitungMenunggu(), 0, std::max<int>(0, 2000 - int(jam.elapsed())));
         QTest::qWait(300);
         QCOMPARE(hitungMenunggu(), 0);
         QVERIFY(!keduaDikirim);

@@ -1161,8 +1161,8 @@ void tst_Workbook::fileBuatan()
     } catch (const GalatWorkbook& e) {
         alasan = e.alasan();
     }
-    QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
-    QVERIFY2(puncakAnakMb() < 100, qPrintable(QString::number(puncakAnakMb())));
+    QVERIFY2(jam.elapsed() < buatan::kBatasBacaMs, qPrintable(QString::number(jam.elapsed())));
+    QVERIFY2(!buatan::kPuncakBerarti || puncakAnakMb() < 100, qPrintable(QString::number(puncakAnakMb())));
     if (!ditolak.isEmpty()) {
         QVERIFY2(alasan.startsWith(QStringLiteral("File Excel rusak atau tidak bisa dibaca: ") + path), qPrintable(alasan));
         QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));

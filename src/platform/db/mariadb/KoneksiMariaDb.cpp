@@ -35,9 +35,13 @@ int tungguSoket(pollfd* p, int ms)
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <mutex>
+#include <thread>
+#include <utility>
 
 namespace wp::db {
 
@@ -314,6 +318,7 @@ bool KoneksiMariaDb::sambungUlang()
 
 void KoneksiMariaDb::sambung()
 {
+    sambungLatar_.reset(); // an opening off the window's thread is no longer waited for
     menyambung_ = true;
     const auto selesai = qScopeGuard([this] { menyambung_ = false; });
     const ParameterMariaDb& p = parameter_;
@@ -395,6 +400,7 @@ void KoneksiMariaDb::close()
 
 void KoneksiMariaDb::tutup()
 {
+    sambungLatar_.reset();
     if (alir_) {
         // A read streaming there (from within whose waits this runs) holds the session itself and
         // ends as a lost connection.
@@ -1462,20 +1468,128 @@ std::unique_ptr<TanyaSamping> KoneksiMariaDb::tanyaSamping(const QString& sql, c
     return tanya;
 }
 
+namespace {
+DbError tidakMenjawab(int batasMs)
+{
+    return DbError(JenisGalat::KoneksiPutus, 0,
+                   QStringLiteral("server tidak menjawab dalam %1 detik").arg((batasMs + 999) / 1000));
+}
+} // namespace
+
+// The opening's state, shared by the opening thread and the connection that waits for it.
+struct KoneksiMariaDb::SambungLatar {
+    std::mutex m;
+    std::condition_variable cv;
+    bool selesai = false;
+    std::shared_ptr<KoneksiMariaDb> hasil; // the open session, until a read takes it
+    std::exception_ptr galat;
+};
+
+void KoneksiMariaDb::ambilSesi(KoneksiMariaDb& lain)
+{
+    lupakanPernyataan();
+    db_ = std::exchange(lain.db_, nullptr);
+    kolasi_ = lain.kolasi_;
+    pernyataan_.swap(lain.pernyataan_);
+    jam_ = lain.jam_;
+    lastError_.clear();
+}
+
+void KoneksiMariaDb::sambungBerbatas(const QDeadlineTimer& batas, int batasMs, const std::function<void()>& sela)
+{
+    for (;;) {
+        std::shared_ptr<SambungLatar> s = sambungLatar_;
+        bool lama = false; // ended before this read came: what it found may be old
+        if (s) {
+            const std::lock_guard kunci(s->m);
+            lama = s->selesai;
+            if (lama && !s->hasil)
+                s.reset(); // a failure an earlier read may have shown: this read asks again
+        }
+        if (!s) {
+            // The thread holds only the state and the parameters: a connection gone meanwhile (or a
+            // read that ran out) leaves it to end on its own, within the usual limits, and close
+            // whatever it opened.
+            s = std::make_shared<SambungLatar>();
+            std::thread([s, p = parameter_]() mutable {
+                mysql_thread_init();
+                std::shared_ptr<KoneksiMariaDb> k;
+                std::exception_ptr galat;
+                try {
+                    k = buka(p);
+                } catch (...) {
+                    galat = std::current_exception();
+                }
+                {
+                    const std::lock_guard kunci(s->m);
+                    s->hasil = std::move(k);
+                    s->galat = galat;
+                    s->selesai = true;
+                }
+                s->cv.notify_all();
+                s.reset();
+                mysql_thread_end();
+            }).detach();
+            sambungLatar_ = s;
+        }
+        std::shared_ptr<KoneksiMariaDb> baru;
+        {
+            std::unique_lock kunci(s->m);
+            while (!s->selesai) {
+                const qint64 sisa = batas.remainingTime();
+                if (sisa == 0)
+                    throw tidakMenjawab(batasMs);
+                s->cv.wait_for(kunci, std::chrono::milliseconds(std::min<qint64>(sisa, 20)));
+                if (!s->selesai && sela) {
+                    kunci.unlock();
+                    sela();
+                    kunci.lock();
+                }
+            }
+            baru = std::move(s->hasil);
+            if (!baru) {
+                if (sambungLatar_ == s)
+                    sambungLatar_.reset();
+                const std::exception_ptr galat = s->galat;
+                kunci.unlock();
+                try {
+                    std::rethrow_exception(galat);
+                } catch (const std::exception& e) {
+                    lastError_ = QString::fromUtf8(e.what());
+                    throw;
+                }
+            }
+        }
+        if (sambungLatar_ == s)
+            sambungLatar_.reset();
+        // What ran between the slices may have opened or closed this connection itself.
+        if (db_)
+            return;
+        if (ditutup_)
+            throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database ditutup"));
+        ambilSesi(*baru);
+        if (!lama || !sesiBerakhir(db_))
+            return;
+        // Opened long before this read, and ended by the server since: once more.
+        lupakanPernyataan();
+        mysql_close(db_);
+        db_ = nullptr;
+    }
+}
+
 Rows KoneksiMariaDb::bacaBerbatas(const QString& sql, const QVariantList& params, int batasMs,
                                   const std::function<void()>& sela)
 {
     const QDeadlineTimer batas(batasMs);
-    if (sunyi_ && !db_ && !ditutup_ && kedalamanTransaksi() == 0) {
-        // The server went silent at the last such read: whether it answers again is found out within
-        // this read's own limit, and only then is the session opened with the usual ones.
-        const int biasa = parameter_.batasWaktuDetik;
-        parameter_.batasWaktuDetik = std::max(1, batasMs / 1000);
-        const auto kembali = qScopeGuard([&] { parameter_.batasWaktuDetik = biasa; });
-        sambung();
-        tutup();
-        parameter_.batasWaktuDetik = biasa;
-        sunyi_ = false;
+    if (!ditutup_ && !menyambung_ && bebasTransaksi() && (!db_ || sesiBerakhir(db_))) {
+        // A session lost, ended by the server or given up at the last such read is opened again off
+        // the window's thread: whether the server answers is found out within this read's own limit.
+        if (db_) {
+            lupakanPernyataan();
+            mysql_close(db_);
+            db_ = nullptr;
+        }
+        sambungBerbatas(batas, batasMs, sela);
     }
     pastikanTersambung();
     if (!db_ || !bebasTransaksi() || !alirTerpisah())
@@ -1490,9 +1604,7 @@ Rows KoneksiMariaDb::bacaBerbatas(const QString& sql, const QVariantList& params
             const qint64 sisa = batas.remainingTime();
             if (sisa == 0) {
                 tutup();
-                sunyi_ = true;
-                throw DbError(JenisGalat::KoneksiPutus, 0,
-                              QStringLiteral("server tidak menjawab dalam %1 detik").arg((batasMs + 999) / 1000));
+                throw tidakMenjawab(batasMs);
             }
             lanjutkanTertunda(t, static_cast<int>(std::min<qint64>(sisa, 20)));
             if (t.status && sela)

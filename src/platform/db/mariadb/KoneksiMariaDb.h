@@ -4,6 +4,7 @@
 #include "platform/db/Koneksi.h"
 #include "platform/db/Telusuri.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 
 #include <atomic>
@@ -94,9 +95,15 @@ private:
                  const PenerimaBaris& terima, const SelaTunggu& sela);
     // Ends this session at once, unread rows and all (closing it in order would read them first).
     void putus();
-    // Whether the last session was given up because the server went silent (bacaBerbatas): the next
-    // short read then reconnects within its own limit first.
-    bool sunyi_ = false;
+    // A session being opened off the window's thread for bacaBerbatas (the last one was lost or given
+    // up): a read waits for it at most its own limit, and one that ran out leaves it to the next.
+    struct SambungLatar;
+    std::shared_ptr<SambungLatar> sambungLatar_;
+    // Opens this session again within batas, calling sela every 20 ms meanwhile; past it DbError
+    // KoneksiPutus is thrown and the opening goes on for the next read to take.
+    void sambungBerbatas(const QDeadlineTimer& batas, int batasMs, const std::function<void()>& sela);
+    // Takes lain's open session (and its prepared statements) as this one's.
+    void ambilSesi(KoneksiMariaDb& lain);
     const std::atomic<bool>* berhenti_ = nullptr;
     // Throws BerhentiBaca once berhenti_ is set (the sela of this connection's waits).
     SelaTunggu selaBerhenti() const;

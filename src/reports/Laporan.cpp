@@ -421,7 +421,11 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
             const int p = isi->posisi[c], p2 = isi->posisi[n + c];
             j.dari = JumlahAlir::Dari::Sel;
             j.posisi = p;
-            j.teksApaAdanya = kol.bentuk == BentukSel::Teks || kol.bentuk == BentukSel::Angka;
+            // A plain whole-number text is its own cell in each of these (a whole number rounds to
+            // itself), and reads as itself.
+            j.teksApaAdanya = kol.bentuk == BentukSel::Teks || kol.bentuk == BentukSel::Rapi ||
+                              kol.bentuk == BentukSel::Besar || kol.bentuk == BentukSel::Angka ||
+                              kol.bentuk == BentukSel::Bulat;
             j.nilai = [&kol, p, p2](const db::SelAlir* sel) {
                 return Val(selKolom(kol, nilaiAlir(sel[p]), p2 < 0 ? QVariant() : nilaiAlir(sel[p2])));
             };
@@ -429,9 +433,12 @@ HasilLaporan BacaLaporanMalas(db::Koneksi& k, const BentukLaporan& b, const QDat
     };
     // The engine's totals over the same rows, asked ahead on the connection while the rows stream on
     // a session of their own: shown with the first rows. A row filter of the program's own has none.
+    // A table of fewer rows than that is read whole in about the time the second read takes to open
+    // its connection and thread and scan the same rows: its totals come from the same pass, with the
+    // last row.
     std::unique_ptr<db::TanyaSamping> samping;
     std::optional<QStringList> totalMesin;
-    if (sementara && !b.saring) {
+    if (sementara && !b.saring && !db::tabelKecil(k, b.tabel)) {
         QStringList pilih{QStringLiteral("COUNT(*)")};
         for (const int c : kolomJumlah) {
             // Nothing to sum, or a column the table lacks: 0; the line numbers come from the count.

@@ -240,6 +240,11 @@ private slots:
             for (int i = 0; i < 7; ++i) // 768 rows: the window's moments come every 256
                 k.execute(QStringLiteral("INSERT INTO KeluarMasuk (Faktur, Masuk, Keluar) "
                                          "SELECT Faktur, Masuk, Keluar FROM KeluarMasuk"));
+            // A table of few rows is summed in the same pass alone (below); with its row ids spread
+            // as a big table's, the engine's sums are asked as well.
+            const QString id = k.kolomIdBaris();
+            k.execute(QStringLiteral("UPDATE KeluarMasuk SET %1 = %1 * 1000").arg(id));
+            QVERIFY(!db::tabelKecil(k, QStringLiteral("KeluarMasuk")));
             BentukLaporan b;
             b.tabel = QStringLiteral("KeluarMasuk");
             b.kolomTanggal.clear();
@@ -273,6 +278,22 @@ private slots:
                 QCOMPARE(s.total, total);
                 QCOMPARE(s.malas, h.malas); // the one source, growing
             }
+            // The same rows in a small table: no second read beside them, the same totals at the end.
+            k.execute(QStringLiteral("DELETE FROM KeluarMasuk WHERE %1 > 200000").arg(id));
+            k.execute(QStringLiteral("UPDATE KeluarMasuk SET %1 = %1 / 1000").arg(id));
+            QVERIFY(db::tabelKecil(k, QStringLiteral("KeluarMasuk")));
+            sepintas.clear();
+            const HasilLaporan kecil = BacaLaporanMalas(
+                k, b, QDate(), QDate(), {}, [&] { k.query(QStringLiteral("SELECT 1")); }, 0,
+                [&](const HasilLaporan& s) { sepintas << s; });
+            QVERIFY(sepintas.isEmpty());
+            QCOMPARE(kecil.total, bacaSama(k, b, QDate(), QDate(), {}).total);
+            QCOMPARE(kecil.jumlahBaris(),
+                     k.query(QStringLiteral("SELECT COUNT(*) FROM KeluarMasuk")).at(0).nilai(0).toInt());
+            // A keyed table (no row id on the server) is told by the engine's estimate; a missing
+            // one is never small.
+            QVERIFY(db::tabelKecil(k, QStringLiteral("PenjualanGlobal")));
+            QVERIFY(!db::tabelKecil(k, QStringLiteral("TidakAdaTabel")));
         }
     }
 

@@ -18,7 +18,8 @@ struct JumlahAlir {
     enum class Dari { Tiada, NomorBaris, Sel };
     Dari dari = Dari::Tiada; // nothing (stays 0), the row's line number, or a cell
     int posisi = -1;         // Sel: the cell's place in the streamed row
-    // Sel: the cell shows a stored text as it is, so a plain number text is read without its cell.
+    // Sel: a plain whole-number text is its own cell (as it is, trimmed, in capitals, or rounded), so
+    // it is read without its cell.
     bool teksApaAdanya = false;
     // Sel: the number the cell's text reads as (Val of the listed text).
     std::function<double(const db::SelAlir* baris)> nilai{};

@@ -61,7 +61,7 @@ void jalankanSampaiAkhir(KerjaLatar::Keadaan& s, const std::function<void()>& is
 
 } // namespace
 
-std::shared_ptr<KerjaLatar> KerjaLatar::mulai(Koneksi& k, Kerja kerja)
+std::shared_ptr<KerjaLatar> KerjaLatar::mulai(Koneksi& k, Kerja kerja, std::function<void()> berakhir)
 {
     auto s = std::make_shared<Keadaan>();
     std::shared_ptr<KerjaLatar> b(new KerjaLatar(s));
@@ -70,7 +70,7 @@ std::shared_ptr<KerjaLatar> KerjaLatar::mulai(Koneksi& k, Kerja kerja)
         jalankanSampaiAkhir(*s, [&] { kerja(k, Kendali(s->berhenti)); });
         return b;
     }
-    pembaca().start([s, buka = std::move(buka), kerja = std::move(kerja)]() mutable {
+    pembaca().start([s, buka = std::move(buka), kerja = std::move(kerja), berakhir = std::move(berakhir)]() mutable {
         jalankanSampaiAkhir(*s, [&] {
             if (s->berhenti.load(std::memory_order_relaxed))
                 return; // let go before its turn
@@ -84,6 +84,8 @@ std::shared_ptr<KerjaLatar> KerjaLatar::mulai(Koneksi& k, Kerja kerja)
         });
         // What the job captured goes here too, on this thread.
         kerja = nullptr;
+        if (berakhir)
+            berakhir();
     });
     return b;
 }

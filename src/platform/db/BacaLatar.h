@@ -37,7 +37,9 @@ public:
     // Starts kerja on a connection of its own to k's database (Koneksi::pembukaSerupa), opened, used
     // and closed on the reading thread. Where k has no such connection (a stand-in), kerja runs on k
     // itself before this returns. kerja holds what it uses by value: it may outlive its caller.
-    static std::shared_ptr<KerjaLatar> mulai(Koneksi& k, Kerja kerja);
+    // berakhir, when given, is called on the reading thread once the job's end is noted (whoever
+    // watches it is woken then instead of at its next look).
+    static std::shared_ptr<KerjaLatar> mulai(Koneksi& k, Kerja kerja, std::function<void()> berakhir = {});
     // Lets the job go (see above); what it held is freed on the reading thread.
     ~KerjaLatar();
     KerjaLatar(const KerjaLatar&) = delete;

@@ -147,6 +147,26 @@ std::optional<std::pair<qint64, qint64>> ujungIdBaris(Koneksi& k, const QString&
     return std::pair{b.at(0).toLongLong(), b.at(1).toLongLong()};
 }
 
+bool tabelKecil(Koneksi& k, const QString& tabel)
+{
+    try {
+        try {
+            const std::optional<std::pair<qint64, qint64>> ujung = ujungIdBaris(k, tabel);
+            return !ujung || ujung->second - ujung->first + 1 < kIdSejajar;
+        } catch (const DbError& e) {
+            if (k.dialek() != Dialek::MariaDb || e.jenis() != JenisGalat::TidakAdaTabelKolom)
+                throw;
+        }
+        // A keyed table on the server: the estimate its statistics keep, found by its name.
+        const Rows r = k.query(QStringLiteral("SELECT TABLE_ROWS FROM information_schema.TABLES "
+                                              "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+                               {tabel});
+        return !r.empty() && !adalahNull(r.mentah(0).at(0)) && r.mentah(0).at(0).toLongLong() < kIdSejajar;
+    } catch (const DbError&) {
+        return false; // the read itself then says what failed
+    }
+}
+
 qint64 lebarBagian(qint64 awal, qint64 akhir, int pembaca)
 {
     const qint64 rentang = akhir - awal + 1;

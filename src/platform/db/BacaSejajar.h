@@ -52,6 +52,12 @@ std::optional<std::pair<qint64, qint64>> ujungIdBaris(Koneksi& k, const QString&
                                                       const QString& kondisi = {},
                                                       const QVariantList& params = {});
 
+// Whether tabel (a table name) holds fewer than kIdSejajar rows, told without reading them: the span
+// of its row ids, or on the server for a keyed table (no row id of its own) the engine's estimate.
+// False when neither can be told. A read of such a table ends in about the time a second read beside
+// it would take to begin.
+bool tabelKecil(Koneksi& k, const QString& tabel);
+
 // The width of each part of the ids from awal to akhir for pembaca readers: four parts a reader, at
 // least kIdPerBagian ids each.
 qint64 lebarBagian(qint64 awal, qint64 akhir, int pembaca);

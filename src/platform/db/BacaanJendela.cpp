@@ -2,6 +2,8 @@
 #include "platform/db/BacaanJendela.h"
 
 #include <QEventLoop>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTimer>
 
 namespace wp::db {
@@ -20,13 +22,26 @@ int& tunggu()
 
 } // namespace
 
-BacaanJendela::BacaanJendela(QObject* parent) : QObject(parent), jam_(new QTimer(this))
+// The window's reader as the reading thread may reach it: cleared under kunci as the reader goes, so
+// that a ring posts to a live object (a posted call dies with it).
+struct BacaanJendela::Bel {
+    QMutex kunci;
+    BacaanJendela* milik = nullptr;
+};
+
+BacaanJendela::BacaanJendela(QObject* parent)
+    : QObject(parent), jam_(new QTimer(this)), bel_(std::make_shared<Bel>())
 {
+    bel_->milik = this;
     jam_->setInterval(5);
     connect(jam_, &QTimer::timeout, this, &BacaanJendela::periksa);
 }
 
-BacaanJendela::~BacaanJendela() = default;
+BacaanJendela::~BacaanJendela()
+{
+    const QMutexLocker l(&bel_->kunci);
+    bel_->milik = nullptr;
+}
 
 int BacaanJendela::tungguMs()
 {
@@ -43,7 +58,12 @@ void BacaanJendela::mulai(Koneksi& k, KerjaLatar::Kerja kerja, std::function<voi
     lepas();
     pantau_ = std::move(pantau);
     selesai_ = std::move(selesai);
-    kerja_ = KerjaLatar::mulai(k, std::move(kerja));
+    kerja_ = KerjaLatar::mulai(k, std::move(kerja), [bel = bel_] {
+        const QMutexLocker l(&bel->kunci);
+        // A ring for a job let go meanwhile looks at the next one, which goes on if still reading.
+        if (BacaanJendela* b = bel->milik)
+            QMetaObject::invokeMethod(b, &BacaanJendela::periksa, Qt::QueuedConnection);
+    });
     kerja_->tunggu(tungguMs());
     periksa();
     if (kerja_)

@@ -44,11 +44,14 @@ signals:
 
 private:
     void periksa();
+    struct Bel;
 
     std::shared_ptr<KerjaLatar> kerja_;
     std::function<void()> pantau_;
     Selesai selesai_;
     QTimer* jam_;
+    // Rung from the reading thread at a job's end: the read is shown at once, not at the next tick.
+    std::shared_ptr<Bel> bel_;
 };
 
 } // namespace wp::db

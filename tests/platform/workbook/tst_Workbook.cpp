@@ -11,6 +11,7 @@
 #include <atomic>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -1342,6 +1343,26 @@ QString bacaDiSiniAtauTerpisah(const QString& path, bool terpisah, Workbook& wb)
     return QString();
 }
 
+// isi written to path and read in this process and through the reading process: when ditolak is
+// given, both refuse it with a reason that holds it; otherwise both read it, and dibaca gets both.
+void bacaKeduaJalan(const QString& path, const QByteArray& isi, const QString& ditolak, std::vector<Workbook>& dibaca)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(isi);
+    f.close();
+    for (const bool terpisah : {false, true}) {
+        Workbook wb;
+        const QString alasan = bacaDiSiniAtauTerpisah(path, terpisah, wb);
+        if (!ditolak.isEmpty()) {
+            QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
+            continue;
+        }
+        QVERIFY2(alasan.isEmpty(), qPrintable(alasan));
+        dibaca.push_back(std::move(wb));
+    }
+}
+
 // A cell's number and its row's number in the forms files write them, and in the rarer forms the
 // general conversion takes: each reads alike in this process and through the reading process.
 void tst_Workbook::bentukNilaiSel_data()
@@ -1388,19 +1409,11 @@ void tst_Workbook::bentukNilaiSel()
     QFETCH(int, kolom);
     QFETCH(double, angka);
     QFETCH(QString, ditolak);
-    const QString path = dir_.filePath(QStringLiteral("bentuk.xlsx"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(buatan::xlsx(baris));
-    f.close();
-    for (const bool terpisah : {false, true}) {
-        Workbook wb;
-        const QString alasan = bacaDiSiniAtauTerpisah(path, terpisah, wb);
-        if (!ditolak.isEmpty()) {
-            QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
-            continue;
-        }
-        QVERIFY2(alasan.isEmpty(), qPrintable(alasan));
+    std::vector<Workbook> dibaca;
+    bacaKeduaJalan(dir_.filePath(QStringLiteral("bentuk.xlsx")), buatan::xlsx(baris), ditolak, dibaca);
+    if (QTest::currentTestFailed())
+        return;
+    for (const Workbook& wb : dibaca) {
         const Lembar& l = wb.lembar.value(0);
         QCOMPARE(l.jumlahSel(), 1);
         QCOMPARE(int(l.sel(nomorBaris, kolom).jenis()), int(Sel::dariAngka(0).jenis()));
@@ -1470,21 +1483,10 @@ void tst_Workbook::xmlDiTepiPotongan()
     QList<buatan::EntriZip> e = buatan::paketSatuLembar();
     e.append({QStringLiteral("xl/worksheets/sheet1.xml"),
               kepala + QByteArray(isian, ' ') + sebelum + sesudah + "</sheetData></worksheet>", {}});
-    const QString path = dir_.filePath(QStringLiteral("tepi.xlsx"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(buatan::zip(e));
-    f.close();
-    for (const bool terpisah : {false, true}) {
-        Workbook wb;
-        const QString alasan = bacaDiSiniAtauTerpisah(path, terpisah, wb);
-        if (!ditolak.isEmpty()) {
-            QVERIFY2(alasan.contains(ditolak), qPrintable(alasan));
-            continue;
-        }
-        QVERIFY2(alasan.isEmpty(), qPrintable(alasan));
+    std::vector<Workbook> dibaca;
+    bacaKeduaJalan(dir_.filePath(QStringLiteral("tepi.xlsx")), buatan::zip(e), ditolak, dibaca);
+    for (const Workbook& wb : dibaca)
         QCOMPARE(ringkas(wb.lembar.value(0)), isi);
-    }
 }
 
 // What the XML reader hands on does not depend on where its pieces end.

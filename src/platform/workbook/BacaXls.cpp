@@ -542,6 +542,42 @@ private:
         }
     }
 
+    // A boolean or an error value (a BOOLERR cell, a formula's last result): the error as the text
+    // Excel shows for it, the boolean as 1 or 0.
+    void boolAtauGalat(int baris, int kolom, quint8 nilai, bool galat)
+    {
+        if (galat)
+            ke_.teks(baris, kolom, teksGalat(nilai));
+        else
+            ke_.angka(baris, kolom, nilai ? 1 : 0);
+    }
+
+    // A formula's last result, its 8 bytes at hasil, when it is not a number: the first byte says which
+    // it was. A text comes in the STRING record after it, so its cell is kept in barisTeks/kolomTeks;
+    // a boolean or an error is the cell's value; an empty text gives nothing. False for a number,
+    // which the caller reads in its own version's way.
+    bool hasilBukanAngka(int baris, int kolom, const char* hasil, int& barisTeks, int& kolomTeks)
+    {
+        barisTeks = kolomTeks = -1;
+        if (quint8(hasil[6]) != 0xFF || quint8(hasil[7]) != 0xFF)
+            return false;
+        switch (quint8(hasil[0])) {
+        case 0:
+            barisTeks = baris;
+            kolomTeks = kolom;
+            break;
+        case 1:
+            boolAtauGalat(baris, kolom, quint8(hasil[2]), false);
+            break;
+        case 2:
+            boolAtauGalat(baris, kolom, quint8(hasil[2]), true);
+            break;
+        default:  // an empty text
+            break;
+        }
+        return true;
+    }
+
     // A worksheet of Excel 2.x to 4.0 (one sheet, the whole stream; older writers and some JavaScript
     // ones still save it): its number formats in order (4.0 numbers them), its cell formats naming
     // them, and its cells. BIFF2's cells carry their format in their own attribute bytes, the later
@@ -644,10 +680,7 @@ private:
             case kBoolerr: {
                 sel();
                 const quint8 nilai = k.u8();
-                if (k.u8())
-                    ke_.teks(b, c, teksGalat(nilai));
-                else
-                    ke_.angka(b, c, nilai ? 1 : 0);
+                boolAtauGalat(b, c, nilai, k.u8() != 0);
                 break;
             }
             case kFormula:  // FORMULA of 2.x, 3.0 (0x0206) and 4.0 (0x0406): the result first
@@ -655,20 +688,8 @@ private:
             case 0x0406: {
                 const bool t = sel();
                 k.perlu(8);
-                const char* hasil = k.di();
-                barisTeks = kolomTeks = -1;
-                if (quint8(hasil[6]) == 0xFF && quint8(hasil[7]) == 0xFF) {
-                    if (quint8(hasil[0]) == 0) {
-                        barisTeks = b;
-                        kolomTeks = c;
-                    } else if (quint8(hasil[0]) == 1) {
-                        ke_.angka(b, c, quint8(hasil[2]) ? 1 : 0);
-                    } else if (quint8(hasil[0]) == 2) {
-                        ke_.teks(b, c, teksGalat(quint8(hasil[2])));
-                    }
-                } else {
+                if (!hasilBukanAngka(b, c, k.di(), barisTeks, kolomTeks))
                     angkaLama(t, k.f64());
-                }
                 break;
             }
             case 0x0007:  // STRING (2.x): a length of one byte
@@ -770,37 +791,15 @@ private:
                 letak(b, c);
                 k.lewati(2);
                 const quint8 nilai = k.u8();
-                if (k.u8())
-                    ke_.teks(b, c, teksGalat(nilai));
-                else
-                    ke_.angka(b, c, nilai ? 1 : 0);
+                boolAtauGalat(b, c, nilai, k.u8() != 0);
                 break;
             }
             case kFormula: {
                 letak(b, c);
                 const quint16 xf = k.u16();
                 k.perlu(8);
-                const char* hasil = k.di();
-                barisTeks = kolomTeks = -1;
-                if (quint8(hasil[6]) == 0xFF && quint8(hasil[7]) == 0xFF) {
-                    // Not a number: the first byte says which result the formula last gave.
-                    switch (quint8(hasil[0])) {
-                    case 0:
-                        barisTeks = b;
-                        kolomTeks = c;
-                        break;
-                    case 1:
-                        ke_.angka(b, c, quint8(hasil[2]) ? 1 : 0);
-                        break;
-                    case 2:
-                        ke_.teks(b, c, teksGalat(quint8(hasil[2])));
-                        break;
-                    default:  // an empty text
-                        break;
-                    }
-                } else {
+                if (!hasilBukanAngka(b, c, k.di(), barisTeks, kolomTeks))
                     angka(b, c, xf, k.f64());
-                }
                 break;
             }
             case kString:

@@ -234,16 +234,10 @@ QByteArray entri(const QString& nama, quint8 jenis, quint32 anak, quint32 mulai,
     return e;
 }
 
-// A compound document of 512-byte sectors: sector 0 the FAT, 1 the directory, 2.. the stream, which
-// is padded past 4096 bytes so it needs no mini stream.
-QByteArray dokumenMajemuk(QByteArray stream)
+// The 512-byte header of a compound document whose FAT is one sector (sector 0) and whose directory
+// is sector 1; the mini FAT starts at sector miniFat (0xFFFFFFFE: none) over jumlahMiniFat sectors.
+QByteArray kepalaDokumen(quint32 miniFat, quint32 jumlahMiniFat)
 {
-    if (stream.size() < 4096)
-        stream.append(QByteArray(4096 - stream.size(), '\0'));
-    const quint32 ukuran = quint32(stream.size());
-    stream.append(QByteArray((512 - stream.size() % 512) % 512, '\0'));
-    const quint32 sektorStream = quint32(stream.size() / 512);
-
     QByteArray h = QByteArray::fromHex("D0CF11E0A1B11AE1");
     h.append(QByteArray(16, '\0'));
     Biff::u16(h, 0x003E);
@@ -256,28 +250,46 @@ QByteArray dokumenMajemuk(QByteArray stream)
     Biff::u32(h, 1); // FAT sectors
     Biff::u32(h, 1); // first directory sector
     Biff::u32(h, 0);
-    Biff::u32(h, 4096);       // mini stream cut-off
-    Biff::u32(h, 0xFFFFFFFE); // no mini FAT
-    Biff::u32(h, 0);
+    Biff::u32(h, 4096); // mini stream cut-off
+    Biff::u32(h, miniFat);
+    Biff::u32(h, jumlahMiniFat);
     Biff::u32(h, 0xFFFFFFFE); // no DIFAT sectors
     Biff::u32(h, 0);
     Biff::u32(h, 0); // DIFAT[0]: the FAT is sector 0
     for (int i = 1; i < 109; ++i)
         Biff::u32(h, 0xFFFFFFFF);
+    return h;
+}
 
+// That document's FAT sector: sector 0 is the FAT, sectors 1 to awal-1 hold one sector each (the
+// directory, a mini FAT), and a chain of n sectors starts at sector awal.
+QByteArray fatDokumen(quint32 awal, quint32 n)
+{
     QByteArray fat;
     Biff::u32(fat, 0xFFFFFFFD);
-    Biff::u32(fat, 0xFFFFFFFE);
-    for (quint32 i = 0; i < sektorStream; ++i)
-        Biff::u32(fat, i + 1 < sektorStream ? 3 + i : 0xFFFFFFFE);
+    for (quint32 i = 1; i < awal; ++i)
+        Biff::u32(fat, 0xFFFFFFFE);
+    for (quint32 i = 0; i < n; ++i)
+        Biff::u32(fat, i + 1 < n ? awal + 1 + i : 0xFFFFFFFE);
     while (fat.size() < 512)
         Biff::u32(fat, 0xFFFFFFFF);
+    return fat;
+}
 
+// A compound document of 512-byte sectors: sector 0 the FAT, 1 the directory, 2.. the stream, which
+// is padded past 4096 bytes so it needs no mini stream.
+QByteArray dokumenMajemuk(QByteArray stream)
+{
+    if (stream.size() < 4096)
+        stream.append(QByteArray(4096 - stream.size(), '\0'));
+    const quint32 ukuran = quint32(stream.size());
+    stream.append(QByteArray((512 - stream.size() % 512) % 512, '\0'));
+    const quint32 sektorStream = quint32(stream.size() / 512);
     QByteArray dir = entri(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
     dir += entri(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, ukuran);
     dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
     dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
-    return h + fat + dir + stream;
+    return kepalaDokumen(0xFFFFFFFE, 0) + fatDokumen(2, sektorStream) + dir + stream;
 }
 
 // The same stream in the mini stream of a compound document (a stream under 4096 bytes lives there):
@@ -292,35 +304,6 @@ QByteArray dokumenMini(const QByteArray& stream, bool akarPas)
     const quint32 besarAkar = akarPas ? ukuran : jumlahMini * 64;
     wadah.append(QByteArray((512 - wadah.size() % 512) % 512, '\0'));
     const quint32 sektorWadah = quint32(wadah.size() / 512);
-
-    QByteArray h = QByteArray::fromHex("D0CF11E0A1B11AE1");
-    h.append(QByteArray(16, '\0'));
-    Biff::u16(h, 0x003E);
-    Biff::u16(h, 0x0003);
-    Biff::u16(h, 0xFFFE);
-    Biff::u16(h, 9);
-    Biff::u16(h, 6);
-    h.append(QByteArray(6, '\0'));
-    Biff::u32(h, 0);
-    Biff::u32(h, 1); // FAT sectors
-    Biff::u32(h, 1); // first directory sector
-    Biff::u32(h, 0);
-    Biff::u32(h, 4096);
-    Biff::u32(h, 2); // the mini FAT
-    Biff::u32(h, 1);
-    Biff::u32(h, 0xFFFFFFFE);
-    Biff::u32(h, 0);
-    Biff::u32(h, 0);
-    for (int i = 1; i < 109; ++i)
-        Biff::u32(h, 0xFFFFFFFF);
-    QByteArray fat;
-    Biff::u32(fat, 0xFFFFFFFD);
-    Biff::u32(fat, 0xFFFFFFFE);
-    Biff::u32(fat, 0xFFFFFFFE);
-    for (quint32 i = 0; i < sektorWadah; ++i)
-        Biff::u32(fat, i + 1 < sektorWadah ? 4 + i : 0xFFFFFFFE);
-    while (fat.size() < 512)
-        Biff::u32(fat, 0xFFFFFFFF);
     QByteArray miniFat;
     for (quint32 i = 0; i < jumlahMini; ++i)
         Biff::u32(miniFat, i + 1 < jumlahMini ? i + 1 : 0xFFFFFFFE);
@@ -330,7 +313,7 @@ QByteArray dokumenMini(const QByteArray& stream, bool akarPas)
     dir += entri(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, ukuran);
     dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
     dir += entri(QString(), 0, 0xFFFFFFFF, 0, 0);
-    return h + fat + dir + miniFat + wadah;
+    return kepalaDokumen(2, 1) + fatDokumen(3, sektorWadah) + dir + miniFat + wadah;
 }
 
 // BIFF8 cell records, as real writers put them in a sheet.

@@ -305,21 +305,25 @@ QList<Sel> Lembar::isiBaris(int r) const
     return hasil;
 }
 
+// The cell at column c among one row's cells [awal, akhir), or akhir where the row holds none there.
+Lembar::IterSel Lembar::selDiKolom(IterSel awal, IterSel akhir, int c)
+{
+    if (c < 0 || c >= kKolomMaks)
+        return akhir;
+    const auto it = std::lower_bound(awal, akhir, quint16(c),
+                                     [](const SelPadat& a, quint16 k) { return a.kolom < k; });
+    return it != akhir && it->kolom == quint16(c) ? it : akhir;
+}
+
 QList<Sel> Lembar::selBaris(int r, const QList<int>& kolom) const
 {
     QList<Sel> hasil(kolom.size());
     const auto [awal, akhir] = rentangBaris(r);
     if (awal == akhir)
         return hasil;
-    for (qsizetype i = 0; i < kolom.size(); ++i) {
-        const int c = kolom[i];
-        if (c < 0 || c >= kKolomMaks)
-            continue;
-        const auto it = std::lower_bound(awal, akhir, quint16(c),
-                                         [](const SelPadat& a, quint16 k) { return a.kolom < k; });
-        if (it != akhir && it->kolom == quint16(c))
+    for (qsizetype i = 0; i < kolom.size(); ++i)
+        if (const auto it = selDiKolom(awal, akhir, kolom[i]); it != akhir)
             hasil[i] = jadikan(*it);
-    }
     return hasil;
 }
 
@@ -329,12 +333,8 @@ void Lembar::lihatBaris(int r, const QList<int>& kolom, SelLihat* keluar) const
     for (qsizetype i = 0; i < kolom.size(); ++i) {
         SelLihat& hasil = keluar[i];
         hasil = SelLihat();
-        const int c = kolom[i];
-        if (awal == akhir || c < 0 || c >= kKolomMaks)
-            continue;
-        const auto it = std::lower_bound(awal, akhir, quint16(c),
-                                         [](const SelPadat& a, quint16 k) { return a.kolom < k; });
-        if (it == akhir || it->kolom != quint16(c))
+        const auto it = selDiKolom(awal, akhir, kolom[i]);
+        if (it == akhir)
             continue;
         switch (it->jenis) {
         case kAngka:

@@ -150,6 +150,7 @@ private:
     // The cells of row baris: [first, last).
     using IterSel = std::vector<SelPadat>::const_iterator;
     std::pair<IterSel, IterSel> rentangBaris(int baris) const;
+    static IterSel selDiKolom(IterSel awal, IterSel akhir, int kolom);
 
     std::vector<SelPadat> sel_;
     QString teks_;

@@ -4,6 +4,7 @@
 #include "platform/db/BacaAlir.h"
 #include "platform/db/Pernyataan.h"
 #include "platform/db/TeksWaktu.h"
+#include "platform/system/Sistem.h"
 
 #include <mysql.h>
 
@@ -36,6 +37,7 @@ int tungguSoket(pollfd* p, int ms)
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -290,6 +292,92 @@ bool loginDitolakDemiSandi(const DbError& e)
     return e.jenis() == JenisGalat::KoneksiPutus && (e.kode() == 5010 || e.kode() == 2026);
 }
 
+// One opening of a session off the window's thread (sambungBerbatas), from before its thread starts
+// until that thread's last call into the client library.
+struct KoneksiMariaDb::Pembukaan {
+    std::atomic<bool> berhenti{false};
+};
+
+namespace {
+
+// The openings under way. The program's end stops them and waits for their threads to leave the
+// client library: otherwise one could still be inside it (a server that took the connection and says
+// nothing holds it for the read limit) while the process tears down its statics and the libraries
+// under the client (the TLS library's own destructor among them).
+struct DaftarPembukaan {
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::shared_ptr<KoneksiMariaDb::Pembukaan>> berjalan;
+};
+
+// Never destroyed: a thread leaves it after the last static of the program may be gone.
+DaftarPembukaan& daftarPembukaan()
+{
+    static DaftarPembukaan* const d = new DaftarPembukaan;
+    return *d;
+}
+
+// As long as the program's end waits for the openings still under way: their waits end within a slice
+// of the socket wait below once stopped; what cannot be stopped is a host name's lookup.
+constexpr int kTungguPembukaanMs = 1000;
+
+// The stop of the opening this thread runs; none elsewhere.
+thread_local const std::atomic<bool>* tandaPembukaan = nullptr;
+
+// The client library's every wait for the socket of a session opened off the window's thread. There it
+// waits in slices and ends as a wait that ran out once the opening is stopped; on the thread that took
+// the session afterwards it waits as the library's own does.
+int tungguSoketPembukaan(my_socket fd, my_bool baca, int batasMs)
+{
+    using namespace std::chrono;
+    pollfd p{};
+    p.fd = fd;
+    p.events = baca ? POLLIN : POLLOUT;
+    const bool tanpaBatas = batasMs <= 0;
+    const auto akhir = steady_clock::now() + milliseconds(batasMs);
+    for (;;) {
+        int selang = tanpaBatas ? -1 : static_cast<int>(std::max<long long>(
+                                           0, duration_cast<milliseconds>(akhir - steady_clock::now()).count()));
+        if (tandaPembukaan) {
+            if (tandaPembukaan->load())
+                selang = 0;
+            else if (selang < 0 || selang > 20)
+                selang = 20;
+        }
+        const int r = tungguSoket(&p, selang);
+#ifndef _WIN32
+        if (r < 0 && errno == EINTR)
+            continue;
+#endif
+        if (r != 0)
+            return r;
+        if ((tandaPembukaan && tandaPembukaan->load()) || (!tanpaBatas && steady_clock::now() >= akhir)) {
+#ifndef _WIN32
+            errno = ETIMEDOUT;
+#endif
+            return 0;
+        }
+    }
+}
+
+} // namespace
+
+bool KoneksiMariaDb::hentikanPembukaanLatar(int batasMs)
+{
+    DaftarPembukaan& d = daftarPembukaan();
+    std::unique_lock kunci(d.m);
+    for (const auto& b : d.berjalan)
+        b->berhenti = true;
+    return d.cv.wait_for(kunci, std::chrono::milliseconds(std::max(0, batasMs)), [&] { return d.berjalan.empty(); });
+}
+
+int KoneksiMariaDb::jumlahPembukaanLatar()
+{
+    DaftarPembukaan& d = daftarPembukaan();
+    const std::lock_guard kunci(d.m);
+    return static_cast<int>(d.berjalan.size());
+}
+
 std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
 {
     static std::once_flag sekali;
@@ -318,7 +406,7 @@ bool KoneksiMariaDb::sambungUlang()
 
 void KoneksiMariaDb::sambung()
 {
-    sambungLatar_.reset(); // an opening off the window's thread is no longer waited for
+    lepasSambungLatar();
     menyambung_ = true;
     const auto selesai = qScopeGuard([this] { menyambung_ = false; });
     const ParameterMariaDb& p = parameter_;
@@ -340,6 +428,9 @@ void KoneksiMariaDb::sambung()
     // Lets a streamed read wait for the server in slices (mysql_stmt_execute_start); every other
     // call stays blocking as before.
     mysql_options(k->db_, MYSQL_OPT_NONBLOCK, nullptr);
+    // An opening off the window's thread waits for the server through its own wait, which its stop ends.
+    if (tandaPembukaan)
+        mysql_optionsv(k->db_, MARIADB_OPT_IO_WAIT, tungguSoketPembukaan);
     const bool denganCa = !p.tlsCa.isEmpty();
     const QByteArray ca = QFile::encodeName(p.tlsCa);
     const my_bool ya = 1;
@@ -400,7 +491,7 @@ void KoneksiMariaDb::close()
 
 void KoneksiMariaDb::tutup()
 {
-    sambungLatar_.reset();
+    lepasSambungLatar();
     if (alir_) {
         // A read streaming there (from within whose waits this runs) holds the session itself and
         // ends as a lost connection.
@@ -1483,7 +1574,74 @@ struct KoneksiMariaDb::SambungLatar {
     bool selesai = false;
     std::shared_ptr<KoneksiMariaDb> hasil; // the open session, until a read takes it
     std::exception_ptr galat;
+    const std::shared_ptr<Pembukaan> pembukaan = std::make_shared<Pembukaan>();
 };
+
+void KoneksiMariaDb::mulaiSambungLatar(const std::shared_ptr<SambungLatar>& s)
+{
+    // The program's end, at once (endNow) or in order (exit), stops what is still under way.
+    static std::once_flag sekali;
+    std::call_once(sekali, [] {
+        sys::tambahSebelumAkhir([] { hentikanPembukaanLatar(kTungguPembukaanMs); });
+        std::atexit([] { hentikanPembukaanLatar(kTungguPembukaanMs); });
+    });
+    DaftarPembukaan& d = daftarPembukaan();
+    const std::shared_ptr<Pembukaan> b = s->pembukaan;
+    const auto lepas = [&d, b] {
+        {
+            const std::lock_guard kunci(d.m);
+            d.berjalan.erase(std::find(d.berjalan.begin(), d.berjalan.end(), b));
+        }
+        d.cv.notify_all();
+    };
+    {
+        const std::lock_guard kunci(d.m);
+        d.berjalan.push_back(b);
+    }
+    // The thread holds only the state and the parameters: a connection gone meanwhile (or a read that
+    // ran out) leaves it to end on its own, within the usual limits, and close whatever it opened.
+    try {
+        std::thread([s = s, p = parameter_, lepas]() mutable {
+            {
+                mysql_thread_init();
+                const ParameterMariaDb q = std::move(p);
+                std::shared_ptr<KoneksiMariaDb> k;
+                std::exception_ptr galat;
+                tandaPembukaan = &s->pembukaan->berhenti;
+                try {
+                    if (tandaPembukaan->load())
+                        throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database ditutup"));
+                    k = buka(q);
+                } catch (...) {
+                    galat = std::current_exception();
+                }
+                {
+                    const std::lock_guard kunci(s->m);
+                    s->hasil = std::move(k);
+                    s->galat = galat;
+                    s->selesai = true;
+                }
+                s->cv.notify_all();
+                // Closes a session nobody waits for any more, still under the stop.
+                s.reset();
+                tandaPembukaan = nullptr;
+                mysql_thread_end();
+            }
+            lepas();
+        }).detach();
+    } catch (...) {
+        lepas();
+        throw;
+    }
+}
+
+void KoneksiMariaDb::lepasSambungLatar()
+{
+    // Nothing takes its session any more: stopped, its thread ends within a slice of its wait.
+    if (sambungLatar_)
+        sambungLatar_->pembukaan->berhenti = true;
+    sambungLatar_.reset();
+}
 
 void KoneksiMariaDb::ambilSesi(KoneksiMariaDb& lain)
 {
@@ -1507,29 +1665,8 @@ void KoneksiMariaDb::sambungBerbatas(const QDeadlineTimer& batas, int batasMs, c
                 s.reset(); // a failure an earlier read may have shown: this read asks again
         }
         if (!s) {
-            // The thread holds only the state and the parameters: a connection gone meanwhile (or a
-            // read that ran out) leaves it to end on its own, within the usual limits, and close
-            // whatever it opened.
             s = std::make_shared<SambungLatar>();
-            std::thread([s, p = parameter_]() mutable {
-                mysql_thread_init();
-                std::shared_ptr<KoneksiMariaDb> k;
-                std::exception_ptr galat;
-                try {
-                    k = buka(p);
-                } catch (...) {
-                    galat = std::current_exception();
-                }
-                {
-                    const std::lock_guard kunci(s->m);
-                    s->hasil = std::move(k);
-                    s->galat = galat;
-                    s->selesai = true;
-                }
-                s->cv.notify_all();
-                s.reset();
-                mysql_thread_end();
-            }).detach();
+            mulaiSambungLatar(s);
             sambungLatar_ = s;
         }
         std::shared_ptr<KoneksiMariaDb> baru;
@@ -1551,7 +1688,13 @@ void KoneksiMariaDb::sambungBerbatas(const QDeadlineTimer& batas, int batasMs, c
                 if (sambungLatar_ == s)
                     sambungLatar_.reset();
                 const std::exception_ptr galat = s->galat;
+                const bool dihentikan = s->pembukaan->berhenti;
                 kunci.unlock();
+                // Stopped as what ran between the slices opened or closed this connection itself.
+                if (dihentikan && db_)
+                    return;
+                if (dihentikan && ditutup_)
+                    throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database ditutup"));
                 try {
                     std::rethrow_exception(galat);
                 } catch (const std::exception& e) {

@@ -64,6 +64,15 @@ public:
     // The case-insensitive text collation of this server (kolasiUntukServer of its version).
     const QString& kolasi() const { return kolasi_; }
 
+    // The sessions being opened off the window's thread for bacaBerbatas: each is stopped (its waits for
+    // the server end within a slice) and this waits at most batasMs until no such thread is left in
+    // the client library; true when none is. The program's end runs it by itself, by endNow's steps
+    // and at exit; a connection closed or destroyed stops its own opening without waiting.
+    static bool hentikanPembukaanLatar(int batasMs);
+    // How many such openings are under way (their threads not yet out of the client library).
+    static int jumlahPembukaanLatar();
+    struct Pembukaan;
+
 private:
     class Tanya;
     friend class Tanya;
@@ -99,6 +108,10 @@ private:
     // up): a read waits for it at most its own limit, and one that ran out leaves it to the next.
     struct SambungLatar;
     std::shared_ptr<SambungLatar> sambungLatar_;
+    // Starts s's opening on a thread of its own, registered among the openings under way.
+    void mulaiSambungLatar(const std::shared_ptr<SambungLatar>& s);
+    // Lets go of the opening, stopped: nothing takes its session any more.
+    void lepasSambungLatar();
     // Opens this session again within batas, calling sela every 20 ms meanwhile; past it DbError
     // KoneksiPutus is thrown and the opening goes on for the next read to take.
     void sambungBerbatas(const QDeadlineTimer& batas, int batasMs, const std::function<void()>& sela);

@@ -1598,8 +1598,8 @@ void KoneksiMariaDb::mulaiSambungLatar(const std::shared_ptr<SambungLatar>& s)
         const std::lock_guard kunci(d.m);
         d.berjalan.push_back(b);
     }
-    // The thread holds only the state and the parameters: a connection gone meanwhile (or a read that
-    // ran out) leaves it to end on its own, within the usual limits, and close whatever it opened.
+    // The thread holds only the state and the parameters: a read that ran out leaves it to the next
+    // read; a connection gone meanwhile stops it, and it closes whatever it opened.
     try {
         std::thread([s = s, p = parameter_, lepas]() mutable {
             {

@@ -121,6 +121,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(KoneksiMariaDb::jumlahPembukaanLatar(), 0, 3000);
     }
 
+    // Closed from within a read's wait for the opening (its window closing meanwhile): the read ends
+    // at once as closed, not at its limit, and the opening with it.
+    void ditutupSaatDitunggu()
+    {
+        ProksiTcp proksi(quint16(qEnvironmentVariableIntValue("WIRAPASAR_TEST_MYSQL_PORT")));
+        const KoneksiPtr k = bukaMariaDb(lewatProksi(proksi));
+        proksi.diam();
+        QVERIFY_THROWS_EXCEPTION(DbError, bacaBerbatas(*k, QStringLiteral("SELECT 1"), {}, 200));
+        QElapsedTimer waktu;
+        waktu.start();
+        try {
+            bacaBerbatas(*k, QStringLiteral("SELECT 1"), {}, 20000, [&] {
+                if (waktu.elapsed() > 100)
+                    k->close();
+            });
+            QFAIL("terbaca dari koneksi yang ditutup");
+        } catch (const DbError& e) {
+            QCOMPARE(e.pesan(), QStringLiteral("Koneksi database ditutup"));
+        }
+        QVERIFY2(waktu.elapsed() < 5000, qPrintable(QString::number(waktu.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(KoneksiMariaDb::jumlahPembukaanLatar(), 0, 3000);
+    }
+
     // The program's end (the steps endNow runs) stops every opening and waits for them within its
     // bound; the connections stay usable, and their next read opens again.
     void akhirProgramMenghentikanSemua()

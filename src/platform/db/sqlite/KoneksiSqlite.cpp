@@ -298,7 +298,7 @@ SimpananBaca& simpananBaca()
 }
 
 // As many as the readers of a table's parts side by side (BacaSejajar); each holds its schema and
-// cached statements, its page cache released.
+// cached statements, its page cache cut to a one-pass read's (cacheKbLewat).
 constexpr size_t kBacaanSimpanMaks = 8;
 
 }  // namespace
@@ -1102,8 +1102,12 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::ambilBacaan(const QString& path, c
     // Looked at as it is taken: the round, and the file under the path (a file replaced by another
     // program, which this one was not told of).
     const std::optional<std::pair<quint64, quint64>> kini = identitasFile(path);
-    if (k->generasiBaca_ != generasi || !kini || kini->first != k->devBaca_ || kini->second != k->inoBaca_)
+    if (k->generasiBaca_ != generasi || !kini || kini->first != k->devBaca_ || kini->second != k->inoBaca_) {
         k.reset(); // closed here, and a new one opened
+        return k;
+    }
+    sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(k->cacheKb_).toUtf8().constData(), nullptr,
+                 nullptr, nullptr);
     return k;
 }
 
@@ -1118,7 +1122,11 @@ void KoneksiSqlite::simpanBacaan(std::shared_ptr<KoneksiSqlite> k)
             sqlite3_reset(st);
     if (k->kedalamanTransaksi() > 0 || !sqlite3_get_autocommit(k->db_))
         return;
-    sqlite3_db_release_memory(k->db_);
+    // Its page cache is cut to what a one-pass read holds (the pages read last stay): a month's or a
+    // small table's year of pages is then read again from memory, the engine keeping them while the
+    // file did not change, and eight kept connections hold at most 8 MB.
+    sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbLewat).toUtf8().constData(), nullptr,
+                 nullptr, nullptr);
     SimpananBaca& s = simpananBaca();
     std::unique_lock<std::mutex> l(s.kunci);
     if (k->generasiBaca_ != s.generasi || s.daftar.size() >= kBacaanSimpanMaks)

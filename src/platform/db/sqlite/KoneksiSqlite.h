@@ -44,7 +44,7 @@ public:
     QStringList daftarTabel() override;
     QStringList daftarKolom(const QString& tabel) override;
     // A connection of its own for a read on another thread. The file's readers keep theirs open
-    // between reads (up to a few, their page caches released): the next read takes one back when its
+    // between reads (up to a few, their page caches cut to 1 MB): the next read takes one back when its
     // file is still the one under the path and nothing replaced or reopened the database meanwhile
     // (lepasBacaanTersimpan), else it opens a new one.
     std::function<KoneksiPtr()> pembukaSerupa() const override;

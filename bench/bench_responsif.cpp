@@ -201,7 +201,8 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
             bareMs.push_back(double(jamBare.nsecsElapsed()) / 1e6);
         }
         QElapsedTimer jam;
-        qint64 awal = -1;
+        // In fractions of a ms: a small report's whole reload is a few.
+        double awal = -1;
         int nAwal = 0;
         QStringList totalAwal;
         QMetaObject::Connection c;
@@ -209,7 +210,7 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
             c = QObject::connect(&w, &JendelaLaporan::daftarTampil, [&](bool) {
                 if (awal >= 0)
                     return;
-                awal = jam.elapsed();
+                awal = double(jam.nsecsElapsed()) / 1e6;
                 nAwal = w.LV1->topLevelItemCount();
                 totalAwal = teksTotal(w);
             });

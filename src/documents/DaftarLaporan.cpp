@@ -71,7 +71,7 @@ void ModelLaporan::isi(QList<QStringList> baris)
     endResetModel();
     // A big list let go: its reading threads' blocks go back to the system.
     if (besar)
-        sys::kembalikanMemoriBebas();
+        sys::kembalikanMemoriBebasNanti();
 }
 
 void ModelLaporan::isi(std::shared_ptr<const SumberBaris> sumber)
@@ -84,7 +84,7 @@ void ModelLaporan::isi(std::shared_ptr<const SumberBaris> sumber)
     dibuat_.clear();
     endResetModel();
     if (besar)
-        sys::kembalikanMemoriBebas();
+        sys::kembalikanMemoriBebasNanti();
 }
 
 void ModelLaporan::tumbuh()

@@ -11,6 +11,8 @@
 #include "platform/ui/Twips.h"
 
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -201,6 +203,59 @@ private slots:
         DuniaLaporan::ketik(w->TxtTunaiKredit, QStringLiteral("kredit"));
         QCOMPARE(DuniaLaporan::kolom(w->LV1, 1), QStringList{"B2"});
         QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN PEMBELIAN KREDIT"));
+    }
+
+    // A reload after the shop's file was replaced (a restore, a new password) lists the file now under
+    // the name, though the reload before kept its reading connection open.
+    void sesudahFileDigantiMembacaFileBaru_data()
+    {
+        QTest::addColumn<bool>("pulih");
+        QTest::newRow("restore") << true;
+        QTest::newRow("password baru") << false;
+    }
+    void sesudahFileDigantiMembacaFileBaru()
+    {
+        QFETCH(bool, pulih);
+        DuniaLaporan d;
+        d.jual("F1", DuniaLaporan::kHariIni, "TUNAI", "1000");
+        const QString cadangan = QFileInfo(d.db.path()).absoluteDir().filePath(QStringLiteral("cadangan.db"));
+        if (pulih) {
+            d.jual("F2", DuniaLaporan::kHariIni, "TUNAI", "2000");
+            db::cadangkanSqlite(*d.db.koneksi(), cadangan);
+            d.db.koneksi()->execute(QStringLiteral("DELETE FROM PenjualanGlobal WHERE Faktur = ?"),
+                                    {QStringLiteral("F2")});
+        }
+        auto* w = d.bukaLaporan<EeLaporanJual>(QStringLiteral("EeLaporanJual"));
+        QVERIFY(w);
+        w->IsiLV1();
+        w->tungguDaftar();
+        QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("1,000"));
+        QVERIFY(db::jumlahBacaanTersimpan() > 0);
+
+        // The program's steps: every connection on the file closed, the file replaced, the program's
+        // connection opened again.
+        const QString path = d.db.path();
+        QString kunci;
+        if (pulih)
+            db::siapkanPulihSqlite(*KoneksiDatabase, cadangan, {}, {});
+        KoneksiDatabase->close();
+        d.db.koneksi()->close();
+        if (pulih) {
+            db::tukarPulihSqlite(path);
+            db::selesaiPulihSqlite(path);
+        } else {
+            kunci = QStringLiteral("sandi baru");
+            db::gantiKunciSqlite(path, QString(), kunci);
+        }
+        KoneksiDatabase = db::bukaSqlite(path, kunci);
+        if (!pulih)
+            sisipBaris(*KoneksiDatabase, QStringLiteral("PenjualanGlobal"),
+                       {{"Faktur", "F3"}, {"Tanggal", DuniaLaporan::kHariIni}, {"TunaiKredit", "TUNAI"},
+                        {"GrandTotal", "4000"}, {"Laba", "0"}, {"Operator", "ani"}});
+        w->IsiLV1();
+        w->tungguDaftar();
+        QCOMPARE(w->TxtTotalGrandTotal->text(), pulih ? QStringLiteral("3,000") : QStringLiteral("5,000"));
+        QCOMPARE(DuniaLaporan::kolom(w->LV1, 1).size(), 2);
     }
 };
 

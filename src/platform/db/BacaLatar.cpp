@@ -74,7 +74,8 @@ std::shared_ptr<KerjaLatar> KerjaLatar::mulai(Koneksi& k, Kerja kerja, std::func
         jalankanSampaiAkhir(*s, [&] {
             if (s->berhenti.load(std::memory_order_relaxed))
                 return; // let go before its turn
-            // Opened, used and closed here, before the end is noted: a job that ended holds nothing.
+            // Taken, used and let go here, before the end is noted: a job that ended holds no
+            // connection (the desktop file's goes back to be kept, with no read open on it).
             const KoneksiPtr sendiri = buka();
             // On the server a statement waiting there (a locked table) is stopped when the job is
             // let go, instead of being waited out to the read limit and sent again.

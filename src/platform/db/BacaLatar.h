@@ -34,8 +34,8 @@ public:
     };
     using Kerja = std::function<void(Koneksi&, const Kendali&)>;
 
-    // Starts kerja on a connection of its own to k's database (Koneksi::pembukaSerupa), opened, used
-    // and closed on the reading thread. Where k has no such connection (a stand-in), kerja runs on k
+    // Starts kerja on a connection of its own to k's database (Koneksi::pembukaSerupa), taken, used
+    // and let go on the reading thread. Where k has no such connection (a stand-in), kerja runs on k
     // itself before this returns. kerja holds what it uses by value: it may outlive its caller.
     // berakhir, when given, is called on the reading thread once the job's end is noted (whoever
     // watches it is woken then instead of at its next look).
@@ -45,7 +45,7 @@ public:
     KerjaLatar(const KerjaLatar&) = delete;
     KerjaLatar& operator=(const KerjaLatar&) = delete;
 
-    // Whether the job ended, and its connection is closed: done, failed or let go.
+    // Whether the job ended, and its connection was let go: done, failed or let go.
     bool selesai() const;
     // The failure that ended it (read once selesai() is true).
     std::optional<DbError> galat() const;
@@ -73,7 +73,7 @@ public:
 
     // The rows held so far; they never change once held.
     int jumlah() const;
-    // Whether the read ended: every row read, or a failure. Its connection is closed by then.
+    // Whether the read ended: every row read, or a failure. Its connection was let go by then.
     bool selesai() const { return kerja_->selesai(); }
     // The failure that ended the read (read once selesai() is true); a failure leaves the rows read
     // before it.

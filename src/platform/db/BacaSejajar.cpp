@@ -90,7 +90,7 @@ std::shared_ptr<BacaSejajar> BacaSejajar::mulai(std::function<KoneksiPtr()> buka
     for (int i = 0; i < pembaca; ++i) {
         kolam().start([s, buka, kerja, i] {
             try {
-                // Opened, read and closed here.
+                // Taken, read and let go here.
                 const KoneksiPtr sendiri = buka();
                 while (const auto p = s->ambil())
                     kerja(*sendiri, i, p->first, p->second);
@@ -137,8 +137,15 @@ void BacaSejajar::tunggu(const std::function<void()>& sela) const
 std::optional<std::pair<qint64, qint64>> ujungIdBaris(Koneksi& k, const QString& tabel, const QString& kondisi,
                                                       const QVariantList& params)
 {
+    // Without a condition each end is its own query, which the file's engine answers from the table's
+    // first and last page; MIN and MAX together make it scan every row (a year's 30,000 invoices, a
+    // tenth of a report's read).
     const Rows r =
-        k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), tabel) + kondisi, params);
+        kondisi.isEmpty()
+            ? k.query(QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MAX(%1) FROM %2)")
+                          .arg(k.kolomIdBaris(), tabel))
+            : k.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(k.kolomIdBaris(), tabel) + kondisi,
+                      params);
     if (r.empty())
         return std::nullopt;
     const SelBaris b = r.mentah(0);

@@ -209,8 +209,9 @@ public:
     virtual bool sambungUlang() { return false; }
 
     // How to open this database once more as a connection of its own, with the same parameters: for a
-    // read on another thread, which opens, uses and closes it there (a connection belongs to the
-    // thread that opened it). Empty where there is nothing to open again.
+    // read on another thread, which opens, uses and lets it go there (one thread at a time uses a
+    // connection). The desktop file's may hand back one kept from an earlier read of the same file.
+    // Empty where there is nothing to open again.
     virtual std::function<std::shared_ptr<Koneksi>()> pembukaSerupa() const { return {}; }
 
     // The names of the tables and of one table's columns, in their stored order.
@@ -298,6 +299,8 @@ KoneksiPtr buatSqlite(const QString& path, const QString& kunci);
 void gantiKunciSqlite(const QString& path, const QString& kunciLama, const QString& kunciBaru);
 // Test seam: called with 1 before the copy starts and 2 just before the rename.
 std::function<void(int)>& titikUjiGantiKunci();
+// The desktop file's reading connections kept open between reads now (a test's look).
+int jumlahBacaanTersimpan();
 
 // Backup and restore of a desktop file (the back office).
 //

@@ -2,15 +2,19 @@
 #include "platform/system/Sistem.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -203,6 +207,43 @@ void kembalikanMemoriBebas() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+namespace {
+
+// The trim asked for after the paint: posted at the priority of the toolkit's own paint requests,
+// behind the one a list's refill posted, so it runs once the list is on screen.
+class TrimNanti final : public QObject {
+public:
+    static constexpr QEvent::Type kJenis = QEvent::Type(QEvent::User + 731);
+    std::atomic<bool> menunggu{false};
+    bool event(QEvent* e) override
+    {
+        if (e->type() != kJenis)
+            return QObject::event(e);
+        menunggu = false;
+        kembalikanMemoriBebas();
+        return true;
+    }
+};
+
+} // namespace
+
+void kembalikanMemoriBebasNanti() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        kembalikanMemoriBebas();
+        return;
+    }
+    // A child of the application: it goes with it, and a later application gets one of its own.
+    static QPointer<TrimNanti> trim;
+    if (!trim) {
+        trim = new TrimNanti;
+        trim->setParent(app);
+    }
+    if (trim->menunggu.exchange(true))
+        return;
+    QCoreApplication::postEvent(trim, new QEvent(TrimNanti::kJenis), Qt::LowEventPriority);
 }
 
 void tambahSebelumAkhir(std::function<void()> langkah) {

@@ -52,6 +52,10 @@ void aturMemoriProses();
 // Gives the pages the allocator keeps free back to the system, in every thread's arena: called once a
 // big list was shown or let go, whose reading threads' blocks would otherwise stay resident.
 void kembalikanMemoriBebas();
+// The same once the window's thread has painted what it was showing: a trim takes some 10 ms (its
+// pages handed back one run at a time), which a list just filled would otherwise wait for before it
+// is drawn. Several asks before it runs give one trim. Without an event loop, at once.
+void kembalikanMemoriBebasNanti();
 // Lists of at least this many rows are big in that sense.
 constexpr int kBarisDaftarBesar = 20000;
 

@@ -8,6 +8,8 @@
 #include "support/KoneksiDepan.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -195,6 +197,100 @@ private slots:
         QCOMPARE(hitungMenunggu(), 0);
         QVERIFY(!keduaDikirim);
         pengunci->execute(QStringLiteral("UNLOCK TABLES"));
+    }
+
+    // The file's reading connection stays open between reads, and only while its file is the shop's:
+    // after a restore, a new key or a database opened anew, a read on the shop's connection and one
+    // through an opener taken before the change read the file now under the name (the old key opens
+    // it no more), never the file it replaced. Between reads the kept connection holds no read (the
+    // checkpoint copies every page), and it closes with the connection it came from.
+    void bacaanTersimpanMengikutiFile_data()
+    {
+        QTest::addColumn<QString>("cara");
+        QTest::newRow("restore") << QStringLiteral("pulih");
+        QTest::newRow("password baru") << QStringLiteral("kunci");
+        QTest::newRow("database dibuka lagi") << QStringLiteral("buka");
+    }
+    void bacaanTersimpanMengikutiFile()
+    {
+        QFETCH(QString, cara);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("toko.db"));
+        const QString lain = folder.filePath(QStringLiteral("lain.db"));
+        const QString kunci = QStringLiteral("rahasia toko"), kunciBaru = QStringLiteral("rahasia baru");
+        for (const auto& [p, isi] : {std::pair{path, QStringLiteral("lama")}, std::pair{lain, QStringLiteral("baru")}}) {
+            const KoneksiPtr k = buatSqlite(p, kunci);
+            k->execute(QStringLiteral("CREATE TABLE Uji (Nama VARCHAR(20))"));
+            k->execute(QStringLiteral("INSERT INTO Uji (Nama) VALUES (?)"), {isi});
+            k->close();
+        }
+        const QString sql = QStringLiteral("SELECT group_concat(Nama, ',') AS n FROM (SELECT Nama FROM Uji ORDER BY Nama)");
+        // A read on the reading thread, as a window's list reads: its rows, or its failure.
+        const auto baca = [&sql](Koneksi& k) {
+            auto hasil = std::make_shared<QString>();
+            const auto kerja = KerjaLatar::mulai(k, [hasil, sql](Koneksi& sendiri, const KerjaLatar::Kendali&) {
+                *hasil = sendiri.query(sql).at(0).teks(QStringLiteral("n"));
+            });
+            kerja->tunggu();
+            return kerja->galat() ? QStringLiteral("gagal") : *hasil;
+        };
+        const auto bacaLewat = [&sql](const std::function<KoneksiPtr()>& buka) {
+            try {
+                return buka()->query(sql).at(0).teks(QStringLiteral("n"));
+            } catch (const DbError&) {
+                return QStringLiteral("gagal");
+            }
+        };
+
+        KoneksiPtr k = bukaSqlite(path, kunci);
+        QCOMPARE(jumlahBacaanTersimpan(), 0);
+        QCOMPARE(baca(*k), QStringLiteral("lama"));
+        QCOMPARE(jumlahBacaanTersimpan(), 1);
+        // A write, then a checkpoint that no read open on the kept connection holds back.
+        k->execute(QStringLiteral("INSERT INTO Uji (Nama) VALUES (?)"), {QStringLiteral("lama2")});
+        const Rows titik = k->query(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        QCOMPARE(titik.at(0).nilai(0).toInt(), 0);
+        QVERIFY(titik.at(0).nilai(1).toInt() > 0);
+        QCOMPARE(titik.at(0).nilai(2).toInt(), titik.at(0).nilai(1).toInt());
+        QCOMPARE(baca(*k), QStringLiteral("lama,lama2"));
+        QCOMPARE(jumlahBacaanTersimpan(), 1);
+        const std::function<KoneksiPtr()> pembukaLama = k->pembukaSerupa();
+
+        QString harus;
+        if (cara == QLatin1String("pulih")) {
+            const QString p = siapkanPulihSqlite(*k, lain, {}, {});
+            k->close();
+            QCOMPARE(jumlahBacaanTersimpan(), 0);
+            QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+            tukarPulihSqlite(p);
+            k = bukaSqlite(path, kunci);
+            selesaiPulihSqlite(p);
+            harus = QStringLiteral("baru");
+        } else if (cara == QLatin1String("kunci")) {
+            k->close();
+            QCOMPARE(jumlahBacaanTersimpan(), 0);
+            gantiKunciSqlite(path, kunci, kunciBaru);
+            k = bukaSqlite(path, kunciBaru);
+            k->execute(QStringLiteral("INSERT INTO Uji (Nama) VALUES (?)"), {QStringLiteral("sesudah")});
+            harus = QStringLiteral("lama,lama2,sesudah");
+        } else {
+            // Another database taken while the old connection stays open: its readers go at once.
+            const KoneksiPtr lama = k;
+            k = bukaSqlite(lain, kunci);
+            QCOMPARE(jumlahBacaanTersimpan(), 0);
+            QCOMPARE(baca(*k), QStringLiteral("baru"));
+            QCOMPARE(bacaLewat(pembukaLama), QStringLiteral("lama,lama2"));
+            lama->close();
+            QCOMPARE(jumlahBacaanTersimpan(), 0);
+            return;
+        }
+        QCOMPARE(baca(*k), harus);
+        QCOMPARE(jumlahBacaanTersimpan(), 1);
+        // The opener from before: the new file, or (with the old key) nothing at all.
+        QCOMPARE(bacaLewat(pembukaLama), cara == QLatin1String("kunci") ? QStringLiteral("gagal") : harus);
+        k->close();
+        QCOMPARE(jumlahBacaanTersimpan(), 0);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
     }
 
     // Jobs take the reading thread in turn: one let go before its turn never runs, the next one runs

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #ifdef __linux__
@@ -266,6 +267,40 @@ QByteArray garamFile(const QString& path)
     return awal;
 }
 
+// The device and inode of the file under path now (following a symlink, as the engine opens it).
+std::optional<std::pair<quint64, quint64>> identitasFile(const QString& path)
+{
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return std::pair{quint64(st.st_dev), quint64(st.st_ino)};
+#else
+    Q_UNUSED(path);
+    return std::nullopt; // nothing to compare: a reading connection is then never kept
+#endif
+}
+
+// The reading connections kept between reads, and the round of replacements: every replacement of
+// the file, new open of a database or close of the connection the readers came from starts a new one,
+// and a connection opened in an earlier round is never used again. Never destroyed: the shop's
+// connection, a global, lets them go in its close at the program's end.
+struct SimpananBaca {
+    std::mutex kunci;
+    quint64 generasi = 1;
+    std::vector<std::shared_ptr<KoneksiSqlite>> daftar;
+};
+
+SimpananBaca& simpananBaca()
+{
+    static auto* s = new SimpananBaca;
+    return *s;
+}
+
+// As many as the readers of a table's parts side by side (BacaSejajar); each holds its schema and
+// cached statements, its page cache cut to a one-pass read's (cacheKbLewat).
+constexpr size_t kBacaanSimpanMaks = 8;
+
 }  // namespace
 
 std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QString& kunci, const KeadaanDb* harus)
@@ -412,6 +447,10 @@ KoneksiSqlite::~KoneksiSqlite()
 void KoneksiSqlite::close()
 {
     pemeliharaan_.reset();
+    // The kept readers close first: this connection, the file's last, then folds the WAL in and
+    // removes it, as a close always did.
+    if (adaPembaca_.exchange(false))
+        lepasBacaanTersimpan();
     if (db_) {
         lupakanPernyataan();
         sqlite3_close_v2(db_);
@@ -1006,24 +1045,130 @@ std::function<KoneksiPtr()> KoneksiSqlite::pembukaSerupa() const
 {
     if (!db_)
         return {};
-    // The key derived for this file is kept: a second open costs no key derivation. Such a connection
-    // reads a list once and closes: a page cache smaller than the shared connection's serves that pass
-    // (cacheKbBaca), and a reading thread's fresh pages cost a fault each.
+    // A reader's own reader (a side query of a read off the window's thread) comes from the same
+    // database: the connection the first came from decides.
+    if (!bacaan_)
+        adaPembaca_ = true;
+    // The key derived for this file is kept: a second open costs no key derivation, and a connection
+    // kept from an earlier read not even the open (the engine's open, its probe, its first read of the
+    // schema: 2-2.5 ms a reload). Such a connection reads a list at a time: a page cache smaller than
+    // the shared connection's serves that pass (cacheKbBaca), and a reading thread's fresh pages cost
+    // a fault each. It goes back (simpanBacaan) when the last holder lets it go.
     return [path = path_, kunci = kunci_]() -> KoneksiPtr {
-        std::shared_ptr<KoneksiSqlite> k = buka(path, kunci);
-        k->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbBaca));
-        k->cacheKb_ = cacheKbBaca;
-        return k;
+        std::shared_ptr<KoneksiSqlite> k = ambilBacaan(path, kunci);
+        if (!k) {
+            quint64 generasi;
+            {
+                const std::lock_guard<std::mutex> l(simpananBaca().kunci);
+                generasi = simpananBaca().generasi;
+            }
+            // The engine holds the file from its open on: the same file under the path before and
+            // after is the one it holds.
+            const std::optional<std::pair<quint64, quint64>> sebelum = identitasFile(path);
+            k = buka(path, kunci);
+            k->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbBaca));
+            k->cacheKb_ = cacheKbBaca;
+            k->bacaan_ = true;
+            // Its commits are none of the idle timer's: it runs on whichever thread reads next.
+            k->pemeliharaan_.reset();
+            if (sebelum && identitasFile(path) == sebelum) {
+                k->generasiBaca_ = generasi;
+                k->devBaca_ = sebelum->first;
+                k->inoBaca_ = sebelum->second;
+            }
+        }
+        KoneksiSqlite* p = k.get();
+        return KoneksiPtr(p, [k = std::move(k)](Koneksi*) mutable { simpanBacaan(std::move(k)); });
     };
 }
 
+std::shared_ptr<KoneksiSqlite> KoneksiSqlite::ambilBacaan(const QString& path, const QString& kunci)
+{
+    std::shared_ptr<KoneksiSqlite> k;
+    quint64 generasi;
+    {
+        SimpananBaca& s = simpananBaca();
+        const std::lock_guard<std::mutex> l(s.kunci);
+        generasi = s.generasi;
+        for (auto i = s.daftar.begin(); i != s.daftar.end(); ++i)
+            if ((*i)->path_ == path && (*i)->kunci_ == kunci) {
+                k = std::move(*i);
+                s.daftar.erase(i);
+                break;
+            }
+    }
+    if (!k)
+        return k;
+    // Looked at as it is taken: the round, and the file under the path (a file replaced by another
+    // program, which this one was not told of).
+    const std::optional<std::pair<quint64, quint64>> kini = identitasFile(path);
+    if (k->generasiBaca_ != generasi || !kini || kini->first != k->devBaca_ || kini->second != k->inoBaca_) {
+        k.reset(); // closed here, and a new one opened
+        return k;
+    }
+    sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(k->cacheKb_).toUtf8().constData(), nullptr,
+                 nullptr, nullptr);
+    return k;
+}
+
+void KoneksiSqlite::simpanBacaan(std::shared_ptr<KoneksiSqlite> k)
+{
+    if (!k || !k->db_ || k->generasiBaca_ == 0)
+        return;
+    // No read snapshot stays between reads: a statement left stepping is reset, and a connection in a
+    // transaction is not kept (either would hold the checkpoint back and let the -wal grow).
+    for (sqlite3_stmt* st = sqlite3_next_stmt(k->db_, nullptr); st; st = sqlite3_next_stmt(k->db_, st))
+        if (sqlite3_stmt_busy(st))
+            sqlite3_reset(st);
+    if (k->kedalamanTransaksi() > 0 || !sqlite3_get_autocommit(k->db_))
+        return;
+    // Its page cache is cut to what a one-pass read holds (the pages read last stay): a month's or a
+    // small table's year of pages is then read again from memory, the engine keeping them while the
+    // file did not change, and eight kept connections hold at most 8 MB.
+    sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbLewat).toUtf8().constData(), nullptr,
+                 nullptr, nullptr);
+    SimpananBaca& s = simpananBaca();
+    std::unique_lock<std::mutex> l(s.kunci);
+    if (k->generasiBaca_ != s.generasi || s.daftar.size() >= kBacaanSimpanMaks)
+        return; // closed as k goes, after the lock
+    s.daftar.push_back(std::move(k));
+}
+
+void KoneksiSqlite::lepasBacaanTersimpan()
+{
+    std::vector<std::shared_ptr<KoneksiSqlite>> tutup;
+    {
+        SimpananBaca& s = simpananBaca();
+        const std::lock_guard<std::mutex> l(s.kunci);
+        ++s.generasi;
+        tutup.swap(s.daftar);
+    }
+    // Closed here, outside the lock. None is in use: one taken is out of the list until it is back.
+}
+
+int KoneksiSqlite::jumlahBacaanTersimpan()
+{
+    SimpananBaca& s = simpananBaca();
+    const std::lock_guard<std::mutex> l(s.kunci);
+    return int(s.daftar.size());
+}
+
+int jumlahBacaanTersimpan()
+{
+    return KoneksiSqlite::jumlahBacaanTersimpan();
+}
+
+// A database opened anew (the program's own connection, BukaKoneksi) may be another file or another
+// key: no reader goes on with a connection from before it.
 KoneksiPtr bukaSqlite(const QString& path, const QString& kunci)
 {
+    KoneksiSqlite::lepasBacaanTersimpan();
     return KoneksiSqlite::buka(path, kunci);
 }
 
 KoneksiPtr bukaSqliteTerperiksa(const QString& path, const QString& kunci, const KeadaanDb& harus)
 {
+    KoneksiSqlite::lepasBacaanTersimpan();
     return KoneksiSqlite::buka(path, kunci, &harus);
 }
 
@@ -1047,6 +1192,8 @@ KoneksiPtr buatSqlite(const QString& path, const QString& kunci)
 
 void gantiKunciSqlite(const QString& path, const QString& kunciLama, const QString& kunciBaru)
 {
+    // A kept reader would hold the file (and keep it in WAL), and must never read the old file after.
+    KoneksiSqlite::lepasBacaanTersimpan();
     std::shared_ptr<KoneksiSqlite> lama = KoneksiSqlite::buka(path, kunciLama);
     if (kunciLama == kunciBaru)
         return;
@@ -1810,6 +1957,8 @@ QString siapkanPulihSqlite(Koneksi& hidup, const QString& sumber, const QStringL
 
 void tukarPulihSqlite(const QString& path)
 {
+    // Kept readers hold the file's -wal and -shm open, and would read the old file after the swap.
+    KoneksiSqlite::lepasBacaanTersimpan();
     const QString baru = pathPulih(path);
     for (const char* akhiran : {"-wal", "-shm"})
         if (QFileInfo::exists(path + QLatin1String(akhiran))) {
@@ -1848,6 +1997,7 @@ void batalPulihSqlite(const QString& path)
 {
     if (!QFileInfo::exists(pathLama(path)))
         return;
+    KoneksiSqlite::lepasBacaanTersimpan();
     for (const char* akhiran : {"-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(akhiran));
     ganti(pathLama(path), path, nullptr);
@@ -1858,6 +2008,7 @@ bool rampungkanPulihSqlite(const QString& path)
 {
     if (path.isEmpty())
         return false;
+    KoneksiSqlite::lepasBacaanTersimpan();
     // A copy a kill cut off before it had its name: nothing will ever read it.
     const QFileInfo fi(path);
     const QStringList sisa = QDir(fi.absolutePath())

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <atomic>
 #include <memory>
 
 class QTimer;
@@ -42,6 +43,10 @@ public:
 
     QStringList daftarTabel() override;
     QStringList daftarKolom(const QString& tabel) override;
+    // A connection of its own for a read on another thread. The file's readers keep theirs open
+    // between reads (up to a few, their page caches cut to 1 MB): the next read takes one back when its
+    // file is still the one under the path and nothing replaced or reopened the database meanwhile
+    // (lepasBacaanTersimpan), else it opens a new one.
     std::function<KoneksiPtr()> pembukaSerupa() const override;
 
     // The file lies on a network share: it runs without WAL, and the program should warn once.
@@ -57,8 +62,18 @@ public:
     bool checkpoint();
     int halamanWal() const { return halamanWal_; } // pages written to the WAL since the last checkpoint
 
+    // Closes every kept reading connection and makes those in use close when their read ends: the
+    // database was replaced (a new key, a restore), opened anew or closed.
+    static void lepasBacaanTersimpan();
+    static int jumlahBacaanTersimpan();
+
 private:
     KoneksiSqlite() = default;
+    // The kept reading connection of path and kunci that may read on, or none.
+    static std::shared_ptr<KoneksiSqlite> ambilBacaan(const QString& path, const QString& kunci);
+    // A reading connection whose read ended: kept when it holds no transaction and its file is
+    // still current, else closed.
+    static void simpanBacaan(std::shared_ptr<KoneksiSqlite> k);
     void pastikanTerbuka() const;
     // The statement of sql with params bound: from the connection's cache, or prepared anew. The
     // guard hands it back reset (no read or write lock held by it) on every way out.
@@ -92,6 +107,13 @@ private:
     bool diJaringan_ = false;
     // The page cache this connection was given (KiB), 0 for the engine's own default.
     int cacheKb_ = 0;
+    // A reading connection (pembukaSerupa): the round of replacements it was opened in (0: never
+    // kept) and the device and inode its file had under the path, before and after the open.
+    bool bacaan_ = false;
+    quint64 generasiBaca_ = 0;
+    quint64 devBaca_ = 0, inoBaca_ = 0;
+    // Readers were given an opener of this connection: its close lets their kept connections go.
+    mutable std::atomic<bool> adaPembaca_{false};
 
     // Prepared statements by their SQL text, the most recently used last; bounded. A statement with
     // a result keeps its columns as the engine last reported them (names and declared types) with

@@ -30,17 +30,23 @@ inline double heapMb()
     return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
-// The resident size, MB, as the system sees the process from outside (VmRSS of /proc/self/status):
-// the heap in use plus what the allocator keeps, the libraries and the rest.
-inline double residentMb()
+// A size line of /proc/self/status ("VmRSS:", "VmHWM:"), in MB.
+inline double ukuranProsesMb(const QByteArray& kunci)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     for (QByteArray baris = f.readLine(); !baris.isEmpty(); baris = f.readLine())
-        if (baris.startsWith("VmRSS:"))
-            return baris.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
+        if (baris.startsWith(kunci))
+            return baris.mid(kunci.size()).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
     return 0;
+}
+
+// The resident size, MB, as the system sees the process from outside (VmRSS): the heap in use plus
+// what the allocator keeps, the libraries and the rest.
+inline double residentMb()
+{
+    return ukuranProsesMb("VmRSS:");
 }
 
 // The process's peak resident size (VmHWM) since the last reset, in MB; the reset sets it back to what
@@ -54,13 +60,7 @@ inline void ulangPuncak()
 
 inline double puncakMb()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray baris = f.readLine(); !baris.isEmpty(); baris = f.readLine())
-        if (baris.startsWith("VmHWM:"))
-            return baris.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
-    return 0;
+    return ukuranProsesMb("VmHWM:");
 }
 
 inline double median(std::vector<double> v)

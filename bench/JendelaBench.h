@@ -1,5 +1,5 @@
-// What the window figures share (bench_responsif, bench_daftar, bench_pemilih): the heap in use and
-// the resident size, the
+// What the window figures share (bench_responsif, bench_daftar, bench_pemilih, bench_register): the heap
+// in use, the resident size and its peak, the
 // rows a figure adds (items copied, removed at its end), and a table's year copied into the years
 // before it for a range three times as long.
 #pragma once
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <malloc.h>
 
@@ -29,17 +30,45 @@ inline double heapMb()
     return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
-// The resident size, MB, as the system sees the process from outside (VmRSS of /proc/self/status):
-// the heap in use plus what the allocator keeps, the libraries and the rest.
-inline double residentMb()
+// A size line of /proc/self/status ("VmRSS:", "VmHWM:"), in MB.
+inline double ukuranProsesMb(const QByteArray& kunci)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     for (QByteArray baris = f.readLine(); !baris.isEmpty(); baris = f.readLine())
-        if (baris.startsWith("VmRSS:"))
-            return baris.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
+        if (baris.startsWith(kunci))
+            return baris.mid(kunci.size()).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
     return 0;
+}
+
+// The resident size, MB, as the system sees the process from outside (VmRSS): the heap in use plus
+// what the allocator keeps, the libraries and the rest.
+inline double residentMb()
+{
+    return ukuranProsesMb("VmRSS:");
+}
+
+// The process's peak resident size (VmHWM) since the last reset, in MB; the reset sets it back to what
+// is resident now, so that a reload's peak reads apart from the shop's build.
+inline void ulangPuncak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+inline double puncakMb()
+{
+    return ukuranProsesMb("VmHWM:");
+}
+
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 // One reload timed while a probe asks the program every 20 ms: its time, and the longest gap between

@@ -97,34 +97,6 @@ void periksaLaporan(Toko& t, const JendelaLaporan& w)
     }
 }
 
-// The process's peak resident size (VmHWM) since the last reset, in MB; reset sets it back to what is
-// resident now, so that a reload's peak reads apart from the shop's build.
-void ulangPuncak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-double puncakMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray baris = f.readLine(); !baris.isEmpty(); baris = f.readLine())
-        if (baris.startsWith("VmHWM:"))
-            return baris.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
-    return 0;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // The table whose year a window lists (copied into the years before it for the three years' figures).
 template <class Jendela> QString tabelTahun()
 {
@@ -278,7 +250,7 @@ void daftarResponsif(const std::vector<QString>& jenis)
                 daftar("r_register", &responsif<CcJualTabel>);
             daftar("r_gerak", &responsif<EeLaporanKeluarMasuk>);
             daftar("r_perbarang", &responsif<EeLaporanJualPerBarang>);
-            if (hari == 0 && tahun == 1) {
+            if (hari == 0) {
                 daftar("r_laporanjual", &responsif<EeLaporanJual>);
                 daftar("r_laporanbeli", &responsif<EeLaporanBeli>);
             }

@@ -11,6 +11,7 @@
 #include "masterdata/AaPelanggan.h"
 #include "masterdata/AaSuplier.h"
 #include "platform/convert/Konversi.h"
+#include "platform/db/BacaanJendela.h"
 #include "stockopname/DjStokOpname.h"
 #include "stockopname/PostingStokOpname.h"
 
@@ -302,6 +303,57 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(kasus.nama);
         }
+        QCOMPARE(d.pesan.teks(), QStringList());
+    }
+
+    // A reload makes its list's rows while it reads (as many as the list holds then): the same range
+    // again, a shorter, a longer, an empty one, and a reload let go by the next before it ended each
+    // list every row of their own read, with its row ids and totals.
+    void muatUlangBerturutSamaDenganBacaanUtuh_data() { DatabaseUji::tambahKolomJenis(); }
+    void muatUlangBerturutSamaDenganBacaanUtuh()
+    {
+        QFETCH(QString, jenis);
+        DuniaUtang d(jenis);
+        isiDunia(d);
+        db::Koneksi& k = *d.db.koneksi();
+        FrmKas w;
+        auto* lv = w.findChild<QTreeWidget*>(QStringLiteral("LV1"));
+        QVERIFY(lv);
+        const auto periksa = [&](const QDate& mulai, const QDate& akhir) {
+            const db::Rows rows = daftarBuku(k, Buku::Kas, {mulai, akhir, "SEMUA", "SEMUA"});
+            const QList<QStringList> sel = selDaftarBuku(rows, false);
+            QCOMPARE(selDaftar(lv), bernomor(sel));
+            const int id = rows.indexKolom(QStringLiteral("IdBaris"));
+            for (int i = 0; i < rows.size(); ++i)
+                QCOMPARE(lv->topLevelItem(i)->data(0, Qt::UserRole), rows.mentah(i).at(id));
+            QCOMPARE(lv->currentItem(), lv->topLevelItem(0));
+            const TotalBuku t = hitungTotalBuku(sel);
+            QCOMPARE(label(&w, "TxtPemasukan"), t.pemasukan);
+            QCOMPARE(label(&w, "TxtPengeluaran"), t.pengeluaran);
+            QCOMPARE(label(&w, "TxtSaldo"), t.saldo);
+        };
+        const QDate hari = DuniaUtang::hari();
+        for (const int mundur : {40, 40, 3, 40, 10}) {
+            tanggal(w, mundur);
+            w.tungguDaftar();
+            periksa(hari.addDays(-mundur), hari);
+            QVERIFY(lv->topLevelItemCount() > 10 || mundur < 10);
+        }
+        w.TxtTanggal1->setDate(hari.addDays(5));
+        w.TxtTanggal2->setDate(hari.addDays(6));
+        w.tungguDaftar();
+        QCOMPARE(lv->topLevelItemCount(), 0);
+        tanggal(w, 40);
+        w.tungguDaftar();
+        periksa(hari.addDays(-40), hari);
+        // Two changes before the first read ended: only the second's list is shown.
+        const int tunggu = db::BacaanJendela::tungguMs();
+        db::BacaanJendela::aturTungguMs(0);
+        w.TxtTanggal1->setDate(hari.addDays(-2));
+        w.TxtTanggal1->setDate(hari.addDays(-20));
+        db::BacaanJendela::aturTungguMs(tunggu);
+        w.tungguDaftar();
+        periksa(hari.addDays(-20), hari);
         QCOMPARE(d.pesan.teks(), QStringList());
     }
 };

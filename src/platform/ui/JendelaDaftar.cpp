@@ -18,7 +18,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThreadPool>
 #include <QTreeWidget>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
 
 #include <utility>
 
@@ -213,7 +221,167 @@ void JendelaDaftar::tungguDaftar()
     bacaan_->tungguSelesai();
 }
 
+QVariant SumberDaftar::data(int, int, int) const
+{
+    return {};
+}
+
 namespace {
+
+// The source of one fill's rows, set once on the window's thread before its rows reach the list (the
+// rows made ahead of it hold this, not the source).
+struct PemegangSumber {
+    std::shared_ptr<const SumberDaftar> sumber;
+};
+
+// A row whose texts and roles come from its source unless set on the item itself.
+class BarisMalas final : public QTreeWidgetItem {
+public:
+    BarisMalas(std::shared_ptr<const PemegangSumber> pemegang, int r)
+        : QTreeWidgetItem(QTreeWidgetItem::UserType), pemegang_(std::move(pemegang)), r_(r)
+    {
+    }
+
+    QVariant data(int kolom, int peran) const override
+    {
+        QVariant v = QTreeWidgetItem::data(kolom, peran);
+        if (v.isValid() || kolom < 0)
+            return v;
+        if (peran == Qt::DisplayRole || peran == Qt::EditRole)
+            return kolom == 0 ? QString::number(r_ + 1) : pemegang_->sumber->baris(r_).value(kolom - 1);
+        return pemegang_->sumber->data(r_, kolom, peran);
+    }
+
+private:
+    std::shared_ptr<const PemegangSumber> pemegang_;
+    int r_;
+};
+
+// The thread that makes a fill's rows ahead and deletes the ones not taken: an item outside a list
+// belongs to no thread, so only the handing over to the list is left to the window.
+QThreadPool& pembuatBaris()
+{
+    struct Kolam : QThreadPool {
+        Kolam() { setMaxThreadCount(1); }
+    };
+    static Kolam pool;
+    return pool;
+}
+
+void hapusDiLatar(std::vector<BarisMalas*> baris)
+{
+    if (baris.empty())
+        return;
+    pembuatBaris().start([baris = std::move(baris)] {
+        for (BarisMalas* b : baris)
+            delete b;
+    });
+}
+
+// The light rows of one lazy fill, made off the window's thread while its read runs, as many as the
+// list holds now (a reload of the same range lists about as many again). The window takes them when
+// the read ends, making there whatever is still missing, and never waits for a making that has not
+// begun; the rest, and all of them when the fill is let go, are deleted off the window's thread.
+class BarisSiap {
+public:
+    explicit BarisSiap(int perkiraan) : b_(std::make_shared<Bersama>())
+    {
+        if (perkiraan <= 0) {
+            b_->keadaan = Keadaan::Selesai;
+            return;
+        }
+        pembuatBaris().start([b = b_, perkiraan] {
+            {
+                const QMutexLocker l(&b->kunci);
+                if (b->berhenti) {
+                    // Taken or let go before its turn: nothing to make.
+                    b->keadaan = Keadaan::Selesai;
+                    return;
+                }
+                b->keadaan = Keadaan::Membuat;
+            }
+            std::vector<BarisMalas*> dibuat;
+            dibuat.reserve(size_t(perkiraan));
+            for (int r = 0; r < perkiraan && !b->berhenti.load(std::memory_order_relaxed); ++r)
+                dibuat.push_back(new BarisMalas(b->pemegang, r));
+            QMutexLocker l(&b->kunci);
+            b->keadaan = Keadaan::Selesai;
+            if (b->dilepas) {
+                l.unlock();
+                for (BarisMalas* baris : dibuat)
+                    delete baris;
+                return;
+            }
+            b->baris = std::move(dibuat);
+            b->berubah.wakeAll();
+        });
+    }
+
+    ~BarisSiap()
+    {
+        if (diambil_)
+            return;
+        QMutexLocker l(&b_->kunci);
+        b_->berhenti = true;
+        b_->dilepas = true;
+        // While making, the maker deletes its rows itself at its end.
+        if (b_->keadaan == Keadaan::Selesai) {
+            std::vector<BarisMalas*> baris = std::move(b_->baris);
+            l.unlock();
+            hapusDiLatar(std::move(baris));
+        }
+    }
+
+    BarisSiap(const BarisSiap&) = delete;
+    BarisSiap& operator=(const BarisSiap&) = delete;
+
+    // The fill's rows, one for each of the source's, in order.
+    QList<QTreeWidgetItem*> ambil(std::shared_ptr<const SumberDaftar> sumber)
+    {
+        std::vector<BarisMalas*> siap;
+        {
+            QMutexLocker l(&b_->kunci);
+            b_->berhenti = true;
+            // A making under way stops at its next row.
+            while (b_->keadaan == Keadaan::Membuat)
+                b_->berubah.wait(&b_->kunci);
+            siap = std::move(b_->baris);
+        }
+        diambil_ = true;
+        b_->pemegang->sumber = std::move(sumber);
+        const int n = b_->pemegang->sumber ? b_->pemegang->sumber->jumlah() : 0;
+        QList<QTreeWidgetItem*> hasil;
+        hasil.reserve(n);
+        for (int r = 0; r < n; ++r)
+            hasil.append(r < int(siap.size()) ? siap[size_t(r)] : new BarisMalas(b_->pemegang, r));
+        siap.erase(siap.begin(), siap.begin() + std::min<qsizetype>(n, qsizetype(siap.size())));
+        hapusDiLatar(std::move(siap));
+        return hasil;
+    }
+
+private:
+    enum class Keadaan { Menunggu, Membuat, Selesai };
+    struct Bersama {
+        std::shared_ptr<PemegangSumber> pemegang = std::make_shared<PemegangSumber>();
+        QMutex kunci;
+        QWaitCondition berubah;
+        Keadaan keadaan = Keadaan::Menunggu;
+        std::atomic<bool> berhenti{false};
+        bool dilepas = false;           // the fill was let go: the maker deletes what it made
+        std::vector<BarisMalas*> baris; // what the maker made, once it is done
+    };
+    std::shared_ptr<Bersama> b_;
+    bool diambil_ = false;
+};
+
+// The list's rows replaced by the given ones, the first selected, as IsiDaftar::selesai does.
+void isiBaris(QTreeWidget* lv, const QList<QTreeWidgetItem*>& baris)
+{
+    lv->clear();
+    lv->addTopLevelItems(baris);
+    if (!baris.isEmpty())
+        lv->setCurrentItem(lv->topLevelItem(0));
+}
 
 // What a fill on the reading thread hands the window at its end.
 struct HasilDaftar {
@@ -228,64 +396,26 @@ void JendelaDaftar::isiDaftarLatar(db::Koneksi& k, BacaDaftarLatar baca, std::fu
     auto kerja = [hasil, baca = std::move(baca)](db::Koneksi& sendiri, const db::KerjaLatar::Kendali& kendali) {
         hasil->sumber = baca(sendiri, [&kendali] { kendali.periksa(); });
     };
+    // The rows are made while the read runs; a fill let go deletes its own.
+    auto siap = std::make_shared<BarisSiap>(LV1->topLevelItemCount());
     bacaan_->mulai(k, std::move(kerja), {},
-                   [this, hasil, setelah = std::move(setelah)](const std::optional<db::DbError>& galat) {
+                   [this, hasil, siap, setelah = std::move(setelah)](const std::optional<db::DbError>& galat) {
                        isi_.reset();
                        if (galat) {
                            LV1->clear();
                            laporanMuat_.gagal(*galat, this);
                        } else {
                            laporanMuat_.berhasil();
-                           isiMalas(LV1, std::move(hasil->sumber));
+                           isiBaris(LV1, siap->ambil(std::move(hasil->sumber)));
                        }
                        if (setelah)
                            setelah(!galat);
                    });
 }
 
-QVariant SumberDaftar::data(int, int, int) const
-{
-    return {};
-}
-
-namespace {
-
-// A row whose texts and roles come from its source unless set on the item itself.
-class BarisMalas final : public QTreeWidgetItem {
-public:
-    BarisMalas(std::shared_ptr<const SumberDaftar> sumber, int r)
-        : QTreeWidgetItem(QTreeWidgetItem::UserType), sumber_(std::move(sumber)), r_(r)
-    {
-    }
-
-    QVariant data(int kolom, int peran) const override
-    {
-        QVariant v = QTreeWidgetItem::data(kolom, peran);
-        if (v.isValid() || kolom < 0)
-            return v;
-        if (peran == Qt::DisplayRole || peran == Qt::EditRole)
-            return kolom == 0 ? QString::number(r_ + 1) : sumber_->baris(r_).value(kolom - 1);
-        return sumber_->data(r_, kolom, peran);
-    }
-
-private:
-    std::shared_ptr<const SumberDaftar> sumber_;
-    int r_;
-};
-
-} // namespace
-
 void isiMalas(QTreeWidget* lv, std::shared_ptr<const SumberDaftar> sumber)
 {
-    lv->clear();
-    const int n = sumber ? sumber->jumlah() : 0;
-    QList<QTreeWidgetItem*> baris;
-    baris.reserve(n);
-    for (int r = 0; r < n; ++r)
-        baris.append(new BarisMalas(sumber, r));
-    lv->addTopLevelItems(baris);
-    if (n > 0)
-        lv->setCurrentItem(lv->topLevelItem(0));
+    isiBaris(lv, BarisSiap(0).ambil(std::move(sumber)));
 }
 
 bool JendelaDaftar::adaBaris() const { return LV1->topLevelItemCount() > 0; }

@@ -7,9 +7,11 @@
    - the posting mark the program writes in every posting's transaction.
    The same bare engine calls as bare-posting, so the difference between the two is what the shop's
    file itself costs a posting, with no layer of ours on it.
-   usage: bare-posting-toko FILE [KEY] [--tanpa=ix_A,ix_B]   prints the mean (WAL checkpoints
-   included), median and p95 of 200 postings in ms, in bare-posting's format; --tanpa leaves the named
-   indexes out (what each index costs a posting: the same writes without it). */
+   usage: bare-posting-toko FILE [KEY] [--tanpa=ix_A,ix_B] [--skema]   prints the mean (WAL
+   checkpoints included), median and p95 of 200 postings in ms, in bare-posting's format; --tanpa
+   leaves the named indexes out (what each index costs a posting: the same writes without it);
+   --skema declares the columns as the program stores them (each text column with its length CHECK,
+   the dates DATETIME): what the stored format itself costs the same writes. */
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 #include <stdio.h>
@@ -19,6 +21,32 @@
 
 static sqlite3 *db;
 static const char *tanpa = ""; /* the indexes left out, comma-separated */
+static int skema;               /* --skema: the program's own column types */
+static void jalan(const char *sql);
+
+/* CREATE TABLE tabel from a list of columns: "Nama" a text column, "@Nama" a date, "#Nama" a memo
+   (a text without a length limit), "!Nama" the text key. */
+static void tabel(const char *nama, const char *const *kolom)
+{
+    char sql[8192];
+    int n = snprintf(sql, sizeof sql, "CREATE TABLE %s(", nama);
+    for (int i = 0; kolom[i]; i++) {
+        const char *k = kolom[i];
+        const char jenis = (*k == '@' || *k == '#' || *k == '!') ? *k++ : 0;
+        n += snprintf(sql + n, sizeof sql - n, "%s\"%s\" ", i ? ", " : "", k);
+        if (jenis == '@')
+            n += snprintf(sql + n, sizeof sql - n, "%s", skema ? "DATETIME" : "TEXT");
+        else if (jenis == '#' || !skema)
+            n += snprintf(sql + n, sizeof sql - n, "TEXT COLLATE NOCASE");
+        else
+            n += snprintf(sql + n, sizeof sql - n,
+                          "TEXT COLLATE NOCASE CHECK(length(\"%s\")<=250 AND length(CAST(\"%s\" AS BLOB))<=1000)", k, k);
+        if (jenis == '!')
+            n += snprintf(sql + n, sizeof sql - n, " PRIMARY KEY");
+    }
+    snprintf(sql + n, sizeof sql - n, ")");
+    jalan(sql);
+}
 
 static void jalan(const char *sql)
 {
@@ -97,6 +125,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; i++) {
         if (strncmp(argv[i], "--tanpa=", 8) == 0)
             tanpa = argv[i] + 8;
+        else if (strcmp(argv[i], "--skema") == 0)
+            skema = 1;
         else if (!file)
             file = argv[i];
         else
@@ -111,24 +141,23 @@ int main(int argc, char **argv)
         sqlite3_key(db, kunci, (int)strlen(kunci));
     jalan("PRAGMA journal_mode=WAL");
     jalan("PRAGMA synchronous=FULL");
-    const char *T = "TEXT COLLATE NOCASE";
-    char sql[4096];
-    snprintf(sql, sizeof sql, "CREATE TABLE MASTERBARANG(Kode %s PRIMARY KEY, Nama %s, Kategori %s, Satuan %s, HargaBeli %s, HargaJual %s, HargaJual2 %s, Qty %s, Jumlah %s, SuplierKode %s, SuplierNama %s, StokMin %s, Expired TEXT, Lokasi %s, DiskonPersen %s)", T, T, T, T, T, T, T, T, T, T, T, T, T, T);
-    jalan(sql);
-    snprintf(sql, sizeof sql, "CREATE TABLE MASTERPELANGGAN(Kode %s PRIMARY KEY, Nama %s, SaldoPiutang %s, RatingTransaksi %s, RatingAkumulasi %s)", T, T, T, T, T);
-    jalan(sql);
-    snprintf(sql, sizeof sql, "CREATE TABLE FakturPenjualan(Tanggal TEXT, Nilai %s, Jenis %s)", T, T);
-    jalan(sql);
-    snprintf(sql, sizeof sql, "CREATE TABLE PenjualanGlobal(Faktur %s, Tanggal TEXT, TunaiKredit %s, nHari %s, JatuhTempo TEXT, PelangganKode %s, PelangganNama %s, HPP %s, GrandTotal %s, Laba %s, DiskonFakturPersen %s, Tunai %s, Operator %s, DiskonFaktur %s, ResepNonResep %s)", T, T, T, T, T, T, T, T, T, T, T, T, T);
-    jalan(sql);
-    snprintf(sql, sizeof sql, "CREATE TABLE PenjualanDetail(Faktur %s, Tanggal TEXT, Kode %s, Nama %s, Jumlah %s, Satuan %s, HargaBeli %s, HargaJual %s, Diskon %s, HargaBersih %s, Total %s, Laba %s, Level %s, Operator %s)", T, T, T, T, T, T, T, T, T, T, T, T, T);
-    jalan(sql);
-    snprintf(sql, sizeof sql, "CREATE TABLE KeluarMasuk(Faktur %s, Tanggal TEXT, Kode %s, Nama %s, Masuk %s, Keluar %s, Operator %s, Status %s, Keterangan TEXT COLLATE NOCASE)", T, T, T, T, T, T, T);
-    jalan(sql);
-    snprintf(sql, sizeof sql, "CREATE TABLE Kas(Faktur %s, Tanggal TEXT, Kategori %s, Pemasukan %s, Pengeluaran %s, Keterangan %s, Operator %s, Status %s, PemasukanPengeluaran %s)", T, T, T, T, T, T, T, T);
-    jalan(sql);
-    snprintf(sql, sizeof sql, "CREATE TABLE RatingBarang(Kode %s, Nama %s, Tanggal TEXT, Rating1 %s, Rating2 %s, StokAkhir %s)", T, T, T, T, T);
-    jalan(sql);
+    /* The columns in the program's order and kinds (the tables' first 14 or 15 columns as stored). */
+    static const char *const barang[] = {"!Kode", "Nama", "Kategori", "Satuan", "HargaBeli", "HargaJual", "HargaJual2", "Qty", "Jumlah", "SuplierKode", "SuplierNama", "StokMin", "@Expired", "Lokasi", "DiskonPersen", 0};
+    static const char *const pelanggan[] = {"!Kode", "Nama", "SaldoPiutang", "RatingTransaksi", "RatingAkumulasi", 0};
+    static const char *const faktur[] = {"@Tanggal", "Nilai", "Jenis", 0};
+    static const char *const global[] = {"Faktur", "@Tanggal", "TunaiKredit", "nHari", "@JatuhTempo", "PelangganKode", "PelangganNama", "HPP", "GrandTotal", "Laba", "DiskonFakturPersen", "Tunai", "Operator", "DiskonFaktur", "ResepNonResep", 0};
+    static const char *const detail[] = {"Faktur", "@Tanggal", "Kode", "Nama", "Jumlah", "Satuan", "HargaBeli", "HargaJual", "Diskon", "HargaBersih", "Total", "Laba", "Level", "Operator", 0};
+    static const char *const gerak[] = {"Faktur", "@Tanggal", "Kode", "Nama", "Masuk", "Keluar", "Operator", "Status", "#Keterangan", 0};
+    static const char *const kas[] = {"Faktur", "@Tanggal", "Kategori", "Pemasukan", "Pengeluaran", "#Keterangan", "Operator", "Status", "PemasukanPengeluaran", 0};
+    static const char *const rating[] = {"Kode", "Nama", "@Tanggal", "Rating1", "Rating2", "StokAkhir", 0};
+    tabel("MASTERBARANG", barang);
+    tabel("MASTERPELANGGAN", pelanggan);
+    tabel("FakturPenjualan", faktur);
+    tabel("PenjualanGlobal", global);
+    tabel("PenjualanDetail", detail);
+    tabel("KeluarMasuk", gerak);
+    tabel("Kas", kas);
+    tabel("RatingBarang", rating);
     jalan("CREATE TABLE TandaPosting (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT) WITHOUT ROWID");
 
     jalan("BEGIN");

@@ -332,6 +332,7 @@ QString gProgramLantai; // bare-posting beside the bench, set by main
 struct Lantai {
     double polos = 0, sandi = 0;
     double toko = 0; // bare-posting-toko: the same writes on a file shaped like the year-old shop
+    double skema = 0; // the same with the columns as the program stores them (bare-posting-toko --skema)
 };
 
 // A folder of its own under dasar (the system's temporary folder when empty).
@@ -360,8 +361,10 @@ Lantai ukurLantai(const QString& dasar = QString())
         jalankanLantai(program, {folder.filePath(QStringLiteral("sandi.db")), QStringLiteral("kunci-bench")})
             .ms;
     const QString toko = program + QStringLiteral("-toko");
-    if (QFileInfo(toko).isExecutable())
+    if (QFileInfo(toko).isExecutable()) {
         l.toko = jalankanLantai(toko, {folder.filePath(QStringLiteral("toko.db"))}).ms;
+        l.skema = jalankanLantai(toko, {folder.filePath(QStringLiteral("skema.db")), QStringLiteral("--skema")}).ms;
+    }
     return l;
 }
 
@@ -459,6 +462,7 @@ void posting20(benchmark::State& st, QString jenis, bool ram = false)
         st.counters["lantai_us"] = l.polos * 1000;
         st.counters["lantai_sandi_us"] = l.sandi * 1000;
         st.counters["lantai_toko_us"] = l.toko * 1000;
+        st.counters["lantai_skema_us"] = l.skema * 1000;
     }
     hapusHariBench(t);
 }
@@ -842,10 +846,11 @@ public:
 
         // The posting: means, WAL checkpoints included, against bare-posting's mean on the plain file
         // (measured right after each repetition); "kasir" is ours without the checkpoint's share;
-        // "lantai toko" is the floor's writes on a file shaped like the year-old shop.
-        std::printf("\n%-28s %9s %9s %9s %9s %12s %10s %12s %16s\n", "posting 20 baris (ms, mean)", "kami",
-                    "kasir", "bare", "lantai", "lantai sandi", "kami/lantai", "lantai toko",
-                    "kami/lantai toko");
+        // "lantai toko" is the floor's writes on a file shaped like the year-old shop, "lantai skema" the
+        // same with the program's stored column types (every text column's length CHECK).
+        std::printf("\n%-28s %9s %9s %9s %9s %12s %10s %12s %16s %12s %17s\n", "posting 20 baris (ms, mean)",
+                    "kami", "kasir", "bare", "lantai", "lantai sandi", "kami/lantai", "lantai toko",
+                    "kami/lantai toko", "lantai skema", "kami/lantai skema");
         for (const auto& [nama, c] : mean_) {
             if (nama.rfind("c_posting20/", 0) != 0)
                 continue;
@@ -859,9 +864,14 @@ public:
             else
                 std::printf(" %9s %12s %10s", "-", "-", "-");
             if (toko > 0)
-                std::printf(" %12.2f %16.2f\n", toko, kami / toko);
+                std::printf(" %12.2f %16.2f", toko, kami / toko);
             else
-                std::printf(" %12s %16s\n", "-", "-");
+                std::printf(" %12s %16s", "-", "-");
+            const double skema = nilai(c, "lantai_skema_us") / 1000;
+            if (skema > 0)
+                std::printf(" %12.2f %17.2f\n", skema, kami / skema);
+            else
+                std::printf(" %12s %17s\n", "-", "-");
         }
         // A register: query to filled list, our query alone, the engine's query alone.
         std::printf("\n%-28s %9s %9s %9s %9s %9s\n", "register setahun (ms, median)", "kami", "lapisan",

@@ -2,6 +2,9 @@
 
 #include "platform/convert/Konversi.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <vector>
 
 namespace wp {
@@ -10,45 +13,68 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
                                const UbahPerBaris& ubah)
 {
     QList<bool> ditemukan(kodeBaris.size(), false);
-    // Folded code -> the lines naming it, in list order; the map's order is the locking order.
-    QMap<QString, QList<int>> perKode;
+    // Each line's trimmed code and its folded form, sorted by the folded code and then by line: the
+    // lines of one item stand together in list order, and the items in the locking order.
+    struct Baris {
+        QString kode, lipat;
+        int i;
+    };
+    std::vector<Baris> urut;
+    urut.reserve(size_t(kodeBaris.size()));
     for (int i = 0; i < kodeBaris.size(); ++i) {
-        const QString kode = kodeBaris[i].trimmed();
-        if (!kode.isEmpty())
-            perKode[kode.toCaseFolded()].append(i);
+        QString kode = kodeBaris[i].trimmed();
+        if (!kode.isEmpty()) {
+            QString lipat = kode.toCaseFolded();
+            urut.push_back({std::move(kode), std::move(lipat), i});
+        }
     }
+    std::sort(urut.begin(), urut.end(), [](const Baris& a, const Baris& b) {
+        const int c = a.lipat.compare(b.lipat, Qt::CaseSensitive); // QMap's order of QString keys
+        return c < 0 || (c == 0 && a.i < b.i);
+    });
     const QString daftar = kolom.join(QStringLiteral(", "));
     QStringList set;
     for (const QString& c : kolom)
         set << c + QStringLiteral(" = ?");
     // On the file the row read is written back by its rowid: one b-tree descent instead of the code's
-    // index and then the table, for every item of every posting.
+    // index and then the table, for every item of every posting; the stored code is then not needed.
     const bool perRowid = k.dialek() == db::Dialek::Sqlite;
     const QString sqlBaca =
-        (perRowid ? QStringLiteral("SELECT rowid, Kode, ") : QStringLiteral("SELECT NULL, Kode, ")) + daftar +
+        (perRowid ? QStringLiteral("SELECT rowid, NULL, ") : QStringLiteral("SELECT NULL, Kode, ")) + daftar +
         QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris();
     const QString sqlTulis =
         QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
         (perRowid ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" WHERE Kode = ?"));
 
-    // The columns by position: the row's id (the rowid, or the code as stored) first, then kolom.
+    // The columns by position: the rowid (file) and the code as stored (server), then kolom.
     std::vector<db::NilaiIkat> param(size_t(kolom.size()) + 1);
     QString kodeTersimpan;
-    for (auto it = perKode.cbegin(); it != perKode.cend(); ++it) {
-        const QList<int>& baris = it.value();
-        const db::Rows rows = k.query(sqlBaca, {kodeBaris[baris.first()].trimmed()});
+    // One map for every item, its texts set anew from each row read; the lines change them in place,
+    // and it holds them while the statement runs (a column the change dropped writes ""). A change
+    // that added or dropped a column leaves a map that is emptied for the next item.
+    NilaiBarang nilai;
+    const qsizetype berbeda = QSet<QString>(kolom.cbegin(), kolom.cend()).size();
+    static const QString kosong;
+    for (size_t awal = 0, akhir = 0; awal < urut.size(); awal = akhir) {
+        akhir = awal + 1;
+        while (akhir < urut.size() && urut[akhir].lipat == urut[awal].lipat)
+            ++akhir;
+        const db::Rows rows = k.query(sqlBaca, {urut[awal].kode});
         if (rows.empty())
             continue;
         const db::Baris b = rows.at(0);
-        NilaiBarang nilai;
+        // The map keeps its entries when the change before left exactly kolom's columns in it.
+        bool sama = nilai.size() == berbeda;
+        for (auto it = nilai.cbegin(); sama && it != nilai.cend(); ++it)
+            sama = kolom.contains(it.key());
+        if (!sama)
+            nilai.clear();
         for (int c = 0; c < kolom.size(); ++c)
             nilai.insert(kolom[c], b.teks(c + 2));
-        for (int i : baris) {
-            ubah(i, nilai);
-            ditemukan[i] = true;
+        for (size_t j = awal; j < akhir; ++j) {
+            ubah(urut[j].i, nilai);
+            ditemukan[urut[j].i] = true;
         }
-        // The map holds the texts while the statement runs (a column the change dropped writes "").
-        static const QString kosong;
         for (int c = 0; c < kolom.size(); ++c) {
             const auto ada = nilai.constFind(kolom[c]);
             param[size_t(c)] = db::NilaiIkat(ada == nilai.cend() ? kosong : *ada);

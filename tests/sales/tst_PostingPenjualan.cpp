@@ -1,5 +1,6 @@
 // The sale posting on both engines: the day's number, every row a sale writes, the stock and the
 // customer, and that a failure in the middle leaves nothing of the sale behind.
+#include "documents/UbahBarang.h"
 #include "platform/convert/Konversi.h"
 #include "sales/PostingPenjualan.h"
 #include "startup/Skema.h"
@@ -521,6 +522,48 @@ private slots:
             kode << b.teks(QStringLiteral("Kode")) + QLatin1Char('=') + b.teks(QStringLiteral("Jumlah"));
         kode.sort();
         QCOMPARE(kode, QStringList({"A1=2", "A1=3", "B1=7", "C1=1", "D1=0.75", "E1=10", "X9=4", "e1=1"}));
+    }
+
+    // The item routine every posting shares: each item's change sees that item's stored texts alone,
+    // whatever the change before it did to its own (a column dropped writes "", one added is not
+    // written and never reaches the next item); lines of one item come in list order, the items in
+    // code order.
+    void ubahBarangPerItem_data() { DatabaseUji::tambahKolomJenis(); }
+    void ubahBarangPerItem()
+    {
+        QFETCH(QString, jenis);
+        db::Koneksi& k = siapkan(jenis);
+        barang(k, QStringLiteral("A1"), QStringLiteral("10"));
+        barang(k, QStringLiteral("B1"), QStringLiteral("20"));
+        barang(k, QStringLiteral("C1"), QStringLiteral("30"));
+        const QString jumlah = QStringLiteral("Jumlah"), nama = QStringLiteral("Nama"),
+                      tambahan = QStringLiteral("Tambahan");
+        QStringList dilihat;
+        db::Transaksi t(k);
+        const QList<bool> ada = UbahBarangPerBaris(
+            k, {QStringLiteral("c1"), QStringLiteral(" B1"), QStringLiteral("A1"), QStringLiteral("Z9"),
+                QStringLiteral("b1")},
+            {jumlah, nama}, [&](int i, NilaiBarang& n) {
+                QStringList kunci = n.keys();
+                kunci.sort();
+                dilihat << QStringLiteral("%1:%2=%3/%4").arg(i).arg(kunci.join(QLatin1Char(','))).arg(
+                               n.value(jumlah), n.value(nama));
+                if (i == 2) { // A1 drops its name and adds a column of no table
+                    n.remove(nama);
+                    n.insert(tambahan, QStringLiteral("x"));
+                } else {
+                    n[jumlah] = n.value(jumlah) + QLatin1Char('+');
+                }
+            });
+        t.commit();
+        QCOMPARE(ada, QList<bool>({true, true, true, false, true}));
+        QCOMPARE(dilihat, QStringList({"2:Jumlah,Nama=10/Barang A1", "1:Jumlah,Nama=20/Barang B1",
+                                       "4:Jumlah,Nama=20+/Barang B1", "0:Jumlah,Nama=30/Barang C1"}));
+        const db::Rows r = k.query(QStringLiteral("SELECT Kode, Jumlah, Nama FROM MASTERBARANG ORDER BY Kode"));
+        QStringList isi;
+        for (const db::Baris b : r)
+            isi << b.teks(0) + QLatin1Char('=') + b.teks(1) + QLatin1Char('/') + b.teks(2);
+        QCOMPARE(isi, QStringList({"A1=10/", "B1=20++/Barang B1", "C1=30+/Barang C1"}));
     }
 
     // The sale's date goes into every row; the number and the counter follow the clock.

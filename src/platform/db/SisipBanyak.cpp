@@ -1,6 +1,7 @@
 #include "platform/db/SisipBanyak.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace wp::db {
 
@@ -22,31 +23,47 @@ int barisSekali(int sisa, int perInsert)
 
 namespace {
 
-// The statement texts of one table and row shape: the first chunk's and, when it differs, the last's.
-struct TeksSisip {
-    int perInsert;
-    QString awal, satuBaris;
-    TeksSisip(const QString& tabel, const QStringList& kolom)
-        // At most 50 rows a statement; fewer when the rows are wide.
-        : perInsert(std::clamp<int>(900 / static_cast<int>(kolom.size()), 1, 50)),
-          awal(QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") + kolom.join(QStringLiteral(", ")) +
-               QStringLiteral(") VALUES ")),
-          satuBaris(QLatin1Char('(') + QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                    QLatin1Char(')'))
-    {
+// At most 50 rows a statement; fewer when the rows are wide.
+int perInsert(const QStringList& kolom)
+{
+    return std::clamp<int>(900 / static_cast<int>(kolom.size()), 1, 50);
+}
+
+QString tulisSisip(const QString& tabel, const QStringList& kolom, int baris)
+{
+    const QString satuBaris =
+        QLatin1Char('(') + QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+    QString sql = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") + kolom.join(QStringLiteral(", ")) +
+                  QStringLiteral(") VALUES ");
+    sql.reserve(sql.size() + baris * (satuBaris.size() + 2));
+    for (int i = 0; i < baris; ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += satuBaris;
     }
-    void tulis(QString& sql, int baris) const
-    {
-        sql.clear();
-        sql.reserve(awal.size() + baris * (satuBaris.size() + 2));
-        sql += awal;
-        for (int i = 0; i < baris; ++i) {
-            if (i > 0)
-                sql += QStringLiteral(", ");
-            sql += satuBaris;
-        }
-    }
-};
+    return sql;
+}
+
+// The statement text for a table, its columns and a number of rows, made once per thread: a posting
+// writes the same few shapes at every sale, and the text of 16 lines runs to a thousand characters.
+QString teksSisip(const QString& tabel, const QStringList& kolom, int baris)
+{
+    struct Teks {
+        QString tabel;
+        QStringList kolom;
+        int baris;
+        QString sql;
+    };
+    thread_local std::vector<Teks> simpan;
+    for (const Teks& t : simpan)
+        if (t.baris == baris && t.tabel == tabel && t.kolom == kolom)
+            return t.sql;
+    constexpr size_t batas = 64; // a few shapes of a few tables; a stranger one is made each time
+    QString sql = tulisSisip(tabel, kolom, baris);
+    if (simpan.size() < batas)
+        simpan.push_back({tabel, kolom, baris, sql});
+    return sql;
+}
 
 } // namespace
 
@@ -55,19 +72,17 @@ void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom,
 {
     if (kolom.isEmpty())
         return;
-    const TeksSisip t(tabel, kolom);
+    const int per = perInsert(kolom);
     // One list of values for every statement, its room taken once: a 20-line posting's values grew
     // it value by value, a reallocation and a copy of every value at each doubling.
     QVariantList nilai;
-    nilai.reserve(qsizetype(std::min<int>(t.perInsert, int(nilaiBaris.size()))) * kolom.size());
-    QString sql;
+    nilai.reserve(qsizetype(std::min<int>(per, int(nilaiBaris.size()))) * kolom.size());
     for (int mulai = 0, akhir = 0; mulai < nilaiBaris.size(); mulai = akhir) {
-        akhir = mulai + barisSekali(static_cast<int>(nilaiBaris.size()) - mulai, t.perInsert);
+        akhir = mulai + barisSekali(static_cast<int>(nilaiBaris.size()) - mulai, per);
         nilai.clear();
-        t.tulis(sql, akhir - mulai);
         for (int i = mulai; i < akhir; ++i)
             nilai += nilaiBaris[i];
-        k.execute(sql, nilai);
+        k.execute(teksSisip(tabel, kolom, akhir - mulai), nilai);
     }
 }
 
@@ -78,13 +93,12 @@ void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom, std
         return;
     if (nilai.size() % lebar != 0)
         throw DbError(JenisGalat::Lain, 0, QStringLiteral("Jumlah nilai bukan kelipatan jumlah kolom"));
-    const TeksSisip t(tabel, kolom);
+    const int per = perInsert(kolom);
     const int semua = int(nilai.size() / lebar);
-    QString sql;
     for (int mulai = 0, akhir = 0; mulai < semua; mulai = akhir) {
-        akhir = mulai + barisSekali(semua - mulai, t.perInsert);
-        t.tulis(sql, akhir - mulai);
-        k.executeNilai(sql, nilai.subspan(size_t(mulai) * lebar, size_t(akhir - mulai) * lebar));
+        akhir = mulai + barisSekali(semua - mulai, per);
+        k.executeNilai(teksSisip(tabel, kolom, akhir - mulai),
+                       nilai.subspan(size_t(mulai) * lebar, size_t(akhir - mulai) * lebar));
     }
 }
 

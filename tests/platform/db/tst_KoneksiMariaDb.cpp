@@ -218,6 +218,41 @@ private slots:
                  1);
     }
 
+    // A session's settings as it opens, with and without a read limit, also on a session opened again
+    // for a read off the window's thread.
+    void pengaturanSesi_data()
+    {
+        QTest::addColumn<int>("batas");
+        QTest::newRow("batas waktu 6 detik") << 6;
+        QTest::newRow("tanpa batas waktu") << 0;
+    }
+
+    void pengaturanSesi()
+    {
+        QFETCH(int, batas);
+        DatabaseUji db(QStringLiteral("mariadb"));
+        ParameterMariaDb p = db.parameter();
+        p.batasWaktuDetik = batas;
+        const KoneksiPtr k = bukaMariaDb(p);
+        const KoneksiPtr lagi = k->pembukaSerupa()();
+        const Rows global = db.koneksi()->query(QStringLiteral("SELECT @@GLOBAL.innodb_lock_wait_timeout"));
+        const QString tunggu = batas > 0 ? QString::number(batas / 2) : global.at(0).teks(0);
+        for (const KoneksiPtr& s : {k, lagi}) {
+            const Rows r = s->query(QStringLiteral("SELECT @@SESSION.sql_mode, @@character_set_connection, "
+                                                   "@@character_set_client, @@character_set_results, "
+                                                   "@@collation_connection, @@SESSION.innodb_lock_wait_timeout, "
+                                                   "@@autocommit"));
+            const Baris b = r.at(0);
+            QCOMPARE(b.teks(0), QStringLiteral("STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION"));
+            QCOMPARE(b.teks(1), QStringLiteral("utf8mb4"));
+            QCOMPARE(b.teks(2), QStringLiteral("utf8mb4"));
+            QCOMPARE(b.teks(3), QStringLiteral("utf8mb4"));
+            QCOMPARE(b.teks(4), QStringLiteral("utf8mb4_unicode_nopad_ci"));
+            QCOMPARE(b.teks(5), tunggu);
+            QCOMPARE(b.teks(6), QStringLiteral("1"));
+        }
+    }
+
     void kunciBarisDitungguLaluSibuk()
     {
         DatabaseUji db(QStringLiteral("mariadb"));

@@ -466,15 +466,19 @@ void KoneksiMariaDb::sambung()
     }
 
     // CLIENT_FOUND_ROWS above: an UPDATE that matches a row with equal values counts it, as SQLite does.
-    k->execute(QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'"));
+    // The session's settings go in one statement: every reload off the window's thread opens a
+    // session of its own, and each statement more was a round trip more before its read.
     k->kolasi_ = kolasiUntukServer(QString::fromUtf8(mysql_get_server_info(k->db_)));
     // The collation is one of our own three names, never outside text.
-    k->execute(QStringLiteral("SET NAMES utf8mb4 COLLATE ") + k->kolasi_);
-    if (p.batasWaktuDetik > 0)
-        k->execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = ?"),
-                   {std::max(1, p.batasWaktuDetik / 2)});
-    if (mysql_autocommit(k->db_, 1))
-        k->gagal();
+    QString atur = QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION', "
+                                  "NAMES utf8mb4 COLLATE ") +
+                   k->kolasi_ + QStringLiteral(", autocommit = 1");
+    QVariantList nilai;
+    if (p.batasWaktuDetik > 0) {
+        atur += QStringLiteral(", SESSION innodb_lock_wait_timeout = ?");
+        nilai << std::max(1, p.batasWaktuDetik / 2);
+    }
+    k->execute(atur, nilai);
 }
 
 KoneksiMariaDb::~KoneksiMariaDb()

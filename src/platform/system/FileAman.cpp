@@ -26,20 +26,6 @@ QString pesanErrno(int e)
 }
 
 #ifndef _WIN32
-bool tulisSemua(int fd, const char* data, qint64 n)
-{
-    while (n > 0) {
-        const ssize_t w = ::write(fd, data, size_t(n));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        data += w;
-        n -= w;
-    }
-    return true;
-}
-
 // Makes a temporary file beside tujuan, hands its descriptor to isi, syncs it and renames it over
 // tujuan.
 bool tulisLewatSementara(const QString& tujuan,
@@ -84,6 +70,24 @@ bool tulisLewatSementara(const QString& tujuan,
 #endif
 
 }  // namespace
+
+#ifndef _WIN32
+bool tulisSemua(int fd, const char* data, qint64 n, qint64 di)
+{
+    while (n > 0) {
+        const ssize_t w = di < 0 ? ::write(fd, data, size_t(n)) : ::pwrite(fd, data, size_t(n), off_t(di));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        data += w;
+        n -= w;
+        if (di >= 0)
+            di += w;
+    }
+    return true;
+}
+#endif
 
 int bukaEksklusif(const QString& path)
 {

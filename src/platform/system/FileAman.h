@@ -18,6 +18,13 @@ int bukaEksklusif(const QString& path);
 // True when tujuan is absent or a regular file; else galat gets "<path> bukan file biasa (...)".
 bool bolehDiganti(const QString& tujuan, QString* galat);
 
+#ifndef _WIN32
+// All n bytes of data written to fd, a write interrupted by a signal taken up again: at the file's
+// position, or at offset di when di is not negative (the position then unchanged). False with errno
+// set when the system takes no more.
+bool tulisSemua(int fd, const char* data, qint64 n, qint64 di = -1);
+#endif
+
 // isi written to a new temporary name beside tujuan, synced, then renamed over tujuan. False with the
 // reason in galat; nothing is left behind then and tujuan is as it was.
 bool tulisFileAman(const QString& tujuan, const QByteArray& isi, QString* galat);

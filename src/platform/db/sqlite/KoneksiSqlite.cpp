@@ -1558,23 +1558,6 @@ void salinHalaman(KoneksiSqlite& s, const FileSementara& ke, const std::function
         kemajuan(permilSalin);
 }
 
-#ifndef _WIN32
-bool tulisSemua(int fd, const char* data, qint64 n, qint64 di)
-{
-    while (n > 0) {
-        const ssize_t t = ::pwrite(fd, data, size_t(n), off_t(di));
-        if (t < 0 && errno == EINTR)
-            continue;
-        if (t <= 0)
-            return false;
-        data += t;
-        n -= t;
-        di += t;
-    }
-    return true;
-}
-#endif
-
 // The shop's file copied as its own bytes into ke (a keyed file's pages as the cipher wrote them, so
 // the copy opens with the same key and nothing is decrypted or encrypted), synced. The bytes are read
 // under a read transaction whose snapshot is the main file alone: the WAL is emptied (checkpoint
@@ -1663,7 +1646,7 @@ bool salinBerkas(KoneksiSqlite& s, const FileSementara& ke, const std::function<
             const int rb = f->pMethods->xRead(f, blok.data(), bagian, di);
             if (rb != SQLITE_OK)
                 throw galatMesin(nullptr, rb);
-            if (!tulisSemua(ke.fd, blok.constData(), bagian, di))
+            if (!sys::tulisSemua(ke.fd, blok.constData(), bagian, di))
                 throw DbError(JenisGalat::KoneksiPutus, SQLITE_IOERR,
                               QStringLiteral("file cadangan tidak bisa ditulis: ") +
                                   QString::fromLocal8Bit(std::strerror(errno)));

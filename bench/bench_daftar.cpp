@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <memory>
@@ -167,15 +166,16 @@ void ukur(benchmark::State& st, QWidget& w, const std::function<void()>& muatUla
 void periksa(QWidget& w, const QList<QStringList>& harap,
              const QList<std::pair<QLabel*, QString>>& total = {})
 {
-    auto* lv = qobject_cast<QTreeWidget*>(daftarDi(w));
-    if (!lv || lv->topLevelItemCount() != harap.size())
+    // Through the list's model: what the view shows, cell by cell.
+    const QAbstractItemView* lv = daftarDi(w);
+    const QAbstractItemModel* m = lv ? lv->model() : nullptr;
+    if (!m || m->rowCount() != harap.size())
         throw std::runtime_error("jumlah baris daftar berbeda");
     for (int i = 0; i < harap.size(); ++i) {
-        QTreeWidgetItem* item = lv->topLevelItem(i);
-        if (item->text(0) != QString::number(i + 1))
+        if (m->index(i, 0).data().toString() != QString::number(i + 1))
             throw std::runtime_error("nomor baris berbeda");
         for (int c = 0; c < harap[i].size(); ++c)
-            if (item->text(c + 1) != harap[i][c])
+            if (m->index(i, c + 1).data().toString() != harap[i][c])
                 throw std::runtime_error("sel daftar berbeda");
     }
     for (const auto& [label, teks] : total)

@@ -11,7 +11,7 @@
 #include "JendelaBench.h"
 #include "TokoBench.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "masterdata/CariMaster.h"
 #include "sales/CcJualBarang.h"
 

@@ -12,7 +12,7 @@
 #include "TokoBench.h"
 
 #include "debts/DaftarUtang.h"
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "documents/HitunganPenjualan.h"
 #include "masterdata/CariMaster.h"
 #include "platform/convert/Konversi.h"

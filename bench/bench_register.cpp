@@ -24,11 +24,11 @@
 #include "sales/PostingPenjualan.h"
 #include "startup/Skema.h"
 
+#include <QAbstractItemView>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRandomGenerator>
-#include <QTreeWidget>
 
 #include <memory>
 #include <stdexcept>
@@ -262,18 +262,19 @@ template <class Jendela> void figurRegister(benchmark::State& st, const QString&
 // The cash book's list (every column after "No") and its three totals against the whole read's.
 void periksaKas(Toko& t, const FrmKas& w)
 {
-    const auto* lv = w.findChild<const QTreeWidget*>(QStringLiteral("LV1"));
+    // Through the list's model: what the view shows, cell by cell.
+    const auto* lv = w.findChild<const QAbstractItemView*>(QStringLiteral("LV1"));
+    const QAbstractItemModel* m = lv ? lv->model() : nullptr;
     const db::Rows r = daftarBuku(*t.k, Buku::Kas,
                                   {w.TxtTanggal1->date(), w.TxtTanggal2->date(), teksSemua(), teksSemua()});
     const QList<QStringList> sel = selDaftarBuku(r, false);
-    if (!lv || sel.size() != lv->topLevelItemCount())
+    if (!m || sel.size() != m->rowCount())
         throw std::runtime_error("baris buku kas berbeda");
     for (int i = 0; i < sel.size(); ++i) {
-        const QTreeWidgetItem* item = lv->topLevelItem(i);
-        if (item->text(0) != QString::number(i + 1))
+        if (m->index(i, 0).data().toString() != QString::number(i + 1))
             throw std::runtime_error("nomor baris buku kas berbeda");
         for (int c = 0; c < sel[i].size(); ++c)
-            if (item->text(c + 1) != sel[i][c])
+            if (m->index(i, c + 1).data().toString() != sel[i][c])
                 throw std::runtime_error("sel buku kas berbeda");
     }
     const TotalBuku total = hitungTotalBuku(sel);

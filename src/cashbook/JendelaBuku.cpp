@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -356,10 +355,10 @@ void JendelaBuku::isiPilihan()
 
 std::optional<QVariant> JendelaBuku::idTerpilih() const
 {
-    QTreeWidgetItem* item = LV1->currentItem();
-    if (!item)
+    const int r = LV1->barisTerpilih();
+    if (r < 0)
         return std::nullopt;
-    return item->data(0, Qt::UserRole);
+    return LV1->data(r, 0, Qt::UserRole);
 }
 
 void JendelaBuku::CmdTambah_Click()
@@ -434,7 +433,7 @@ IsiCetakanBuku JendelaBuku::isiCetakan() const
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         QStringList sel;
         for (int c = 0; c < LV1->columnCount(); ++c)
-            sel << LV1->topLevelItem(i)->text(c);
+            sel << LV1->teks(i, c);
         isi.baris << sel;
     }
     isi.judul = TxtHeader->text();

@@ -30,7 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace wp {
 
@@ -313,14 +314,12 @@ void DdUtang::CmdBayar_Click()
         ui::tampilkan({L(bentuk_.kosong), QString(), ui::Ikon::Tidak}, this);
         return;
     }
-    QTreeWidgetItem* item = LV1->currentItem();
-    if (!item)
-        item = LV1->topLevelItem(0);
+    const int r = std::max(barisTerpilih(), 0);
     // The row the list showed, by its row id: a number that repeats between parties pays only this one.
     std::optional<UtangTerbuka> u;
     try {
         const db::KoneksiPtr k = KoneksiDatabase;
-        u = bacaUtangTerbuka(*k, bentuk_.jenis, item->data(0, Qt::UserRole));
+        u = bacaUtangTerbuka(*k, bentuk_.jenis, LV1->data(r, 0, Qt::UserRole));
     } catch (const db::DbError& e) {
         // Unreadable: no dialog (a save would book cash against nothing); a lost connection says so.
         if (e.jenis() == db::JenisGalat::KoneksiPutus)
@@ -349,7 +348,7 @@ void DdUtang::CetakLAPORAN()
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         QStringList sel;
         for (int c = 0; c < LV1->columnCount(); ++c)
-            sel << LV1->topLevelItem(i)->text(c);
+            sel << LV1->teks(i, c);
         isi.baris << sel;
     }
     if (isi.baris.isEmpty())

@@ -1,7 +1,7 @@
 // The pickers' shared window.
 #include "documents/PemilihJual.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "masterdata/CariMaster.h"
 #include "masterdata/TataForm.h"
 #include "platform/db/BacaLatar.h"

@@ -2,7 +2,7 @@
 #include "documents/TabelTransaksi.h"
 
 #include "platform/db/BacaAlir.h"
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "documents/KontrolTabel.h"
 
 #include "masterdata/CariMaster.h"

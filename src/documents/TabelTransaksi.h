@@ -9,7 +9,7 @@
 #include "platform/db/BacaanJendela.h"
 #include "platform/db/Koneksi.h"
 #include "platform/ui/JendelaDaftar.h"
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "documents/KondisiFilter.h"
 
 #include <QList>

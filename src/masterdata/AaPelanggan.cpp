@@ -19,7 +19,6 @@
 
 #include <QBrush>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 namespace wp {
 

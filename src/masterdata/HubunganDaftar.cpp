@@ -4,18 +4,20 @@
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 
-#include <QTreeWidget>
+#include <QAbstractItemView>
 
 namespace wp {
 
 std::optional<QString> kodeTerpilihDaftar(const QString& namaJendela)
 {
     QWidget* daftar = ui::jendela(namaJendela);
-    auto* lv = daftar ? daftar->findChild<QTreeWidget*>(QStringLiteral("LV1")) : nullptr;
-    if (!lv || lv->topLevelItemCount() == 0)
+    // Through the list's model: the list windows' view and a list widget read alike.
+    auto* lv = daftar ? daftar->findChild<QAbstractItemView*>(QStringLiteral("LV1")) : nullptr;
+    QAbstractItemModel* m = lv ? lv->model() : nullptr;
+    if (!m || m->rowCount() == 0)
         return std::nullopt;
-    QTreeWidgetItem* item = lv->currentItem() ? lv->currentItem() : lv->topLevelItem(0);
-    return item->text(1);
+    const int r = lv->currentIndex().isValid() ? lv->currentIndex().row() : 0;
+    return m->index(r, 1).data().toString();
 }
 
 void isiUlangDaftar(const QString& namaJendela)

@@ -1,6 +1,6 @@
 #include "purchases/BbBeliBarang.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"

@@ -6,7 +6,7 @@
 // otherwise); the prints print the list as shown.
 #pragma once
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "platform/db/BacaanJendela.h"
 #include "reports/CetakLaporan.h"
 #include "reports/Laporan.h"

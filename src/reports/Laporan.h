@@ -6,7 +6,7 @@
 #pragma once
 
 #include "documents/KondisiFilter.h"
-#include "documents/SumberBaris.h"
+#include "platform/ui/SumberBaris.h"
 #include "platform/db/Koneksi.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 // The invoice picker of the return windows.
 #include "returns/PemilihFakturRetur.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"

@@ -1,7 +1,7 @@
 // The cashier's item picker.
 #include "sales/CcJualBarang.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/ui/Twips.h"

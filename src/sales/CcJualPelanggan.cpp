@@ -1,7 +1,7 @@
 // The cashier's customer picker.
 #include "sales/CcJualPelanggan.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "masterdata/TataForm.h"
 #include "platform/ui/Twips.h"
 

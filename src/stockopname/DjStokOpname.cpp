@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace wp {
 
@@ -260,7 +259,7 @@ void DjStokOpname::CmdTambah_Click()
 
 void DjStokOpname::CmdRubah_Click()
 {
-    if (!adaBaris() || !LV1->currentItem())
+    if (!adaBaris() || barisTerpilih() < 0)
         return;
     const QString id = kodeTerpilih();
     const std::optional<db::Rows> rows = bacaMasterAman(BacaStokOpname, id, this);
@@ -275,7 +274,7 @@ void DjStokOpname::CmdRubah_Click()
 
 void DjStokOpname::CmdHapus_Click()
 {
-    if (!adaBaris() || !LV1->currentItem())
+    if (!adaBaris() || barisTerpilih() < 0)
         return;
     const std::optional<db::Rows> rows = bacaMasterAman(BacaStokOpname, kodeTerpilih(), this);
     if (!rows)
@@ -292,7 +291,7 @@ void DjStokOpname::CmdCetak_Click()
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         QStringList sel;
         for (int c = 0; c < LV1->columnCount(); ++c)
-            sel << LV1->topLevelItem(i)->text(c);
+            sel << LV1->teks(i, c);
         l.baris << sel;
     }
     l.tanggal1 = TxtTgl1->text();

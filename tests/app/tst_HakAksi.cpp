@@ -36,7 +36,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -192,13 +191,9 @@ bool termuatTerlihat(const char* nama)
     return w && w->isVisible();
 }
 
-bool pilih(QTreeWidget* lv, const QString& teks)
+bool pilih(QAbstractItemView* lv, const QString& teks)
 {
-    const QList<QTreeWidgetItem*> baris = lv->findItems(teks, Qt::MatchExactly, 1);
-    if (baris.isEmpty())
-        return false;
-    lv->setCurrentItem(baris.first());
-    return true;
+    return uji::pilihTeks(lv, teks, 1);
 }
 
 // How one guarded action is reached, pressed and seen done.
@@ -217,10 +212,9 @@ QWidget* bukaLewatRegistry(const char* nama)
     return ui::jendela(QString::fromLatin1(nama));
 }
 
-QTreeWidget* lv(const char* jendela)
+QAbstractItemView* lv(const char* jendela)
 {
-    QWidget* w = ui::jendela(QString::fromLatin1(jendela));
-    return w ? w->findChild<QTreeWidget*>(QStringLiteral("LV1")) : nullptr;
+    return uji::daftar(ui::jendela(QString::fromLatin1(jendela)));
 }
 
 // A master list (items, suppliers, customers): its three buttons, the delete its dialog's HAPUS runs
@@ -376,7 +370,8 @@ void tambahJalanBuku(QMap<QString, Jalan>& m, const BukuUji& x)
     m.insert(kunci(x.form, "CmdSimpanEdit"),
              {[x, bukaDaftar](Dunia& d) {
                   PERLU(bukaDaftar(d));
-                  const QVariant id = lv(x.daftar)->currentItem()->data(0, Qt::UserRole);
+                  PERLU(uji::terpilih(lv(x.daftar)) >= 0);
+                  const QVariant id = uji::data(lv(x.daftar), uji::terpilih(lv(x.daftar)), 0, Qt::UserRole);
                   const db::Rows rows = bacaBarisBuku(*d.db.koneksi(), x.buku, id);
                   PERLU(!rows.empty());
                   bukaDialogMaster<DialogEntriBuku>(QString::fromLatin1(x.form), [&](DialogEntriBuku& f) {

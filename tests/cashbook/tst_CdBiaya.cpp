@@ -130,8 +130,8 @@ private slots:
         d.masuk();
         CdBiaya* w = d.bukaBiaya();
         QVERIFY(w);
-        auto* lv = w->findChild<QTreeWidget*>("LV1");
-        QCOMPARE(lv->topLevelItemCount(), 2);
+        auto* lv = w->findChild<QAbstractItemView*>("LV1");
+        QCOMPARE(uji::jumlahBaris(lv), 2);
         QCOMPARE(w->TxtPengeluaran->text(), QStringLiteral("1,750"));
         QCOMPARE(w->TxtHeader->text(), QStringLiteral("BIAYA"));
         QCOMPARE(w->TxtPilihan->objectName(), QStringLiteral("TxtKategori"));
@@ -139,13 +139,13 @@ private slots:
         DuniaKas::ketikKombo(w->TxtPilihan, QStringLiteral("SEWA"));
         QCOMPARE(DuniaKas::kolom(lv, 1), QStringList{"B2"});
         DuniaKas::ketikKombo(w->TxtPilihan, QStringLiteral(" semua "));
-        QCOMPARE(lv->topLevelItemCount(), 2);
+        QCOMPARE(uji::jumlahBaris(lv), 2);
         DuniaKas::ketikKombo(w->TxtPilihan, QStringLiteral("Se"));
-        QCOMPARE(lv->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(lv), 0);
         QCOMPARE(w->TxtPengeluaran->text(), QString());
 
         DuniaKas::ketikKombo(w->TxtPilihan, QStringLiteral("SEMUA"));
-        lv->setCurrentItem(lv->findItems(QStringLiteral("B1"), Qt::MatchExactly, 1).value(0));
+        QVERIFY(uji::pilihTeks(lv, QStringLiteral("B1"), 1));
         w->findChild<QPushButton*>("CmdHapus")->click();
         auto* h = d.dialog<DialogHapusMaster>("CdBiayaHapus");
         QVERIFY(h);
@@ -173,7 +173,7 @@ private slots:
         auto* e = d.dialog<EditorKategori>("CdBiayaInputKategori");
         QVERIFY(e);
         QVERIFY(!f->isEnabled());
-        QCOMPARE(e->LV2->headerItem()->text(1), QStringLiteral("Kategori Biaya"));
+        QCOMPARE(uji::judul(e->LV2, 1), QStringLiteral("Kategori Biaya"));
         QCOMPARE(DuniaKas::kolom(e->LV2, 1), QStringList{"Sewa"});
         // Blanks alone are refused; a name the list holds in another case is not added, silently.
         DuniaKas::ketik(e->TxtKategori2, QStringLiteral("   "));
@@ -190,7 +190,7 @@ private slots:
         e->CmdTambah2->click();
         QCOMPARE(DuniaKas::kolom(e->LV2, 1), (QStringList{"Sewa", "Listrik"}));
         // Delete: No keeps it; Yes deletes it and says so.
-        e->LV2->setCurrentItem(e->LV2->topLevelItem(0));
+        uji::pilih(e->LV2, 0);
         d.pesan.bersihkan();
         d.pesan.jawab(ui::Jawaban::Tidak);
         e->CmdHapus2->click();
@@ -227,7 +227,7 @@ private slots:
         f->CmdKategori->click();
         auto* e = d.dialog<EditorKategori>("FrmKasInputKategori");
         QVERIFY(e);
-        QCOMPARE(e->LV1->headerItem()->text(1), QStringLiteral("Kategori Pemasukan"));
+        QCOMPARE(uji::judul(e->LV1, 1), QStringLiteral("Kategori Pemasukan"));
         QCOMPARE(DuniaKas::kolom(e->LV2, 1), QStringList{"Belanja"});
         DuniaKas::ketik(e->TxtKategori1, QStringLiteral("Modal"));
         e->CmdTambah1->click();

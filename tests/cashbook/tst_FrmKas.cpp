@@ -32,7 +32,7 @@ void campuran(DuniaKas& d)
 
 QStringList faktur(FrmKas* w)
 {
-    QStringList f = DuniaKas::kolom(w->findChild<QTreeWidget*>("LV1"), 1);
+    QStringList f = DuniaKas::kolom(w->findChild<QAbstractItemView*>("LV1"), 1);
     f.sort();
     return f;
 }
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(faktur(w), (QStringList{"K1", "K2", "K5"}));
         QCOMPARE(w->TxtHeader->text(), QStringLiteral("KAS MASUK"));
         QCOMPARE(tombolTerlihat(w), QStringList{"CmdCetakPemasukan"});
-        QCOMPARE(w->findChild<QTreeWidget*>("LV1")->topLevelItem(1)->text(3), QStringLiteral("PEMASUKAN"));
+        QCOMPARE(uji::teks(uji::daftar(w), 1, 3), QStringLiteral("PEMASUKAN"));
 
         DuniaKas::ketikKombo(w->TxtPilihan, QStringLiteral("PENGELUARAN"));
         QCOMPARE(faktur(w), (QStringList{"K3", "K4"}));
@@ -126,7 +126,7 @@ private slots:
         DuniaKas::ketik(cari, QStringLiteral("piutang"));
         QTest::keyClick(cari, Qt::Key_Return);
         QCOMPARE(faktur(w), QStringList{"Z1"});
-        QCOMPARE(w->findChild<QTreeWidget*>("LV1")->topLevelItem(0)->text(3), QStringLiteral("Pemasukan"));
+        QCOMPARE(uji::teks(uji::daftar(w), 0, 3), QStringLiteral("Pemasukan"));
         QCOMPARE(total(w), (QStringList{"2,700", "550", "2,150"}));
     }
 
@@ -143,9 +143,9 @@ private slots:
         QVERIFY(!w->findChild<QPushButton*>("CmdTambah")->isHidden());
         QVERIFY(w->findChild<QPushButton*>("CmdRubah")->isHidden());
         QVERIFY(w->findChild<QPushButton*>("CmdHapus")->isHidden());
-        auto* lv = w->findChild<QTreeWidget*>("LV1");
+        auto* lv = w->findChild<QAbstractItemView*>("LV1");
         QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {},
-                           lv->visualItemRect(lv->topLevelItem(0)).center());
+                           uji::kotak(lv, 0).center());
         QTest::keyClick(lv, Qt::Key_T, Qt::ControlModifier);
         QTest::keyClick(lv, Qt::Key_K, Qt::AltModifier);
         d.proses();
@@ -323,10 +323,8 @@ private slots:
         d.masuk();
         FrmKas* w = d.bukaKas();
         QVERIFY(w);
-        auto* lv = w->findChild<QTreeWidget*>("LV1");
-        QTreeWidgetItem* kedua = lv->findItems(QStringLiteral("kedua"), Qt::MatchExactly, 7).value(0);
-        QVERIFY(kedua);
-        lv->setCurrentItem(kedua);
+        auto* lv = w->findChild<QAbstractItemView*>("LV1");
+        QVERIFY(uji::pilihTeks(lv, QStringLiteral("kedua"), 7));
         w->findChild<QPushButton*>("CmdRubah")->click();
         auto* f = d.dialog("FrmKasInput");
         QVERIFY(f);
@@ -344,8 +342,7 @@ private slots:
                      .teks("Pemasukan"),
                  QStringLiteral("100"));
 
-        kedua = lv->findItems(QStringLiteral("kedua"), Qt::MatchExactly, 7).value(0);
-        lv->setCurrentItem(kedua);
+        QVERIFY(uji::pilihTeks(lv, QStringLiteral("kedua"), 7));
         w->findChild<QPushButton*>("CmdHapus")->click();
         auto* h = d.dialog<DialogHapusMaster>("FrmKasHapus");
         QVERIFY(h);

@@ -104,16 +104,9 @@ void isiDunia(DuniaUtang& d)
 }
 
 // Every cell of every row of a list (column 0 included).
-QList<QStringList> selDaftar(QTreeWidget* lv)
+QList<QStringList> selDaftar(QAbstractItemView* lv)
 {
-    QList<QStringList> semua;
-    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
-        QStringList s;
-        for (int c = 0; c < lv->columnCount(); ++c)
-            s << lv->topLevelItem(i)->text(c);
-        semua << s;
-    }
-    return semua;
+    return uji::semuaSel(lv);
 }
 
 // The whole read's rows as the list numbers them.
@@ -142,7 +135,7 @@ struct Kasus {
     std::function<std::unique_ptr<QWidget>()> buka;
     // The whole read's cells (numbered), and the extra checks of the window against it.
     std::function<QList<QStringList>(db::Koneksi&, QWidget&)> harap;
-    std::function<void(db::Koneksi&, QWidget&, QTreeWidget*)> periksa = {};
+    std::function<void(db::Koneksi&, QWidget&, QAbstractItemView*)> periksa = {};
 };
 
 template <class W> std::unique_ptr<QWidget> jendela(const std::function<void(W&)>& atur = {})
@@ -180,15 +173,14 @@ QList<Kasus> semuaKasus()
                     sel << b.sel;
                 return bernomor(sel);
             },
-            [j, awal, dibayar, sisa](db::Koneksi& k, QWidget& w, QTreeWidget* lv) {
+            [j, awal, dibayar, sisa](db::Koneksi& k, QWidget& w, QAbstractItemView* lv) {
                 const db::Rows rows =
                     daftarUtang(k, j, DuniaUtang::hari().addDays(-360), DuniaUtang::hari(), "SEMUA");
                 const QList<BarisUtang> b = barisDaftarUtang(rows, j, DuniaUtang::hari());
                 for (int i = 0; i < b.size(); ++i) {
-                    QTreeWidgetItem* item = lv->topLevelItem(i);
-                    QCOMPARE(item->data(0, Qt::UserRole), b[i].idBaris);
-                    for (int c = 0; c < lv->columnCount(); ++c)
-                        QCOMPARE(item->foreground(c).color(), QColor(b[i].merah ? Qt::red : Qt::black));
+                    QCOMPARE(uji::data(lv, i, 0, Qt::UserRole), b[i].idBaris);
+                    for (int c = 0; c < uji::jumlahKolom(lv); ++c)
+                        QCOMPARE(uji::warna(lv, i, c), QColor(b[i].merah ? Qt::red : Qt::black));
                 }
                 const TotalUtang t = hitungTotalUtang(rows, j);
                 QCOMPARE(label(&w, awal), t.awal);
@@ -209,12 +201,12 @@ QList<Kasus> semuaKasus()
                                                                    DuniaUtang::hari(), "SEMUA", "SEMUA"}),
                                                        false));
                      },
-                     [bk](db::Koneksi& k, QWidget& w, QTreeWidget* lv) {
+                     [bk](db::Koneksi& k, QWidget& w, QAbstractItemView* lv) {
                          const db::Rows rows = daftarBuku(
                              k, bk, {DuniaUtang::hari().addDays(-40), DuniaUtang::hari(), "SEMUA", "SEMUA"});
                          const int id = rows.indexKolom(QStringLiteral("IdBaris"));
                          for (int i = 0; i < rows.size(); ++i)
-                             QCOMPARE(lv->topLevelItem(i)->data(0, Qt::UserRole), rows.mentah(i).at(id));
+                             QCOMPARE(uji::data(lv, i, 0, Qt::UserRole), rows.mentah(i).at(id));
                          const TotalBuku t = hitungTotalBuku(selDaftarBuku(rows, false));
                          QCOMPARE(label(&w, "TxtPengeluaran"), t.pengeluaran);
                          if (bk == Buku::Kas) {
@@ -239,15 +231,15 @@ QList<Kasus> semuaKasus()
              return selDari(k.query(QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC")),
                             &selPelanggan);
          },
-         [](db::Koneksi& k, QWidget&, QTreeWidget* lv) {
+         [](db::Koneksi& k, QWidget&, QAbstractItemView* lv) {
              const db::Rows rows =
                  k.query(QStringLiteral("SELECT * FROM MASTERPELANGGAN ORDER BY Kode DESC"));
              for (int i = 0; i < rows.size(); ++i) {
                  const QColor warna = rows.at(i).teks(QStringLiteral("Level")) == QLatin1String("GROSIR")
                                           ? QColor(0, 0, 255)
                                           : QColor(0, 0, 0);
-                 for (int c = 0; c < lv->columnCount(); ++c)
-                     QCOMPARE(lv->topLevelItem(i)->foreground(c).color(), warna);
+                 for (int c = 0; c < uji::jumlahKolom(lv); ++c)
+                     QCOMPARE(uji::warna(lv, i, c), warna);
              }
          }},
         buku(Buku::Kas),
@@ -258,7 +250,7 @@ QList<Kasus> semuaKasus()
                  DaftarStokOpname(k, DuniaUtang::hari().addDays(-40), DuniaUtang::hari(), "SEMUA", "SEMUA"),
                  &DjStokOpname::selOpname);
          },
-         [](db::Koneksi& k, QWidget& w, QTreeWidget*) {
+         [](db::Koneksi& k, QWidget& w, QAbstractItemView*) {
              QStringList total;
              for (const db::Baris b :
                   DaftarStokOpname(k, DuniaUtang::hari().addDays(-40), DuniaUtang::hari(), "SEMUA", "SEMUA"))
@@ -285,7 +277,7 @@ private slots:
         db::Koneksi& k = *d.db.koneksi();
         for (const Kasus& kasus : semuaKasus()) {
             const std::unique_ptr<QWidget> w = kasus.buka();
-            QTreeWidget* lv = w->findChild<QTreeWidget*>(QStringLiteral("LV1"));
+            QAbstractItemView* lv = w->findChild<QAbstractItemView*>(QStringLiteral("LV1"));
             QVERIFY2(lv, kasus.nama);
             const QList<QStringList> harap = kasus.harap(k, *w);
             QVERIFY2(harap.size() > 10, kasus.nama);
@@ -297,7 +289,7 @@ private slots:
                                                             .arg(i)
                                                             .arg(ada[i].join(QLatin1Char('|')),
                                                                  harap[i].join(QLatin1Char('|')))));
-            QCOMPARE(lv->currentItem(), lv->topLevelItem(0));
+            QCOMPARE(uji::terpilih(lv), 0);
             if (kasus.periksa)
                 kasus.periksa(k, *w, lv);
             if (QTest::currentTestFailed())
@@ -306,9 +298,9 @@ private slots:
         QCOMPARE(d.pesan.teks(), QStringList());
     }
 
-    // A reload makes its list's rows while it reads (as many as the list holds then): the same range
-    // again, a shorter, a longer, an empty one, and a reload let go by the next before it ended each
-    // list every row of their own read, with its row ids and totals.
+    // A reload lists its own read's rows: the same range again, a shorter, a longer, an empty one, and
+    // a reload let go by the next before it ended each list every row of their own read, with its row
+    // ids, the first row selected and the totals.
     void muatUlangBerturutSamaDenganBacaanUtuh_data() { DatabaseUji::tambahKolomJenis(); }
     void muatUlangBerturutSamaDenganBacaanUtuh()
     {
@@ -317,7 +309,7 @@ private slots:
         isiDunia(d);
         db::Koneksi& k = *d.db.koneksi();
         FrmKas w;
-        auto* lv = w.findChild<QTreeWidget*>(QStringLiteral("LV1"));
+        auto* lv = w.findChild<QAbstractItemView*>(QStringLiteral("LV1"));
         QVERIFY(lv);
         const auto periksa = [&](const QDate& mulai, const QDate& akhir) {
             const db::Rows rows = daftarBuku(k, Buku::Kas, {mulai, akhir, "SEMUA", "SEMUA"});
@@ -325,8 +317,16 @@ private slots:
             QCOMPARE(selDaftar(lv), bernomor(sel));
             const int id = rows.indexKolom(QStringLiteral("IdBaris"));
             for (int i = 0; i < rows.size(); ++i)
-                QCOMPARE(lv->topLevelItem(i)->data(0, Qt::UserRole), rows.mentah(i).at(id));
-            QCOMPARE(lv->currentItem(), lv->topLevelItem(0));
+                QCOMPARE(uji::data(lv, i, 0, Qt::UserRole), rows.mentah(i).at(id));
+            // Every reload starts again at its first row, whichever row was picked before it, and
+            // edit and delete act on the id of the row picked in this list.
+            QCOMPARE(uji::terpilih(lv), rows.empty() ? -1 : 0);
+            QCOMPARE(w.idTerpilih().value_or(QVariant()), rows.empty() ? QVariant() : rows.mentah(0).at(id));
+            if (rows.size() > 1) {
+                const int r = int(rows.size()) - 2;
+                uji::pilih(lv, r);
+                QCOMPARE(w.idTerpilih().value_or(QVariant()), rows.mentah(r).at(id));
+            }
             const TotalBuku t = hitungTotalBuku(sel);
             QCOMPARE(label(&w, "TxtPemasukan"), t.pemasukan);
             QCOMPARE(label(&w, "TxtPengeluaran"), t.pengeluaran);
@@ -334,15 +334,19 @@ private slots:
         };
         const QDate hari = DuniaUtang::hari();
         for (const int mundur : {40, 40, 3, 40, 10}) {
+            // The same range again changes no date: the reload is asked for as a save asks for it.
+            const bool sama = w.TxtTanggal1->date() == hari.addDays(-mundur);
             tanggal(w, mundur);
+            if (sama)
+                w.IsiLV1();
             w.tungguDaftar();
             periksa(hari.addDays(-mundur), hari);
-            QVERIFY(lv->topLevelItemCount() > 10 || mundur < 10);
+            QVERIFY(uji::jumlahBaris(lv) > 10 || mundur < 10);
         }
         w.TxtTanggal1->setDate(hari.addDays(5));
         w.TxtTanggal2->setDate(hari.addDays(6));
         w.tungguDaftar();
-        QCOMPARE(lv->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(lv), 0);
         tanggal(w, 40);
         w.tungguDaftar();
         periksa(hari.addDays(-40), hari);

@@ -57,15 +57,15 @@ private slots:
         QCOMPARE(w->TxtPihakKode->objectName(), QStringLiteral("TxtSuplierKode"));
         QCOMPARE(w->TxtPihakKode->currentText(), QStringLiteral("SEMUA"));
         QCOMPARE(w->TxtPihakKode->count(), 3);
-        QTreeWidget* lv = w->findChild<QTreeWidget*>(QStringLiteral("LV1"));
-        QCOMPARE(lv->columnCount(), 13);
-        QCOMPARE(lv->headerItem()->text(9), QStringLiteral("Sisa Hutang"));
+        QAbstractItemView* lv = w->findChild<QAbstractItemView*>(QStringLiteral("LV1"));
+        QCOMPARE(uji::jumlahKolom(lv), 13);
+        QCOMPARE(uji::judul(lv, 9), QStringLiteral("Sisa Hutang"));
         QCOMPARE(DuniaUtang::kolom(lv, 1), (QStringList{"F1", "F2", "F3"}));
         QCOMPARE(DuniaUtang::kolom(lv, 0), (QStringList{"1", "2", "3"}));
         // Due today and yesterday red in every column; due tomorrow black.
-        QCOMPARE(lv->topLevelItem(0)->foreground(12).color(), QColor(Qt::red));
-        QCOMPARE(lv->topLevelItem(1)->foreground(0).color(), QColor(Qt::black));
-        QCOMPARE(lv->topLevelItem(2)->foreground(5).color(), QColor(Qt::red));
+        QCOMPARE(uji::warna(lv, 0, 12), QColor(Qt::red));
+        QCOMPARE(uji::warna(lv, 1, 0), QColor(Qt::black));
+        QCOMPARE(uji::warna(lv, 2, 5), QColor(Qt::red));
         QCOMPARE(label(w, "TxtTotalHutangAwal"), QStringLiteral("1,001"));
         QCOMPARE(label(w, "TxtTotalHutangDibayar"), QStringLiteral("0"));
         QCOMPARE(label(w, "TxtTotalHutang"), QStringLiteral("1,000")); // 1000 + 0.5 -> 1000, + 0.5 -> 1000
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(cari, (QStringList{"F1", "F2", "F3"}));
         QCOMPARE(label(w, "TxtTotalHutangAwal"), QStringLiteral("1,000"));
         DuniaUtang::ketikKombo(w->TxtPihakKode, QStringLiteral("SUP999"));
-        QCOMPARE(lv->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(lv), 0);
         QCOMPARE(label(w, "TxtTotalHutang"), QStringLiteral("0"));
         QCOMPARE(label(w, "TxtSuplierNama"), QString());
 
@@ -98,7 +98,7 @@ private slots:
         DdPiutang* p = d.bukaPiutang();
         QVERIFY(p);
         QVERIFY(p->findChild<QComboBox*>(QStringLiteral("TxtPelangganKode")));
-        QCOMPARE(DuniaUtang::kolom(p->findChild<QTreeWidget*>(QStringLiteral("LV1")), 9),
+        QCOMPARE(DuniaUtang::kolom(p->findChild<QAbstractItemView*>(QStringLiteral("LV1")), 9),
                  QStringList{"2,500"});
         QCOMPARE(label(p, "TxtTotalPiutang"), QStringLiteral("2,500"));
     }
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!f->CmdSimpan->isEnabled() && !f->TxtTunai->isEnabled() && !f->TxtTanggal->isEnabled());
         QVERIFY(f->CmdCetak->isEnabled());
         QCOMPARE(f->CmdKeluar->text(), QStringLiteral("Selesai"));
-        QTreeWidget* lv = w->findChild<QTreeWidget*>(QStringLiteral("LV1"));
+        QAbstractItemView* lv = w->findChild<QAbstractItemView*>(QStringLiteral("LV1"));
         QCOMPARE(DuniaUtang::kolom(lv, 8), QStringList{"4,000"});
         // Two clicks, two receipts.
         f->CmdCetak->click();
@@ -170,7 +170,7 @@ private slots:
         f->CmdSimpan->click();
         QCOMPARE(d.pesan.jumlah(), 3);
         QCOMPARE(d.nilai(QStringLiteral("SELECT Status FROM Hutang")), QStringLiteral("Lunas"));
-        QCOMPARE(lv->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(lv), 0);
         QCOMPARE(d.jumlah(QStringLiteral("Kas")), 2);
     }
 
@@ -388,9 +388,9 @@ private slots:
         d.masuk(QString());
         // A double-click on the row acts as "Bayar".
         DdPiutang* w = d.bukaPiutang();
-        QTreeWidget* lv = w->findChild<QTreeWidget*>(QStringLiteral("LV1"));
+        QAbstractItemView* lv = w->findChild<QAbstractItemView*>(QStringLiteral("LV1"));
         QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {},
-                           lv->visualItemRect(lv->topLevelItem(0)).center());
+                           uji::kotak(lv, 0).center());
         d.proses();
         auto* f = ui::jendela<DialogBayar>(QStringLiteral("DdPiutangBayar"));
         QVERIFY(f);

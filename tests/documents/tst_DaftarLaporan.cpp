@@ -1,6 +1,6 @@
 // The report list over a source that is still being read: the rows that came since join the list at
 // tumbuh() with the view told of them, what was selected stays selected, and a new source starts over.
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace wp;
@@ -18,13 +17,13 @@ using namespace ujimaster;
 
 namespace {
 
-QTreeWidget* lv(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV1")); }
+QAbstractItemView* lv(QWidget* w) { return uji::daftar(w); }
 
 QStringList kolom(QWidget* w, int k)
 {
     QStringList hasil;
-    for (int i = 0; i < lv(w)->topLevelItemCount(); ++i)
-        hasil << lv(w)->topLevelItem(i)->text(k);
+    for (int i = 0; i < uji::jumlahBaris(lv(w)); ++i)
+        hasil << uji::teks(lv(w), i, k);
     return hasil;
 }
 
@@ -141,11 +140,11 @@ private slots:
         d.barang(baris);
         auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
         QVERIFY(w);
-        QTRY_COMPARE(lv(w)->topLevelItemCount(), 1);
-        QCOMPARE(lv(w)->columnCount(), 16);
-        QCOMPARE(lv(w)->topLevelItem(0)->text(0), QStringLiteral("1"));
-        QCOMPARE(lv(w)->topLevelItem(0)->text(1), QStringLiteral("B1"));
-        QCOMPARE(lv(w)->topLevelItem(0)->text(sel), tampil);
+        QTRY_COMPARE(uji::jumlahBaris(lv(w)), 1);
+        QCOMPARE(uji::jumlahKolom(lv(w)), 16);
+        QCOMPARE(uji::teks(lv(w), 0, 0), QStringLiteral("1"));
+        QCOMPARE(uji::teks(lv(w), 0, 1), QStringLiteral("B1"));
+        QCOMPARE(uji::teks(lv(w), 0, sel), tampil);
     }
 
     void urutNamaTanpaHurufBesar_data() { DatabaseUji::tambahKolomJenis(); }
@@ -160,8 +159,8 @@ private slots:
         auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
         QTRY_COMPARE(kolom(w, 2), QStringList({"Apel", "Bawang", "beras", "cabai"}));
         QCOMPARE(kolom(w, 0), QStringList({"1", "2", "3", "4"}));
-        QCOMPARE(lv(w)->currentItem(), lv(w)->topLevelItem(0));
-        QCOMPARE(lv(w)->headerItem()->text(7), QStringLiteral("Harga Grosir"));
+        QCOMPARE(uji::terpilih(lv(w)), 0);
+        QCOMPARE(uji::judul(lv(w), 7), QStringLiteral("Harga Grosir"));
     }
 
     // The list takes its order from that order's index (on the server no sort of every item at each
@@ -353,7 +352,7 @@ private slots:
     {
         DuniaMaster d;
         auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
-        QCOMPARE(lv(w)->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(lv(w)), 0);
         tekan(w, Qt::Key_E, Qt::ControlModifier);  // an empty list: Edit and Hapus do nothing
         tekan(w, Qt::Key_H, Qt::ControlModifier);
         QVERIFY(!ui::termuat(QStringLiteral("AaBarangInput")));
@@ -381,7 +380,7 @@ private slots:
         QCOMPARE(kolom(w, 1), QStringList({"A1", "B1"}));
         // The stored row changes behind the list: Edit reads the table, not the list.
         d.db.koneksi()->execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = '9' WHERE Kode = 'B1'"));
-        const QRect r = lv(w)->visualItemRect(lv(w)->topLevelItem(1));
+        const QRect r = uji::kotak(lv(w), 1);
         QTest::mouseClick(lv(w)->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(lv(w)->viewport(), Qt::LeftButton, {}, r.center());
         QWidget* f = ui::jendela(QStringLiteral("AaBarangInput"));
@@ -418,7 +417,7 @@ private slots:
         d.masuk(QStringLiteral("Budi"));
         d.barang({{"Kode", "B1"}, {"Nama", "Beras"}});
         auto* w = d.buka<AaBarang>(QStringLiteral("barang"), QStringLiteral("AaBarang"));
-        const QRect r = lv(w)->visualItemRect(lv(w)->topLevelItem(0));
+        const QRect r = uji::kotak(lv(w), 0);
         QTest::mouseDClick(lv(w)->viewport(), Qt::LeftButton, {}, r.center());
         QVERIFY(!ui::termuat(QStringLiteral("AaBarangInput")));
     }

@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace wp;
@@ -64,12 +63,10 @@ struct Dunia : DuniaMaster {
     }
     AaBarangInput* bukaEdit(const QString& kode)
     {
-        auto* lv = bukaDaftar()->findChild<QTreeWidget*>(QStringLiteral("LV1"));
+        auto* lv = bukaDaftar()->findChild<QAbstractItemView*>(QStringLiteral("LV1"));
         daftar->IsiLV1();
-        const QList<QTreeWidgetItem*> baris = lv->findItems(kode, Qt::MatchExactly, 1);
-        if (baris.isEmpty())
+        if (!uji::pilihTeks(lv, kode, 1))
             return nullptr;
-        lv->setCurrentItem(baris.first());
         daftar->CmdRubah_Click();
         return ui::jendela<AaBarangInput>(QStringLiteral("AaBarangInput"));
     }
@@ -214,7 +211,7 @@ private slots:
         QCOMPARE(d.pesan.terakhir().ikon, ui::Ikon::Informasi);
         QCOMPARE(d.pesan.terakhir().judul, QString());
         // The list refilled: the new item shows there.
-        QCOMPARE(d.daftar->findChild<QTreeWidget*>(QStringLiteral("LV1"))->topLevelItem(0)->text(1),
+        QCOMPARE(uji::teks(uji::daftar(d.daftar), 0, 1),
                  QStringLiteral("BRG0101"));
         QVERIFY(!ui::jendela(QStringLiteral("AaBarangInput")));
         hapusTertunda();

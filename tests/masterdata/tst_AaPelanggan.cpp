@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace wp;
@@ -17,34 +16,31 @@ using namespace ujimaster;
 
 namespace {
 
-QTreeWidget* daftar(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV1")); }
+QAbstractItemView* daftar(QWidget* w) { return uji::daftar(w); }
 QStringList kolom(QWidget* w, int c)
 {
     QStringList isi;
-    QTreeWidget* lv = daftar(w);
-    for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        isi << lv->topLevelItem(i)->text(c);
+    QAbstractItemView* lv = daftar(w);
+    for (int i = 0; i < uji::jumlahBaris(lv); ++i)
+        isi << uji::teks(lv, i, c);
     return isi;
 }
 
-QTreeWidgetItem* barisKode(QWidget* w, const QString& kode)
+// The row whose code is kode, -1 when none.
+int barisKode(QWidget* w, const QString& kode)
 {
-    QTreeWidget* lv = daftar(w);
-    for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        if (lv->topLevelItem(i)->text(1) == kode)
-            return lv->topLevelItem(i);
-    return nullptr;
+    return uji::cari(daftar(w), kode, 1);
 }
 
-// The row's colour, when every cell has the same one.
-QColor warnaBaris(QTreeWidgetItem* item)
+// Row r's colour, when every cell of the list's columns has the same one.
+QColor warnaBaris(QWidget* w, int r)
 {
-    const QColor w = item->foreground(0).color();
-    // The list's columns: a row whose cells are made when shown holds none of its own.
-    for (int c = 1; c < item->treeWidget()->columnCount(); ++c)
-        if (item->foreground(c).color() != w)
+    QAbstractItemView* lv = daftar(w);
+    const QColor warna = uji::warna(lv, r, 0);
+    for (int c = 1; c < uji::jumlahKolom(lv); ++c)
+        if (uji::warna(lv, r, c) != warna)
             return QColor();
-    return w;
+    return warna;
 }
 
 }  // namespace
@@ -70,8 +66,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label7"))->text(), QString("PELANGGAN"));
         QStringList judul;
-        for (int c = 0; c < daftar(w)->columnCount(); ++c)
-            judul << daftar(w)->headerItem()->text(c);
+        for (int c = 0; c < uji::jumlahKolom(daftar(w)); ++c)
+            judul << uji::judul(daftar(w), c);
         QCOMPARE(judul, (QStringList{"NO", "Kode", "Nama", "Alamat", "Telpon", "Keterangan", "RatingTransaksi",
                                      "RatingAkumulasi", "Level"}));
         QCOMPARE(kolom(w, 1), (QStringList{"PLG0000010", "plg0000009", "PLG0000002"}));
@@ -102,11 +98,10 @@ private slots:
                      {"Keterangan", "ket"}, {"RatingTransaksi", transaksi}, {"RatingAkumulasi", akumulasi},
                      {"Level", "grosir"}});
         auto* w = d.buka<AaPelanggan>(QStringLiteral("pelanggan"), QStringLiteral("AaPelanggan"));
-        QTreeWidgetItem* item = daftar(w)->topLevelItem(0);
-        QVERIFY(item);
+        QVERIFY(uji::jumlahBaris(daftar(w)) > 0);
         QStringList sel;
         for (int c = 1; c < 9; ++c)
-            sel << item->text(c);
+            sel << uji::teks(daftar(w), 0, c);
         QCOMPARE(sel, (QStringList{" P1 ", "Ani ", "Jl. A", "", "ket", selTransaksi, selAkumulasi, "grosir"}));
     }
 
@@ -129,11 +124,11 @@ private slots:
         d.pelanggan({{"Kode", "P1"}, {"Nama", "Ani"}, {"Level", level}});
         auto* w = d.buka<AaPelanggan>(QStringLiteral("pelanggan"), QStringLiteral("AaPelanggan"));
         const QColor harap = biru ? QColor(0, 0, 255) : QColor(0, 0, 0);
-        QCOMPARE(warnaBaris(daftar(w)->topLevelItem(0)), harap);
+        QCOMPARE(warnaBaris(w, 0), harap);
         // The search colours its rows the same way.
         w->findChild<QLineEdit*>(QStringLiteral("TxtCari"))->setText(QStringLiteral("ani"));
         w->LakukanPencarian();
-        QCOMPARE(warnaBaris(daftar(w)->topLevelItem(0)), harap);
+        QCOMPARE(warnaBaris(w, 0), harap);
     }
 
     void cariKolomGabungan_data()
@@ -170,10 +165,10 @@ private slots:
         QStringList hasil = kolom(w, 1);
         hasil.sort();
         QCOMPARE(hasil, kode);
-        if (QTreeWidgetItem* p1 = barisKode(w, QStringLiteral("P1")))
-            QCOMPARE(warnaBaris(p1), QColor(0, 0, 255));
-        if (QTreeWidgetItem* p3 = barisKode(w, QStringLiteral("P3")))
-            QCOMPARE(warnaBaris(p3), QColor(0, 0, 0));
+        if (const int p1 = barisKode(w, QStringLiteral("P1")); p1 >= 0)
+            QCOMPARE(warnaBaris(w, p1), QColor(0, 0, 255));
+        if (const int p3 = barisKode(w, QStringLiteral("P3")); p3 >= 0)
+            QCOMPARE(warnaBaris(w, p3), QColor(0, 0, 0));
     }
 
     void hapusDitolak()
@@ -203,7 +198,7 @@ private slots:
         d.sisip(QStringLiteral("Piutang"), {{"Faktur", "F1"}, {"PelangganKode", "P1"}, {"PelangganNama", "Ani"}});
         FrmUtama* u = d.masuk();
         auto* w = d.buka<AaPelanggan>(QStringLiteral("pelanggan"), QStringLiteral("AaPelanggan"));
-        daftar(w)->setCurrentItem(barisKode(w, QStringLiteral("P1")));
+        QVERIFY(uji::pilihTeks(daftar(w), QStringLiteral("P1"), 1));
         QTest::keyClick(daftar(w), Qt::Key_H, Qt::AltModifier);
         auto* dlg = ui::jendela<AaPelangganHapus>(QStringLiteral("AaPelangganHapus"));
         QVERIFY(dlg);
@@ -277,7 +272,7 @@ private slots:
         QCOMPARE(d.pesan.teks(),
                  QStringList{"Data tidak ditemukan, mungkin sudah dihapus atau diubah di komputer lain"});
         QCOMPARE(d.pesan.terakhir().ikon, ui::Ikon::Kritis);
-        QCOMPARE(daftar(w)->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(daftar(w)), 0);
     }
 };
 

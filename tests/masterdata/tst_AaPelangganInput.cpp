@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace wp;
@@ -154,10 +153,10 @@ private slots:
         const db::Rows r = d.baca(QStringLiteral("SELECT * FROM MASTERPELANGGAN"));
         QCOMPARE(r.size(), 1);
         QCOMPARE(r.at(0).teks("Level"), QString("grosir"));
-        auto* lv = ui::jendela(QStringLiteral("AaPelanggan"))->findChild<QTreeWidget*>(QStringLiteral("LV1"));
-        QCOMPARE(lv->topLevelItemCount(), 1);
-        QCOMPARE(lv->topLevelItem(0)->text(1), QString("P1"));
-        QCOMPARE(lv->topLevelItem(0)->text(6), QString());
+        auto* lv = ui::jendela(QStringLiteral("AaPelanggan"))->findChild<QAbstractItemView*>(QStringLiteral("LV1"));
+        QCOMPARE(uji::jumlahBaris(lv), 1);
+        QCOMPARE(uji::teks(lv, 0, 1), QString("P1"));
+        QCOMPARE(uji::teks(lv, 0, 6), QString());
     }
 
     void gandaLaluKodeAuto()

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace wp;
@@ -19,14 +18,14 @@ using namespace ujimaster;
 
 namespace {
 
-QTreeWidget* daftar(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV1")); }
+QAbstractItemView* daftar(QWidget* w) { return uji::daftar(w); }
 QLineEdit* cari(QWidget* w) { return w->findChild<QLineEdit*>(QStringLiteral("TxtCari")); }
 QStringList kolom(QWidget* w, int c)
 {
     QStringList isi;
-    QTreeWidget* lv = daftar(w);
-    for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        isi << lv->topLevelItem(i)->text(c);
+    QAbstractItemView* lv = daftar(w);
+    for (int i = 0; i < uji::jumlahBaris(lv); ++i)
+        isi << uji::teks(lv, i, c);
     return isi;
 }
 
@@ -59,23 +58,22 @@ private slots:
         d.suplier({{"Kode", "s2"}, {"Nama", "Dua"}});
         auto* w = d.buka<AaSuplier>(QStringLiteral("suplier"), QStringLiteral("AaSuplier"));
         QVERIFY(w);
-        QTreeWidget* lv = daftar(w);
-        QCOMPARE(lv->columnCount(), 9);
+        QAbstractItemView* lv = daftar(w);
+        QCOMPARE(uji::jumlahKolom(lv), 9);
         QStringList judul;
         for (int c = 0; c < 9; ++c)
-            judul << lv->headerItem()->text(c);
+            judul << uji::judul(lv, c);
         QCOMPARE(judul, (QStringList{"NO", "Kode", "Nama", "Alamat", "Telpon", "Email", "Kontak", "Rekening",
                                      "Keterangan"}));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label7"))->text(), QString("SUPLIER"));
         QCOMPARE(kolom(w, 0), (QStringList{"1", "2", "3"}));
         QCOMPARE(kolom(w, 1), (QStringList{"S10", "s2", "S9"}));
-        QTreeWidgetItem* s9 = lv->topLevelItem(2);
         QStringList sel;
         for (int c = 1; c < 9; ++c)
-            sel << s9->text(c);
+            sel << uji::teks(lv, 2, c);
         // The stored text exactly, the trailing blank too; the balance has no column.
         QCOMPARE(sel, (QStringList{"S9", "Sembilan ", "Jl. A", "0274", "", "Ani", "BCA 1", "ket"}));
-        QCOMPARE(lv->currentItem(), lv->topLevelItem(0));
+        QCOMPARE(uji::terpilih(lv), 0);
         QCOMPARE(cari(w)->text(), QString("Cari..."));
     }
 
@@ -182,7 +180,7 @@ private slots:
             }
         }
         QTest::mouseDClick(daftar(w)->viewport(), Qt::LeftButton, {},
-                           daftar(w)->visualItemRect(daftar(w)->topLevelItem(0)).center());
+                           uji::kotak(daftar(w), 0).center());
         QCOMPARE(ui::termuat(QStringLiteral("AaSuplierInput")), rubah);
     }
 
@@ -200,7 +198,7 @@ private slots:
         DuniaMaster d(bersama.untuk(QStringLiteral("sqlite")));
         FrmUtama* u = d.masuk();
         auto* w = d.buka<AaSuplier>(QStringLiteral("suplier"), QStringLiteral("AaSuplier"));
-        QCOMPARE(daftar(w)->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(daftar(w)), 0);
         w->CmdRubah_Click();
         w->CmdHapus_Click();
         QVERIFY(!ui::termuat(QStringLiteral("AaSuplierInput")));
@@ -220,7 +218,7 @@ private slots:
         d.suplier({{"Kode", "S1"}, {"Nama", "Satu"}});
         d.suplier({{"Kode", "S2"}, {"Nama", "Dua"}, {"Telpon", "0812"}});
         auto* w = d.buka<AaSuplier>(QStringLiteral("suplier"), QStringLiteral("AaSuplier"));
-        daftar(w)->setCurrentItem(daftar(w)->topLevelItem(1));
+        uji::pilih(daftar(w), 1);
         // The values come from the table, not from the list.
         d.db.koneksi()->execute(QStringLiteral("UPDATE MASTERSUPLIER SET Nama = ? WHERE Kode = ?"), {"Dua Baru", "S2"});
         w->CmdRubah_Click();
@@ -284,7 +282,7 @@ private slots:
         QCOMPARE(d.pesan.terakhir().judul, QString("GAGAL"));
         QCOMPARE(d.pesan.terakhir().ikon, ui::Ikon::Kritis);
         prosesAcara();
-        QCOMPARE(daftar(w)->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(daftar(w)), 0);
         QVERIFY(u->isEnabled());
     }
 

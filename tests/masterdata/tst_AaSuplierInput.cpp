@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace wp;
@@ -34,9 +33,9 @@ QPlainTextEdit* kotakBaris(QWidget* f, const char* nama)
 QStringList kodeDaftar(AaSuplier* w)
 {
     QStringList kode;
-    auto* lv = w->findChild<QTreeWidget*>(QStringLiteral("LV1"));
-    for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        kode << lv->topLevelItem(i)->text(1);
+    auto* lv = w->findChild<QAbstractItemView*>(QStringLiteral("LV1"));
+    for (int i = 0; i < uji::jumlahBaris(lv); ++i)
+        kode << uji::teks(lv, i, 1);
     return kode;
 }
 

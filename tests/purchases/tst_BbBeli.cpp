@@ -3,7 +3,7 @@
 // save that keeps the entry, scanner safety and the item picker.
 #include "support/DuniaBeli.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "platform/print/Tujuan.h"
 #include "purchases/BbBeliBarang.h"
 

@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 
 struct DuniaLaporan : DuniaMaster {
     static inline const QDate kHariIni{2024, 3, 10};

@@ -5,7 +5,7 @@
 // the cashier enabled again however the picker closes.
 #include "sales/CcJualBarang.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "masterdata/CariMaster.h"
 
 #include "support/DuniaJual.h"

@@ -3,7 +3,7 @@
 // the focus in the cashier's item code however the picker closes.
 #include "sales/CcJualPelanggan.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 
 #include "support/DuniaJual.h"
 

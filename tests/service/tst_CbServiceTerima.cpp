@@ -3,7 +3,7 @@
 // the entry, the intake receipt, the customer picker and the quick customer entry.
 #include "service/CbServiceTerima.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "service/CbServiceTerimaPelangganInput.h"
 
 #include "DuniaService.h"

@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 inline const QDate kHariOpname(2026, 3, 5);
 
@@ -67,12 +67,13 @@ struct DuniaStokOpname : DuniaMaster {
         proses();
         return d;
     }
-    QTreeWidget* daftar(wp::DjStokOpname* w) { return w->findChild<QTreeWidget*>(QStringLiteral("LV1")); }
+    QTreeView* daftar(wp::DjStokOpname* w) { return w->findChild<QTreeView*>(QStringLiteral("LV1")); }
+    // Selects the count with that id; without one, no row stays selected.
     bool pilihId(wp::DjStokOpname* w, const QString& id)
     {
-        QTreeWidgetItem* item = daftar(w)->findItems(id, Qt::MatchExactly, 1).value(0);
-        daftar(w)->setCurrentItem(item);
-        return item != nullptr;
+        const int r = uji::cari(daftar(w), id, 1);
+        uji::pilih(daftar(w), r);
+        return r >= 0;
     }
     QString stok(const QString& kode = QStringLiteral("BRG0001"))
     {

@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(w->findChild<QLabel*>("TxtJudul")->text(), QStringLiteral("STOK OPNAME / KOREKSI STOK"));
         QCOMPARE(w->TxtTgl1->text(), QStringLiteral("05 March 2026"));
         QCOMPARE(w->TxtOperator->currentText(), QStringLiteral("SEMUA"));
-        QCOMPARE(d.daftar(w)->headerItem()->text(9), QStringLiteral("TotalSelisih "));
+        QCOMPARE(uji::judul(d.daftar(w), 9), QStringLiteral("TotalSelisih "));
         QVERIFY(d.daftar(w)->isColumnHidden(1));
         QVERIFY(ui::beriFokus(QStringLiteral("DjStokOpname")) == w); // raised, not loaded again
         // No Ctrl or Alt key acts here.
@@ -75,29 +75,29 @@ private slots:
         d.record("05032026BRG0001", "BRG0001", "7", "9", "2", "25000", "Rusak", kHariOpname, "ani");
         d.record("05032026BRG0002", "BRG0002", "5", "4", "-1", "-1000", "Hilang", kHariOpname);
         DjStokOpname* w = d.buka();
-        QTreeWidget* lv = d.daftar(w);
-        QCOMPARE(lv->topLevelItemCount(), 2);
+        QAbstractItemView* lv = d.daftar(w);
+        QCOMPARE(uji::jumlahBaris(lv), 2);
         QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("24,000"));
 
         w->TxtAlasan->setEditText(QStringLiteral(" rusak "));
-        QCOMPARE(lv->topLevelItemCount(), 1);
+        QCOMPARE(uji::jumlahBaris(lv), 1);
         QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("25,000"));
         w->TxtAlasan->setEditText(QStringLiteral("Rus"));
-        QCOMPARE(lv->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(lv), 0);
         QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("0"));
         w->TxtAlasan->setEditText(QStringLiteral("semua"));
         w->TxtOperator->setEditText(QStringLiteral("ANI"));
-        QCOMPARE(lv->topLevelItemCount(), 1);
+        QCOMPARE(uji::jumlahBaris(lv), 1);
         w->TxtOperator->setEditText(QStringLiteral("semua"));
-        QCOMPARE(lv->topLevelItemCount(), 2);
+        QCOMPARE(uji::jumlahBaris(lv), 2);
         w->TxtTanggal1->setDate(kHariOpname.addDays(1));
-        QCOMPARE(lv->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(lv), 0);
         QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("0"));
 
         // The search joins reason and code and ignores the dates; the total follows the found rows.
         d.ketik(w->findChild<QLineEdit*>("TxtCari"), QStringLiteral("rusakbrg0001"));
         QTest::keyClick(w->findChild<QLineEdit*>("TxtCari"), Qt::Key_Return);
-        QCOMPARE(lv->topLevelItemCount(), 2);
+        QCOMPARE(uji::jumlahBaris(lv), 2);
         QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("-12,500"));
 
         // Activation: the operator filter and the search box start again, dates and reason stay.
@@ -134,11 +134,11 @@ private slots:
         QCOMPARE(d.pesan.jumlah(), 1);
         QVERIFY(d.pesan.terakhir().teks.startsWith("Database tidak bisa diakses: "));
         QCOMPARE(d.pesan.terakhir().judul, QStringLiteral("Koneksi Gagal"));
-        QCOMPARE(d.daftar(w)->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(d.daftar(w)), 0);
         QCOMPARE(w->TxtTotalGrandTotal->text(), QString());
         d.db.koneksi()->execute(QStringLiteral("ALTER TABLE StokOpnameLama RENAME TO StokOpname"));
         w->IsiLV1();
-        QCOMPARE(d.daftar(w)->topLevelItemCount(), 1);
+        QCOMPARE(uji::jumlahBaris(d.daftar(w)), 1);
         QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("-37,500"));
         QCOMPARE(d.pesan.jumlah(), 1);
     }
@@ -190,7 +190,7 @@ private slots:
                               "Data StokOpname berhasil dihapus  "}));
         QCOMPARE(d.stok(), QStringLiteral("9"));
         QCOMPARE(d.jumlahRecord(), 0);
-        QCOMPARE(d.daftar(w)->topLevelItemCount(), 0);
+        QCOMPARE(uji::jumlahBaris(d.daftar(w)), 0);
         QTRY_VERIFY(!h);
         QVERIFY(ui::jendelaUtama()->isEnabled());
 

@@ -59,10 +59,10 @@ private slots:
         QCOMPARE(r[0].teks("StokKomputer") + "/" + r[0].teks("StokNyata") + "/" + r[0].teks("Selisih") + "/" +
                      r[0].teks("TotalSelisih") + "/" + r[0].teks("Alasan") + "/" + r[0].teks("Operator"),
                  QStringLiteral("10/7/-3/-37500/Rusak/budi"));
-        QTreeWidget* lv = d.daftar(w);
-        QCOMPARE(lv->topLevelItemCount(), 1);
-        QCOMPARE(lv->topLevelItem(0)->text(2), QStringLiteral("BRG0001"));
-        QCOMPARE(lv->topLevelItem(0)->text(11), QStringLiteral("3/5/2026"));
+        QAbstractItemView* lv = d.daftar(w);
+        QCOMPARE(uji::jumlahBaris(lv), 1);
+        QCOMPARE(uji::teks(lv, 0, 2), QStringLiteral("BRG0001"));
+        QCOMPARE(uji::teks(lv, 0, 11), QStringLiteral("3/5/2026"));
         QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("-37,500"));
 
         // The same item again the same day: refused before the stock moves, the dialog keeps its entry.
@@ -200,7 +200,7 @@ private slots:
         d.record("05032026BRG0001", "BRG0001", "8", "7", "-1", "-12500", "Rusak", kHariOpname);
         DjStokOpname* w = d.buka();
         w->TxtTanggal1->setDate(kHariOpname.addDays(-1));
-        QCOMPARE(d.daftar(w)->topLevelItemCount(), 2);
+        QCOMPARE(uji::jumlahBaris(d.daftar(w)), 2);
         QVERIFY(d.pilihId(w, QStringLiteral("04032026BRG0001")));
         w->findChild<QPushButton*>(QStringLiteral("CmdRubah"))->click();
         d.proses();

@@ -2,7 +2,7 @@
 // enabled however it closes, and a pick that shows the item afresh (a typed count emptied).
 #include "DuniaStokOpname.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 #include "stockopname/DjStokOpnameInputBarang.h"
 
 #include <QPointer>

@@ -25,6 +25,7 @@
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 #include "support/ProgramUji.h"
+#include "support/SelDaftar.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -151,13 +152,7 @@ struct DuniaMaster {
         proses(2);
     }
     // Column c of every row of a list.
-    static QStringList kolom(QTreeWidget* lv, int c)
-    {
-        QStringList h;
-        for (int i = 0; i < lv->topLevelItemCount(); ++i)
-            h << lv->topLevelItem(i)->text(c);
-        return h;
-    }
+    static QStringList kolom(const QAbstractItemView* lv, int c) { return uji::kolom(lv, c); }
 
     LingkunganUji env;
     PesanUji pesan;

@@ -18,15 +18,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QThreadPool>
 #include <QTreeWidget>
-#include <QWaitCondition>
 
-#include <algorithm>
-#include <atomic>
-#include <vector>
 
 #include <utility>
 
@@ -60,7 +53,7 @@ JendelaDaftar::JendelaDaftar(const QString& nama, const QString& judul, QWidget*
     Label7->adjustSize();
     Label7->move(twip(120), 0);
 
-    LV1 = buatDaftarLaporan(this);
+    LV1 = new DaftarLaporan(this);
     LV1->move(twip(120), twip(840));
     LV1->viewport()->installEventFilter(this);
 
@@ -154,8 +147,9 @@ bool JendelaDaftar::eventFilter(QObject* o, QEvent* e)
         TxtCari->clear();
     else if (o == LV1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         // The row under the pointer is the selected one, as its press already made it.
-        if (QTreeWidgetItem* item = LV1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
-            LV1->setCurrentItem(item);
+        const QModelIndex i = LV1->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (i.isValid())
+            LV1->pilihBaris(i.row());
         if (!CmdRubah->isHidden())
             CmdRubah_Click();
         return true;
@@ -163,29 +157,29 @@ bool JendelaDaftar::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-void JendelaDaftar::aturKolom(const QList<QPair<QString, int>>& kolom) { aturKolomDaftar(LV1, kolom); }
+void JendelaDaftar::aturKolom(const QList<QPair<QString, int>>& kolom) { LV1->aturKolom(kolom); }
 
 void JendelaDaftar::mulaiIsi()
 {
-    isi_.reset();
-    isi_ = std::make_unique<IsiDaftar>(LV1);
+    LV1->kosongkan();
+    isi_ = std::make_unique<QList<QStringList>>();
 }
 
-QTreeWidgetItem* JendelaDaftar::tambahBaris(const QStringList& isi)
+void JendelaDaftar::tambahBaris(const QStringList& isi)
 {
     if (!isi_)
-        isi_ = std::make_unique<IsiDaftar>(LV1);
-    return isi_->tambah(isi);
+        mulaiIsi();
+    isi_->append(QStringList{QString::number(isi_->size() + 1)} + isi);
 }
 
 void JendelaDaftar::selesaiIsi()
 {
     if (isi_) {
-        isi_->selesai();
+        LV1->isi(std::move(*isi_));
         isi_.reset();
-    } else if (LV1->topLevelItemCount() > 0) {
-        LV1->setCurrentItem(LV1->topLevelItem(0));
     }
+    if (LV1->topLevelItemCount() > 0)
+        LV1->pilihBaris(0);
 }
 
 bool JendelaDaftar::isiDaftar(const std::function<void()>& isi)
@@ -194,7 +188,8 @@ bool JendelaDaftar::isiDaftar(const std::function<void()>& isi)
     try {
         isi();
     } catch (const std::exception& e) {
-        mulaiIsi();
+        isi_.reset();
+        LV1->kosongkan();
         laporanMuat_.gagal(e, this);
         return false;
     }
@@ -228,160 +223,17 @@ QVariant SumberDaftar::data(int, int, int) const
 
 namespace {
 
-// The source of one fill's rows, set once on the window's thread before its rows reach the list (the
-// rows made ahead of it hold this, not the source).
-struct PemegangSumber {
-    std::shared_ptr<const SumberDaftar> sumber;
-};
-
-// A row whose texts and roles come from its source unless set on the item itself.
-class BarisMalas final : public QTreeWidgetItem {
+// A list window's source as the view reads it: the row's number, then its cells.
+class SumberBernomor final : public SumberBaris {
 public:
-    BarisMalas(std::shared_ptr<const PemegangSumber> pemegang, int r)
-        : QTreeWidgetItem(QTreeWidgetItem::UserType), pemegang_(std::move(pemegang)), r_(r)
-    {
-    }
-
-    QVariant data(int kolom, int peran) const override
-    {
-        QVariant v = QTreeWidgetItem::data(kolom, peran);
-        if (v.isValid() || kolom < 0)
-            return v;
-        if (peran == Qt::DisplayRole || peran == Qt::EditRole)
-            return kolom == 0 ? QString::number(r_ + 1) : pemegang_->sumber->baris(r_).value(kolom - 1);
-        return pemegang_->sumber->data(r_, kolom, peran);
-    }
+    explicit SumberBernomor(std::shared_ptr<const SumberDaftar> s) : s_(std::move(s)) {}
+    int jumlah() const override { return s_->jumlah(); }
+    QStringList baris(int i) const override { return QStringList{QString::number(i + 1)} + s_->baris(i); }
+    QVariant data(int i, int kolom, int peran) const override { return s_->data(i, kolom, peran); }
 
 private:
-    std::shared_ptr<const PemegangSumber> pemegang_;
-    int r_;
+    std::shared_ptr<const SumberDaftar> s_;
 };
-
-// The thread that makes a fill's rows ahead and deletes the ones not taken: an item outside a list
-// belongs to no thread, so only the handing over to the list is left to the window.
-QThreadPool& pembuatBaris()
-{
-    struct Kolam : QThreadPool {
-        Kolam() { setMaxThreadCount(1); }
-    };
-    static Kolam pool;
-    return pool;
-}
-
-void hapusDiLatar(std::vector<BarisMalas*> baris)
-{
-    if (baris.empty())
-        return;
-    pembuatBaris().start([baris = std::move(baris)] {
-        for (BarisMalas* b : baris)
-            delete b;
-    });
-}
-
-// The light rows of one lazy fill, made off the window's thread while its read runs, as many as the
-// list holds now (a reload of the same range lists about as many again). The window takes them when
-// the read ends, making there whatever is still missing, and never waits for a making that has not
-// begun; the rest, and all of them when the fill is let go, are deleted off the window's thread.
-class BarisSiap {
-public:
-    explicit BarisSiap(int perkiraan) : b_(std::make_shared<Bersama>())
-    {
-        if (perkiraan <= 0) {
-            b_->keadaan = Keadaan::Selesai;
-            return;
-        }
-        pembuatBaris().start([b = b_, perkiraan] {
-            {
-                const QMutexLocker l(&b->kunci);
-                if (b->berhenti) {
-                    // Taken or let go before its turn: nothing to make.
-                    b->keadaan = Keadaan::Selesai;
-                    return;
-                }
-                b->keadaan = Keadaan::Membuat;
-            }
-            std::vector<BarisMalas*> dibuat;
-            dibuat.reserve(size_t(perkiraan));
-            for (int r = 0; r < perkiraan && !b->berhenti.load(std::memory_order_relaxed); ++r)
-                dibuat.push_back(new BarisMalas(b->pemegang, r));
-            QMutexLocker l(&b->kunci);
-            b->keadaan = Keadaan::Selesai;
-            if (b->dilepas) {
-                l.unlock();
-                for (BarisMalas* baris : dibuat)
-                    delete baris;
-                return;
-            }
-            b->baris = std::move(dibuat);
-            b->berubah.wakeAll();
-        });
-    }
-
-    ~BarisSiap()
-    {
-        if (diambil_)
-            return;
-        QMutexLocker l(&b_->kunci);
-        b_->berhenti = true;
-        b_->dilepas = true;
-        // While making, the maker deletes its rows itself at its end.
-        if (b_->keadaan == Keadaan::Selesai) {
-            std::vector<BarisMalas*> baris = std::move(b_->baris);
-            l.unlock();
-            hapusDiLatar(std::move(baris));
-        }
-    }
-
-    BarisSiap(const BarisSiap&) = delete;
-    BarisSiap& operator=(const BarisSiap&) = delete;
-
-    // The fill's rows, one for each of the source's, in order.
-    QList<QTreeWidgetItem*> ambil(std::shared_ptr<const SumberDaftar> sumber)
-    {
-        std::vector<BarisMalas*> siap;
-        {
-            QMutexLocker l(&b_->kunci);
-            b_->berhenti = true;
-            // A making under way stops at its next row.
-            while (b_->keadaan == Keadaan::Membuat)
-                b_->berubah.wait(&b_->kunci);
-            siap = std::move(b_->baris);
-        }
-        diambil_ = true;
-        b_->pemegang->sumber = std::move(sumber);
-        const int n = b_->pemegang->sumber ? b_->pemegang->sumber->jumlah() : 0;
-        QList<QTreeWidgetItem*> hasil;
-        hasil.reserve(n);
-        for (int r = 0; r < n; ++r)
-            hasil.append(r < int(siap.size()) ? siap[size_t(r)] : new BarisMalas(b_->pemegang, r));
-        siap.erase(siap.begin(), siap.begin() + std::min<qsizetype>(n, qsizetype(siap.size())));
-        hapusDiLatar(std::move(siap));
-        return hasil;
-    }
-
-private:
-    enum class Keadaan { Menunggu, Membuat, Selesai };
-    struct Bersama {
-        std::shared_ptr<PemegangSumber> pemegang = std::make_shared<PemegangSumber>();
-        QMutex kunci;
-        QWaitCondition berubah;
-        Keadaan keadaan = Keadaan::Menunggu;
-        std::atomic<bool> berhenti{false};
-        bool dilepas = false;           // the fill was let go: the maker deletes what it made
-        std::vector<BarisMalas*> baris; // what the maker made, once it is done
-    };
-    std::shared_ptr<Bersama> b_;
-    bool diambil_ = false;
-};
-
-// The list's rows replaced by the given ones, the first selected, as IsiDaftar::selesai does.
-void isiBaris(QTreeWidget* lv, const QList<QTreeWidgetItem*>& baris)
-{
-    lv->clear();
-    lv->addTopLevelItems(baris);
-    if (!baris.isEmpty())
-        lv->setCurrentItem(lv->topLevelItem(0));
-}
 
 // What a fill on the reading thread hands the window at its end.
 struct HasilDaftar {
@@ -396,36 +248,40 @@ void JendelaDaftar::isiDaftarLatar(db::Koneksi& k, BacaDaftarLatar baca, std::fu
     auto kerja = [hasil, baca = std::move(baca)](db::Koneksi& sendiri, const db::KerjaLatar::Kendali& kendali) {
         hasil->sumber = baca(sendiri, [&kendali] { kendali.periksa(); });
     };
-    // The rows are made while the read runs; a fill let go deletes its own.
-    auto siap = std::make_shared<BarisSiap>(LV1->topLevelItemCount());
     bacaan_->mulai(k, std::move(kerja), {},
-                   [this, hasil, siap, setelah = std::move(setelah)](const std::optional<db::DbError>& galat) {
+                   [this, hasil, setelah = std::move(setelah)](const std::optional<db::DbError>& galat) {
                        isi_.reset();
                        if (galat) {
-                           LV1->clear();
+                           LV1->kosongkan();
                            laporanMuat_.gagal(*galat, this);
                        } else {
                            laporanMuat_.berhasil();
-                           isiBaris(LV1, siap->ambil(std::move(hasil->sumber)));
+                           isiMalas(LV1, std::move(hasil->sumber));
                        }
                        if (setelah)
                            setelah(!galat);
                    });
 }
 
-void isiMalas(QTreeWidget* lv, std::shared_ptr<const SumberDaftar> sumber)
+void isiMalas(DaftarLaporan* lv, std::shared_ptr<const SumberDaftar> sumber)
 {
-    isiBaris(lv, BarisSiap(0).ambil(std::move(sumber)));
+    if (!sumber) {
+        lv->kosongkan();
+        return;
+    }
+    lv->isi(std::make_shared<SumberBernomor>(std::move(sumber)));
+    if (lv->topLevelItemCount() > 0)
+        lv->pilihBaris(0);
 }
 
 bool JendelaDaftar::adaBaris() const { return LV1->topLevelItemCount() > 0; }
 
+int JendelaDaftar::barisTerpilih() const { return LV1->barisTerpilih(); }
+
 QString JendelaDaftar::kodeTerpilih() const
 {
-    QTreeWidgetItem* item = LV1->currentItem();
-    if (!item && adaBaris())
-        item = LV1->topLevelItem(0);
-    return item ? item->text(1) : QString();
+    const int r = LV1->barisTerpilih();
+    return LV1->teks(r >= 0 ? r : 0, 1);
 }
 
 void JendelaDaftar::aturTombolHak(bool tambah, bool rubah, bool hapus)
@@ -433,41 +289,6 @@ void JendelaDaftar::aturTombolHak(bool tambah, bool rubah, bool hapus)
     CmdTambah->setVisible(tambah);
     CmdRubah->setVisible(rubah);
     CmdHapus->setVisible(hapus);
-}
-
-IsiDaftar::IsiDaftar(QTreeWidget* lv, qsizetype perkiraan) : lv_(lv)
-{
-    lv_->clear();
-    baris_.reserve(perkiraan);
-}
-
-IsiDaftar::~IsiDaftar()
-{
-    if (!selesai_) {
-        lv_->addTopLevelItems(baris_);
-        baris_.clear();
-    }
-}
-
-QTreeWidgetItem* IsiDaftar::tambah(const QStringList& isi)
-{
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, QString::number(baris_.size() + 1));
-    for (int i = 0; i < isi.size(); ++i)
-        item->setText(i + 1, isi[i]);
-    baris_.append(item);
-    return item;
-}
-
-void IsiDaftar::selesai()
-{
-    if (selesai_)
-        return;
-    selesai_ = true;
-    lv_->addTopLevelItems(baris_);
-    baris_.clear();
-    if (lv_->topLevelItemCount() > 0)
-        lv_->setCurrentItem(lv_->topLevelItem(0));
 }
 
 QTreeWidget* buatDaftarLaporan(QWidget* induk, const QString& nama)

@@ -9,7 +9,7 @@
 //       AaSuplier() : JendelaDaftar("AaSuplier", "SUPLIER") { muat(); }  // muat() last: it runs Load
 //       void Header() override { aturKolom({{"NO", 800}, {"Kode", 1800}, ...}); }
 //       void IsiLV1() override {            // streamed off the window's thread (masterdata/BacaDaftar),
-//           isiDaftarLatar(*KoneksiDatabase, // cells made when shown:
+//           isiDaftarLatar(*KoneksiDatabase, // cells made when shown (LV1 is a DaftarLaporan):
 //               [](db::Koneksi& k, auto& sela) { return bacaDaftar(k, sql, {}, &selSuplier, {}, {}, sela); });
 //       }                                   // (or, eagerly: mulaiIsi(); tambahBaris({...}); selesaiIsi();)
 //       void LakukanPencarian() override;   // the same with the search text (TxtCari->text())
@@ -24,6 +24,7 @@
 #pragma once
 
 #include "platform/db/BacaanJendela.h"
+#include "platform/ui/DaftarLaporan.h"
 
 #include <QList>
 #include <QPair>
@@ -40,40 +41,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace wp::ui {
 
 class KeyPreview;
 
-// Fills a report list in one batch: the rows are made apart from the list and handed to it at once,
-// so the list takes a year of rows in one insertion instead of one per row (and one selection, not a
-// repaint per row). Column 0 numbers the rows 1, 2, 3 ... The short lists fill through it; the long
-// ones (the list windows over a table or a period) through isiMalas below.
-//
-//   IsiDaftar isi(LV1);                      // empties the list
-//   for (row : rows) isi.tambah({a, b, c});  // columns 1, 2, 3 ...; returns the row for colours
-//   isi.selesai();                           // hands the rows over and selects the first
-class IsiDaftar {
-public:
-    explicit IsiDaftar(QTreeWidget* lv, qsizetype perkiraan = 0);
-    ~IsiDaftar(); // hands over whatever was added, also on an early way out
-    IsiDaftar(const IsiDaftar&) = delete;
-    IsiDaftar& operator=(const IsiDaftar&) = delete;
-
-    QTreeWidgetItem* tambah(const QStringList& isi = {});
-    qsizetype jumlah() const { return baris_.size(); }
-    void selesai();
-
-private:
-    QTreeWidget* lv_;
-    QList<QTreeWidgetItem*> baris_;
-    bool selesai_ = false;
-};
-
-// The rows of a report list whose cells are made when they are asked for (shown, read by a print or a
-// search): a year of rows costs one light item each and a compact copy of the read, not a text per
-// cell. Column 0 numbers the rows; baris(r) gives row r's cells from column 1 on.
+// The rows of a list window whose cells are made when they are asked for (shown, read by a print or a
+// search): a year of rows costs a compact copy of the read, not an item or a text per cell. Column 0
+// numbers the rows; baris(r) gives row r's cells from column 1 on.
 class SumberDaftar {
 public:
     virtual ~SumberDaftar() = default;
@@ -83,9 +58,9 @@ public:
     virtual QVariant data(int r, int kolom, int peran) const;
 };
 
-// Replaces the list's rows by the source's (one light item per row, its cells asked of the source)
-// and selects the first, as IsiDaftar::selesai does. A text or role set on an item afterwards wins.
-void isiMalas(QTreeWidget* lv, std::shared_ptr<const SumberDaftar> sumber);
+// Replaces the list's rows by the source's (no item per row: the view asks the source for the cells
+// it shows) and selects the first, as every fill does; no source empties the list.
+void isiMalas(DaftarLaporan* lv, std::shared_ptr<const SumberDaftar> sumber);
 
 // A list's fill whose query failed says so, once: "Database tidak bisa diakses: " + the reason
 // [Koneksi Gagal]. The same failure at the next keystroke or activation (the box itself re-activates
@@ -141,7 +116,7 @@ protected:
     // Filling: clear, add rows (column 1 numbers them 1, 2, 3 ...; isi holds columns 2 onwards),
     // then selesaiIsi hands them to the list in one batch and selects the first row, as every fill must.
     void mulaiIsi();
-    QTreeWidgetItem* tambahBaris(const QStringList& isi);
+    void tambahBaris(const QStringList& isi);
     void selesaiIsi();
     // The whole fill: mulaiIsi, isi (the query and its tambahBaris), selesaiIsi. When isi throws, the
     // list is left empty and the failure is said once (LaporanMuat); returns whether the fill worked.
@@ -165,6 +140,8 @@ public:
 protected:
 
     bool adaBaris() const;
+    // The selected row, -1 when none.
+    int barisTerpilih() const;
     // The code of the selected row (column 2), the key by which Edit and Hapus find the record again.
     QString kodeTerpilih() const;
 
@@ -176,7 +153,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QLabel* Label7;
-    QTreeWidget* LV1;
+    DaftarLaporan* LV1;
     QPushButton* CmdTambah;
     QPushButton* CmdRubah;
     QPushButton* CmdHapus;
@@ -186,7 +163,7 @@ protected:
 
 private:
     bool dimuat_ = false;
-    std::unique_ptr<IsiDaftar> isi_;
+    std::unique_ptr<QList<QStringList>> isi_; // the rows of an eager fill not yet handed over
     LaporanMuat laporanMuat_;
     db::BacaanJendela* bacaan_; // the fill reading off the window's thread
 };

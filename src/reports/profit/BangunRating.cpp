@@ -2,7 +2,7 @@
 #include "reports/profit/BangunRating.h"
 
 #include "documents/KondisiFilter.h"
-#include "documents/SumberBaris.h"
+#include "platform/ui/SumberBaris.h"
 #include "platform/convert/Konversi.h"
 #include "platform/db/BacaSejajar.h"
 #include "platform/db/SisipBanyak.h"

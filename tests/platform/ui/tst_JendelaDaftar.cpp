@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -52,7 +51,7 @@ public:
     void CmdHapus_Click() override { ++n["Hapus"]; }
     void CmdKeluar_Click() override { ++n["Keluar"]; }
 
-    QTreeWidget* lv() const { return LV1; }
+    DaftarLaporan* lv() const { return LV1; }
     QPushButton* tombol(const char* nama) const { return findChild<QPushButton*>(QLatin1String(nama)); }
     QLineEdit* cari() const { return TxtCari; }
 };
@@ -84,7 +83,7 @@ private slots:
         QCOMPARE(w->n["Header"], 1);
         QCOMPARE(w->n["Hak"], 1);
         QCOMPARE(w->n["IsiLV1"], 0);  // the first activation fills it
-        QCOMPARE(w->lv()->headerItem()->text(2), QStringLiteral("Nama"));
+        QCOMPARE(w->lv()->judulKolom(2), QStringLiteral("Nama"));
         QCOMPARE(w->findChild<QLabel*>("Label7")->text(), QStringLiteral("UJI"));
         for (const char* nama : {"CmdTambah", "CmdRubah", "CmdHapus"}) {
             QVERIFY(w->tombol(nama)->text().startsWith('&'));
@@ -109,10 +108,10 @@ private slots:
     void barisTerpilihPertamaLaluPilihanPengguna()
     {
         w->IsiLV1();
-        QCOMPARE(w->lv()->topLevelItem(2)->text(0), QStringLiteral("3"));
+        QCOMPARE(w->lv()->teks(2, 0), QStringLiteral("3"));
         w->CmdRubah_Click();
         QCOMPARE(w->kodeSaatEdit, QStringLiteral("A1"));
-        w->lv()->setCurrentItem(w->lv()->topLevelItem(2));
+        w->lv()->pilihBaris(2);
         w->CmdRubah_Click();
         QCOMPARE(w->kodeSaatEdit, QStringLiteral("C3"));
         w->IsiLV1();
@@ -207,7 +206,7 @@ private slots:
         w->hakRubah = hakRubah;
         tampil();
         w->Form_Activate();
-        QRect r = w->lv()->visualItemRect(w->lv()->topLevelItem(1));
+        QRect r = w->lv()->kotakBaris(1);
         QTest::mouseDClick(w->lv()->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(w->n["Rubah"], edit);
         if (edit)
@@ -283,7 +282,8 @@ private:
 class TstDaftarMalasDasar : public QObject {
     Q_OBJECT
 private slots:
-    // A year of rows costs no cells until they are read; each then reads as an eager row would.
+    // A year of rows costs no cells until they are read; each then reads as an eager row would, and
+    // the list shown makes the rows in sight, not the year.
     void isiMalasMembuatSelSaatDibaca()
     {
         DaftarUji w;
@@ -292,26 +292,27 @@ private slots:
         ui::isiMalas(w.lv(), sumber);
         QCOMPARE(w.lv()->topLevelItemCount(), 100000);
         QCOMPARE(sumber->diminta, 0);
-        QCOMPARE(w.lv()->currentItem(), w.lv()->topLevelItem(0));
-        QTreeWidgetItem* item = w.lv()->topLevelItem(99999);
-        QCOMPARE(item->text(0), QStringLiteral("100000"));
-        QCOMPARE(item->text(1), QStringLiteral("K99999"));
-        QCOMPARE(item->text(2), QStringLiteral("nama 99999"));
-        QCOMPARE(item->text(3), QString());
-        QCOMPARE(item->data(0, Qt::UserRole), QVariant(999990));
-        QCOMPARE(w.lv()->findItems(QStringLiteral("K5"), Qt::MatchExactly, 1).value(0),
-                 w.lv()->topLevelItem(5));
-        // What a caller sets on an item itself wins over its source.
-        item->setText(2, QStringLiteral("ganti"));
-        item->setData(0, Qt::UserRole, 7);
-        QCOMPARE(item->text(2), QStringLiteral("ganti"));
-        QCOMPARE(item->text(1), QStringLiteral("K99999"));
-        QCOMPARE(item->data(0, Qt::UserRole), QVariant(7));
+        QCOMPARE(w.lv()->barisTerpilih(), 0);
+        QCOMPARE(w.lv()->teks(99999, 0), QStringLiteral("100000"));
+        QCOMPARE(w.lv()->teks(99999, 1), QStringLiteral("K99999"));
+        QCOMPARE(w.lv()->teks(99999, 2), QStringLiteral("nama 99999"));
+        QCOMPARE(w.lv()->teks(99999, 3), QString());
+        QCOMPARE(w.lv()->data(99999, 0, Qt::UserRole), QVariant(999990));
+        QCOMPARE(w.lv()->data(99999, 1, Qt::UserRole), QVariant());
+        QCOMPARE(w.lv()->cariBaris(QStringLiteral("K5"), 1), 5);
         // A kodeTerpilih-style read of the selected row.
         w.CmdRubah_Click();
         QCOMPARE(w.kodeSaatEdit, QStringLiteral("K0"));
+        const int dibaca = sumber->diminta;
+        QVERIFY(dibaca < 20);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        QVERIFY(sumber->diminta > dibaca);
+        QVERIFY2(sumber->diminta < dibaca + 500, qPrintable(QString::number(sumber->diminta)));
         ui::isiMalas(w.lv(), nullptr);
         QCOMPARE(w.lv()->topLevelItemCount(), 0);
+        QCOMPARE(w.lv()->barisTerpilih(), -1);
     }
 };
 

@@ -1,7 +1,7 @@
 // The report list's accessible table and its cells.
-#include "documents/AksesDaftar.h"
+#include "platform/ui/AksesDaftar.h"
 
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariant>
 
 namespace wp {
 
@@ -12,6 +13,14 @@ public:
     virtual int jumlah() const = 0;
     // The cells of row i (0 <= i < jumlah()), its line number first.
     virtual QStringList baris(int i) const = 0;
+    // Another role of a cell of row i (a colour, the row id a list keeps in column 0); invalid when none.
+    virtual QVariant data(int i, int kolom, int peran) const
+    {
+        Q_UNUSED(i);
+        Q_UNUSED(kolom);
+        Q_UNUSED(peran);
+        return {};
+    }
 };
 
 } // namespace wp

@@ -1,9 +1,9 @@
-// The list of a report window: a view over the report's cells held as one table of texts. A year's
-// movements or sale lines are hundreds of thousands of rows; the view draws only the rows in sight,
-// so a reload costs the query and the cells, not one widget item per row.
+// The list of a report window, a picker or a list window: a view over the cells held as one table of
+// texts. A year's movements or sale lines are hundreds of thousands of rows; the view draws only the
+// rows in sight, so a reload costs the query and the cells, not one widget item per row.
 #pragma once
 
-#include "documents/SumberBaris.h"
+#include "platform/ui/SumberBaris.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -73,6 +73,8 @@ public:
     int columnCount() const { return int(model_->judul().size()); }
     // The text of a cell; empty outside the list or past the row's cells.
     QString teks(int baris, int kolom) const;
+    // Another role of a cell (the row id in column 0, a colour), as the source gives it.
+    QVariant data(int baris, int kolom, int peran) const;
     QString judulKolom(int kolom) const { return model_->judul().value(kolom); }
     // The rows whose cells are made and kept now (a source's rows are made when shown).
     int barisDibuat() const { return model_->barisDibuat(); }

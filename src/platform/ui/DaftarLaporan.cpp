@@ -1,7 +1,7 @@
 // The report list as a view over its cells.
-#include "documents/DaftarLaporan.h"
+#include "platform/ui/DaftarLaporan.h"
 
-#include "documents/AksesDaftar.h"
+#include "platform/ui/AksesDaftar.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Twips.h"
 
@@ -37,9 +37,11 @@ QVariant ModelLaporan::data(const QModelIndex& i, int peran) const
         const auto rata = rata_.constFind(i.column());
         return rata == rata_.cend() ? QVariant() : QVariant(*rata);
     }
-    if (peran != Qt::DisplayRole || !i.isValid())
+    if (!i.isValid())
         return {};
-    return baris(i.row()).value(i.column());
+    if (peran == Qt::DisplayRole || peran == Qt::EditRole)
+        return baris(i.row()).value(i.column());
+    return sumber_ ? sumber_->data(i.row(), i.column(), peran) : QVariant();
 }
 
 QVariant ModelLaporan::headerData(int bagian, Qt::Orientation arah, int peran) const
@@ -142,6 +144,11 @@ QString DaftarLaporan::teks(int baris, int kolom) const
     if (baris < 0 || baris >= model_->jumlahBaris())
         return {};
     return model_->baris(baris).value(kolom);
+}
+
+QVariant DaftarLaporan::data(int baris, int kolom, int peran) const
+{
+    return model_->data(model_->index(baris, kolom), peran);
 }
 
 QList<QStringList> DaftarLaporan::semuaBaris() const

@@ -68,6 +68,16 @@ SesiBaca bacaSesi(Koneksi& k)
     return *hasil;
 }
 
+// The session a read on the reading thread runs on.
+qint64 idSesiBaca(Koneksi& k)
+{
+    auto id = std::make_shared<qint64>(-1);
+    KerjaLatar::mulai(k, [id](Koneksi& sendiri, const KerjaLatar::Kendali&) {
+        *id = sendiri.query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
+    })->tunggu();
+    return *id;
+}
+
 // The sessions on admin's database other than admin's own.
 QList<qint64> sesiLain(Koneksi& admin)
 {
@@ -156,6 +166,7 @@ private slots:
                                                  "FROM n WHERE i < 1000000000) "
                                                  "SELECT i FROM n WHERE i % 100000 = 0")
                                 : QStringLiteral("SELECT SLEEP(30) AS i");
+        const qint64 sesi = db.sqlite() ? -1 : idSesiBaca(*db.koneksi());
         std::shared_ptr<BacaLatar> b = BacaLatar::mulai(*db.koneksi(), sql, {});
         if (db.sqlite())
             QTRY_VERIFY_WITH_TIMEOUT(b->jumlah() > 0, 20000);
@@ -173,6 +184,9 @@ private slots:
         QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
         QCOMPARE(berikut->jumlah(), 1);
         QVERIFY(!berikut->galat());
+        // The stop left the reading connection's own session as it was: it is kept, and read on.
+        if (!db.sqlite())
+            QCOMPARE(idSesiBaca(*db.koneksi()), sesi);
         // It was stopped on the server, not only let go here.
         if (!db.sqlite())
             QCOMPARE(db.koneksi()

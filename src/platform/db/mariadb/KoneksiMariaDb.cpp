@@ -1528,11 +1528,15 @@ void KoneksiMariaDb::hentikanAlir()
     const unsigned long id = !alir_ ? 0 : alir_->db_ ? mysql_thread_id(alir_->db_) : alir_->idSesi_;
     if (!db_ || id == 0)
         return;
+    // The stop of the second session's read leaves this session as it was: a reading connection whose
+    // read was let go (a picker's search typed on) is still kept.
+    const bool berubah = sesiBerubah_;
     try {
         execute(QStringLiteral("KILL QUERY ?"), {static_cast<qulonglong>(id)});
     } catch (const DbError&) {
         // Its session already ended, or this one is lost: nothing is left to stop.
     }
+    sesiBerubah_ = berubah;
 }
 
 void KoneksiMariaDb::hentikanDiServer()

@@ -391,15 +391,6 @@ std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
 
 namespace {
 
-// Whether two openings ask for the same session: every parameter the opener passes, the password and
-// the read limit included (a session is never handed to a read with other parameters).
-bool samaParameter(const ParameterMariaDb& a, const ParameterMariaDb& b)
-{
-    return a.host == b.host && a.port == b.port && a.user == b.user && a.password == b.password &&
-           a.database == b.database && a.socket == b.socket && a.batasWaktuDetik == b.batasWaktuDetik &&
-           a.tlsCa == b.tlsCa;
-}
-
 // A read that leaves the session as it found it: no lock, no variable, no transaction of its own.
 bool bacaanPolos(const QString& sql)
 {
@@ -468,9 +459,10 @@ std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::ambilBacaan(const ParameterMaria
             SimpananBaca& s = simpananBaca();
             const std::lock_guard<std::mutex> l(s.kunci);
             generasi = s.generasi;
+            // Only for the very same parameters: the password and the read limit included.
             for (auto i = s.daftar.end(); i != s.daftar.begin();) {
                 --i;
-                if (samaParameter((*i)->parameter_, p)) {
+                if ((*i)->parameter_ == p) {
                     k = std::move(*i);
                     s.daftar.erase(i);
                     break;
@@ -527,7 +519,7 @@ void KoneksiMariaDb::simpanBacaan(std::shared_ptr<KoneksiMariaDb> k)
     if (k->generasiBaca_ != s.generasi || s.daftar.size() >= kBacaanSimpanMaks)
         return; // closed as k goes, after the lock
     const auto sama = std::count_if(s.daftar.begin(), s.daftar.end(), [&k](const auto& lain) {
-        return samaParameter(lain->parameter_, k->parameter_);
+        return lain->parameter_ == k->parameter_;
     });
     if (sama >= kBacaanPerParameter)
         return;

@@ -191,7 +191,7 @@ private slots:
         if (!db.sqlite())
             QCOMPARE(db.koneksi()
                          ->query(QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST "
-                                                "WHERE INFO LIKE ? AND ID <> CONNECTION_ID()"),
+                                                "WHERE DB = DATABASE() AND INFO LIKE ? AND ID <> CONNECTION_ID()"),
                                  {QStringLiteral("%SLEEP(30)%")})
                          .at(0)
                          .nilai(0)
@@ -213,10 +213,11 @@ private slots:
         const KoneksiPtr pengunci = db.koneksi()->pembukaSerupa()();
         pengunci->execute(QStringLiteral("LOCK TABLES Uji WRITE"));
         std::atomic<bool> keduaDikirim{false};
+        // This database's sessions only: tests beside this one on the server read tables of that name.
         const auto hitungMenunggu = [&] {
             return db.koneksi()
                 ->query(QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST "
-                                       "WHERE INFO LIKE ? AND ID <> CONNECTION_ID()"),
+                                       "WHERE DB = DATABASE() AND INFO LIKE ? AND ID <> CONNECTION_ID()"),
                         {QStringLiteral("%FROM Uji%")})
                 .at(0)
                 .nilai(0)

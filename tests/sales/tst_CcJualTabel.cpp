@@ -362,6 +362,18 @@ private slots:
         QCOMPARE(t->TxtTotalGrandTotal->text(), convert::formatRibuan(penuh.second));
         QCOMPARE(t->LV1->barisTerpilih(), 0);
 
+        // On the server the reading session is kept between reloads: ended there meanwhile (KILL), the
+        // next reload reads on a new one, its rows as the whole read's.
+        if (!d.db.sqlite()) {
+            db::Koneksi& k = *d.db.koneksi();
+            const QString lain = QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
+                                                "AND ID <> CONNECTION_ID()");
+            const db::Rows sesi = k.query(lain);
+            QVERIFY(!sesi.empty());
+            for (const db::Baris b : sesi)
+                k.execute(QStringLiteral("KILL CONNECTION ?"), {b.nilai(0)});
+            QTRY_VERIFY(k.query(lain).empty());
+        }
         t->TxtCari->setText(QStringLiteral("toko"));
         t->LakukanPencarian();
         penuh = bacaPenuh(d, QStringLiteral("SELECT * FROM PenjualanGlobal WHERE ") +

@@ -210,8 +210,9 @@ public:
 
     // How to open this database once more as a connection of its own, with the same parameters: for a
     // read on another thread, which opens, uses and lets it go there (one thread at a time uses a
-    // connection). The desktop file's may hand back one kept from an earlier read of the same file.
-    // Empty where there is nothing to open again.
+    // connection). Both engines' may hand back one kept from an earlier read with the same parameters
+    // (the same file and key; the same server, account, password and database). Empty where there is
+    // nothing to open again.
     virtual std::function<std::shared_ptr<Koneksi>()> pembukaSerupa() const { return {}; }
 
     // The names of the tables and of one table's columns, in their stored order.
@@ -367,6 +368,8 @@ struct ParameterMariaDb {
     // A CA certificate file: the link must then be TLS with a server certificate it signed, for the
     // server's name, and caching_sha2_password may log in over it. Empty: no TLS is asked for.
     QString tlsCa;
+    // Every field: a reading session kept from one opening is handed only to an opening equal to it.
+    bool operator==(const ParameterMariaDb&) const = default;
 };
 
 KoneksiPtr bukaMariaDb(const ParameterMariaDb& p);

@@ -4,6 +4,7 @@
 // a read that is let go stops instead of reading on.
 #include "platform/db/BacaLatar.h"
 
+#include "platform/db/mariadb/KoneksiMariaDb.h"
 #include "support/DatabaseUji.h"
 #include "support/KoneksiDepan.h"
 
@@ -42,6 +43,54 @@ void samaDenganQuery(Koneksi& k, const BacaLatar& b, const QString& sql)
         for (int c = 0; c < semua.kolom().size(); ++c)
             QCOMPARE(satu.at(0).nilai(c), semua.at(r).nilai(c));
     }
+}
+
+// What a read on the reading thread finds of its session on the server.
+struct SesiBaca {
+    qint64 id = -1;
+    QString database, user;
+    int baris = -1;
+    bool operator==(const SesiBaca&) const = default;
+};
+
+SesiBaca bacaSesi(Koneksi& k)
+{
+    auto hasil = std::make_shared<SesiBaca>();
+    const auto kerja = KerjaLatar::mulai(k, [hasil](Koneksi& sendiri, const KerjaLatar::Kendali&) {
+        const Rows r = sendiri.query(QStringLiteral("SELECT CONNECTION_ID() AS id, DATABASE() AS d, "
+                                                    "CURRENT_USER() AS u, (SELECT COUNT(*) FROM Uji) AS n"));
+        const Baris b = r.at(0);
+        *hasil = {b.nilai(0).toLongLong(), b.teks(1), b.teks(2).section(QLatin1Char('@'), 0, 0), b.nilai(3).toInt()};
+    });
+    kerja->tunggu();
+    if (kerja->galat())
+        qWarning("%s", qPrintable(kerja->galat()->pesan()));
+    return *hasil;
+}
+
+// The session a read on the reading thread runs on.
+qint64 idSesiBaca(Koneksi& k)
+{
+    auto id = std::make_shared<qint64>(-1);
+    KerjaLatar::mulai(k, [id](Koneksi& sendiri, const KerjaLatar::Kendali&) {
+        *id = sendiri.query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
+    })->tunggu();
+    return *id;
+}
+
+// The sessions on admin's database other than admin's own.
+QList<qint64> sesiLain(Koneksi& admin)
+{
+    QList<qint64> id;
+    for (const Baris b : admin.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = "
+                                                    "DATABASE() AND ID <> CONNECTION_ID()")))
+        id << b.nilai(0).toLongLong();
+    return id;
+}
+
+bool sesiAda(Koneksi& admin, qint64 id)
+{
+    return !admin.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE ID = ?"), {id}).empty();
 }
 
 } // namespace
@@ -117,6 +166,7 @@ private slots:
                                                  "FROM n WHERE i < 1000000000) "
                                                  "SELECT i FROM n WHERE i % 100000 = 0")
                                 : QStringLiteral("SELECT SLEEP(30) AS i");
+        const qint64 sesi = db.sqlite() ? -1 : idSesiBaca(*db.koneksi());
         std::shared_ptr<BacaLatar> b = BacaLatar::mulai(*db.koneksi(), sql, {});
         if (db.sqlite())
             QTRY_VERIFY_WITH_TIMEOUT(b->jumlah() > 0, 20000);
@@ -134,11 +184,14 @@ private slots:
         QVERIFY2(jam.elapsed() < 2000, qPrintable(QString::number(jam.elapsed())));
         QCOMPARE(berikut->jumlah(), 1);
         QVERIFY(!berikut->galat());
+        // The stop left the reading connection's own session as it was: it is kept, and read on.
+        if (!db.sqlite())
+            QCOMPARE(idSesiBaca(*db.koneksi()), sesi);
         // It was stopped on the server, not only let go here.
         if (!db.sqlite())
             QCOMPARE(db.koneksi()
                          ->query(QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST "
-                                                "WHERE INFO LIKE ? AND ID <> CONNECTION_ID()"),
+                                                "WHERE DB = DATABASE() AND INFO LIKE ? AND ID <> CONNECTION_ID()"),
                                  {QStringLiteral("%SLEEP(30)%")})
                          .at(0)
                          .nilai(0)
@@ -160,10 +213,11 @@ private slots:
         const KoneksiPtr pengunci = db.koneksi()->pembukaSerupa()();
         pengunci->execute(QStringLiteral("LOCK TABLES Uji WRITE"));
         std::atomic<bool> keduaDikirim{false};
+        // This database's sessions only: tests beside this one on the server read tables of that name.
         const auto hitungMenunggu = [&] {
             return db.koneksi()
                 ->query(QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST "
-                                       "WHERE INFO LIKE ? AND ID <> CONNECTION_ID()"),
+                                       "WHERE DB = DATABASE() AND INFO LIKE ? AND ID <> CONNECTION_ID()"),
                         {QStringLiteral("%FROM Uji%")})
                 .at(0)
                 .nilai(0)
@@ -291,6 +345,123 @@ private slots:
         k->close();
         QCOMPARE(jumlahBacaanTersimpan(), 0);
         QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+    }
+
+    // The server's reading sessions are kept between reads as the file's connections are: a read takes
+    // back the session of the same parameters that the last one left, never one of another database
+    // or another account, nor one from before a database was opened anew (a login, BukaKoneksi), and
+    // none is left once the connection they came from closed. A kept session the server ended
+    // meanwhile (KILL) is found as it is taken: the read, a streamed one as well, answers on a new one.
+    void sesiTersimpanDiServer()
+    {
+        if (!DatabaseUji::adaMariaDb())
+            QSKIP("server MariaDB uji tidak tersedia");
+        DatabaseUji a(QStringLiteral("mariadb"));
+        isiTabel(*a.koneksi(), 300);
+        DatabaseUji b(QStringLiteral("mariadb"));
+        isiTabel(*b.koneksi(), 40);
+        const AkunData akun(a);
+        // Opened last: this opening begins the round every read below reads in.
+        const KoneksiPtr kasir = bukaMariaDb(akun.parameter());
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 0);
+        Koneksi& admin = *a.koneksi();
+
+        const SesiBaca a1 = bacaSesi(admin);
+        QCOMPARE(a1.database, a.namaDatabase());
+        QCOMPARE(a1.baris, 300);
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 1);
+        const SesiBaca b1 = bacaSesi(*b.koneksi());
+        QCOMPARE(b1.database, b.namaDatabase());
+        QCOMPARE(b1.baris, 40);
+        const SesiBaca k1 = bacaSesi(*kasir);
+        QCOMPARE(k1.user, akun.nama);
+        QCOMPARE(k1.database, a.namaDatabase());
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 3);
+        QVERIFY(a1.id != b1.id && a1.id != k1.id && b1.id != k1.id);
+        // Each takes back its own.
+        QCOMPARE(bacaSesi(*kasir), k1);
+        QCOMPARE(bacaSesi(*b.koneksi()), b1);
+        QCOMPARE(bacaSesi(admin), a1);
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 3);
+
+        // A streamed read (its rows on the kept connection's second session), then every session on
+        // the database but admin's killed: the next reads answer on new sessions, rows and all.
+        const QString sql = QStringLiteral("SELECT * FROM Uji WHERE Id >= ?");
+        const auto alir = [&] {
+            const std::shared_ptr<BacaLatar> r = BacaLatar::mulai(admin, sql, {100});
+            r->tunggu();
+            QVERIFY(!r->galat());
+            samaDenganQuery(admin, *r, QStringLiteral("SELECT * FROM Uji WHERE Id >= 100"));
+        };
+        alir();
+        QVERIFY(sesiLain(admin).size() >= 3); // the kept reading connections of a: admin's, its stream, kasir's
+        for (const qint64 id : sesiLain(admin))
+            admin.execute(QStringLiteral("KILL CONNECTION ?"), {id});
+        QTRY_VERIFY(sesiLain(admin).isEmpty());
+        alir();
+        const SesiBaca a2 = bacaSesi(admin);
+        QVERIFY(a2.id != a1.id);
+        QCOMPARE(a2.baris, 300);
+        const SesiBaca k2 = bacaSesi(*kasir);
+        QVERIFY(k2.id != k1.id);
+        QCOMPARE(k2.user, akun.nama);
+        QCOMPARE(bacaSesi(*b.koneksi()), b1); // another database's session was not touched
+
+        // A database opened anew, with the very same parameters: none of the sessions from before.
+        const KoneksiPtr lagi = bukaMariaDb(a.parameter());
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 0);
+        QTRY_VERIFY(!sesiAda(admin, a2.id) && !sesiAda(admin, k2.id) && !sesiAda(admin, b1.id));
+        const SesiBaca a3 = bacaSesi(*lagi);
+        QVERIFY(a3.id != a2.id);
+        QCOMPARE(a3.database, a.namaDatabase());
+        // An opener taken before it reads on a session of this round.
+        const SesiBaca a4 = bacaSesi(admin);
+        QCOMPARE(a4, a3);
+
+        // The connection they came from closed: nothing kept, no session left on the server.
+        bacaSesi(*kasir);
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 2);
+        lagi->close();
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 0);
+        QTRY_VERIFY(sesiLain(admin).isEmpty());
+    }
+
+    // A read that changed its session (a variable, a setting, a lock, a transaction left open) or
+    // was stopped on the server is not kept for the next: that one reads on a session as it opens.
+    void sesiBerubahTidakDisimpan_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("variabel") << QStringLiteral("SET @toko = 1");
+        QTest::newRow("variabel dari SELECT") << QStringLiteral("SELECT @toko := 1");
+        QTest::newRow("pengaturan sesi") << QStringLiteral("SET SESSION sql_mode = ''");
+        QTest::newRow("kunci tabel") << QStringLiteral("LOCK TABLES Uji READ");
+        QTest::newRow("kunci nama") << QStringLiteral("SELECT GET_LOCK('wp_uji_toko', 0)");
+        QTest::newRow("transaksi terbuka") << QStringLiteral("START TRANSACTION");
+    }
+    void sesiBerubahTidakDisimpan()
+    {
+        QFETCH(QString, sql);
+        if (!DatabaseUji::adaMariaDb())
+            QSKIP("server MariaDB uji tidak tersedia");
+        DatabaseUji db(QStringLiteral("mariadb"));
+        isiTabel(*db.koneksi(), 10);
+        Koneksi& admin = *db.koneksi();
+        const SesiBaca awal = bacaSesi(admin);
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 1);
+        auto id = std::make_shared<qint64>(-1);
+        const auto kerja = KerjaLatar::mulai(admin, [sql, id](Koneksi& k, const KerjaLatar::Kendali&) {
+            *id = k.query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
+            k.query(sql);
+        });
+        kerja->tunggu();
+        QVERIFY(!kerja->galat());
+        QCOMPARE(*id, awal.id);
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 0);
+        QTRY_VERIFY(!sesiAda(admin, awal.id));
+        const SesiBaca berikut = bacaSesi(admin);
+        QVERIFY(berikut.id != awal.id);
+        QCOMPARE(berikut.baris, 10);
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 1);
     }
 
     // Jobs take the reading thread in turn: one let go before its turn never runs, the next one runs

@@ -59,11 +59,19 @@ KoneksiPtr pembukaanTertahan(ProksiTcp& proksi)
     return tahanPembukaan(*k) ? k : KoneksiPtr();
 }
 
-// Past the program's own end steps: an opening still in the client library ends the child with 4.
+// Past the program's own end steps: an opening still in the client library, or a reading session
+// still kept, ends the child with 4.
 void periksaTakTersisa()
 {
-    if (KoneksiMariaDb::jumlahPembukaanLatar() != 0)
+    if (KoneksiMariaDb::jumlahPembukaanLatar() != 0 || KoneksiMariaDb::jumlahBacaanTersimpan() != 0)
         std::_Exit(4);
+}
+
+// A read on a connection of k's own, which is then kept.
+bool bacaDisimpan(Koneksi& k)
+{
+    k.pembukaSerupa()()->query(QStringLiteral("SELECT 1"));
+    return KoneksiMariaDb::jumlahBacaanTersimpan() == 1;
 }
 
 // The child's run: an opening held on a silent relay, then the program's end as `cara` says: the
@@ -74,8 +82,12 @@ int jalankanAnak(const QString& cara)
     // Registered before the first opening registers the program's own, so run after it.
     std::atexit(periksaTakTersisa);
     auto* proksi = new ProksiTcp(quint16(qEnvironmentVariableIntValue("WIRAPASAR_TEST_MYSQL_PORT")));
-    auto* k = new KoneksiPtr(pembukaanTertahan(*proksi));
-    if (!*k || KoneksiMariaDb::jumlahPembukaanLatar() != 1)
+    auto* k = new KoneksiPtr(bukaMariaDb(lewatProksi(*proksi)));
+    // A reading session kept as well, silent with the rest.
+    if (!bacaDisimpan(**k))
+        return 3;
+    proksi->diam();
+    if (!tahanPembukaan(**k) || KoneksiMariaDb::jumlahPembukaanLatar() != 1)
         return 3;
     // Added after the program's own step of endNow, so run after it.
     wp::sys::tambahSebelumAkhir(periksaTakTersisa);
@@ -145,12 +157,14 @@ private slots:
     }
 
     // The program's end (the steps endNow runs) stops every opening and waits for them within its
-    // bound; the connections stay usable, and their next read opens again.
+    // bound, and closes the reading sessions kept, the server silent; the connections stay usable,
+    // and their next read opens again.
     void akhirProgramMenghentikanSemua()
     {
         ProksiTcp proksi(quint16(qEnvironmentVariableIntValue("WIRAPASAR_TEST_MYSQL_PORT")));
         const KoneksiPtr a = bukaMariaDb(lewatProksi(proksi));
         const KoneksiPtr b = bukaMariaDb(lewatProksi(proksi));
+        QVERIFY(bacaDisimpan(*b));
         proksi.diam();
         QVERIFY(tahanPembukaan(*a));
         QVERIFY(tahanPembukaan(*b));
@@ -160,6 +174,7 @@ private slots:
         waktu.start();
         wp::sys::jalankanSebelumAkhir();
         QCOMPARE(KoneksiMariaDb::jumlahPembukaanLatar(), 0);
+        QCOMPARE(KoneksiMariaDb::jumlahBacaanTersimpan(), 0);
         QVERIFY2(waktu.elapsed() < 3000, qPrintable(QString::number(waktu.elapsed())));
 
         proksi.bicara();

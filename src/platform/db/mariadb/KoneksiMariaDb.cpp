@@ -389,11 +389,167 @@ std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::buka(const ParameterMariaDb& p)
     return k;
 }
 
+namespace {
+
+// A read that leaves the session as it found it: no lock, no variable, no transaction of its own.
+bool bacaanPolos(const QString& sql)
+{
+    static const QRegularExpression ubah(QStringLiteral("@|\\bINTO\\b|\\b(GET|RELEASE)_LOCK\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return detail::bacaan(sql) && !ubah.match(sql).hasMatch();
+}
+
+// The reading connections kept between reads, and the round: every new opening of a database
+// (bukaMariaDb) and every close of the connection the readers came from starts a new one, and a
+// connection opened in an earlier round is never used again. Never destroyed: a reading thread may
+// hand its connection back after the program's statics are gone.
+struct SimpananBaca {
+    std::mutex kunci;
+    quint64 generasi = 1;
+    std::vector<std::shared_ptr<KoneksiMariaDb>> daftar; // the last given back last
+};
+
+SimpananBaca& simpananBaca()
+{
+    static auto* s = new SimpananBaca;
+    return *s;
+}
+
+// A few per set of parameters (the readers of a table's parts side by side, BacaSejajar, and a
+// window's list), each with its streamed reads' second session: the server counts every one against
+// its connection limit, for every workstation of the shop.
+constexpr int kBacaanPerParameter = 4;
+constexpr size_t kBacaanSimpanMaks = 8;
+
+} // namespace
+
 std::function<KoneksiPtr()> KoneksiMariaDb::pembukaSerupa() const
 {
     if (!db_)
         return {};
-    return [p = parameter_]() -> KoneksiPtr { return buka(p); };
+    // A reader's own reader (a side query of a read off the window's thread) comes from the same
+    // database: the connection the first came from decides.
+    if (!bacaan_)
+        adaPembaca_ = true;
+    // A session kept from an earlier read saves its opening (0.7-0.9 ms on a local socket, the login
+    // and the session's settings). It goes back (simpanBacaan) when the last holder lets it go.
+    return [p = parameter_]() -> KoneksiPtr {
+        std::shared_ptr<KoneksiMariaDb> k = ambilBacaan(p);
+        if (!k) {
+            quint64 generasi;
+            {
+                const std::lock_guard<std::mutex> l(simpananBaca().kunci);
+                generasi = simpananBaca().generasi;
+            }
+            k = buka(p);
+            k->bacaan_ = true;
+            k->generasiBaca_ = generasi;
+        }
+        KoneksiMariaDb* diri = k.get();
+        return KoneksiPtr(diri, [k = std::move(k)](Koneksi*) mutable { simpanBacaan(std::move(k)); });
+    };
+}
+
+std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::ambilBacaan(const ParameterMariaDb& p)
+{
+    for (;;) {
+        std::shared_ptr<KoneksiMariaDb> k;
+        quint64 generasi;
+        {
+            SimpananBaca& s = simpananBaca();
+            const std::lock_guard<std::mutex> l(s.kunci);
+            generasi = s.generasi;
+            // Only for the very same parameters: the password and the read limit included.
+            for (auto i = s.daftar.end(); i != s.daftar.begin();) {
+                --i;
+                if ((*i)->parameter_ == p) {
+                    k = std::move(*i);
+                    s.daftar.erase(i);
+                    break;
+                }
+            }
+        }
+        if (!k)
+            return k;
+        // Looked at as it is taken, without a round trip: a session the server ended meanwhile (its
+        // wait_timeout, a restart, a KILL) reads as ended or holds the server's farewell. Such a one
+        // is closed here and the next one looked at; a read whose link is lost after this is sent
+        // once more on a new session (jalankan, telusuri).
+        if (k->generasiBaca_ != generasi || !k->db_ || sesiBerakhir(k->db_))
+            continue;
+        if (k->alir_ && (!k->alir_->db_ || sesiBerakhir(k->alir_->db_))) {
+            k->alir_->putus();
+            k->alir_.reset(); // opened again at the next streamed read
+        }
+        k->lastError_.clear();
+        return k;
+    }
+}
+
+bool KoneksiMariaDb::bolehDisimpan() const
+{
+    return db_ && !ditutup_ && !sesiBerubah_ && !menyambung_ && !tertunda_ && !alirDipakai_ && !sambungLatar_ &&
+           kedalamanTransaksi() == 0 && db_->status == MYSQL_STATUS_READY &&
+           !(db_->server_status & (SERVER_STATUS_IN_TRANS | SERVER_MORE_RESULTS_EXIST));
+}
+
+void KoneksiMariaDb::simpanBacaan(std::shared_ptr<KoneksiMariaDb> k)
+{
+    if (!k)
+        return;
+    // The stop belonged to the job that ends here.
+    k->berhenti_ = nullptr;
+    if (k->generasiBaca_ == 0 || !k->bolehDisimpan())
+        return; // closed as k goes
+    // The second session holds nothing between reads either: a stream left mid-way is never kept.
+    if (k->alir_ && (!k->alir_->db_ || k->alir_->tertunda_ || k->alir_->db_->status != MYSQL_STATUS_READY ||
+                     (k->alir_->db_->server_status & (SERVER_STATUS_IN_TRANS | SERVER_MORE_RESULTS_EXIST)))) {
+        k->alir_->putus();
+        k->alir_.reset();
+    }
+    // The program's end, at once (endNow) or in order (exit, before the client library's own
+    // teardown, which was set up before the first session), closes what is kept.
+    static std::once_flag sekali;
+    std::call_once(sekali, [] {
+        sys::tambahSebelumAkhir([] { lepasBacaanTersimpan(); });
+        std::atexit([] { lepasBacaanTersimpan(); });
+    });
+    SimpananBaca& s = simpananBaca();
+    const std::lock_guard<std::mutex> l(s.kunci);
+    if (k->generasiBaca_ != s.generasi || s.daftar.size() >= kBacaanSimpanMaks)
+        return; // closed as k goes, after the lock
+    const auto sama = std::count_if(s.daftar.begin(), s.daftar.end(), [&k](const auto& lain) {
+        return lain->parameter_ == k->parameter_;
+    });
+    if (sama >= kBacaanPerParameter)
+        return;
+    s.daftar.push_back(std::move(k));
+}
+
+void KoneksiMariaDb::lepasBacaanTersimpan()
+{
+    std::vector<std::shared_ptr<KoneksiMariaDb>> tutup;
+    {
+        SimpananBaca& s = simpananBaca();
+        const std::lock_guard<std::mutex> l(s.kunci);
+        ++s.generasi;
+        tutup.swap(s.daftar);
+    }
+    // Closed here, outside the lock: an idle session's close only sends its farewell, whatever the
+    // server does. None is in use: one taken is out of the list until it is back.
+}
+
+int KoneksiMariaDb::jumlahBacaanTersimpan()
+{
+    SimpananBaca& s = simpananBaca();
+    const std::lock_guard<std::mutex> l(s.kunci);
+    return int(s.daftar.size());
+}
+
+void KoneksiMariaDb::catatPernyataan(const QString& sql)
+{
+    if (bacaan_ && !menyambung_ && !sesiBerubah_ && !bacaanPolos(sql))
+        sesiBerubah_ = true;
 }
 
 bool KoneksiMariaDb::sambungUlang()
@@ -479,17 +635,24 @@ void KoneksiMariaDb::sambung()
         nilai << std::max(1, p.batasWaktuDetik / 2);
     }
     k->execute(atur, nilai);
+    // A session just opened holds nothing of what was sent on the one before it.
+    sesiBerubah_ = false;
 }
 
 KoneksiMariaDb::~KoneksiMariaDb()
 {
+    if (adaPembaca_.exchange(false))
+        lepasBacaanTersimpan();
     tutup();
 }
 
 void KoneksiMariaDb::close()
 {
-    // Closed by the program: no statement opens it again on its own (sambungUlang does).
+    // Closed by the program: no statement opens it again on its own (sambungUlang does), and its
+    // readers' kept sessions go with it.
     ditutup_ = true;
+    if (adaPembaca_.exchange(false))
+        lepasBacaanTersimpan();
     tutup();
 }
 
@@ -598,6 +761,7 @@ Rows KoneksiMariaDb::jalankanSekali(const QString& sql, const QVariantList& para
 {
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
+    catatPernyataan(sql);
     tuntaskanTertunda();
     if (!params.isEmpty() || (berhenti_ && detail::bacaan(sql)))
         return jalankanSiap(sql, params, terpengaruh);
@@ -1304,6 +1468,7 @@ void KoneksiMariaDb::telusuriSekali(const QString& sql, const QVariantList& para
 {
     if (!db_)
         throw DbError(JenisGalat::KoneksiPutus, 0, QStringLiteral("Koneksi database belum terbuka"));
+    catatPernyataan(sql);
     if (!kursor || !alirTerpisah()) {
         telusuriKursor(sql, params, kepala, terima, sela, kursor);
         return;
@@ -1355,11 +1520,15 @@ void KoneksiMariaDb::hentikanAlir()
     const unsigned long id = !alir_ ? 0 : alir_->db_ ? mysql_thread_id(alir_->db_) : alir_->idSesi_;
     if (!db_ || id == 0)
         return;
+    // The stop of the second session's read leaves this session as it was: a reading connection whose
+    // read was let go (a picker's search typed on) is still kept.
+    const bool berubah = sesiBerubah_;
     try {
         execute(QStringLiteral("KILL QUERY ?"), {static_cast<qulonglong>(id)});
     } catch (const DbError&) {
         // Its session already ended, or this one is lost: nothing is left to stop.
     }
+    sesiBerubah_ = berubah;
 }
 
 void KoneksiMariaDb::hentikanDiServer()
@@ -1368,6 +1537,8 @@ void KoneksiMariaDb::hentikanDiServer()
     const unsigned long id = db_ ? mysql_thread_id(db_) : 0;
     if (id == 0)
         return;
+    // A session whose statement was stopped under it is not kept for another read.
+    sesiBerubah_ = true;
     try {
         buka(parameter_)->execute(QStringLiteral("KILL QUERY ?"), {static_cast<qulonglong>(id)});
     } catch (const DbError&) {
@@ -1549,6 +1720,7 @@ std::unique_ptr<TanyaSamping> KoneksiMariaDb::tanyaSamping(const QString& sql, c
     pastikanTersambung();
     if (!db_ || !alirTerpisah())
         return nullptr;
+    catatPernyataan(sql);
     tuntaskanTertunda();
     auto tanya = std::make_unique<Tanya>(*this, siapkanBaru(sql));
     Tertunda& t = tanya->t;
@@ -1728,6 +1900,7 @@ Rows KoneksiMariaDb::bacaBerbatas(const QString& sql, const QVariantList& params
                                   const std::function<void()>& sela)
 {
     const QDeadlineTimer batas(batasMs);
+    catatPernyataan(sql);
     if (!ditutup_ && !menyambung_ && bebasTransaksi() && (!db_ || sesiBerakhir(db_))) {
         // A session lost, ended by the server or given up at the last such read is opened again off
         // the window's thread: whether the server answers is found out within this read's own limit.
@@ -1827,8 +2000,12 @@ QStringList KoneksiMariaDb::daftarKolom(const QString& tabel)
     return hasil;
 }
 
+// A database opened anew (the program's own connection, BukaKoneksi after a login or a change of
+// server) may be another database, another account or another password: no reader goes on with a
+// session from before it.
 KoneksiPtr bukaMariaDb(const ParameterMariaDb& p)
 {
+    KoneksiMariaDb::lepasBacaanTersimpan();
     return KoneksiMariaDb::buka(p);
 }
 

@@ -40,7 +40,18 @@ public:
     QStringList daftarTabel() override;
     QStringList daftarKolom(const QString& tabel) override;
     bool sambungUlang() override;
+    // A connection of its own for a read on another thread, with the same parameters. The readers
+    // keep theirs open between reads (a few per set of parameters, the streamed reads' second session
+    // with it): the next read with the same parameters takes one back when it was opened in the same
+    // round (lepasBacaanTersimpan) and the server has not ended it meanwhile (a look at its socket,
+    // no round trip), else it opens a new one.
     std::function<KoneksiPtr()> pembukaSerupa() const override;
+    // Closes every kept reading session and makes those in use close when their read ends: a database
+    // was opened anew (bukaMariaDb: a new login, another database, other parameters) or the connection
+    // the readers came from closed. The program's end runs it by itself, by endNow's steps and at exit.
+    static void lepasBacaanTersimpan();
+    // The reading connections kept open between reads now (a test's look).
+    static int jumlahBacaanTersimpan();
 
     // db::telusuri on the server: outside a transaction the rows stream on the second session as the
     // server makes them; within one (or while the second session streams already) they come from a
@@ -80,6 +91,15 @@ private:
     struct IkatanHasil;
 
     KoneksiMariaDb() = default;
+    // The kept reading connection of these parameters that may read on, or none.
+    static std::shared_ptr<KoneksiMariaDb> ambilBacaan(const ParameterMariaDb& p);
+    // A reading connection whose read ended: kept when its session is as it was opened (no statement
+    // or result pending, no transaction, nothing but plain reads sent), else closed.
+    static void simpanBacaan(std::shared_ptr<KoneksiMariaDb> k);
+    bool bolehDisimpan() const;
+    // A statement that may change the session's state (anything but a plain read) marks it: such a
+    // session is never kept for another read.
+    void catatPernyataan(const QString& sql);
     void sambung();
     // Ends both sessions (close() without marking the connection as closed by the program).
     void tutup();
@@ -191,6 +211,13 @@ private:
     QString lastError_;
     QString kolasi_;
     ParameterMariaDb parameter_;
+    // A reading connection (pembukaSerupa): the round it was opened in, and whether its session has
+    // seen more than plain reads since it was opened.
+    bool bacaan_ = false;
+    quint64 generasiBaca_ = 0;
+    bool sesiBerubah_ = false;
+    // Readers were given an opener of this connection: its close lets their kept sessions go.
+    mutable std::atomic<bool> adaPembaca_{false};
 
     // Server-side prepared statements by their SQL text, bounded, the least recently used dropped first.
     struct Tersimpan {

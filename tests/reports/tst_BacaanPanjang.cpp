@@ -150,10 +150,12 @@ private slots:
         PembacaTertahan tahan(*KoneksiDatabase);
         tanya.start();
         w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
+        // Answered at least once while the read waits its turn: a short read may end before the
+        // event loop comes round again once it runs.
+        QTRY_VERIFY(ditanya > 0);
         tahan.lepas();
         w->tungguDaftar();
         tanya.stop();
-        QVERIFY(ditanya > 0);
         QCOMPARE(lengkap.last(), true);
         QCOMPARE(lengkap.count(true), 1);
         QCOMPARE(baris.last(), 1 << (kGanda + 1));

@@ -410,8 +410,9 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QS
         throw e;
     }
     sqlite3_extended_result_codes(k->db_, 1);
-    sqlite3_create_function_v2(k->db_, "wp_ubah", -1, SQLITE_UTF8, k.get(), &FungsiUbah::jalan, nullptr, nullptr,
-                               nullptr);
+    // Without it (the engine short of memory) executeUbah leaves the caller its read and write apart.
+    k->adaUbah_ = sqlite3_create_function_v2(k->db_, "wp_ubah", -1, SQLITE_UTF8, k.get(), &FungsiUbah::jalan,
+                                             nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_busy_timeout(k->db_, batasTungguMs);
 
     const QByteArray sandi = kunci.toUtf8();
@@ -1042,6 +1043,8 @@ qint64 KoneksiSqlite::executeNilai(const QString& sql, std::span<const NilaiIkat
 std::optional<qint64> KoneksiSqlite::executeUbah(const QString& sql, std::span<const NilaiIkat> nilai,
                                                  const UbahTeks& ubah)
 {
+    if (!adaUbah_)
+        return std::nullopt;
     bool disimpan = false;
     TeksIkat teks(TeksIkat::perlu(nilai));
     sqlite3_stmt* st = siapkan(sql, nilai, teks, disimpan);

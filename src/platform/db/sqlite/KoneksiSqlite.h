@@ -134,6 +134,7 @@ private:
 
     // executeUbah's row in the making: its change, the texts made of the row (filled by the row's
     // first wp_ubah, handed out by its others) and what the change threw.
+    bool adaUbah_ = false; // wp_ubah is known to the engine
     const UbahTeks* ubah_ = nullptr;
     QStringList ubahTeks_;
     int ubahSisa_ = 0; // the row's wp_ubah calls still to come

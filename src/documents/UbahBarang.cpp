@@ -1,6 +1,7 @@
 #include "documents/UbahBarang.h"
 
 #include "platform/convert/Konversi.h"
+#include "startup/SkemaProgram.h"
 
 #include <QSet>
 
@@ -8,6 +9,27 @@
 #include <vector>
 
 namespace wp {
+
+namespace {
+
+// Whether every column is a text column of the items as the program stores them (a date-time
+// column reads as a date, which the one-statement road does not hand over).
+bool kolomTeks(const QStringList& kolom)
+{
+    const DefinisiTabel* t = CariTabel(QStringLiteral("MASTERBARANG"));
+    if (!t)
+        return false;
+    for (const QString& nama : kolom) {
+        const auto c = std::find_if(t->kolom.cbegin(), t->kolom.cend(), [&](const DefinisiKolom& d) {
+            return d.nama.compare(nama, Qt::CaseInsensitive) == 0;
+        });
+        if (c == t->kolom.cend() || !c->tipe.startsWith(QLatin1String("text"), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, const QStringList& kolom,
                                const UbahPerBaris& ubah)
@@ -46,15 +68,68 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
         QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
         (perRowid ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" WHERE Kode = ?"));
 
-    // The columns by position: the rowid (file) and the code as stored (server), then kolom.
-    std::vector<db::NilaiIkat> param(size_t(kolom.size()) + 1);
-    QString kodeTersimpan;
     // One map for every item, its texts set anew from each row read; the lines change them in place,
     // and it holds them while the statement runs (a column the change dropped writes ""). A change
     // that added or dropped a column leaves a map that is emptied for the next item.
     NilaiBarang nilai;
     const qsizetype berbeda = QSet<QString>(kolom.cbegin(), kolom.cend()).size();
     static const QString kosong;
+    // The item's lines [awal, akhir) applied to its stored texts (lama(c) for kolom[c]); the texts to
+    // write are then read from nilai by tulis(c).
+    const auto terapkan = [&](size_t awal, size_t akhir, const auto& lama) {
+        // The map keeps its entries when the change before left exactly kolom's columns in it.
+        bool sama = nilai.size() == berbeda;
+        for (auto it = nilai.cbegin(); sama && it != nilai.cend(); ++it)
+            sama = kolom.contains(it.key());
+        if (!sama)
+            nilai.clear();
+        for (int c = 0; c < kolom.size(); ++c)
+            nilai.insert(kolom[c], lama(c));
+        for (size_t j = awal; j < akhir; ++j) {
+            ubah(urut[j].i, nilai);
+            ditemukan[urut[j].i] = true;
+        }
+    };
+    const auto tulis = [&](int c) -> const QString& {
+        const auto ada = nilai.constFind(kolom[c]);
+        return ada == nilai.cend() ? kosong : *ada;
+    };
+
+    // On the file, with text columns each named once, the read and the write are one statement: the
+    // row's stored texts go to the lines as the engine writes it (wp_ubah), found by the same look-up
+    // of the code as the read's (its first row). The write lock has been held since the transaction
+    // began, as the read under lock holds it on the server.
+    if (perRowid && berbeda == kolom.size() && kolomTeks(kolom)) {
+        QStringList set1;
+        const QString semua = kolom.join(QStringLiteral(", "));
+        for (int c = 0; c < kolom.size(); ++c)
+            set1 << kolom[c] + QStringLiteral(" = wp_ubah(") + QString::number(c) + QStringLiteral(", ") + semua +
+                        QLatin1Char(')');
+        const QString sqlUbah = QStringLiteral("UPDATE MASTERBARANG SET ") + set1.join(QStringLiteral(", ")) +
+                                QStringLiteral(" WHERE rowid = (SELECT rowid FROM MASTERBARANG WHERE Kode = ? "
+                                               "LIMIT 1)");
+        bool bisa = true;
+        for (size_t awal = 0, akhir = 0; bisa && awal < urut.size(); awal = akhir) {
+            akhir = awal + 1;
+            while (akhir < urut.size() && urut[akhir].lipat == urut[awal].lipat)
+                ++akhir;
+            const db::NilaiIkat kode[]{urut[awal].kode};
+            bisa = k.executeUbah(sqlUbah, kode, [&](QStringList& teks) {
+                           terapkan(awal, akhir, [&](int c) { return teks.at(c); });
+                           for (int c = 0; c < kolom.size(); ++c)
+                               teks[c] = tulis(c);
+                       })
+                       .has_value();
+            if (!bisa && awal > 0)
+                throw db::DbError(db::JenisGalat::Lain, 0, QStringLiteral("Koneksi berganti cara di tengah posting"));
+        }
+        if (bisa)
+            return ditemukan;
+    }
+
+    // The columns by position: the rowid (file) and the code as stored (server), then kolom.
+    std::vector<db::NilaiIkat> param(size_t(kolom.size()) + 1);
+    QString kodeTersimpan;
     for (size_t awal = 0, akhir = 0; awal < urut.size(); awal = akhir) {
         akhir = awal + 1;
         while (akhir < urut.size() && urut[akhir].lipat == urut[awal].lipat)
@@ -63,22 +138,9 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
         if (rows.empty())
             continue;
         const db::Baris b = rows.at(0);
-        // The map keeps its entries when the change before left exactly kolom's columns in it.
-        bool sama = nilai.size() == berbeda;
-        for (auto it = nilai.cbegin(); sama && it != nilai.cend(); ++it)
-            sama = kolom.contains(it.key());
-        if (!sama)
-            nilai.clear();
+        terapkan(awal, akhir, [&](int c) { return b.teks(c + 2); });
         for (int c = 0; c < kolom.size(); ++c)
-            nilai.insert(kolom[c], b.teks(c + 2));
-        for (size_t j = awal; j < akhir; ++j) {
-            ubah(urut[j].i, nilai);
-            ditemukan[urut[j].i] = true;
-        }
-        for (int c = 0; c < kolom.size(); ++c) {
-            const auto ada = nilai.constFind(kolom[c]);
-            param[size_t(c)] = db::NilaiIkat(ada == nilai.cend() ? kosong : *ada);
-        }
+            param[size_t(c)] = db::NilaiIkat(tulis(c));
         if (perRowid) {
             param.back() = db::NilaiIkat::bulat(b.nilai(0).toLongLong()); // the row read
         } else {

@@ -77,11 +77,44 @@ void turunkanStok(db::Koneksi& k, const QList<BarisPenjualan>& baris)
     TambahStokPerBaris(k, kode, tambah);
 }
 
+// The customer's row as the read under lock finds it: its code's first row.
+QString dimanaKode()
+{
+    return QStringLiteral("WHERE rowid = (SELECT rowid FROM MASTERPELANGGAN WHERE Kode = ? LIMIT 1)");
+}
+
 void catatPelanggan(db::Koneksi& k, const QString& kode, bool tunai, double grandTotal)
 {
     if (kode.isEmpty())
         return;
-    // On the file the row read is written back by its rowid, as the items are.
+    // On the file the read and the write are one statement, as the items' are (the first row of the
+    // code, changed as the engine writes it); the write lock is held from the transaction's start.
+    {
+        const NilaiIkat nilai[]{kode};
+        const auto tambah = [](const QString& lama, double n) { return teksAngka(Val(lama) + n); };
+        const std::optional<qint64> ditulis =
+            tunai ? k.executeUbah(QStringLiteral("UPDATE MASTERPELANGGAN SET "
+                                                 "RatingTransaksi = wp_ubah(0, RatingTransaksi, RatingAkumulasi), "
+                                                 "RatingAkumulasi = wp_ubah(1, RatingTransaksi, RatingAkumulasi) ") +
+                                      dimanaKode(),
+                                  nilai,
+                                  [&](QStringList& t) {
+                                      t[0] = tambah(t[0], 1);
+                                      t[1] = tambah(t[1], grandTotal);
+                                  })
+                  : k.executeUbah(QStringLiteral("UPDATE MASTERPELANGGAN SET "
+                                                 "SaldoPiutang = wp_ubah(0, SaldoPiutang, RatingTransaksi, RatingAkumulasi), "
+                                                 "RatingTransaksi = wp_ubah(1, SaldoPiutang, RatingTransaksi, RatingAkumulasi), "
+                                                 "RatingAkumulasi = wp_ubah(2, SaldoPiutang, RatingTransaksi, RatingAkumulasi) ") +
+                                      dimanaKode(),
+                                  nilai, [&](QStringList& t) {
+                                      t[0] = tambah(t[0], grandTotal);
+                                      t[1] = tambah(t[1], 1);
+                                      t[2] = tambah(t[2], grandTotal);
+                                  });
+        if (ditulis)
+            return;
+    }
     const bool perRowid = k.dialek() == db::Dialek::Sqlite;
     const db::Rows rows =
         k.query((perRowid ? QStringLiteral("SELECT SaldoPiutang, RatingTransaksi, RatingAkumulasi, rowid")

@@ -566,6 +566,100 @@ private slots:
         QCOMPARE(isi, QStringList({"A1=10/", "B1=20++/Barang B1", "C1=30+/Barang C1"}));
     }
 
+    // A stock stored as a number (an older program's or an import's) or as NULL is read as a read gives
+    // it, whatever road the item routine takes on the engine.
+    void stokTersimpanSebagaiAngka_data() { DatabaseUji::tambahKolomJenis(); }
+    void stokTersimpanSebagaiAngka()
+    {
+        QFETCH(QString, jenis);
+        db::Koneksi& k = siapkan(jenis);
+        barang(k, QStringLiteral("A1"), QVariant(qint64(10)));
+        barang(k, QStringLiteral("B1"), QVariant(2.5));
+        barang(k, QStringLiteral("C1"), QVariant());
+        barang(k, QStringLiteral("D1"), QVariant(1e20));
+        {
+            db::Transaksi t(k);
+            TambahStokPerBaris(k, {"A1", "B1", "C1", "D1"}, {-1, -1, -1, 0});
+            t.commit();
+        }
+        QCOMPARE(stok(k, QStringLiteral("A1")), QStringLiteral("9"));
+        QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("1.5"));
+        QCOMPARE(stok(k, QStringLiteral("C1")), QStringLiteral("-1"));
+        QCOMPARE(stok(k, QStringLiteral("D1")), convert::teksAngka(1e20));
+    }
+
+    // What an item's change writes is refused as the engine refuses the same text written by a plain
+    // UPDATE (too long for the column, a NUL character), with the same kind and message, and what
+    // the change throws reaches the caller as it was thrown; either way nothing of it stays and no
+    // statement is left holding the file or a row.
+    void ubahBarangDitolak_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("teks");
+        for (const QString& j : DatabaseUji::jenisTersedia()) {
+            const QByteArray e = j.toUtf8();
+            QTest::newRow((e + "/250").constData()) << j << QString(250, QLatin1Char('9'));
+            QTest::newRow((e + "/251").constData()) << j << QString(251, QLatin1Char('9'));
+            QTest::newRow((e + "/251 ditulis 2 byte").constData()) << j << QString(251, QChar(0x00e9));
+            QTest::newRow((e + "/NUL").constData()) << j << (QStringLiteral("1") + QChar(0) + QStringLiteral("2"));
+        }
+    }
+    void ubahBarangDitolak()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, teks);
+        db::Koneksi& k = siapkan(jenis);
+        barang(k, QStringLiteral("B1"), QStringLiteral("10"));
+        const QString jumlah = QStringLiteral("Jumlah");
+        // The outcome of a write: "ok" or the refusal's kind and message.
+        const auto hasil = [&](const std::function<void()>& tulis) {
+            QString h = QStringLiteral("ok");
+            try {
+                db::Transaksi t(k);
+                tulis();
+                t.commit();
+            } catch (const db::DbError& e) {
+                h = QString::number(int(e.jenis())) + QLatin1Char(' ') + e.pesan();
+            }
+            return h;
+        };
+        const QString langsung = hasil([&] {
+            k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE Kode = ?"), {teks, QStringLiteral("B1")});
+        });
+        k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = '10'"));
+        const QString lewatRutin = hasil([&] {
+            UbahBarangPerBaris(k, {QStringLiteral("B1")}, {jumlah}, [&](int, NilaiBarang& n) { n[jumlah] = teks; });
+        });
+        QCOMPARE(lewatRutin, langsung);
+        if (langsung != QLatin1String("ok"))
+            QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("10"));
+        tidakAdaKunciTertahan(jenis);
+
+        // A change that throws: its own exception, the item and the one before it unchanged.
+        barang(k, QStringLiteral("A1"), QStringLiteral("5"));
+        k.execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = '10' WHERE Kode = ?"), {QStringLiteral("B1")});
+        QString dilempar;
+        try {
+            db::Transaksi t(k);
+            UbahBarangPerBaris(k, {QStringLiteral("A1"), QStringLiteral("B1")}, {jumlah}, [&](int i, NilaiBarang& n) {
+                if (i == 1)
+                    throw std::runtime_error("baris ditolak");
+                n[jumlah] = QStringLiteral("0");
+            });
+            t.commit();
+        } catch (const std::runtime_error& e) {
+            dilempar = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(dilempar, QStringLiteral("baris ditolak"));
+        QCOMPARE(stok(k, QStringLiteral("A1")), QStringLiteral("5"));
+        QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("10"));
+        tidakAdaKunciTertahan(jenis);
+        // The connection posts on.
+        QCOMPARE(SimpanPenjualan(k, penjualan("TUNAI", "0", {baris("B1", 2, 100, 150)}, 300), kSekarang),
+                 QStringLiteral("PJL20240115-0001"));
+        QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("8"));
+    }
+
     // The sale's date goes into every row; the number and the counter follow the clock.
     void tanggalMundur_data() { DatabaseUji::tambahKolomJenis(); }
     void tanggalMundur()

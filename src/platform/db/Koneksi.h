@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -196,6 +197,20 @@ public:
     // execute with values bound as they are, without a QVariant each; the desktop file binds them
     // straight from the caller's texts. By default they go through execute.
     virtual qint64 executeNilai(const QString& sql, std::span<const NilaiIkat> nilai);
+    // A row's read and its write in one statement: in sql, wp_ubah(i, c0, ..., cn) stands for the
+    // i-th text that ubah makes of the row's stored c0..cn (as a read gives them: NULL as empty, a
+    // number as its text, a date-time column's text as stored), and each of the n + 1 values is set
+    // by its own wp_ubah(i, ...), once per row. ubah is called once per row written, with the stored
+    // texts in teks, which it changes into the texts to write. What ubah throws leaves the statement
+    // undone and reaches the caller. Returns the rows written, or nothing where the engine has no such
+    // function (the server, a connection that hands its calls on): the caller reads and writes apart.
+    using UbahTeks = std::function<void(QStringList& teks)>;
+    virtual std::optional<qint64> executeUbah(const QString& sql, std::span<const NilaiIkat> nilai,
+                                              const UbahTeks& ubah)
+    {
+        (void)sql, (void)nilai, (void)ubah;
+        return std::nullopt;
+    }
 
     virtual QString lastError() const = 0;
 

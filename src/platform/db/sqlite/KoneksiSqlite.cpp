@@ -33,6 +33,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #ifdef __linux__
 #include <sys/vfs.h>
@@ -303,6 +304,63 @@ constexpr size_t kBacaanSimpanMaks = 8;
 
 }  // namespace
 
+// wp_ubah(i, c0, ..., cn): the i-th of the texts executeUbah's change makes of the row's c0..cn. The
+// row's first call makes them all, its others hand them out; the engine calls it for the row written.
+struct FungsiUbah {
+    // A stored value as a read hands it to Baris::teks (query's cells, a text column's text).
+    static QString teks(sqlite3_value* v)
+    {
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qint64>(sqlite3_value_int64(v))).toString();
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_value_double(v)).toString();
+        case SQLITE_TEXT:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)))
+                .toString();
+        default:
+            return QString();
+        }
+    }
+
+    static void jalan(sqlite3_context* ctx, int n, sqlite3_value** arg)
+    {
+        auto* k = static_cast<KoneksiSqlite*>(sqlite3_user_data(ctx));
+        const int lebar = n - 1;
+        const qint64 i = n > 0 ? sqlite3_value_int64(arg[0]) : -1;
+        if (!k->ubah_ || lebar < 1 || i < 0 || i >= lebar) {
+            sqlite3_result_error(ctx, "wp_ubah hanya berlaku di dalam executeUbah", -1);
+            return;
+        }
+        try {
+            if (k->ubahSisa_ == 0) {
+                QStringList t;
+                t.reserve(lebar);
+                for (int c = 1; c < n; ++c)
+                    t << teks(arg[c]);
+                (*k->ubah_)(t);
+                if (t.size() != lebar)
+                    throw DbError(JenisGalat::Lain, 0, QStringLiteral("Jumlah nilai ubahan tidak cocok"));
+                // What a bound text may not hold, a text written here may not either.
+                for (const QString& x : std::as_const(t))
+                    if (x.contains(QChar(0)))
+                        throw galatNul();
+                k->ubahTeks_ = std::move(t);
+                k->ubahSisa_ = lebar;
+            }
+            --k->ubahSisa_;
+            const QByteArray u = k->ubahTeks_.at(qsizetype(i)).toUtf8();
+            sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        } catch (...) {
+            k->galatUbah_ = std::current_exception();
+            k->ubahSisa_ = 0;
+            sqlite3_result_error(ctx, "wp_ubah gagal", -1);
+        }
+    }
+};
+
 std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QString& kunci, const KeadaanDb* harus)
 {
     const auto tetap = [&path, harus] {
@@ -352,6 +410,9 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::buka(const QString& path, const QS
         throw e;
     }
     sqlite3_extended_result_codes(k->db_, 1);
+    // Without it (the engine short of memory) executeUbah leaves the caller its read and write apart.
+    k->adaUbah_ = sqlite3_create_function_v2(k->db_, "wp_ubah", -1, SQLITE_UTF8, k.get(), &FungsiUbah::jalan,
+                                             nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_busy_timeout(k->db_, batasTungguMs);
 
     const QByteArray sandi = kunci.toUtf8();
@@ -977,6 +1038,42 @@ qint64 KoneksiSqlite::executeNilai(const QString& sql, std::span<const NilaiIkat
     TeksIkat teks(TeksIkat::perlu(nilai));
     sqlite3_stmt* st = siapkan(sql, nilai, teks, disimpan);
     return jalankan(st, sql, disimpan);
+}
+
+std::optional<qint64> KoneksiSqlite::executeUbah(const QString& sql, std::span<const NilaiIkat> nilai,
+                                                 const UbahTeks& ubah)
+{
+    if (!adaUbah_)
+        return std::nullopt;
+    bool disimpan = false;
+    TeksIkat teks(TeksIkat::perlu(nilai));
+    sqlite3_stmt* st = siapkan(sql, nilai, teks, disimpan);
+    // The change in force while the statement steps; one made inside it (a change that writes) has
+    // its own and gives this one back.
+    struct Pasang {
+        KoneksiSqlite* k;
+        const UbahTeks* lalu;
+        QStringList teksLalu;
+        int sisaLalu;
+        ~Pasang()
+        {
+            k->ubah_ = lalu;
+            k->ubahTeks_ = std::move(teksLalu);
+            k->ubahSisa_ = sisaLalu;
+        }
+    } pasang{this, ubah_, std::move(ubahTeks_), ubahSisa_};
+    ubah_ = &ubah;
+    ubahTeks_.clear();
+    ubahSisa_ = 0;
+    galatUbah_ = nullptr;
+    try {
+        return jalankan(st, sql, disimpan);
+    } catch (const DbError&) {
+        // The change's own failure, not the engine's word for it.
+        if (galatUbah_)
+            std::rethrow_exception(std::exchange(galatUbah_, nullptr));
+        throw;
+    }
 }
 
 qint64 KoneksiSqlite::jalankan(sqlite3_stmt* st, const QString& sql, bool disimpan)

@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <atomic>
+#include <exception>
 #include <memory>
 
 class QTimer;
@@ -32,6 +33,8 @@ public:
     Rows query(const QString& sql, const QVariantList& params = {}) override;
     qint64 execute(const QString& sql, const QVariantList& params = {}) override;
     qint64 executeNilai(const QString& sql, std::span<const NilaiIkat> nilai) override;
+    std::optional<qint64> executeUbah(const QString& sql, std::span<const NilaiIkat> nilai,
+                                      const UbahTeks& ubah) override;
     // db::telusuri on the file: each row handed over from the engine's own buffers.
     void telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
                   const PenerimaBaris& baris);
@@ -98,6 +101,7 @@ private:
     void lupakanPernyataan(); // finalises every cached statement
     void aturTitikWal();
     static int kaitWal(void* diri, sqlite3* db, const char* nama, int halaman);
+    friend struct FungsiUbah; // the engine's side of wp_ubah (executeUbah)
     [[noreturn]] void gagal(int rc);
 
     sqlite3* db_ = nullptr;
@@ -127,6 +131,14 @@ private:
     };
     QHash<QString, Tersimpan> pernyataan_;
     quint64 jam_ = 0;
+
+    // executeUbah's row in the making: its change, the texts made of the row (filled by the row's
+    // first wp_ubah, handed out by its others) and what the change threw.
+    bool adaUbah_ = false; // wp_ubah is known to the engine
+    const UbahTeks* ubah_ = nullptr;
+    QStringList ubahTeks_;
+    int ubahSisa_ = 0; // the row's wp_ubah calls still to come
+    std::exception_ptr galatUbah_;
 
     int halamanWal_ = 0;
     QElapsedTimer tulisTerakhir_; // since the last commit that wrote to the WAL

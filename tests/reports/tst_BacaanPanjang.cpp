@@ -109,13 +109,15 @@ private slots:
         PembacaTertahan tahan(*KoneksiDatabase);
         w->TxtTanggal1->setDate(DuniaLaporan::kHariIni.addDays(-1));
         QVERIFY(w->sedangMembaca());
-        tahan.lepas();
+        // The window answers while its read waits its turn; once the read runs, a short one may end
+        // before the event loop comes round again.
         tanya.start();
+        QTRY_VERIFY(selama > 0);
+        tahan.lepas();
         w->tungguDaftar();
         tanya.stop();
         QCOMPARE(w->LV1->topLevelItemCount(), 1 << (kGanda + 1));
         QCOMPARE(label->text(), total);
-        QVERIFY(selama > 0);
         QVERIFY(!w->sedangMembaca());
     }
 
@@ -179,20 +181,26 @@ private slots:
         // Rows longer than the server's network buffer: it is never more than a few rows ahead.
         d.db.koneksi()->execute(QStringLiteral("UPDATE KeluarMasuk SET Keterangan = REPEAT('x', 40000)"));
         const db::KoneksiPtr lain = d.db.bukaLagi();
-        bool dibunuh = false;
+        // A session lost before the first of its answer came is read again once, unseen: its repeat is
+        // killed too, so the loss always reaches the window, once.
+        QList<qulonglong> dibunuh;
         QTimer tanya;
         tanya.setInterval(0);
         connect(&tanya, &QTimer::timeout, w, [&, w = w] {
-            if (dibunuh || !w->sedangMembaca())
+            if (dibunuh.size() >= 2 || !w->sedangMembaca())
                 return;
             const db::Rows r = lain->query(
                 QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
                                "AND ID <> CONNECTION_ID() AND INFO LIKE ?"),
                 {QStringLiteral("SELECT Faktur, Tanggal%")});
-            if (r.empty())
+            for (const db::Baris b : r) {
+                const qulonglong id = b.nilai(0).toULongLong();
+                if (dibunuh.contains(id))
+                    continue;
+                lain->execute(QStringLiteral("KILL CONNECTION ?"), {id});
+                dibunuh << id;
                 return;
-            lain->execute(QStringLiteral("KILL CONNECTION ?"), {r.at(0).nilai(0)});
-            dibunuh = true;
+            }
         });
         const int pesan = d.pesan.jumlah();
         {
@@ -202,7 +210,7 @@ private slots:
             w->tungguDaftar();
             tanya.stop();
         }
-        QVERIFY(dibunuh);
+        QVERIFY(!dibunuh.isEmpty());
         QCOMPARE(d.pesan.jumlah(), pesan + 1);
         QVERIFY(d.pesan.terakhir().teks.startsWith(QStringLiteral("Database tidak bisa diakses: ")));
         QCOMPARE(w->LV1->topLevelItemCount(), 0);

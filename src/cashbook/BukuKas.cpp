@@ -260,11 +260,15 @@ void JumlahBuku::tambah(const db::TabelSel& t, int r)
         ixMasuk_ = kosong.indexKolom(QString::fromLatin1(kKolomSel[4]));
         ixKeluar_ = kosong.indexKolom(QString::fromLatin1(kKolomSel[5]));
     }
-    // Summed as the listed cells read (hitungTotalBuku).
+    // Summed as the listed cells read (hitungTotalBuku); a plain amount reads as itself.
+    const auto jumlah = [&t, r](int c) {
+        const std::optional<double> a = t.angkaPolos(r, c);
+        return a ? *a : Val(teksJumlah(t.nilai(r, c)));
+    };
     if (ixMasuk_ >= 0)
-        masuk_ += Val(teksJumlah(t.nilai(r, ixMasuk_)));
+        masuk_ += jumlah(ixMasuk_);
     if (ixKeluar_ >= 0)
-        keluar_ += Val(teksJumlah(t.nilai(r, ixKeluar_)));
+        keluar_ += jumlah(ixKeluar_);
     ++baris_;
 }
 

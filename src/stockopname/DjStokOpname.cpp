@@ -207,8 +207,10 @@ void DjStokOpname::isiDari(const std::function<QueryCari(db::Koneksi&)>& query)
                 [&](const db::TabelSel& t, int r) {
                     if (kolom == -2)
                         kolom = db::Rows::dariSel(t.kepala(), QVariantList()).indexKolom(QStringLiteral("TotalSelisih"));
-                    if (kolom >= 0)
-                        *total += convert::Val(db::teksNilai(t.nilai(r, kolom)));
+                    if (kolom >= 0) {
+                        const std::optional<double> a = t.angkaPolos(r, kolom);
+                        *total += a ? *a : convert::Val(db::teksNilai(t.nilai(r, kolom)));
+                    }
                 },
                 sela);
         },

@@ -8,27 +8,6 @@ namespace wp {
 
 namespace {
 
-// A plain whole number of at most 15 digits in ASCII ("0", no leading zero, optionally after "-"):
-// its listed text is itself and Val reads exactly this number.
-bool angkaPolosAscii(const char* p, int n, double& nilai)
-{
-    int i = n > 0 && p[0] == '-' ? 1 : 0;
-    if (n - i < 1 || n - i > 15)
-        return false;
-    if (p[i] == '0') {
-        nilai = 0;
-        return n == 1;
-    }
-    qint64 v = 0;
-    for (int j = i; j < n; ++j) {
-        if (p[j] < '0' || p[j] > '9')
-            return false;
-        v = v * 10 + (p[j] - '0');
-    }
-    nilai = double(i ? -v : v);
-    return true;
-}
-
 double nilaiJumlah(const JumlahAlir& j, const db::SelAlir* sel, int r)
 {
     switch (j.dari) {
@@ -41,7 +20,7 @@ double nilaiJumlah(const JumlahAlir& j, const db::SelAlir* sel, int r)
     }
     const db::SelAlir& s = sel[j.posisi];
     double v;
-    if (j.teksApaAdanya && s.jenis == db::SelAlir::Jenis::Teks && angkaPolosAscii(s.p, s.n, v))
+    if (j.teksApaAdanya && s.jenis == db::SelAlir::Jenis::Teks && db::angkaPolosAscii(s.p, s.n, v))
         return v;
     return j.nilai(sel);
 }

@@ -58,6 +58,47 @@ QVariant TabelSel::nilai(int r, int c) const
     return QVariant();
 }
 
+bool angkaPolosAscii(const char* p, int n, double& nilai)
+{
+    int i = n > 0 && p[0] == '-' ? 1 : 0;
+    if (n - i < 1 || n - i > 15)
+        return false;
+    if (p[i] == '0') {
+        nilai = 0;
+        return n == 1;
+    }
+    qint64 v = 0;
+    for (int j = i; j < n; ++j) {
+        if (p[j] < '0' || p[j] > '9')
+            return false;
+        v = v * 10 + (p[j] - '0');
+    }
+    nilai = double(i ? -v : v);
+    return true;
+}
+
+std::optional<double> TabelSel::angkaPolos(int r, int c) const
+{
+    const Sel& s = sel(size_t(r) * size_t(lebar_) + size_t(c));
+    switch (Jenis(s.jenis)) {
+    case Jenis::Teks: {
+        double v;
+        if (s.n == 0 || s.n > 16 || !angkaPolosAscii(alamat(s.awal), int(s.n), v))
+            return std::nullopt;
+        return v;
+    }
+    case Jenis::Bulat: {
+        qint64 v;
+        std::memcpy(&v, alamat(s.awal), sizeof v);
+        if (v <= -1'000'000'000'000'000 || v >= 1'000'000'000'000'000)
+            return std::nullopt;
+        return double(v);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 void TabelSel::tambahSel(const SelAlir& s, const Sel* atas)
 {
     using J = SelAlir::Jenis;

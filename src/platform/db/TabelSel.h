@@ -10,6 +10,7 @@
 
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace wp::db {
@@ -29,6 +30,11 @@ public:
     void tambah(const SelAlir* s);
     // The cell's value as query() would have held it.
     QVariant nilai(int r, int c) const;
+    // The cell as a number where it is a plain one: a text angkaPolosAscii takes, or a whole number
+    // below 10^15 in size. Every reading of a stored amount (Val of its text, of its plain number text)
+    // gives such a cell this value; any other cell gives nothing and is read the long way. A year's
+    // totals summed as the rows stream past take most cells this way, without a text made of each.
+    std::optional<double> angkaPolos(int r, int c) const;
 
 private:
     enum class Jenis : quint32 { Null, Teks, TeksQ, Bulat, Pecahan, Waktu, Biner, Varian };
@@ -64,5 +70,9 @@ private:
 
 // A streamed cell's value as query() would have held it.
 QVariant nilaiAlir(const SelAlir& s);
+
+// A plain whole number of at most 15 digits in ASCII ("0", no leading zero, optionally after "-"):
+// its listed text is itself and Val reads exactly this number.
+bool angkaPolosAscii(const char* p, int n, double& nilai);
 
 } // namespace wp::db

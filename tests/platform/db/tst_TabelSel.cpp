@@ -1,7 +1,10 @@
 // The compact held result of a streamed read past the size of its blocks: every cell reads back as
 // it was streamed in (texts of every length, one longer than a block, NULLs, numbers and times, a
-// cell equal to the one above), across the blocks of cells and of bytes.
+// cell equal to the one above), across the blocks of cells and of bytes. A plain amount read as a
+// number is what every reading of its text gives.
+#include "platform/convert/Konversi.h"
 #include "platform/db/TabelSel.h"
+#include "platform/db/Telusuri.h"
 
 #include <QtTest>
 
@@ -47,6 +50,62 @@ private slots:
                 QCOMPARE(v.toString().toUtf8(), teks(r));
             QCOMPARE(t.nilai(r, 1).toLongLong(), qint64(r / 3));
             QCOMPARE(t.nilai(r, 2).toDateTime(), waktu.addSecs(r / 100));
+        }
+    }
+
+    void angkaPolos_data()
+    {
+        QTest::addColumn<QVariant>("sel");
+        QTest::addColumn<bool>("polos");
+        QTest::addColumn<double>("angka");
+        QTest::newRow("digits") << QVariant(QStringLiteral("150000")) << true << 150000.0;
+        QTest::newRow("zero") << QVariant(QStringLiteral("0")) << true << 0.0;
+        QTest::newRow("negative") << QVariant(QStringLiteral("-2500")) << true << -2500.0;
+        QTest::newRow("15 digits") << QVariant(QStringLiteral("999999999999999")) << true << 999999999999999.0;
+        QTest::newRow("16 digits") << QVariant(QStringLiteral("1234567890123456")) << false << 0.0;
+        QTest::newRow("leading zero") << QVariant(QStringLiteral("0150")) << false << 0.0;
+        QTest::newRow("minus zero") << QVariant(QStringLiteral("-0")) << false << 0.0;
+        QTest::newRow("decimal") << QVariant(QStringLiteral("12.5")) << false << 0.0;
+        QTest::newRow("grouped") << QVariant(QStringLiteral("1,500")) << false << 0.0;
+        QTest::newRow("blank before") << QVariant(QStringLiteral(" 15")) << false << 0.0;
+        QTest::newRow("exponent") << QVariant(QStringLiteral("1e3")) << false << 0.0;
+        QTest::newRow("Arabic-Indic digit") << QVariant(QStringLiteral("1\u0662")) << false << 0.0;
+        QTest::newRow("empty") << QVariant(QString()) << false << 0.0;
+        QTest::newRow("null") << QVariant() << false << 0.0;
+        QTest::newRow("whole") << QVariant(qint64(-42)) << true << -42.0;
+        QTest::newRow("whole, 15 digits") << QVariant(qint64(-999999999999999)) << true << -999999999999999.0;
+        QTest::newRow("whole, 16 digits") << QVariant(qint64(1000000000000000)) << false << 0.0;
+        QTest::newRow("fraction") << QVariant(2.5) << false << 0.0;
+    }
+    void angkaPolos()
+    {
+        QFETCH(QVariant, sel);
+        QFETCH(bool, polos);
+        QFETCH(double, angka);
+        const QByteArray b = sel.toString().toUtf8();
+        SelAlir s;
+        if (sel.typeId() == QMetaType::QString && !b.isEmpty()) {
+            s.jenis = SelAlir::Jenis::Teks;
+            s.p = b.constData();
+            s.n = int(b.size());
+        } else if (sel.typeId() == QMetaType::LongLong) {
+            s.jenis = SelAlir::Jenis::Bulat;
+            s.bulat = sel.toLongLong();
+        } else if (sel.typeId() == QMetaType::Double) {
+            s.jenis = SelAlir::Jenis::Pecahan;
+            s.pecahan = sel.toDouble();
+        }
+        TabelSel t;
+        t.mulai(std::make_shared<const KepalaRows>(QStringList{"Jumlah"}));
+        t.tambah(&s);
+        const std::optional<double> a = t.angkaPolos(0, 0);
+        QCOMPARE(a.has_value(), polos);
+        if (a) {
+            QCOMPARE(*a, angka);
+            // What the listed text reads and what its plain number text reads back.
+            const double val = wp::convert::Val(teksNilai(t.nilai(0, 0)));
+            QCOMPARE(*a, val);
+            QCOMPARE(wp::convert::Val(wp::convert::teksAngka(val)), val);
         }
     }
 };

@@ -105,8 +105,8 @@ int main(int argc, char** argv)
     if (!std::strcmp(tugas, "tidur"))
         ::sleep(30);
     if (!std::strcmp(tugas, "putar"))
-        for (volatile unsigned long i = 0;; i = i + 1) {
-        }
+        for (volatile unsigned long i = 0;;)
+            i = i + 1;
     if (!std::strcmp(tugas, "banjir")) {
         static char buf[65536];
         for (;;)

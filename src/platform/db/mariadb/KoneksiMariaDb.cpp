@@ -3,6 +3,7 @@
 
 #include "platform/db/BacaAlir.h"
 #include "platform/db/Pernyataan.h"
+#include "platform/db/SimpananBacaan.h"
 #include "platform/db/TeksWaktu.h"
 #include "platform/system/Sistem.h"
 
@@ -403,22 +404,16 @@ bool bacaanPolos(const QString& sql)
 // (bukaMariaDb) and every close of the connection the readers came from starts a new one, and a
 // connection opened in an earlier round is never used again. Never destroyed: a reading thread may
 // hand its connection back after the program's statics are gone.
-struct SimpananBaca {
-    std::mutex kunci;
-    quint64 generasi = 1;
-    std::vector<std::shared_ptr<KoneksiMariaDb>> daftar; // the last given back last
-};
-
-SimpananBaca& simpananBaca()
+SimpananBacaan<KoneksiMariaDb>& simpananBaca()
 {
-    static auto* s = new SimpananBaca;
+    static auto* s = new SimpananBacaan<KoneksiMariaDb>;
     return *s;
 }
 
 // A few per set of parameters (the readers of a table's parts side by side, BacaSejajar, and a
 // window's list), each with its streamed reads' second session: the server counts every one against
 // its connection limit, for every workstation of the shop.
-constexpr int kBacaanPerParameter = 4;
+constexpr size_t kBacaanPerParameter = 4;
 constexpr size_t kBacaanSimpanMaks = 8;
 
 } // namespace
@@ -436,11 +431,7 @@ std::function<KoneksiPtr()> KoneksiMariaDb::pembukaSerupa() const
     return [p = parameter_]() -> KoneksiPtr {
         std::shared_ptr<KoneksiMariaDb> k = ambilBacaan(p);
         if (!k) {
-            quint64 generasi;
-            {
-                const std::lock_guard<std::mutex> l(simpananBaca().kunci);
-                generasi = simpananBaca().generasi;
-            }
+            const quint64 generasi = simpananBaca().generasi();
             k = buka(p);
             k->bacaan_ = true;
             k->generasiBaca_ = generasi;
@@ -453,22 +444,10 @@ std::function<KoneksiPtr()> KoneksiMariaDb::pembukaSerupa() const
 std::shared_ptr<KoneksiMariaDb> KoneksiMariaDb::ambilBacaan(const ParameterMariaDb& p)
 {
     for (;;) {
-        std::shared_ptr<KoneksiMariaDb> k;
+        // Only for the very same parameters: the password and the read limit included.
         quint64 generasi;
-        {
-            SimpananBaca& s = simpananBaca();
-            const std::lock_guard<std::mutex> l(s.kunci);
-            generasi = s.generasi;
-            // Only for the very same parameters: the password and the read limit included.
-            for (auto i = s.daftar.end(); i != s.daftar.begin();) {
-                --i;
-                if ((*i)->parameter_ == p) {
-                    k = std::move(*i);
-                    s.daftar.erase(i);
-                    break;
-                }
-            }
-        }
+        std::shared_ptr<KoneksiMariaDb> k =
+            simpananBaca().ambil([&p](const KoneksiMariaDb& lain) { return lain.parameter_ == p; }, generasi);
         if (!k)
             return k;
         // Looked at as it is taken, without a round trip: a session the server ended meanwhile (its
@@ -514,36 +493,21 @@ void KoneksiMariaDb::simpanBacaan(std::shared_ptr<KoneksiMariaDb> k)
         sys::tambahSebelumAkhir([] { lepasBacaanTersimpan(); });
         std::atexit([] { lepasBacaanTersimpan(); });
     });
-    SimpananBaca& s = simpananBaca();
-    const std::lock_guard<std::mutex> l(s.kunci);
-    if (k->generasiBaca_ != s.generasi || s.daftar.size() >= kBacaanSimpanMaks)
-        return; // closed as k goes, after the lock
-    const auto sama = std::count_if(s.daftar.begin(), s.daftar.end(), [&k](const auto& lain) {
-        return lain->parameter_ == k->parameter_;
-    });
-    if (sama >= kBacaanPerParameter)
-        return;
-    s.daftar.push_back(std::move(k));
+    const quint64 generasi = k->generasiBaca_;
+    const ParameterMariaDb& p = k->parameter_; // k lives until simpan returns
+    simpananBaca().simpan(std::move(k), generasi, kBacaanSimpanMaks,
+                          [&p](const KoneksiMariaDb& lain) { return lain.parameter_ == p; }, kBacaanPerParameter);
 }
 
 void KoneksiMariaDb::lepasBacaanTersimpan()
 {
-    std::vector<std::shared_ptr<KoneksiMariaDb>> tutup;
-    {
-        SimpananBaca& s = simpananBaca();
-        const std::lock_guard<std::mutex> l(s.kunci);
-        ++s.generasi;
-        tutup.swap(s.daftar);
-    }
-    // Closed here, outside the lock: an idle session's close only sends its farewell, whatever the
-    // server does. None is in use: one taken is out of the list until it is back.
+    // An idle session's close only sends its farewell, whatever the server does.
+    simpananBaca().lepas();
 }
 
 int KoneksiMariaDb::jumlahBacaanTersimpan()
 {
-    SimpananBaca& s = simpananBaca();
-    const std::lock_guard<std::mutex> l(s.kunci);
-    return int(s.daftar.size());
+    return simpananBaca().jumlah();
 }
 
 void KoneksiMariaDb::catatPernyataan(const QString& sql)

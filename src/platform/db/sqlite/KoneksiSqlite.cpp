@@ -5,6 +5,7 @@
 #include "platform/system/FileAman.h"
 
 #include "platform/db/Pernyataan.h"
+#include "platform/db/SimpananBacaan.h"
 #include "platform/db/TeksWaktu.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -286,15 +287,9 @@ std::optional<std::pair<quint64, quint64>> identitasFile(const QString& path)
 // the file, new open of a database or close of the connection the readers came from starts a new one,
 // and a connection opened in an earlier round is never used again. Never destroyed: the shop's
 // connection, a global, lets them go in its close at the program's end.
-struct SimpananBaca {
-    std::mutex kunci;
-    quint64 generasi = 1;
-    std::vector<std::shared_ptr<KoneksiSqlite>> daftar;
-};
-
-SimpananBaca& simpananBaca()
+SimpananBacaan<KoneksiSqlite>& simpananBaca()
 {
-    static auto* s = new SimpananBaca;
+    static auto* s = new SimpananBacaan<KoneksiSqlite>;
     return *s;
 }
 
@@ -1154,11 +1149,7 @@ std::function<KoneksiPtr()> KoneksiSqlite::pembukaSerupa() const
     return [path = path_, kunci = kunci_]() -> KoneksiPtr {
         std::shared_ptr<KoneksiSqlite> k = ambilBacaan(path, kunci);
         if (!k) {
-            quint64 generasi;
-            {
-                const std::lock_guard<std::mutex> l(simpananBaca().kunci);
-                generasi = simpananBaca().generasi;
-            }
+            const quint64 generasi = simpananBaca().generasi();
             // The engine holds the file from its open on: the same file under the path before and
             // after is the one it holds.
             const std::optional<std::pair<quint64, quint64>> sebelum = identitasFile(path);
@@ -1181,19 +1172,9 @@ std::function<KoneksiPtr()> KoneksiSqlite::pembukaSerupa() const
 
 std::shared_ptr<KoneksiSqlite> KoneksiSqlite::ambilBacaan(const QString& path, const QString& kunci)
 {
-    std::shared_ptr<KoneksiSqlite> k;
     quint64 generasi;
-    {
-        SimpananBaca& s = simpananBaca();
-        const std::lock_guard<std::mutex> l(s.kunci);
-        generasi = s.generasi;
-        for (auto i = s.daftar.begin(); i != s.daftar.end(); ++i)
-            if ((*i)->path_ == path && (*i)->kunci_ == kunci) {
-                k = std::move(*i);
-                s.daftar.erase(i);
-                break;
-            }
-    }
+    std::shared_ptr<KoneksiSqlite> k = simpananBaca().ambil(
+        [&](const KoneksiSqlite& lain) { return lain.path_ == path && lain.kunci_ == kunci; }, generasi);
     if (!k)
         return k;
     // Looked at as it is taken: the round, and the file under the path (a file replaced by another
@@ -1224,30 +1205,19 @@ void KoneksiSqlite::simpanBacaan(std::shared_ptr<KoneksiSqlite> k)
     // file did not change, and eight kept connections hold at most 8 MB.
     sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbLewat).toUtf8().constData(), nullptr,
                  nullptr, nullptr);
-    SimpananBaca& s = simpananBaca();
-    std::unique_lock<std::mutex> l(s.kunci);
-    if (k->generasiBaca_ != s.generasi || s.daftar.size() >= kBacaanSimpanMaks)
-        return; // closed as k goes, after the lock
-    s.daftar.push_back(std::move(k));
+    const quint64 generasi = k->generasiBaca_;
+    simpananBaca().simpan(std::move(k), generasi, kBacaanSimpanMaks, [](const KoneksiSqlite&) { return true; },
+                          kBacaanSimpanMaks);
 }
 
 void KoneksiSqlite::lepasBacaanTersimpan()
 {
-    std::vector<std::shared_ptr<KoneksiSqlite>> tutup;
-    {
-        SimpananBaca& s = simpananBaca();
-        const std::lock_guard<std::mutex> l(s.kunci);
-        ++s.generasi;
-        tutup.swap(s.daftar);
-    }
-    // Closed here, outside the lock. None is in use: one taken is out of the list until it is back.
+    simpananBaca().lepas();
 }
 
 int KoneksiSqlite::jumlahBacaanTersimpan()
 {
-    SimpananBaca& s = simpananBaca();
-    const std::lock_guard<std::mutex> l(s.kunci);
-    return int(s.daftar.size());
+    return simpananBaca().jumlah();
 }
 
 int jumlahBacaanTersimpan()

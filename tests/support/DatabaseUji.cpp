@@ -132,3 +132,13 @@ void sisipBaris(wp::db::Koneksi& k, const QString& tabel, const QVariantMap& kol
 {
     sisipBaris(k, tabel, kolom.keys(), kolom.values());
 }
+
+QList<qint64> sesiLain(wp::db::Koneksi& admin)
+{
+    QList<qint64> id;
+    const QString sql = QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() "
+                                       "AND ID <> CONNECTION_ID()");
+    for (const wp::db::Baris b : admin.query(sql))
+        id << b.nilai(0).toLongLong();
+    return id;
+}

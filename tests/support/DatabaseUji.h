@@ -71,6 +71,9 @@ void sisipBaris(wp::db::Koneksi& k, const QString& tabel, const QStringList& kol
                 const QVariantList& nilai);
 void sisipBaris(wp::db::Koneksi& k, const QString& tabel, const QVariantMap& kolom);
 
+// The server's sessions on admin's database other than admin's own.
+QList<qint64> sesiLain(wp::db::Koneksi& admin);
+
 // Fails the test unless the statement throws wp::db::DbError of the given kind.
 #define WP_HARUS_GAGAL(jenisGalat, pernyataan)                                                               \
     do {                                                                                                     \

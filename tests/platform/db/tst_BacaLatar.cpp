@@ -78,16 +78,6 @@ qint64 idSesiBaca(Koneksi& k)
     return *id;
 }
 
-// The sessions on admin's database other than admin's own.
-QList<qint64> sesiLain(Koneksi& admin)
-{
-    QList<qint64> id;
-    for (const Baris b : admin.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = "
-                                                    "DATABASE() AND ID <> CONNECTION_ID()")))
-        id << b.nilai(0).toLongLong();
-    return id;
-}
-
 bool sesiAda(Koneksi& admin, qint64 id)
 {
     return !admin.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE ID = ?"), {id}).empty();

@@ -127,16 +127,6 @@ qint64 idSesi(Koneksi& k)
     return k.query(QStringLiteral("SELECT CONNECTION_ID()")).at(0).nilai(0).toLongLong();
 }
 
-// The sessions on admin's database other than admin's own.
-QList<qint64> sesiLain(Koneksi& admin)
-{
-    QList<qint64> id;
-    for (const Baris b : admin.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = "
-                                                    "DATABASE() AND ID <> CONNECTION_ID()")))
-        id << b.nilai(0).toLongLong();
-    return id;
-}
-
 } // namespace
 
 class TestKoneksiMariaDb : public QObject {

@@ -289,8 +289,7 @@ void telusuri(Koneksi& k, const QString& sql, const QVariantList& params, const 
                 s.pecahan = v.toDouble();
                 break;
             case QMetaType::QDateTime:
-                s.jenis = SelAlir::Jenis::Waktu;
-                s.waktu = v.toDateTime();
+                s.aturWaktu(v.toDateTime());
                 break;
             default:
                 s.jenis = SelAlir::Jenis::Varian;

@@ -3,6 +3,7 @@
 
 #include "platform/db/TeksWaktu.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -10,15 +11,10 @@ namespace wp::db {
 
 void TabelSel::tambah(const SelAlir* s)
 {
+    // The row above, cell by cell: its blocks never move.
     const size_t atas = jumlahSel_ >= size_t(lebar_) ? jumlahSel_ - size_t(lebar_) : SIZE_MAX;
-    for (int c = 0; c < lebar_; ++c) {
-        if (atas == SIZE_MAX) {
-            tambahSel(s[c], nullptr);
-        } else {
-            const Sel diAtas = sel(atas + size_t(c)); // the first block still grows, and may move
-            tambahSel(s[c], &diAtas);
-        }
-    }
+    for (int c = 0; c < lebar_; ++c)
+        tambahSel(s[c], atas == SIZE_MAX ? nullptr : &sel(atas + size_t(c)));
 }
 
 QVariant TabelSel::nilai(int r, int c) const
@@ -120,10 +116,8 @@ void TabelSel::tambahSel(const SelAlir& s, const Sel* atas)
         return;
     case J::Waktu: {
         char b[sizeof(qint64) + sizeof(int)];
-        const qint64 hari = s.waktu.date().toJulianDay();
-        const int ms = s.waktu.time().msecsSinceStartOfDay();
-        std::memcpy(b, &hari, sizeof hari);
-        std::memcpy(b + sizeof hari, &ms, sizeof ms);
+        std::memcpy(b, &s.hari, sizeof s.hari);
+        std::memcpy(b + sizeof s.hari, &s.ms, sizeof s.ms);
         simpan(Jenis::Waktu, b, sizeof b, atas);
         return;
     }
@@ -140,22 +134,69 @@ void TabelSel::tambahSel(const SelAlir& s, const Sel* atas)
     }
 }
 
-void TabelSel::taruh(const Sel& s)
+void TabelSel::blokSelBaru()
 {
-    // The first block grows as a small result needs; every later one is made whole at once.
-    if (sel_.empty() || sel_.back().size() == kBlokSel) {
-        sel_.emplace_back();
-        if (sel_.size() > 1)
-            sel_.back().reserve(kBlokSel);
-    }
-    sel_.back().push_back(s);
-    ++jumlahSel_;
+    const size_t b = sel_.size();
+    const size_t n = b == 0 ? size_t(1) << kBitSelAwal
+                     : b <= size_t(kBitSel - kBitSelAwal) ? size_t(1) << (kBitSelAwal + b - 1)
+                                                            : kBlokSel;
+    sel_.emplace_back(new Sel[n]); // its pages are touched as the cells come
+    ujungSel_ = sel_.back().get();
+    sisaSel_ = n;
 }
+
+namespace {
+
+// The short values most cells hold compared and copied in a few loads and stores, where a call to
+// the library for each cost a tenth of a year's read; at most 16 bytes.
+bool samaPendek(const char* a, const char* b, size_t n)
+{
+    if (n >= 8) {
+        quint64 a1, a2, b1, b2;
+        std::memcpy(&a1, a, 8);
+        std::memcpy(&b1, b, 8);
+        std::memcpy(&a2, a + n - 8, 8);
+        std::memcpy(&b2, b + n - 8, 8);
+        return a1 == b1 && a2 == b2;
+    }
+    if (n >= 4) {
+        quint32 a1, a2, b1, b2;
+        std::memcpy(&a1, a, 4);
+        std::memcpy(&b1, b, 4);
+        std::memcpy(&a2, a + n - 4, 4);
+        std::memcpy(&b2, b + n - 4, 4);
+        return a1 == b1 && a2 == b2;
+    }
+    return (n < 1 || a[0] == b[0]) && (n < 2 || a[1] == b[1]) && (n < 3 || a[2] == b[2]);
+}
+
+void salinPendek(char* d, const char* s, size_t n)
+{
+    if (n >= 8) {
+        quint64 s1, s2;
+        std::memcpy(&s1, s, 8);
+        std::memcpy(&s2, s + n - 8, 8);
+        std::memcpy(d, &s1, 8);
+        std::memcpy(d + n - 8, &s2, 8);
+    } else if (n >= 4) {
+        quint32 s1, s2;
+        std::memcpy(&s1, s, 4);
+        std::memcpy(&s2, s + n - 4, 4);
+        std::memcpy(d, &s1, 4);
+        std::memcpy(d + n - 4, &s2, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            d[i] = s[i];
+    }
+}
+
+} // namespace
 
 void TabelSel::simpan(Jenis jenis, const char* p, size_t n, const Sel* atas)
 {
     if (atas && atas->jenis == quint32(jenis) && atas->n == n &&
-        (n == 0 || std::memcmp(alamat(atas->awal), p, n) == 0)) {
+        (n == 0 || (n <= 16 ? samaPendek(alamat(atas->awal), p, n)
+                            : std::memcmp(alamat(atas->awal), p, n) == 0))) {
         taruh(*atas);
         return;
     }
@@ -163,19 +204,23 @@ void TabelSel::simpan(Jenis jenis, const char* p, size_t n, const Sel* atas)
         taruh(Sel{0, 0, quint32(jenis)});
         return;
     }
-    const bool blokBaru = data_.empty() || data_.back().size() + n > kBlokData;
+    const bool blokBaru = data_.empty() || isiData_ + n > muatData_;
     if (n >= (1u << 29) || (blokBaru && data_.size() >= (size_t(1) << (32 - kBitData))))
         throw DbError(JenisGalat::Lain, 0, QStringLiteral("Hasil terlalu besar untuk ditampilkan"));
     if (blokBaru) {
-        data_.emplace_back();
-        if (n > kBlokData)
-            data_.back().reserve(n); // a value longer than a block has one of its own
-        else if (data_.size() > 1)
-            data_.back().reserve(kBlokData);
+        // Twice the last block, up to a whole one; a value longer than that has one of its own.
+        const size_t muat = std::max(data_.empty() ? kBlokDataAwal : std::min(2 * muatData_, kBlokData), n);
+        data_.emplace_back(new char[muat]); // its pages are touched as the bytes come
+        isiData_ = 0;
+        muatData_ = muat;
     }
-    std::vector<char>& blok = data_.back();
-    const quint32 awal = quint32((data_.size() - 1) << kBitData) | quint32(blok.size());
-    blok.insert(blok.end(), p, p + n);
+    const quint32 awal = quint32((data_.size() - 1) << kBitData) | quint32(isiData_);
+    char* ke = data_.back().get() + isiData_;
+    if (n <= 16)
+        salinPendek(ke, p, n);
+    else
+        std::memcpy(ke, p, n);
+    isiData_ += n;
     taruh(Sel{awal, quint32(n), quint32(jenis)});
 }
 
@@ -192,7 +237,7 @@ QVariant nilaiAlir(const SelAlir& s)
     case J::Pecahan:
         return QVariant(s.pecahan);
     case J::Waktu:
-        return QVariant(s.waktu);
+        return QVariant(s.waktu());
     case J::Biner:
         return QVariant(QByteArray(s.p, s.n));
     case J::Varian:

@@ -10,6 +10,8 @@
 
 #include <QVariant>
 
+#include <bit>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,27 +46,52 @@ private:
         quint32 jenis : 3;
     };
 
-    // Cells in blocks of 2^kBitSel, bytes in blocks of up to 2^kBitData (a longer value has a block of
-    // its own); a cell's awal is its block's number above kBitData bits and the place within it below.
+    // Cells in blocks: seven of 1,024, 1,024, 2,048, ... 32,768 cells (the first 2^kBitSel together),
+    // then blocks of 2^kBitSel; bytes in blocks of 4 KB doubling up to 2^kBitData (a longer value has a
+    // block of its own). Each block is taken whole when it is started and never grows, so nothing held
+    // is copied again and a short result takes a little. A cell's awal is its block of bytes' number
+    // above kBitData bits and the place within it below.
     static constexpr int kBitSel = 16;
+    static constexpr int kBitSelAwal = 10;
     static constexpr int kBitData = 20;
     static constexpr size_t kBlokSel = size_t(1) << kBitSel;
     static constexpr size_t kBlokData = size_t(1) << kBitData;
+    static constexpr size_t kBlokDataAwal = size_t(4) << 10;
 
     void tambahSel(const SelAlir& s, const Sel* atas);
     void simpan(Jenis jenis, const char* p, size_t n, const Sel* atas);
-    void taruh(const Sel& s);
-    const Sel& sel(size_t i) const { return sel_[i >> kBitSel][i & (kBlokSel - 1)]; }
+    void taruh(const Sel& s)
+    {
+        if (sisaSel_ == 0)
+            blokSelBaru();
+        *ujungSel_++ = s;
+        --sisaSel_;
+        ++jumlahSel_;
+    }
+    void blokSelBaru();
+    const Sel& sel(size_t i) const
+    {
+        if (i >= kBlokSel)
+            return sel_[(i >> kBitSel) + (kBitSel - kBitSelAwal)][i & (kBlokSel - 1)];
+        if (i < (size_t(1) << kBitSelAwal))
+            return sel_[0][i];
+        const int k = std::bit_width(i) - 1;
+        return sel_[size_t(k - kBitSelAwal + 1)][i - (size_t(1) << k)];
+    }
     const char* alamat(quint32 awal) const
     {
-        return data_[awal >> kBitData].data() + (awal & (kBlokData - 1));
+        return data_[awal >> kBitData].get() + (awal & (kBlokData - 1));
     }
 
     KepalaPtr kepala_;
     int lebar_ = 0;
     size_t jumlahSel_ = 0;
-    std::vector<std::vector<Sel>> sel_;
-    std::vector<std::vector<char>> data_;
+    std::vector<std::unique_ptr<Sel[]>> sel_;
+    Sel* ujungSel_ = nullptr; // the next cell's room in the last block
+    size_t sisaSel_ = 0;      // rooms left there
+    std::vector<std::unique_ptr<char[]>> data_;
+    size_t isiData_ = 0;  // bytes used of the last block of bytes
+    size_t muatData_ = 0; // its size
     QVariantList varian_;
 };
 

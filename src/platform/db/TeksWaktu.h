@@ -29,24 +29,62 @@ inline QDateTime waktuDinding(const QDate& tanggal, const QTime& jam)
     return QDateTime(tanggal, jam, Qt::UTC);
 }
 
-// An invalid QDateTime when the text is not one of the stored forms.
-inline QDateTime bacaWaktu(const char* p, int n)
+// The fields of a stored form; false when the text is not one (the fields are then unchecked).
+inline bool bagianWaktu(const char* p, int n, int& y, int& m, int& d, int& h, int& mi, int& s)
 {
-    int y, m, d, h = 0, mi = 0, s = 0;
+    h = mi = s = 0;
     if (n < 10 || p[4] != '-' || p[7] != '-' || !angka(p, 4, y) || !angka(p + 5, 2, m) || !angka(p + 8, 2, d))
-        return QDateTime();
+        return false;
     if (n > 10) {
         if (n < 19 || (p[10] != ' ' && p[10] != 'T') || p[13] != ':' || p[16] != ':' ||
             !angka(p + 11, 2, h) || !angka(p + 14, 2, mi) || !angka(p + 17, 2, s))
-            return QDateTime();
+            return false;
         if (n > 19 && p[19] != '.')
-            return QDateTime();
+            return false;
     }
+    return true;
+}
+
+// An invalid QDateTime when the text is not one of the stored forms.
+inline QDateTime bacaWaktu(const char* p, int n)
+{
+    int y, m, d, h, mi, s;
+    if (!bagianWaktu(p, n, y, m, d, h, mi, s))
+        return QDateTime();
     const QDate tanggal(y, m, d);
     const QTime jam(h, mi, s);
     if (!tanggal.isValid() || !jam.isValid())
         return QDateTime();
     return waktuDinding(tanggal, jam);
+}
+
+// The day of a date of the years 1 to 9999 as QDate::toJulianDay gives it, worked out without the
+// calendar's object (a year of rows reads two dates a row); false where QDate(y, m, d) is not valid.
+inline bool hariJulian(int y, int m, int d, qint64& hari)
+{
+    static constexpr int kHariBulan[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1)
+        return false;
+    const bool kabisat = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kHariBulan[m - 1] + (m == 2 && kabisat ? 1 : 0))
+        return false;
+    // The count of days from March of the year 4801 before the era (the year's leap day at its end).
+    const int a = (14 - m) / 12;
+    const qint64 yy = qint64(y) + 4800 - a;
+    const int mm = m + 12 * a - 3;
+    hari = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+    return true;
+}
+
+// A stored form read as its day (QDate::toJulianDay) and milliseconds since that day's midnight, which
+// is what bacaWaktu's QDateTime holds: false exactly where bacaWaktu gives an invalid one.
+inline bool bacaHariJam(const char* p, int n, qint64& hari, int& ms)
+{
+    int y, m, d, h, mi, s;
+    if (!bagianWaktu(p, n, y, m, d, h, mi, s) || h > 23 || mi > 59 || s > 59 || !hariJulian(y, m, d, hari))
+        return false;
+    ms = ((h * 60 + mi) * 60 + s) * 1000;
+    return true;
 }
 
 inline QDateTime bacaWaktu(const QString& teks)

@@ -22,8 +22,24 @@ struct SelAlir {
     int n = 0;
     qint64 bulat = 0;
     double pecahan = 0;
-    QDateTime waktu;
+    // Waktu: the stored wall clock as its day (QDate::toJulianDay) and the milliseconds since its
+    // midnight, as the compact table keeps it; no QDateTime is made for a cell that is only kept.
+    qint64 hari = 0;
+    int ms = 0;
     const QVariant* varian = nullptr;
+
+    // Waktu: the date-time query() would hold.
+    QDateTime waktu() const
+    {
+        return QDateTime(QDate::fromJulianDay(hari), QTime::fromMSecsSinceStartOfDay(ms), Qt::UTC);
+    }
+    // Waktu from a valid date-time's wall clock.
+    void aturWaktu(const QDateTime& w)
+    {
+        jenis = Jenis::Waktu;
+        hari = w.date().toJulianDay();
+        ms = w.time().msecsSinceStartOfDay();
+    }
 };
 
 using PenerimaKepala = std::function<void(const KepalaPtr&)>;

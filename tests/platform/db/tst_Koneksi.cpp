@@ -31,7 +31,7 @@ QVariant dariAlir(const SelAlir& s)
     case SelAlir::Jenis::Pecahan:
         return s.pecahan;
     case SelAlir::Jenis::Waktu:
-        return s.waktu;
+        return s.waktu();
     case SelAlir::Jenis::Biner:
         return QByteArray(s.p, s.n);
     case SelAlir::Jenis::Varian:
@@ -155,6 +155,19 @@ private slots:
                   QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
             baris("waktu 9999-12-31 23:59:59", "waktu", akhir, akhir);
             baris("waktu NULL", "waktu", Null(), Null());
+            if (j == QLatin1String("sqlite")) {
+                // The file keeps any text in a date column: only a stored form of a real date and time
+                // reads as one (fractions of a second dropped), anything else stays the text it is.
+                baris("waktu berpecahan detik", "waktu", QStringLiteral("2024-01-01 10:11:12.345"),
+                      QDateTime(QDate(2024, 1, 1), QTime(10, 11, 12)));
+                baris("waktu bertanda T", "waktu", QStringLiteral("2024-03-01T08:00:00"),
+                      QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+                for (const char* t : {"2023-02-29 10:00:00", "1900-02-29", "0000-01-01", "2024-13-01",
+                                      "2024-04-31", "2024-01-01 24:00:00", "2024-01-01 10:60:00",
+                                      "2024-01-01 10:00:60", "2024-01-01 10:00", "2024-1-01", "tanggal"})
+                    baris(qPrintable(QStringLiteral("teks bukan waktu ") + QLatin1String(t)), "waktu",
+                          QString::fromLatin1(t), QString::fromLatin1(t));
+            }
             baris("biner dengan nol", "data", biner, biner);
             baris("memo panjang", "memo", memoPanjang(), memoPanjang());
         }

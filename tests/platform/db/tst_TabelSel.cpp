@@ -1,12 +1,16 @@
 // The compact held result of a streamed read past the size of its blocks: every cell reads back as
 // it was streamed in (texts of every length, one longer than a block, NULLs, numbers and times, a
 // cell equal to the one above), across the blocks of cells and of bytes. A plain amount read as a
-// number is what every reading of its text gives.
+// number is what every reading of its text gives. A stored date read straight into its day and time
+// is what the date-time read of the same text holds.
 #include "platform/convert/Konversi.h"
 #include "platform/db/TabelSel.h"
+#include "platform/db/TeksWaktu.h"
 #include "platform/db/Telusuri.h"
 
 #include <QtTest>
+
+#include <cstdio>
 
 using namespace wp::db;
 
@@ -37,8 +41,7 @@ private slots:
             }
             sel[1].jenis = SelAlir::Jenis::Bulat;
             sel[1].bulat = r / 3; // equal to the cell above in two rows of three
-            sel[2].jenis = SelAlir::Jenis::Waktu;
-            sel[2].waktu = waktu.addSecs(r / 100);
+            sel[2].aturWaktu(waktu.addSecs(r / 100));
             t.tambah(sel);
         }
         QCOMPARE(t.baris(), kBaris);
@@ -51,6 +54,87 @@ private slots:
             QCOMPARE(t.nilai(r, 1).toLongLong(), qint64(r / 3));
             QCOMPARE(t.nilai(r, 2).toDateTime(), waktu.addSecs(r / 100));
         }
+    }
+
+    // A cell is kept as the one above it only when it is the same: short values that differ from the
+    // value above in one byte (each place in turn, every length up to past the short compare's 16
+    // bytes), texts against bytes, and an empty text against NULL, each read back as it came.
+    void hampirSamaDenganAtas()
+    {
+        QList<QPair<SelAlir::Jenis, QByteArray>> masuk;
+        for (int n = 0; n <= 24; ++n) {
+            const QByteArray dasar(n, 'k');
+            masuk.append({SelAlir::Jenis::Teks, dasar});
+            masuk.append({SelAlir::Jenis::Teks, dasar}); // the same again: shared
+            for (int i = 0; i < n; ++i) {
+                QByteArray lain = dasar;
+                lain[i] = 'l';
+                masuk.append({SelAlir::Jenis::Teks, lain});
+                masuk.append({SelAlir::Jenis::Biner, lain}); // the same bytes of another kind
+                masuk.append({SelAlir::Jenis::Teks, dasar});
+            }
+            masuk.append({SelAlir::Jenis::Null, QByteArray()});
+        }
+        TabelSel t;
+        t.mulai(std::make_shared<const KepalaRows>(QStringList{"Isi"}));
+        for (const auto& [jenis, b] : masuk) {
+            SelAlir s;
+            s.jenis = jenis;
+            s.p = b.constData();
+            s.n = int(b.size());
+            t.tambah(&s);
+        }
+        QCOMPARE(t.baris(), int(masuk.size()));
+        for (int r = 0; r < t.baris(); ++r) {
+            const QVariant v = t.nilai(r, 0);
+            const auto& [jenis, b] = masuk[r];
+            switch (jenis) {
+            case SelAlir::Jenis::Null:
+                QVERIFY2(v.isNull(), qPrintable(QString::number(r)));
+                break;
+            case SelAlir::Jenis::Biner:
+                QCOMPARE(v.typeId(), int(QMetaType::QByteArray));
+                QCOMPARE(v.toByteArray(), b);
+                break;
+            default:
+                QCOMPARE(v.typeId(), int(QMetaType::QString));
+                QCOMPARE(v.toString().toLatin1(), b);
+                break;
+            }
+        }
+    }
+
+    // Every day of the years 1 to 9999 and the ends of each day, read as a day and a time, against
+    // the date-time read of the same text; texts that are no stored form, or no real date or time,
+    // refused by both.
+    void hariJamSamaDenganWaktu()
+    {
+        auto sama = [](const QByteArray& t) {
+            qint64 hari = 0;
+            int ms = -1;
+            const bool ok = detail::bacaHariJam(t.constData(), int(t.size()), hari, ms);
+            const QDateTime w = detail::bacaWaktu(t.constData(), int(t.size()));
+            if (ok != w.isValid())
+                return false;
+            return !ok || (hari == w.date().toJulianDay() && ms == w.time().msecsSinceStartOfDay());
+        };
+        for (QDate d(1, 1, 1); d.year() <= 9999; d = d.addDays(1)) {
+            char b[16];
+            const QByteArray t(b, std::snprintf(b, sizeof b, "%04d-%02d-%02d", d.year(), d.month(), d.day()));
+            qint64 hari = 0;
+            int ms = -1;
+            QVERIFY2(detail::bacaHariJam(t.constData(), int(t.size()), hari, ms) && hari == d.toJulianDay() &&
+                         ms == 0,
+                     t.constData());
+            if (d.day() == 1)
+                QVERIFY2(sama(t + " 23:59:59") && sama(t + " 00:00:00.5") && sama(t + "T12:30:00"), t.constData());
+        }
+        for (const char* t : {"2023-02-29", "2024-02-29", "1900-02-29", "2000-02-29", "2100-02-29", "0000-01-01",
+                              "9999-12-31 23:59:59", "2024-00-10", "2024-13-01", "2024-04-31", "2024-01-00",
+                              "2024-01-01 24:00:00", "2024-01-01 23:60:00", "2024-01-01 23:59:60",
+                              "2024-01-01 10:00", "2024-01-01 10:00:00x", "2024-01-01X10:00:00", "2024-1-01",
+                              "2024/01/01", "20240101", "", "tanggal", "-024-01-01", "2024-01-01 -1:00:00"})
+            QVERIFY2(sama(QByteArray(t)), t);
     }
 
     void angkaPolos_data()

@@ -1345,10 +1345,17 @@ void KoneksiMariaDb::isiAlir(MYSQL_STMT* st, const IkatanHasil& h, std::vector<S
             c.jenis = SelAlir::Jenis::Pecahan;
             break;
         case Bentuk::Waktu: {
-            const QVariant w = dariWaktu(s.waktu); // a zero date reads as no date
-            if (w.isValid()) {
-                c.waktu = w.toDateTime();
+            // The day and time taken as they are; a zero date (or one the day count does not take)
+            // the long way, which reads a zero date as no date.
+            const MYSQL_TIME& t = s.waktu;
+            qint64 hari = 0;
+            if (t.hour < 24 && t.minute < 60 && t.second < 60 &&
+                detail::hariJulian(int(t.year), int(t.month), int(t.day), hari)) {
                 c.jenis = SelAlir::Jenis::Waktu;
+                c.hari = hari;
+                c.ms = int(((t.hour * 60 + t.minute) * 60 + t.second) * 1000);
+            } else if (const QVariant w = dariWaktu(t); w.isValid()) {
+                c.aturWaktu(w.toDateTime());
             }
             break;
         }

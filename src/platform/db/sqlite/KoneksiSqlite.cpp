@@ -981,29 +981,34 @@ void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, con
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         for (int i = 0; i < n; ++i) {
             SelAlir& c = sel[static_cast<size_t>(i)];
-            switch (sqlite3_column_type(st, i)) {
+            // The cell's value taken once, its kind and contents read from it: each sqlite3_column_*
+            // call looks the column up again, and a year of rows makes some hundred thousand. This
+            // connection is used by one thread at a time (it is opened without the engine's mutex), the
+            // only use the engine's unprotected value asks for.
+            sqlite3_value* v = sqlite3_column_value(st, i);
+            switch (sqlite3_value_type(v)) {
             case SQLITE_INTEGER:
                 c.jenis = SelAlir::Jenis::Bulat;
-                c.bulat = sqlite3_column_int64(st, i);
+                c.bulat = sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT:
                 c.jenis = SelAlir::Jenis::Pecahan;
-                c.pecahan = sqlite3_column_double(st, i);
+                c.pecahan = sqlite3_value_double(v);
                 break;
             case SQLITE_TEXT: {
-                c.p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                c.n = sqlite3_column_bytes(st, i);
-                c.jenis = SelAlir::Jenis::Teks;
-                if (kolomWaktu[static_cast<size_t>(i)]) {
-                    c.waktu = detail::bacaWaktu(c.p, c.n);
-                    if (c.waktu.isValid())
-                        c.jenis = SelAlir::Jenis::Waktu;
-                }
+                c.p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                if (!c.p) // the engine could not make the text (out of memory)
+                    throw DbError(jenisDari(SQLITE_NOMEM, nullptr), SQLITE_NOMEM,
+                                  QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM)));
+                c.n = sqlite3_value_bytes(v);
+                c.jenis = kolomWaktu[static_cast<size_t>(i)] && detail::bacaHariJam(c.p, c.n, c.hari, c.ms)
+                              ? SelAlir::Jenis::Waktu
+                              : SelAlir::Jenis::Teks;
                 break;
             }
             case SQLITE_BLOB:
-                c.p = static_cast<const char*>(sqlite3_column_blob(st, i));
-                c.n = sqlite3_column_bytes(st, i);
+                c.p = static_cast<const char*>(sqlite3_value_blob(v));
+                c.n = sqlite3_value_bytes(v);
                 c.jenis = SelAlir::Jenis::Biner;
                 break;
             default:

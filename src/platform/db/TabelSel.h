@@ -49,7 +49,7 @@ private:
     // Cells in blocks: seven of 1,024, 1,024, 2,048, ... 32,768 cells (the first 2^kBitSel together),
     // then blocks of 2^kBitSel; bytes in blocks of 4 KB doubling up to 2^kBitData (a longer value has a
     // block of its own). Each block is taken whole when it is started and never grows, so nothing held
-    // is copied again and a short result takes a little. A cell's awal is its block of bytes' number
+    // is copied again and a short result takes little. A cell's awal is its block of bytes' number
     // above kBitData bits and the place within it below.
     static constexpr int kBitSel = 16;
     static constexpr int kBitSelAwal = 10;

@@ -6,8 +6,26 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace wp::db {
+
+TabelSel& TabelSel::operator=(TabelSel&& lain) noexcept
+{
+    if (this == &lain)
+        return *this;
+    kepala_ = std::move(lain.kepala_);
+    lebar_ = std::exchange(lain.lebar_, 0);
+    jumlahSel_ = std::exchange(lain.jumlahSel_, 0);
+    sel_ = std::exchange(lain.sel_, {});
+    ujungSel_ = std::exchange(lain.ujungSel_, nullptr);
+    sisaSel_ = std::exchange(lain.sisaSel_, 0);
+    data_ = std::exchange(lain.data_, {});
+    isiData_ = std::exchange(lain.isiData_, 0);
+    muatData_ = std::exchange(lain.muatData_, 0);
+    varian_ = std::exchange(lain.varian_, {});
+    return *this;
+}
 
 void TabelSel::tambah(const SelAlir* s)
 {

@@ -19,6 +19,13 @@ namespace wp::db {
 
 class TabelSel {
 public:
+    TabelSel() = default;
+    // A table moved from is left empty: its place for the next cell went with its blocks.
+    TabelSel(TabelSel&& lain) noexcept { *this = std::move(lain); }
+    TabelSel& operator=(TabelSel&& lain) noexcept;
+    TabelSel(const TabelSel&) = delete;
+    TabelSel& operator=(const TabelSel&) = delete;
+
     void mulai(KepalaPtr kepala)
     {
         kepala_ = std::move(kepala);

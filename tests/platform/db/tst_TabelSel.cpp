@@ -137,6 +137,38 @@ private slots:
             QVERIFY2(sama(QByteArray(t)), t);
     }
 
+    // A table moved into another goes on growing there, and the one it left takes rows anew of its
+    // own: neither writes into the other's blocks.
+    void pindah()
+    {
+        auto tambahTeks = [](TabelSel& t, const QByteArray& b) {
+            SelAlir s;
+            s.jenis = SelAlir::Jenis::Teks;
+            s.p = b.constData();
+            s.n = int(b.size());
+            t.tambah(&s);
+        };
+        const auto kepala = std::make_shared<const KepalaRows>(QStringList{"Isi"});
+        TabelSel asal;
+        asal.mulai(kepala);
+        for (int r = 0; r < 1500; ++r) // past the first block of cells
+            tambahTeks(asal, "a" + QByteArray::number(r));
+        TabelSel baru(std::move(asal));
+        QCOMPARE(asal.baris(), 0);
+        asal.mulai(kepala);
+        for (int r = 0; r < 1500; ++r) {
+            tambahTeks(asal, "b" + QByteArray::number(r));
+            tambahTeks(baru, "c" + QByteArray::number(r));
+        }
+        QCOMPARE(asal.baris(), 1500);
+        QCOMPARE(baru.baris(), 3000);
+        for (int r = 0; r < 1500; ++r) {
+            QCOMPARE(asal.nilai(r, 0).toString(), "b" + QString::number(r));
+            QCOMPARE(baru.nilai(r, 0).toString(), "a" + QString::number(r));
+            QCOMPARE(baru.nilai(1500 + r, 0).toString(), "c" + QString::number(r));
+        }
+    }
+
     void angkaPolos_data()
     {
         QTest::addColumn<QVariant>("sel");

@@ -3,6 +3,7 @@
 
 #include "platform/db/TeksWaktu.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -15,8 +16,7 @@ void TabelSel::tambah(const SelAlir* s)
         if (atas == SIZE_MAX) {
             tambahSel(s[c], nullptr);
         } else {
-            const Sel diAtas = sel(atas + size_t(c)); // the first block still grows, and may move
-            tambahSel(s[c], &diAtas);
+            tambahSel(s[c], &sel(atas + size_t(c))); // a block never moves
         }
     }
 }
@@ -75,6 +75,14 @@ bool angkaPolosAscii(const char* p, int n, double& nilai)
     }
     nilai = double(i ? -v : v);
     return true;
+}
+
+bool hurufDulu(const char* p, int n)
+{
+    int i = 0;
+    while (i < n && (p[i] == ' ' || p[i] == '\t' || p[i] == '\n' || p[i] == '\r'))
+        ++i;
+    return i < n && ((p[i] >= 'A' && p[i] <= 'Z') || (p[i] >= 'a' && p[i] <= 'z'));
 }
 
 std::optional<double> TabelSel::angkaPolos(int r, int c) const
@@ -140,16 +148,18 @@ void TabelSel::tambahSel(const SelAlir& s, const Sel* atas)
     }
 }
 
-void TabelSel::taruh(const Sel& s)
+void TabelSel::tambahData(size_t n)
 {
-    // The first block grows as a small result needs; every later one is made whole at once.
-    if (sel_.empty() || sel_.back().size() == kBlokSel) {
-        sel_.emplace_back();
-        if (sel_.size() > 1)
-            sel_.back().reserve(kBlokSel);
-    }
-    sel_.back().push_back(s);
-    ++jumlahSel_;
+    if (data_.size() >= (size_t(1) << (32 - kBitData)))
+        throw DbError(JenisGalat::Lain, 0, QStringLiteral("Hasil terlalu besar untuk ditampilkan"));
+    // The first ones small, each twice the one before, up to kBlokData; a value longer than that has a
+    // block of its own, which takes nothing after it.
+    size_t ruang = data_.empty() ? kDataAwal : std::min(kBlokData, 2 * data_.back().ruang);
+    ruang = std::max(ruang, n);
+    Data d;
+    d.p.reset(new char[ruang]);
+    d.ruang = ruang;
+    data_.push_back(std::move(d));
 }
 
 void TabelSel::simpan(Jenis jenis, const char* p, size_t n, const Sel* atas)
@@ -163,19 +173,14 @@ void TabelSel::simpan(Jenis jenis, const char* p, size_t n, const Sel* atas)
         taruh(Sel{0, 0, quint32(jenis)});
         return;
     }
-    const bool blokBaru = data_.empty() || data_.back().size() + n > kBlokData;
-    if (n >= (1u << 29) || (blokBaru && data_.size() >= (size_t(1) << (32 - kBitData))))
+    if (n >= (1u << 29))
         throw DbError(JenisGalat::Lain, 0, QStringLiteral("Hasil terlalu besar untuk ditampilkan"));
-    if (blokBaru) {
-        data_.emplace_back();
-        if (n > kBlokData)
-            data_.back().reserve(n); // a value longer than a block has one of its own
-        else if (data_.size() > 1)
-            data_.back().reserve(kBlokData);
-    }
-    std::vector<char>& blok = data_.back();
-    const quint32 awal = quint32((data_.size() - 1) << kBitData) | quint32(blok.size());
-    blok.insert(blok.end(), p, p + n);
+    if (data_.empty() || data_.back().n + n > data_.back().ruang)
+        tambahData(n);
+    Data& blok = data_.back();
+    const quint32 awal = quint32((data_.size() - 1) << kBitData) | quint32(blok.n);
+    std::memcpy(blok.p.get() + blok.n, p, n);
+    blok.n += n;
     taruh(Sel{awal, quint32(n), quint32(jenis)});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/print/PesanCetak.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/KeyPreview.h"
+#include "platform/ui/LabelBerubah.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
@@ -288,8 +289,7 @@ void JendelaBuku::isiFilter()
             const TotalBuku t = jumlah->total();
             for (auto [label, teks] : {std::pair{TxtPemasukan, t.pemasukan},
                                        std::pair{TxtPengeluaran, t.pengeluaran}, std::pair{TxtSaldo, t.saldo}})
-                if (label)
-                    label->setText(teks);
+                ui::tulisLabel(label, teks);
             aturJudulDanCetak();
         });
 }

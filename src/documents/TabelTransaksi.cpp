@@ -14,6 +14,7 @@
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
 #include "platform/ui/KeluarModul.h"
+#include "platform/ui/LabelBerubah.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Tema.h"
 #include "platform/ui/Twips.h"
@@ -340,8 +341,7 @@ void TabelTransaksi::selesaiIsi()
 {
     if (adaBaris())
         LV1->pilihBaris(0);
-    TxtTotalGrandTotal->setText(convert::formatRibuan(jumlah_.value(0)));
-    TxtTotalGrandTotal->adjustSize();
+    ui::tulisLabel(TxtTotalGrandTotal, convert::formatRibuan(jumlah_.value(0)), true);
     saatTerisi();
     emit terisi();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Huruf.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/JendelaDaftar.h"
+#include "platform/ui/LabelBerubah.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Pesan.h"
 #include "platform/ui/Tema.h"
@@ -359,14 +360,10 @@ void JendelaLaporan::tampilkan(const HasilLaporan& h)
         LV1->isi(h.malas);
     else
         LV1->isi(h.baris);
-    for (int i = 0; i < total_.size(); ++i) {
-        total_[i]->setText(h.jumlahBaris() == 0 ? bentuk_.totalKosong : h.total.value(i));
-        total_[i]->adjustSize();
-    }
-    if (h.judul) {
-        TxtHeader->setText(*h.judul);
-        TxtHeader->adjustSize();
-    }
+    for (int i = 0; i < total_.size(); ++i)
+        ui::tulisLabel(total_[i], h.jumlahBaris() == 0 ? bentuk_.totalKosong : h.total.value(i), true);
+    if (h.judul)
+        ui::tulisLabel(TxtHeader, *h.judul, true);
     if (h.tombol)
         for (QPushButton* b : tombol_)
             b->setVisible(b->objectName() == *h.tombol);

@@ -4,6 +4,7 @@
 #include "masterdata/TataForm.h"
 #include "platform/convert/Konversi.h"
 #include "platform/system/Sistem.h"
+#include "platform/ui/LabelBerubah.h"
 #include "platform/ui/Twips.h"
 
 #include <QDateEdit>
@@ -79,10 +80,8 @@ void RegisterRetur::saatTerisi()
 {
     // "non piutang" / "non Hutang" and empty cells add nothing.
     QLabel* label[] = {TxtTotalNilaiRetur, TxtTotalDibayar, TxtTotalMengurangi};
-    for (int c = 0; c < 3; ++c) {
-        label[c]->setText(convert::formatRibuan(jumlah(6 + c)));
-        label[c]->adjustSize();
-    }
+    for (int c = 0; c < 3; ++c)
+        ui::tulisLabel(label[c], convert::formatRibuan(jumlah(6 + c)), true);
 }
 
 CcReturJualTabel::CcReturJualTabel(QWidget* parent)

@@ -400,12 +400,14 @@ private slots:
         PembacaTertahan tahan(*KoneksiDatabase);
         t->TxtTanggal1->setDate(kHariIni.addDays(-3));
         QVERIFY(t->sedangMembaca());
-        tahan.lepas();
         int selama = 0;
         QTimer tanya;
         tanya.setInterval(0);
         connect(&tanya, &QTimer::timeout, t, [&] { selama += t->sedangMembaca() ? 1 : 0; });
         tanya.start();
+        // The reading thread let go from within the window's events: the timer has answered by then,
+        // however soon the read ends after it.
+        QTimer::singleShot(20, t, [&tahan] { tahan.lepas(); });
         t->tungguDaftar();
         tanya.stop();
         QVERIFY(selama > 0);

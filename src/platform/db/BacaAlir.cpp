@@ -20,8 +20,12 @@ double nilaiJumlah(const JumlahAlir& j, const db::SelAlir* sel, int r)
     }
     const db::SelAlir& s = sel[j.posisi];
     double v;
-    if (j.teksApaAdanya && s.jenis == db::SelAlir::Jenis::Teks && db::angkaPolosAscii(s.p, s.n, v))
-        return v;
+    if (j.teksApaAdanya && s.jenis == db::SelAlir::Jenis::Teks) {
+        if (db::angkaPolosAscii(s.p, s.n, v))
+            return v;
+        if (db::hurufDulu(s.p, s.n))
+            return 0; // the returns' "non piutang": no text made of the cell to read 0 of it
+    }
     return j.nilai(sel);
 }
 

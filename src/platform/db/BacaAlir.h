@@ -19,7 +19,7 @@ struct JumlahAlir {
     Dari dari = Dari::Tiada; // nothing (stays 0), the row's line number, or a cell
     int posisi = -1;         // Sel: the cell's place in the streamed row
     // Sel: a plain whole-number text is its own cell (as it is, trimmed, in capitals, or rounded), so
-    // it is read without its cell.
+    // it is read without its cell, and a text that begins with a letter reads 0 in each of them.
     bool teksApaAdanya = false;
     // Sel: the number the cell's text reads as (Val of the listed text).
     std::function<double(const db::SelAlir* baris)> nilai{};

@@ -8,8 +8,11 @@
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
+
+#include <algorithm>
 
 namespace wp::db {
 
@@ -18,19 +21,26 @@ struct KerjaLatar::Keadaan {
     mutable QWaitCondition berakhir;
     std::optional<DbError> galat; // under kunci
     bool selesai = false;         // under kunci
+    // selesai as a waiter that looks without the lock sees it (set with it, after galat).
+    std::atomic<bool> usai{false};
     std::atomic<bool> berhenti{false};
 };
 
 namespace {
 
+// How long a short wait for a job looks for its end before it sleeps (KerjaLatar::tunggu).
+constexpr int kPutarMs = 2;
+
 // The one reading thread of every window. The pool belongs to the program, whichever thread reads
 // first: it has no parent, lives on the main thread, and the application's end waits for its job (a
-// job let go stops at its next row).
+// job let go stops at its next row). The thread, once started, waits for the next job as long as
+// the program runs: a reload after a pause (the pool's own 30 s) does not start a thread again.
 QThreadPool& pembaca()
 {
     static QThreadPool pool;
     static const bool siap = [] {
         pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(-1);
         if (QCoreApplication* app = QCoreApplication::instance()) {
             pool.moveToThread(app->thread());
             qAddPostRoutine([] { pembaca().waitForDone(); });
@@ -56,6 +66,7 @@ void jalankanSampaiAkhir(KerjaLatar::Keadaan& s, const std::function<void()>& is
     const QMutexLocker l(&s.kunci);
     s.galat = std::move(galat);
     s.selesai = true;
+    s.usai.store(true, std::memory_order_release);
     s.berakhir.wakeAll();
 }
 
@@ -124,6 +135,21 @@ void KerjaLatar::tunggu() const
 bool KerjaLatar::tunggu(int ms) const
 {
     const QDeadlineTimer batas(ms);
+    // A job of a millisecond or two is looked for without sleeping: waking a sleeping thread costs
+    // 10-30 µs on a busy or virtual machine, a twentieth of a small register's read. The waiter
+    // yields its processor at each look, so a reading thread that shares it still runs. Past that
+    // it sleeps until the end or ms.
+    static const bool bolehPutar = QThread::idealThreadCount() > 1;
+    if (bolehPutar) {
+        const QDeadlineTimer putar(std::min(ms, kPutarMs), Qt::PreciseTimer);
+        while (!k_->usai.load(std::memory_order_acquire)) {
+            if (putar.hasExpired())
+                break;
+            QThread::yieldCurrentThread();
+        }
+        if (k_->usai.load(std::memory_order_acquire))
+            return true;
+    }
     QMutexLocker l(&k_->kunci);
     while (!k_->selesai)
         if (!k_->berakhir.wait(&k_->kunci, batas))

@@ -49,7 +49,8 @@ public:
     bool selesai() const;
     // The failure that ended it (read once selesai() is true).
     std::optional<DbError> galat() const;
-    // Waits for its end; with ms, at most that long (true when it ended).
+    // Waits for its end; with ms, at most that long (true when it ended). The first 2 ms of a wait
+    // with ms look for the end without sleeping, giving the processor up at each look.
     void tunggu() const;
     bool tunggu(int ms) const;
 

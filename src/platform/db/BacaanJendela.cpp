@@ -23,10 +23,13 @@ int& tunggu()
 } // namespace
 
 // The window's reader as the reading thread may reach it: cleared under kunci as the reader goes, so
-// that a ring posts to a live object (a posted call dies with it).
+// that a ring posts to a live object (a posted call dies with it). While the window waits for a short
+// read with its change (menunggu, under kunci), it sees the end itself and is not rung: a ring that
+// comes after its wait, or after a wait that gave up, posts as before.
 struct BacaanJendela::Bel {
     QMutex kunci;
     BacaanJendela* milik = nullptr;
+    bool menunggu = false;
 };
 
 BacaanJendela::BacaanJendela(QObject* parent)
@@ -61,10 +64,19 @@ void BacaanJendela::mulai(Koneksi& k, KerjaLatar::Kerja kerja, std::function<voi
     kerja_ = KerjaLatar::mulai(k, std::move(kerja), [bel = bel_] {
         const QMutexLocker l(&bel->kunci);
         // A ring for a job let go meanwhile looks at the next one, which goes on if still reading.
-        if (BacaanJendela* b = bel->milik)
+        if (BacaanJendela* b = bel->milik; b && !bel->menunggu)
             QMetaObject::invokeMethod(b, &BacaanJendela::periksa, Qt::QueuedConnection);
     });
+    {
+        const QMutexLocker l(&bel_->kunci);
+        bel_->menunggu = true;
+    }
     kerja_->tunggu(tungguMs());
+    {
+        // Whatever ends after this is rung; what ended before is seen just below.
+        const QMutexLocker l(&bel_->kunci);
+        bel_->menunggu = false;
+    }
     periksa();
     if (kerja_)
         jam_->start();

@@ -91,6 +91,14 @@ bool angkaPolosAscii(const char* p, int n, double& nilai)
     return true;
 }
 
+bool hurufDulu(const char* p, int n)
+{
+    int i = 0;
+    while (i < n && (p[i] == ' ' || p[i] == '\t' || p[i] == '\n' || p[i] == '\r'))
+        ++i;
+    return i < n && ((p[i] >= 'A' && p[i] <= 'Z') || (p[i] >= 'a' && p[i] <= 'z'));
+}
+
 std::optional<double> TabelSel::angkaPolos(int r, int c) const
 {
     const Sel& s = sel(size_t(r) * size_t(lebar_) + size_t(c));

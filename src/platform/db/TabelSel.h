@@ -109,4 +109,9 @@ QVariant nilaiAlir(const SelAlir& s);
 // its listed text is itself and Val reads exactly this number.
 bool angkaPolosAscii(const char* p, int n, double& nilai);
 
+// A text whose first character after blanks (space, tab, line end) is an ASCII letter ("non
+// piutang", "non Hutang"): no number begins it, so Val reads 0 of it, of it trimmed, in capitals and
+// rounded alike.
+bool hurufDulu(const char* p, int n);
+
 } // namespace wp::db

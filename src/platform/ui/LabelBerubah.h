@@ -26,4 +26,9 @@ signals:
     void teksBerubah(const QString& teks);
 };
 
+// A field a recompute writes (a list's totals after each reload): the text only when it changed, and
+// with pas the label then fitted to it. The same text again costs the window no new size and no
+// layout pass. A LabelBerubah fires its event as when written through it.
+void tulisLabel(QLabel* label, const QString& teks, bool pas = false);
+
 }  // namespace wp::ui

@@ -3,6 +3,7 @@
 // dates), a failure ends it with the engine's kind, a stand-in connection is read whole at once, and
 // a read that is let go stops instead of reading on.
 #include "platform/db/BacaLatar.h"
+#include "platform/db/BacaanJendela.h"
 
 #include "platform/db/mariadb/KoneksiMariaDb.h"
 #include "support/DatabaseUji.h"
@@ -11,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 using namespace wp::db;
@@ -482,6 +485,57 @@ private slots:
         QVERIFY(ketiga->galat());
         QCOMPARE(int(ketiga->galat()->jenis()), int(JenisGalat::Lain));
         QCOMPARE(ketiga->galat()->pesan(), QStringLiteral("rusak"));
+    }
+
+    // A window's read: one that ends within the change's wait is shown before the change returns, one
+    // that outlasts the wait as it ends; each is shown once (nothing of it comes later), and one
+    // overtaken by the next is never shown.
+    void bacaanJendelaSekaliTampil()
+    {
+        DatabaseUji db(QStringLiteral("sqlite"));
+        Koneksi& k = *db.koneksi();
+        const int lama = BacaanJendela::tungguMs();
+        const auto pulih = qScopeGuard([lama] { BacaanJendela::aturTungguMs(lama); });
+        QObject induk;
+        auto* b = new BacaanJendela(&induk);
+        int tampil = 0, berhenti = 0;
+        connect(b, &BacaanJendela::berhenti, &induk, [&berhenti] { ++berhenti; });
+        const auto hitung = [&tampil](int n) {
+            return [&tampil, n](const std::optional<DbError>& galat) {
+                QVERIFY(!galat);
+                tampil += n;
+            };
+        };
+
+        BacaanJendela::aturTungguMs(5000);
+        b->mulai(k, [](Koneksi& sendiri, const KerjaLatar::Kendali&) { sendiri.query(QStringLiteral("SELECT 1")); },
+                 {}, hitung(1));
+        QCOMPARE(tampil, 1);
+        QVERIFY(!b->sedangMembaca());
+
+        BacaanJendela::aturTungguMs(20);
+        b->mulai(k, [](Koneksi&, const KerjaLatar::Kendali&) { QThread::msleep(150); }, {}, hitung(1));
+        QVERIFY(b->sedangMembaca());
+        QCOMPARE(tampil, 1);
+        b->tungguSelesai();
+        QCOMPARE(tampil, 2);
+
+        auto lepas = std::make_shared<QSemaphore>();
+        b->mulai(
+            k,
+            [lepas](Koneksi&, const KerjaLatar::Kendali& kendali) {
+                while (!lepas->tryAcquire(1, 5))
+                    kendali.periksa();
+            },
+            {}, hitung(100));
+        BacaanJendela::aturTungguMs(5000);
+        b->mulai(k, [](Koneksi& sendiri, const KerjaLatar::Kendali&) { sendiri.query(QStringLiteral("SELECT 1")); },
+                 {}, hitung(1));
+        b->tungguSelesai();
+        QTest::qWait(50);
+        QCOMPARE(tampil, 3);
+        QCOMPARE(berhenti, 4); // two shown, the one overtaken let go, the last shown
+        QVERIFY(!b->sedangMembaca());
     }
 };
 

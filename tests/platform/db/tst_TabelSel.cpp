@@ -1,8 +1,9 @@
 // The compact held result of a streamed read past the size of its blocks: every cell reads back as
 // it was streamed in (texts of every length, one longer than a block, NULLs, numbers and times, a
 // cell equal to the one above), across the blocks of cells and of bytes. A plain amount read as a
-// number is what every reading of its text gives. A stored date read straight into its day and time
-// is what the date-time read of the same text holds.
+// number is what every reading of its text gives, and a text read as 0 without its cell reads 0 in
+// every form. A stored date read straight into its day and time is what the date-time read of the
+// same text holds.
 #include "platform/convert/Konversi.h"
 #include "platform/db/TabelSel.h"
 #include "platform/db/TeksWaktu.h"
@@ -20,7 +21,8 @@ class TstTabelSel : public QObject {
 private slots:
     void melewatiBlok()
     {
-        // 40,000 rows of three cells: past the 65,536 cells of a block and the 1 MB of bytes.
+        // 40,000 rows of three cells: past many blocks of 8,192 cells, the growing blocks of bytes up to
+        // 1 MB, and a value longer than a block between them.
         constexpr int kBaris = 40000;
         const QByteArray panjang(3 * 1024 * 1024, 'x'); // longer than a block of bytes
         auto teks = [&panjang](int r) -> QByteArray {
@@ -223,6 +225,40 @@ private slots:
             QCOMPARE(*a, val);
             QCOMPARE(wp::convert::Val(wp::convert::teksAngka(val)), val);
         }
+    }
+
+    // A text whose first character after Val's blanks is an ASCII letter is summed as 0 without a text
+    // made of its cell: so it reads as it is, trimmed, in capitals and rounded. Anything else (a
+    // sign, a point, a digit, another blank, a letter beyond ASCII) is read the long way.
+    void hurufDulu_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<bool>("huruf");
+        QTest::newRow("non piutang") << QStringLiteral("non piutang") << true;
+        QTest::newRow("non Hutang") << QStringLiteral("non Hutang") << true;
+        QTest::newRow("blanks before") << QStringLiteral(" \t\r\nabc 12") << true;
+        QTest::newRow("exponent letter") << QStringLiteral("E5") << true;
+        QTest::newRow("letter then digits") << QStringLiteral("x12") << true;
+        QTest::newRow("digits then letters") << QStringLiteral("5 buah") << false;
+        QTest::newRow("sign") << QStringLiteral("-x") << false;
+        QTest::newRow("point") << QStringLiteral(".5") << false;
+        QTest::newRow("ampersand") << QStringLiteral("&H10") << false;
+        QTest::newRow("vertical tab") << QStringLiteral("\v5") << false;
+        QTest::newRow("no-break space") << QStringLiteral("\u00a05") << false;
+        QTest::newRow("accented letter") << QStringLiteral("\u00e9l") << false;
+        QTest::newRow("blanks only") << QStringLiteral("  ") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void hurufDulu()
+    {
+        QFETCH(QString, teks);
+        QFETCH(bool, huruf);
+        const QByteArray b = teks.toUtf8();
+        QCOMPARE(wp::db::hurufDulu(b.constData(), int(b.size())), huruf);
+        if (huruf)
+            for (const QString& bentuk : {teks, teks.trimmed(), teks.toUpper(),
+                                          wp::convert::teksAngka(wp::convert::Round(wp::convert::Val(teks)))})
+                QCOMPARE(wp::convert::Val(bentuk), 0.0);
     }
 };
 

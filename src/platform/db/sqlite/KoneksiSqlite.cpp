@@ -607,9 +607,20 @@ private:
     size_t dipakai_ = 0;
 };
 
+void KoneksiSqlite::aturCache(int kb)
+{
+    if (kb == cacheKiniKb_)
+        return;
+    sqlite3_exec(db_, QStringLiteral("PRAGMA cache_size = -%1").arg(kb).toUtf8().constData(), nullptr, nullptr,
+                 nullptr);
+    cacheKiniKb_ = kb;
+}
+
 sqlite3_stmt* KoneksiSqlite::ambil(const QString& sql, bool& disimpan, Tersimpan** simpan)
 {
     pastikanTerbuka();
+    if (cacheInginKb_ != cacheKiniKb_ && cacheInginKb_ > 0)
+        aturCache(cacheInginKb_);
     disimpan = false;
     if (simpan)
         *simpan = nullptr;
@@ -948,27 +959,32 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
 void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
                              const PenerimaBaris& terima)
 {
+    // A reading connection's one pass over a table holds its page cache to a few pages meanwhile; the
+    // statement is prepared with it, and the next one has the connection's own again.
+    struct CacheLewat {
+        KoneksiSqlite* k = nullptr;
+        ~CacheLewat()
+        {
+            if (k)
+                k->cacheInginKb_ = k->cacheKb_;
+        }
+    } lewat;
+    if (cacheKb_ > cacheKbLewat) {
+        if (sql != lewatSql_) {
+            lewatSql_ = sql;
+            lewatIni_ = sekaliLewat(sql);
+        }
+        if (lewatIni_) {
+            cacheInginKb_ = cacheKbLewat;
+            lewat.k = this;
+        }
+    }
     bool disimpan = false;
     Tersimpan* simpan = nullptr;
     TeksIkat teks(TeksIkat::perlu(params));
     sqlite3_stmt* st = siapkan(sql, params, teks, disimpan, &simpan);
     const Pakai pakai{st, disimpan};
     const bool skema = !disimpan && ubahSkema(sql);
-
-    // A reading connection's one pass over a table holds its page cache to a few pages meanwhile.
-    struct CacheLewat {
-        KoneksiSqlite* k = nullptr;
-        ~CacheLewat()
-        {
-            if (k)
-                sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(k->cacheKb_).toUtf8().constData(),
-                             nullptr, nullptr, nullptr);
-        }
-    } lewat;
-    if (cacheKb_ > cacheKbLewat && sekaliLewat(sql)) {
-        execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbLewat));
-        lewat.k = this;
-    }
 
     // As query(), but each row handed over from the engine's own buffers: no QVariant, no QString.
     int rc = sqlite3_step(st);
@@ -1159,8 +1175,8 @@ std::function<KoneksiPtr()> KoneksiSqlite::pembukaSerupa() const
             // after is the one it holds.
             const std::optional<std::pair<quint64, quint64>> sebelum = identitasFile(path);
             k = buka(path, kunci);
-            k->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbBaca));
-            k->cacheKb_ = cacheKbBaca;
+            k->aturCache(cacheKbBaca);
+            k->cacheKb_ = k->cacheInginKb_ = cacheKbBaca;
             k->bacaan_ = true;
             // Its commits are none of the idle timer's: it runs on whichever thread reads next.
             k->pemeliharaan_.reset();
@@ -1189,8 +1205,7 @@ std::shared_ptr<KoneksiSqlite> KoneksiSqlite::ambilBacaan(const QString& path, c
         k.reset(); // closed here, and a new one opened
         return k;
     }
-    sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(k->cacheKb_).toUtf8().constData(), nullptr,
-                 nullptr, nullptr);
+    k->cacheInginKb_ = k->cacheKb_; // given to the engine with its first statement
     return k;
 }
 
@@ -1208,8 +1223,8 @@ void KoneksiSqlite::simpanBacaan(std::shared_ptr<KoneksiSqlite> k)
     // Its page cache is cut to what a one-pass read holds (the pages read last stay): a month's or a
     // small table's year of pages is then read again from memory, the engine keeping them while the
     // file did not change, and eight kept connections hold at most 8 MB.
-    sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbLewat).toUtf8().constData(), nullptr,
-                 nullptr, nullptr);
+    k->cacheInginKb_ = cacheKbLewat;
+    k->aturCache(cacheKbLewat);
     const quint64 generasi = k->generasiBaca_;
     simpananBaca().simpan(std::move(k), generasi, kBacaanSimpanMaks, [](const KoneksiSqlite&) { return true; },
                           kBacaanSimpanMaks);

@@ -111,6 +111,16 @@ private:
     bool diJaringan_ = false;
     // The page cache this connection was given (KiB), 0 for the engine's own default.
     int cacheKb_ = 0;
+    // A reading connection's page cache as the engine holds it now, and as its next statement is to
+    // have it (0: leave it): set as the connection is taken and as a one-pass read begins and ends,
+    // given to the engine only as a statement is prepared (ambil) or the connection is kept. A
+    // reload's read then changes it twice, not four times (each change is a PRAGMA compiled anew).
+    int cacheKiniKb_ = 0;
+    int cacheInginKb_ = 0;
+    void aturCache(int kb);
+    // The last streamed read's SQL and whether it reads one table in one pass (sekaliLewat).
+    QString lewatSql_;
+    bool lewatIni_ = false;
     // A reading connection (pembukaSerupa): the round of replacements it was opened in (0: never
     // kept) and the device and inode its file had under the path, before and after the open.
     bool bacaan_ = false;

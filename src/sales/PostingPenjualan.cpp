@@ -28,55 +28,12 @@ namespace {
 
 using db::NilaiIkat;
 
-const QString& tetapSatu()
-{
-    static const QString satu = QStringLiteral("1");
-    return satu;
-}
-
 // The day's counter, read and advanced under lock. Two workstations that both find no row of the
 // day insert it at once: on the server the locking read of the missing row holds a gap lock
 // (REPEATABLE READ), the two inserts deadlock and the retried posting then finds the other's row;
 // the desktop file takes its write lock at BEGIN IMMEDIATE, so the second writer waits.
-// The number after a stored count: its whole part plus one, within what a double holds exactly.
-qint64 urutanSesudah(double tertinggi)
-{
-    return static_cast<qint64>(std::floor(std::min(tertinggi, 9.0e15))) + 1;
-}
-
 qint64 ambilUrutanHari(db::Koneksi& k, const QDate& hari)
 {
-    // On the file the day's row is read and advanced by one statement, as an item's stock is: the
-    // write lock is held from the transaction's start, and the row's count reaches the change as a
-    // read gives it. Several rows of one day each took their own count plus one; they are then set
-    // to the highest count's next, as the read below would have set them.
-    {
-        const db::NilaiIkat rentang[]{db::NilaiIkat::tanggal(hari), db::NilaiIkat::tanggal(hari.addDays(1))};
-        double tertinggi = 0;
-        const std::optional<qint64> ditulis =
-            k.executeUbah(QStringLiteral("UPDATE FakturPenjualan SET Nilai = wp_ubah(0, Nilai) "
-                                         "WHERE Tanggal >= ? AND Tanggal < ?"),
-                          rentang, [&](QStringList& t) {
-                              const double n = Val(t[0]);
-                              tertinggi = std::max(tertinggi, n);
-                              t[0] = QString::number(urutanSesudah(std::max(0.0, n))); // as one row's read
-                          });
-        if (ditulis) {
-            if (*ditulis == 0) {
-                const NilaiIkat nilai[]{rentang[0], tetapSatu()};
-                k.executeNilai(QStringLiteral("INSERT INTO FakturPenjualan (Tanggal, Nilai) VALUES (?, ?)"), nilai);
-                return 1;
-            }
-            const qint64 urutan = urutanSesudah(tertinggi);
-            if (*ditulis > 1) {
-                const QString teks = QString::number(urutan);
-                const NilaiIkat nilai[]{teks, rentang[0], rentang[1]};
-                k.executeNilai(QStringLiteral("UPDATE FakturPenjualan SET Nilai = ? WHERE Tanggal >= ? AND Tanggal < ?"),
-                               nilai);
-            }
-            return urutan;
-        }
-    }
     const QVariantList rentang{hari, hari.addDays(1)};
     // On the file the day's one row is written back by the rowid it was read with: one b-tree
     // descent instead of the date's index and then the table.
@@ -95,7 +52,8 @@ qint64 ambilUrutanHari(db::Koneksi& k, const QDate& hari)
     double tertinggi = 0;
     for (const db::Baris b : rows)
         tertinggi = std::max(tertinggi, Val(b.teks(nilai)));
-    const qint64 urutan = urutanSesudah(tertinggi);
+    tertinggi = std::min(tertinggi, 9.0e15);
+    const qint64 urutan = static_cast<qint64>(std::floor(tertinggi)) + 1;
     if (perRowid && rows.size() == 1)
         k.execute(QStringLiteral("UPDATE FakturPenjualan SET Nilai = ? WHERE rowid = ?"),
                   {QString::number(urutan), rows[0].nilai(0)});

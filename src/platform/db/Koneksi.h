@@ -77,23 +77,6 @@ public:
         return n;
     }
     Jenis jenis() const { return jenis_; }
-    // The same value as o: the same text object (not merely equal texts), number, date or NULL.
-    bool samaDengan(const NilaiIkat& o) const
-    {
-        if (jenis_ != o.jenis_)
-            return false;
-        switch (jenis_) {
-        case Jenis::Null:
-            return true;
-        case Jenis::Teks:
-            return teks_ == o.teks_;
-        case Jenis::Bulat:
-            return bulat_ == o.bulat_;
-        case Jenis::Tanggal:
-            return hari_ == o.hari_;
-        }
-        return false;
-    }
     const QString& teks() const { return *teks_; }
     qint64 bulat() const { return bulat_; }
     QDate tanggal() const { return QDate::fromJulianDay(hari_); }

@@ -29,81 +29,40 @@ int perInsert(const QStringList& kolom)
     return std::clamp<int>(900 / static_cast<int>(kolom.size()), 1, 50);
 }
 
-// The columns whose one value every row shares (bersama, a bit a column): on the file the statement
-// names such a value once as a numbered parameter (?1 ... ?S, in column order), and each row's own
-// values follow it, row after row (?S+1 ...). Without shared columns every value is a plain "?".
-using Bersama = std::vector<bool>;
-
-QString tulisSisip(const QString& tabel, const QStringList& kolom, int baris, const Bersama& bersama)
+QString tulisSisip(const QString& tabel, const QStringList& kolom, int baris)
 {
+    const QString satuBaris =
+        QLatin1Char('(') + QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
     QString sql = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") + kolom.join(QStringLiteral(", ")) +
                   QStringLiteral(") VALUES ");
-    if (bersama.empty()) {
-        const QString satuBaris = QLatin1Char('(') +
-                                  QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                                  QLatin1Char(')');
-        sql.reserve(sql.size() + baris * (satuBaris.size() + 2));
-        for (int i = 0; i < baris; ++i) {
-            if (i > 0)
-                sql += QStringLiteral(", ");
-            sql += satuBaris;
-        }
-        return sql;
-    }
-    const int s = int(std::count(bersama.cbegin(), bersama.cend(), true));
-    const int sendiri = int(kolom.size()) - s; // each row's own values
+    sql.reserve(sql.size() + baris * (satuBaris.size() + 2));
     for (int i = 0; i < baris; ++i) {
-        sql += i > 0 ? QStringLiteral(", (") : QStringLiteral("(");
-        for (int c = 0, b = 0, u = 0; c < kolom.size(); ++c) {
-            if (c > 0)
-                sql += QStringLiteral(", ");
-            const int nomor = bersama[size_t(c)] ? ++b : s + i * sendiri + ++u;
-            sql += QLatin1Char('?') + QString::number(nomor);
-        }
-        sql += QLatin1Char(')');
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += satuBaris;
     }
     return sql;
 }
 
-// The statement text for a table, its columns, a number of rows and its shared columns, made once
-// per thread: a posting writes the same few shapes at every sale, and the text of 16 lines runs to a
-// thousand characters.
-QString teksSisip(const QString& tabel, const QStringList& kolom, int baris, const Bersama& bersama = {})
+// The statement text for a table, its columns and a number of rows, made once per thread: a posting
+// writes the same few shapes at every sale, and the text of 16 lines runs to a thousand characters.
+QString teksSisip(const QString& tabel, const QStringList& kolom, int baris)
 {
     struct Teks {
         QString tabel;
         QStringList kolom;
         int baris;
-        Bersama bersama;
         QString sql;
     };
     thread_local std::vector<Teks> simpan;
     for (const Teks& t : simpan)
-        if (t.baris == baris && t.bersama == bersama && t.tabel == tabel && t.kolom == kolom)
+        if (t.baris == baris && t.tabel == tabel && t.kolom == kolom)
             return t.sql;
     constexpr size_t batas = 64; // a few shapes of a few tables; a stranger one is made each time
-    QString sql = tulisSisip(tabel, kolom, baris, bersama);
+    QString sql = tulisSisip(tabel, kolom, baris);
     if (simpan.size() < batas)
-        simpan.push_back({tabel, kolom, baris, bersama, sql});
+        simpan.push_back({tabel, kolom, baris, sql});
     return sql;
-}
-
-// The columns in which every row of nilai holds the same value, the same text object or the same
-// number, date or NULL (a posting's number, date and operator on each line); empty when none does
-// or there is a single row.
-Bersama kolomBersama(std::span<const NilaiIkat> nilai, size_t lebar)
-{
-    const size_t baris = nilai.size() / lebar;
-    if (baris < 2)
-        return {};
-    Bersama b(lebar, true);
-    bool ada = false;
-    for (size_t c = 0; c < lebar; ++c) {
-        for (size_t r = 1; b[c] && r < baris; ++r)
-            b[c] = nilai[r * lebar + c].samaDengan(nilai[c]);
-        ada = ada || b[c];
-    }
-    return ada ? b : Bersama{};
 }
 
 } // namespace
@@ -136,26 +95,10 @@ void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom, std
         throw DbError(JenisGalat::Lain, 0, QStringLiteral("Jumlah nilai bukan kelipatan jumlah kolom"));
     const int per = perInsert(kolom);
     const int semua = int(nilai.size() / lebar);
-    // The server's statements take no numbered parameters; there every value is bound where it stands.
-    const Bersama bersama = k.dialek() == Dialek::Sqlite ? kolomBersama(nilai, lebar) : Bersama{};
-    std::vector<NilaiIkat> padat; // a chunk's values as its numbered parameters take them
-    if (!bersama.empty())
-        padat.reserve(size_t(std::min(per, semua)) * lebar);
     for (int mulai = 0, akhir = 0; mulai < semua; mulai = akhir) {
         akhir = mulai + barisSekali(semua - mulai, per);
-        const std::span<const NilaiIkat> bagian = nilai.subspan(size_t(mulai) * lebar, size_t(akhir - mulai) * lebar);
-        if (bersama.empty()) {
-            k.executeNilai(teksSisip(tabel, kolom, akhir - mulai), bagian);
-            continue;
-        }
-        padat.clear();
-        for (size_t c = 0; c < lebar; ++c)
-            if (bersama[c])
-                padat.push_back(bagian[c]);
-        for (size_t i = 0; i < bagian.size(); ++i)
-            if (!bersama[i % lebar])
-                padat.push_back(bagian[i]);
-        k.executeNilai(teksSisip(tabel, kolom, akhir - mulai, bersama), padat);
+        k.executeNilai(teksSisip(tabel, kolom, akhir - mulai),
+                       nilai.subspan(size_t(mulai) * lebar, size_t(akhir - mulai) * lebar));
     }
 }
 

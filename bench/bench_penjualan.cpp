@@ -399,6 +399,78 @@ private:
 // meets; the floor runs alone with its cache warm. In a run of ten, nine find the cache as the till does.
 constexpr int kPostingBeruntun = 10;
 
+// The turns of ours and the shop-shaped floor (bare-posting-toko, a process of its own): the floor's
+// whole run is a fifth of a second, so the machine's load at that moment moved it by more than half
+// between runs, while ours was averaged over seconds. Here ours posts as many sales as the floor does
+// right before or after each floor run (the order changes each turn), its baskets made before its
+// timing starts (the floor's are made in its loop at no cost), and each turn's ratio compares the two
+// windows side by side; the median of a repetition's turns is reported.
+constexpr int kGiliranLantai = 3;
+constexpr int kPostingGiliran = 200; // as many as the floor posts
+
+struct GiliranLantai {
+    double rasio = 0, kami = 0, lantai = 0; // medians over the turns (ms)
+};
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+GiliranLantai giliranLantai(Toko& t, QRandomGenerator& acak, const QDateTime& sekarang, const QString& dasar)
+{
+    GiliranLantai g;
+    auto* file = dynamic_cast<db::KoneksiSqlite*>(t.k.get());
+    const QString program = gProgramLantai + QStringLiteral("-toko");
+    if (!file || !QFileInfo(program).isExecutable())
+        return g;
+    // Ours' mean over kPostingGiliran sales, each one's checkpoint included as in the figure.
+    const auto kami = [&] {
+        std::vector<DataPenjualan> data;
+        data.reserve(kPostingGiliran);
+        for (int i = 0; i < kPostingGiliran; ++i)
+            data.push_back(penjualan20(t, acak));
+        double total = 0;
+        for (const DataPenjualan& d : data) {
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(SimpanPenjualan(*t.k, d, sekarang));
+            if (file->halamanWal() >= 1000)
+                file->checkpoint();
+            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        }
+        return total / kPostingGiliran;
+    };
+    const auto lantai = [&] {
+        const std::unique_ptr<QTemporaryDir> folder = folderDi(dasar);
+        return jalankanLantai(program, {folder->filePath(QStringLiteral("toko.db"))}).ms;
+    };
+    std::vector<double> rasio, msKami, msLantai;
+    for (int i = 0; i < kGiliranLantai; ++i) {
+        double k = 0, l = 0;
+        if (i % 2 == 0) {
+            k = kami();
+            l = lantai();
+        } else {
+            l = lantai();
+            k = kami();
+        }
+        if (l <= 0)
+            return g;
+        rasio.push_back(k / l);
+        std::fprintf(stderr, "giliran %d: kami %.3f lantai %.3f rasio %.3f\n", i, k, l, k / l);
+        msKami.push_back(k);
+        msLantai.push_back(l);
+    }
+    g.rasio = median(rasio);
+    g.kami = median(msKami);
+    g.lantai = median(msLantai);
+    return g;
+}
+
 // On the RAM disk (ram) the shop's file is copied there first and ours, the bare side and the floor
 // all post onto files in it.
 void posting20(benchmark::State& st, QString jenis, bool ram = false)
@@ -463,6 +535,10 @@ void posting20(benchmark::State& st, QString jenis, bool ram = false)
         st.counters["lantai_sandi_us"] = l.sandi * 1000;
         st.counters["lantai_toko_us"] = l.toko * 1000;
         st.counters["lantai_skema_us"] = l.skema * 1000;
+        const GiliranLantai g = giliranLantai(t, acak, sekarang, dasar);
+        st.counters["giliran_rasio"] = g.rasio;
+        st.counters["giliran_kami_us"] = g.kami * 1000;
+        st.counters["giliran_lantai_us"] = g.lantai * 1000;
     }
     hapusHariBench(t);
 }
@@ -872,6 +948,16 @@ public:
                 std::printf(" %12.2f %17.2f\n", skema, kami / skema);
             else
                 std::printf(" %12s %17s\n", "-", "-");
+        }
+        // The same in turns with the shop-shaped floor (giliranLantai): ours and the floor each posting
+        // 200 sales side by side, the median over the turns of a repetition, then over the repetitions.
+        std::printf("\n%-28s %9s %12s %16s\n", "posting bergiliran (ms)", "kami", "lantai toko",
+                    "kami/lantai toko");
+        for (const auto& [nama, c] : median_) {
+            if (nama.rfind("c_posting20/", 0) != 0 || nilai(c, "giliran_rasio") <= 0)
+                continue;
+            std::printf("%-28s %9.3f %12.3f %16.2f\n", nama.c_str(), nilai(c, "giliran_kami_us") / 1000,
+                        nilai(c, "giliran_lantai_us") / 1000, nilai(c, "giliran_rasio"));
         }
         // A register: query to filled list, our query alone, the engine's query alone.
         std::printf("\n%-28s %9s %9s %9s %9s %9s\n", "register setahun (ms, median)", "kami", "lapisan",

@@ -250,6 +250,8 @@ private slots:
             {"Nilai kosong", true, QStringLiteral(""), "PJL20240115-0001", "1"},
             {"Nilai NULL", true, QVariant(), "PJL20240115-0001", "1"},
             {"Nilai 11", true, QStringLiteral("11"), "PJL20240115-0012", "12"},
+            {"Nilai 11.7", true, QStringLiteral("11.7"), "PJL20240115-0012", "12"},
+            {"Nilai negatif", true, QStringLiteral("-3"), "PJL20240115-0001", "1"},
             {"Nilai 9998", true, QStringLiteral("9998"), "PJL20240115-9999", "9999"},
             {"Nilai 9999 tumbuh", true, QStringLiteral("9999"), "PJL20240115-10000", "10000"},
         };
@@ -296,6 +298,41 @@ private slots:
                  QStringLiteral("PJL20240115-0013"));
         QCOMPARE(penghitung(k), QStringList({QStringLiteral("2024-01-15 00:00:00=13"),
                                              QStringLiteral("2024-01-15 00:00:00=13")}));
+    }
+
+    // The counter's write refused by the engine (on the file it is the statement that reads the row):
+    // the engine's message reaches the caller, nothing of the sale stays, no statement holds the file
+    // or a row, and the next sale takes the number the refused one would have had.
+    void penghitungDitolak_data() { DatabaseUji::tambahKolomJenis(); }
+    void penghitungDitolak()
+    {
+        QFETCH(QString, jenis);
+        db::Koneksi& k = siapkan(jenis);
+        k.execute(QStringLiteral("INSERT INTO FakturPenjualan (Tanggal, Nilai) VALUES (?, ?)"),
+                  {kSekarang.date(), QStringLiteral("4")});
+        barang(k, QStringLiteral("B1"), QStringLiteral("10"));
+        k.execute(k.dialek() == db::Dialek::Sqlite
+                      ? QStringLiteral("CREATE TRIGGER gagal_uji BEFORE UPDATE ON FakturPenjualan "
+                                       "BEGIN SELECT RAISE(ABORT, 'penghitung uji'); END")
+                      : QStringLiteral("CREATE TRIGGER gagal_uji BEFORE UPDATE ON FakturPenjualan FOR EACH ROW "
+                                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'penghitung uji'"));
+        const DataPenjualan d = penjualan("TUNAI", "0", {baris("B1", 2, 100, 150)}, 300);
+        QString pesan;
+        try {
+            SimpanPenjualan(k, d, kSekarang);
+        } catch (const db::DbError& e) {
+            pesan = e.pesan();
+        }
+        tidakAdaKunciTertahan(jenis);
+        k.execute(QStringLiteral("DROP TRIGGER gagal_uji"));
+        QVERIFY2(pesan.contains(QLatin1String("penghitung uji")), qPrintable(pesan));
+        QCOMPARE(k.kedalamanTransaksi(), 0);
+        QCOMPARE(penghitung(k), QStringList({QStringLiteral("2024-01-15 00:00:00=4")}));
+        QCOMPARE(stok(k, QStringLiteral("B1")), QStringLiteral("10"));
+        for (const char* t : {"PenjualanGlobal", "PenjualanDetail", "KeluarMasuk", "Kas", "RatingBarang"})
+            QVERIFY2(jumlahBaris(k, QLatin1String(t)) == 0, t);
+        QCOMPARE(SimpanPenjualan(k, d, kSekarang), QStringLiteral("PJL20240115-0005"));
+        QCOMPARE(penghitung(k), QStringList({QStringLiteral("2024-01-15 00:00:00=5")}));
     }
 
     void penghitungPerHari_data() { DatabaseUji::tambahKolomJenis(); }

@@ -291,6 +291,63 @@ private slots:
         }
     }
 
+    // Rows that share one value (the same text object, date or NULL in every row, as a posting's number,
+    // date and operator on each of its lines) are written as rows holding copies of it: the same rows
+    // read back from every chunk of the statements, and a shared text the column refuses (too long, a
+    // NUL) refuses the whole call with the same kind and message as the copies, leaving nothing.
+    void banyakBarisNilaiBersama_data() { DatabaseUji::tambahKolomJenis(); }
+    void banyakBarisNilaiBersama()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelNilai(k);
+        const QStringList kolom{QStringLiteral("id"), QStringLiteral("teks"), QStringLiteral("waktu"),
+                                QStringLiteral("memo")};
+        const QDate hari(2024, 6, 1);
+        constexpr int n = 45; // chunks of 32, 8, 4 and 1 rows
+        QStringList memo;
+        for (int i = 0; i < n; ++i)
+            memo << QStringLiteral("memo %1").arg(i);
+        // n rows from id mulai with teks in each: one object for all (bagi) or a copy a row; "ok" or
+        // the refusal's kind and message.
+        const auto tulis = [&](int mulai, const QString& teks, bool bagi) {
+            const std::vector<QString> salinan(n, teks);
+            std::vector<NilaiIkat> nilai;
+            for (int i = 0; i < n; ++i)
+                nilai.insert(nilai.end(), {NilaiIkat::bulat(mulai + i), bagi ? NilaiIkat(teks) : NilaiIkat(salinan[size_t(i)]),
+                                           NilaiIkat::tanggal(bagi ? hari : hari.addDays(i)),
+                                           i % 2 ? NilaiIkat(memo[i]) : NilaiIkat()});
+            try {
+                sisipBanyak(k, QStringLiteral("uji"), kolom, nilai);
+            } catch (const DbError& e) {
+                return QString::number(int(e.jenis())) + QLatin1Char(' ') + e.pesan();
+            }
+            return QStringLiteral("ok");
+        };
+        const QString bersama = QStringLiteral("Kopi ☕ bersama");
+        QCOMPARE(tulis(0, bersama, true), QStringLiteral("ok"));
+        const Rows r = k.query(QStringLiteral("SELECT id, teks, waktu, memo FROM uji ORDER BY id"));
+        QCOMPARE(r.size(), n);
+        for (int i = 0; i < n; ++i) {
+            QCOMPARE(r.at(i).nilai(0).toLongLong(), qint64(i));
+            QCOMPARE(r.at(i).teks(1), bersama);
+            QCOMPARE(r.at(i).waktuTersimpan(2), QDateTime(hari, QTime(0, 0), Qt::UTC));
+            if (i % 2)
+                QCOMPARE(r.at(i).teks(3), memo[i]);
+            else
+                QVERIFY(r.at(i).isNull(QStringLiteral("memo")));
+        }
+
+        const QString nul = QStringLiteral("ab") + QChar(0) + QStringLiteral("c");
+        for (const QString& salah : {nul, QString(251, QLatin1Char('x')), QString(251, QChar(0x00e9))}) {
+            const QString dibagi = tulis(100, salah, true);
+            QVERIFY(dibagi != QLatin1String("ok"));
+            QCOMPARE(dibagi, tulis(200, salah, false));
+            QCOMPARE(k.query(QStringLiteral("SELECT count(*) FROM uji")).at(0).nilai(0).toInt(), n);
+        }
+    }
+
     // Dates are the shop's wall clock: across a daylight-saving change of the machine's zone every value
     // reads back as it was written, also an hour that the zone skips (stored by an older program or
     // typed on a machine in another zone), which no local time can hold.

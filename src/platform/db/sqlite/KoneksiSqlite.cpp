@@ -592,7 +592,7 @@ public:
         return n;
     }
     explicit TeksIkat(size_t perlu)
-        : awal_(perlu <= sizeof tumpuk_ ? tumpuk_ : (lebih_ = std::make_unique<char[]>(perlu)).get())
+        : awal_(perlu <= sizeof tumpuk_ ? tumpuk_ : (lebih_ = std::make_unique_for_overwrite<char[]>(perlu)).get())
     {
     }
     TeksIkat(const TeksIkat&) = delete;

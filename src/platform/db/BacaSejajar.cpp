@@ -1,6 +1,8 @@
 // Reads of a table's row ids in parts, side by side.
 #include "platform/db/BacaSejajar.h"
 
+#include "platform/db/sqlite/KoneksiSqlite.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -249,7 +251,10 @@ std::unique_ptr<TanyaSamping> tanyaJumlah(Koneksi& k, const QStringList& pilih, 
         [bagian, params, jumlah](Koneksi& sendiri, int i, qint64 dari, qint64 sampai) {
             QVariantList p = params;
             p << dari << sampai;
-            const Rows r = sendiri.query(bagian, p);
+            // A part passes its range of the table once: a file's reader keeps none of its pages (the
+            // readers' caches of 16 MB each held a year's table beside the list's own rows).
+            auto* file = dynamic_cast<KoneksiSqlite*>(&sendiri);
+            const Rows r = file ? file->queryLewat(bagian, p) : sendiri.query(bagian, p);
             std::vector<double>& milik = (*jumlah)[size_t(i)];
             if (r.empty())
                 return;

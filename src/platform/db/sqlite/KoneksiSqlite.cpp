@@ -69,18 +69,43 @@ constexpr int cacheKbBaca = 16384;
 constexpr int cacheKbLewat = 1024;
 
 // Whether sql reads one table in its own order and passes each page once: the scan a wide date range
-// asks for (dariRentang's NOT INDEXED), with nothing that looks rows up elsewhere or sorts them.
+// asks for (dariRentang's NOT INDEXED), with nothing that looks rows up elsewhere or sorts them; or the
+// sums of such a scan taken whole (tanyaSamping's and tanyaJumlah's parts: "SELECT COUNT(*), SUM(...)
+// FROM (scan) AS j", one row of aggregates the engine adds up as it passes the rows).
 bool sekaliLewat(const QString& sql)
 {
+    if (!sql.contains(QLatin1String("INDEXED"), Qt::CaseInsensitive))
+        return false;
     static const QRegularExpression pindai(
         QStringLiteral("^\\s*SELECT\\b[^;]*?\\bFROM\\s+\\w+\\s+NOT\\s+INDEXED\\b"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression lain(
         QStringLiteral("\\b(JOIN|ORDER\\s+BY|GROUP\\s+BY|DISTINCT|UNION|INTERSECT|EXCEPT)\\b|NOT\\s+INDEXED\\s*,"),
         QRegularExpression::CaseInsensitiveOption);
-    // One SELECT only: a subquery would look rows up in another table.
-    return sql.count(QStringLiteral("SELECT"), Qt::CaseInsensitive) == 1 && pindai.match(sql).hasMatch() &&
-           !lain.match(sql).hasMatch();
+    // The sums of one scan: the outer SELECT's one FROM opens the scan, which only its name follows.
+    static const QRegularExpression luar(QStringLiteral("^\\s*SELECT\\b[^;]*\\bFROM\\s*\\(\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression dari(QStringLiteral("\\bFROM\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dalam(QStringLiteral("^(.*)\\)\\s*(AS\\s+)?\\w+\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    if (lain.match(sql).hasMatch())
+        return false;
+    // One SELECT only, or the sums of one: a subquery elsewhere would look rows up in another table.
+    const qsizetype pilih = sql.count(QStringLiteral("SELECT"), Qt::CaseInsensitive);
+    if (pilih == 1)
+        return pindai.match(sql).hasMatch();
+    if (pilih != 2)
+        return false;
+    const qsizetype pertama = sql.indexOf(QStringLiteral("SELECT"), 0, Qt::CaseInsensitive);
+    const qsizetype kedua = sql.indexOf(QStringLiteral("SELECT"), pertama + 6, Qt::CaseInsensitive);
+    const QStringView kepala = QStringView(sql).left(kedua), ekor = QStringView(sql).mid(kedua);
+    QRegularExpressionMatchIterator satuDari = dari.globalMatch(kepala);
+    if (!luar.match(kepala).hasMatch() || !satuDari.hasNext() || (satuDari.next(), satuDari.hasNext()))
+        return false;
+    const QRegularExpressionMatch m = dalam.match(ekor);
+    return m.hasMatch() && pindai.match(m.capturedView(1)).hasMatch();
 }
 
 // The WAL is checkpointed by the idle timer (every second, once the last commit is two seconds old).
@@ -883,6 +908,27 @@ KepalaPtr KoneksiSqlite::kepalaHasil(sqlite3_stmt* st, Tersimpan* simpan, std::v
     return kepala;
 }
 
+struct KoneksiSqlite::CacheLewat {
+    KoneksiSqlite* k = nullptr;
+    // Only a reading connection's cache is cut (the shop's own keeps its pages between postings), and
+    // only it has its statement's text looked at.
+    CacheLewat(KoneksiSqlite& koneksi, const QString& sql)
+    {
+        if (koneksi.cacheKb_ > cacheKbLewat && (koneksi.sekaliLewat_ || sekaliLewat(sql))) {
+            koneksi.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbLewat));
+            k = &koneksi;
+        }
+    }
+    ~CacheLewat()
+    {
+        if (k)
+            sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(k->cacheKb_).toUtf8().constData(),
+                         nullptr, nullptr, nullptr);
+    }
+    CacheLewat(const CacheLewat&) = delete;
+    CacheLewat& operator=(const CacheLewat&) = delete;
+};
+
 Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
 {
     bool disimpan = false;
@@ -891,6 +937,7 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
     sqlite3_stmt* st = siapkan(sql, params, teks, disimpan, &simpan);
     const Pakai pakai{st, disimpan};
     const bool skema = !disimpan && ubahSkema(sql);
+    const CacheLewat lewat(*this, sql);
 
     // The columns are read after the first step: a kept statement whose table another connection has
     // altered is prepared again inside it, and "SELECT *" then has the new columns. A kept statement
@@ -955,20 +1002,7 @@ void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, con
     const Pakai pakai{st, disimpan};
     const bool skema = !disimpan && ubahSkema(sql);
 
-    // A reading connection's one pass over a table holds its page cache to a few pages meanwhile.
-    struct CacheLewat {
-        KoneksiSqlite* k = nullptr;
-        ~CacheLewat()
-        {
-            if (k)
-                sqlite3_exec(k->db_, QStringLiteral("PRAGMA cache_size = -%1").arg(k->cacheKb_).toUtf8().constData(),
-                             nullptr, nullptr, nullptr);
-        }
-    } lewat;
-    if (cacheKb_ > cacheKbLewat && sekaliLewat(sql)) {
-        execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKbLewat));
-        lewat.k = this;
-    }
+    const CacheLewat lewat(*this, sql);
 
     // As query(), but each row handed over from the engine's own buffers: no QVariant, no QString.
     int rc = sqlite3_step(st);
@@ -1022,6 +1056,16 @@ void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, con
         gagal(rc);
     if (skema)
         lupakanPernyataan();
+}
+
+Rows KoneksiSqlite::queryLewat(const QString& sql, const QVariantList& params)
+{
+    sekaliLewat_ = true;
+    struct Lepas {
+        bool& b;
+        ~Lepas() { b = false; }
+    } lepas{sekaliLewat_};
+    return query(sql, params);
 }
 
 qint64 KoneksiSqlite::execute(const QString& sql, const QVariantList& params)

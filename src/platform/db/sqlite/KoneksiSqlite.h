@@ -31,6 +31,10 @@ public:
     Dialek dialek() const override { return Dialek::Sqlite; }
 
     Rows query(const QString& sql, const QVariantList& params = {}) override;
+    // query() of a read that passes each page of its table once (a range of the row ids in the table's
+    // order, summed): a reading connection holds its page cache to a few pages meanwhile, as for a
+    // scan telusuri or query tell from its text.
+    Rows queryLewat(const QString& sql, const QVariantList& params = {});
     qint64 execute(const QString& sql, const QVariantList& params = {}) override;
     qint64 executeNilai(const QString& sql, std::span<const NilaiIkat> nilai) override;
     std::optional<qint64> executeUbah(const QString& sql, std::span<const NilaiIkat> nilai,
@@ -102,6 +106,9 @@ private:
     void aturTitikWal();
     static int kaitWal(void* diri, sqlite3* db, const char* nama, int halaman);
     friend struct FungsiUbah; // the engine's side of wp_ubah (executeUbah)
+    // A reading connection's one pass over a table (a scan or its sums) holds its page cache to a few
+    // pages while the statement runs, and has its own back after it.
+    struct CacheLewat;
     [[noreturn]] void gagal(int rc);
 
     sqlite3* db_ = nullptr;
@@ -111,6 +118,7 @@ private:
     bool diJaringan_ = false;
     // The page cache this connection was given (KiB), 0 for the engine's own default.
     int cacheKb_ = 0;
+    bool sekaliLewat_ = false; // within queryLewat
     // A reading connection (pembukaSerupa): the round of replacements it was opened in (0: never
     // kept) and the device and inode its file had under the path, before and after the open.
     bool bacaan_ = false;

@@ -94,6 +94,10 @@ std::shared_ptr<BacaSejajar> BacaSejajar::mulai(std::function<KoneksiPtr()> buka
             try {
                 // Taken, read and let go here.
                 const KoneksiPtr sendiri = buka();
+                // Each part passes its range of the table once: a file's reader keeps a few of its
+                // pages, not its 16 MB (the readers together held a year's table a second time, beside
+                // the list's own rows, until the trim after it).
+                const KoneksiSqlite::SekaliLewat lewat(*sendiri);
                 while (const auto p = s->ambil())
                     kerja(*sendiri, i, p->first, p->second);
             } catch (...) {
@@ -251,10 +255,7 @@ std::unique_ptr<TanyaSamping> tanyaJumlah(Koneksi& k, const QStringList& pilih, 
         [bagian, params, jumlah](Koneksi& sendiri, int i, qint64 dari, qint64 sampai) {
             QVariantList p = params;
             p << dari << sampai;
-            // A part passes its range of the table once: a file's reader keeps none of its pages (the
-            // readers' caches of 16 MB each held a year's table beside the list's own rows).
-            auto* file = dynamic_cast<KoneksiSqlite*>(&sendiri);
-            const Rows r = file ? file->queryLewat(bagian, p) : sendiri.query(bagian, p);
+            const Rows r = sendiri.query(bagian, p);
             std::vector<double>& milik = (*jumlah)[size_t(i)];
             if (r.empty())
                 return;

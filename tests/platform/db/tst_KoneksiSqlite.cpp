@@ -1,4 +1,5 @@
 // The SQLite file: opening only what exists, keys and re-keying, file settings, two writers.
+#include "platform/db/BacaSejajar.h"
 #include "platform/db/Koneksi.h"
 #include "platform/db/Telusuri.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
@@ -461,9 +462,9 @@ private slots:
     }
 
     // The sums of such a scan taken whole (a side query of a report), and a part of the row ids summed
-    // (queryLewat, the parts side by side) pass the table once too: the reading connection keeps a
-    // few of its pages, not the table, and has its own cache back. The same part through query(), the
-    // sums of a read through the index, and a second subquery keep theirs.
+    // within a SekaliLewat (as the parts side by side are) pass the table once too: the reading
+    // connection keeps a few of its pages, not the table, and has its own cache back. The same part
+    // outside it, the sums of a read through the index, and a second subquery keep theirs.
     void jumlahTanpaMenahanHalaman_data()
     {
         QTest::addColumn<QString>("sql");
@@ -499,7 +500,11 @@ private slots:
         QVariantList p{QStringLiteral("2025"), -1, n};
         if (sql.count(QStringLiteral("?")) == 4)
             p.prepend(QStringLiteral("0"));
-        const Rows r = bagian ? file.queryLewat(sql, p) : file.query(sql, p);
+        std::optional<KoneksiSqlite::SekaliLewat> lewat;
+        if (bagian)
+            lewat.emplace(*baca);
+        const Rows r = file.query(sql, p);
+        lewat.reset();
         QCOMPARE(r.at(0).nilai(0).toLongLong(), qint64(n));
         QCOMPARE(r.at(0).nilai(1).toDouble(), double(n) * (n - 1) / 2);
         int kini = 0, puncak = 0;
@@ -509,6 +514,33 @@ private slots:
         else
             QVERIFY2(kini > 4 * 1024 * 1024, qPrintable(QString::number(kini)));
         QCOMPARE(baca->query(QStringLiteral("PRAGMA cache_size")).at(0).nilai(0).toLongLong(), -16384);
+    }
+
+    // The readers side by side read their parts so: a part over the whole 5 MB table leaves its reader
+    // a few of its pages, and the sums are the table's.
+    void bagianSejajarTanpaMenahanHalaman()
+    {
+        DatabaseUji db(QStringLiteral("sqlite"), QStringLiteral("rahasia"));
+        Koneksi& k = *db.koneksi();
+        const int n = 12000;
+        isiGerak(k, n);
+        std::atomic<int> tertinggi{0};
+        std::atomic<qint64> jumlah{0};
+        const auto baca = BacaSejajar::mulai(
+            k.pembukaSerupa(), 2, 0, n - 1, n, [&](Koneksi& sendiri, int, qint64 dari, qint64 sampai) {
+                const Rows r = sendiri.query(
+                    QStringLiteral("SELECT COUNT(*), SUM(Id + 0e0) FROM (SELECT Id, Isi FROM Gerak "
+                                   "WHERE +Tanggal >= ? AND rowid > ? AND rowid <= ?) AS j"),
+                    {QStringLiteral("2025"), dari, sampai});
+                jumlah += qint64(r.at(0).nilai(1).toDouble());
+                int kini = 0, puncak = 0;
+                sqlite3_db_status(static_cast<KoneksiSqlite&>(sendiri).mesin(), SQLITE_DBSTATUS_CACHE_USED, &kini,
+                                  &puncak, 0);
+                tertinggi = std::max(tertinggi.load(), kini);
+            });
+        baca->tunggu();
+        QCOMPARE(jumlah.load(), qint64(n) * (n - 1) / 2);
+        QVERIFY2(tertinggi < 2 * 1024 * 1024, qPrintable(QString::number(tertinggi)));
     }
 
     void penulisKeduaMenunggu()

@@ -1058,14 +1058,16 @@ void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, con
         lupakanPernyataan();
 }
 
-Rows KoneksiSqlite::queryLewat(const QString& sql, const QVariantList& params)
+KoneksiSqlite::SekaliLewat::SekaliLewat(Koneksi& k) : k_(dynamic_cast<KoneksiSqlite*>(&k))
 {
-    sekaliLewat_ = true;
-    struct Lepas {
-        bool& b;
-        ~Lepas() { b = false; }
-    } lepas{sekaliLewat_};
-    return query(sql, params);
+    if (k_)
+        lalu_ = std::exchange(k_->sekaliLewat_, true);
+}
+
+KoneksiSqlite::SekaliLewat::~SekaliLewat()
+{
+    if (k_)
+        k_->sekaliLewat_ = lalu_;
 }
 
 qint64 KoneksiSqlite::execute(const QString& sql, const QVariantList& params)

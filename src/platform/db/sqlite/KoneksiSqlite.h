@@ -31,10 +31,6 @@ public:
     Dialek dialek() const override { return Dialek::Sqlite; }
 
     Rows query(const QString& sql, const QVariantList& params = {}) override;
-    // query() of a read that passes each page of its table once (a range of the row ids in the table's
-    // order, summed): a reading connection holds its page cache to a few pages meanwhile, as for a
-    // scan telusuri or query tell from its text.
-    Rows queryLewat(const QString& sql, const QVariantList& params = {});
     qint64 execute(const QString& sql, const QVariantList& params = {}) override;
     qint64 executeNilai(const QString& sql, std::span<const NilaiIkat> nilai) override;
     std::optional<qint64> executeUbah(const QString& sql, std::span<const NilaiIkat> nilai,
@@ -73,6 +69,21 @@ public:
     // database was replaced (a new key, a restore), opened anew or closed.
     static void lepasBacaanTersimpan();
     static int jumlahBacaanTersimpan();
+
+    // While it lives, every read of k (when k is a file's reading connection) passes each page of its
+    // table once, as a range of the row ids read in the table's order does: the connection holds its
+    // page cache to a few pages during each read, as for a scan telusuri and query tell from its text.
+    class SekaliLewat {
+    public:
+        explicit SekaliLewat(Koneksi& k);
+        ~SekaliLewat();
+        SekaliLewat(const SekaliLewat&) = delete;
+        SekaliLewat& operator=(const SekaliLewat&) = delete;
+
+    private:
+        KoneksiSqlite* k_;
+        bool lalu_ = false;
+    };
 
 private:
     KoneksiSqlite() = default;
@@ -118,7 +129,7 @@ private:
     bool diJaringan_ = false;
     // The page cache this connection was given (KiB), 0 for the engine's own default.
     int cacheKb_ = 0;
-    bool sekaliLewat_ = false; // within queryLewat
+    bool sekaliLewat_ = false; // within a SekaliLewat
     // A reading connection (pembukaSerupa): the round of replacements it was opened in (0: never
     // kept) and the device and inode its file had under the path, before and after the open.
     bool bacaan_ = false;

@@ -1,6 +1,8 @@
 // Reads of a table's row ids in parts, side by side.
 #include "platform/db/BacaSejajar.h"
 
+#include "platform/db/sqlite/KoneksiSqlite.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -92,6 +94,10 @@ std::shared_ptr<BacaSejajar> BacaSejajar::mulai(std::function<KoneksiPtr()> buka
             try {
                 // Taken, read and let go here.
                 const KoneksiPtr sendiri = buka();
+                // Each part passes its range of the table once: a file's reader keeps a few of its
+                // pages, not its 16 MB (the readers together held a year's table a second time, beside
+                // the list's own rows, until the trim after it).
+                const KoneksiSqlite::SekaliLewat lewat(*sendiri);
                 while (const auto p = s->ambil())
                     kerja(*sendiri, i, p->first, p->second);
             } catch (...) {

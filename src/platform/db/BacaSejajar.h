@@ -19,7 +19,8 @@ constexpr qint64 kIdPerBagian = 20000;
 // The parts (dari, sampai] of the row ids from awal to akhir, lebar wide, taken in turn by the readers:
 // each opens its connection with buka on a thread of a pool of their own, runs kerja on it for every
 // part it takes, and closes it; mundur hands the parts out from the last. A failure stops the others
-// after their part.
+// after their part. kerja reads its part's range of the table in the table's order, each page once: on
+// the file its connection keeps a few pages of it meanwhile (KoneksiSqlite::SekaliLewat).
 class BacaSejajar {
 public:
     using Kerja = std::function<void(Koneksi&, int pembaca, qint64 dari, qint64 sampai)>;

@@ -1,4 +1,5 @@
 // The SQLite file: opening only what exists, keys and re-keying, file settings, two writers.
+#include "platform/db/BacaSejajar.h"
 #include "platform/db/Koneksi.h"
 #include "platform/db/Telusuri.h"
 #include "platform/db/sqlite/KoneksiSqlite.h"
@@ -418,23 +419,26 @@ private slots:
         QTest::newRow("urut") << QStringLiteral("SELECT Id, Isi FROM Gerak NOT INDEXED WHERE Tanggal >= ? ORDER BY Isi")
                               << false;
     }
+    // Some 5 MB of rows of n ids from 0, in a table with a date index.
+    static void isiGerak(Koneksi& k, int n)
+    {
+        k.execute(QStringLiteral("CREATE TABLE Gerak (Id INTEGER PRIMARY KEY, Tanggal TEXT, Isi TEXT)"));
+        k.execute(QStringLiteral("CREATE INDEX ix_Gerak_Tanggal ON Gerak (Tanggal)"));
+        Transaksi tr(k);
+        for (int i = 0; i < n; ++i)
+            k.execute(QStringLiteral("INSERT INTO Gerak (Id, Tanggal, Isi) VALUES (?, ?, ?)"),
+                      {i, QStringLiteral("2025-%1").arg((i * 7919) % 1000, 4, 10, QLatin1Char('0')),
+                       QString(400, QLatin1Char('a' + i % 26))});
+        tr.commit();
+    }
     void pindaiTanpaMenahanHalaman()
     {
         QFETCH(QString, sql);
         QFETCH(bool, kecil);
         DatabaseUji db(QStringLiteral("sqlite"), QStringLiteral("rahasia"));
         Koneksi& k = *db.koneksi();
-        k.execute(QStringLiteral("CREATE TABLE Gerak (Id INTEGER PRIMARY KEY, Tanggal TEXT, Isi TEXT)"));
-        k.execute(QStringLiteral("CREATE INDEX ix_Gerak_Tanggal ON Gerak (Tanggal)"));
-        const int n = 12000; // some 5 MB of rows
-        {
-            Transaksi tr(k);
-            for (int i = 0; i < n; ++i)
-                k.execute(QStringLiteral("INSERT INTO Gerak (Id, Tanggal, Isi) VALUES (?, ?, ?)"),
-                          {i, QStringLiteral("2025-%1").arg((i * 7919) % 1000, 4, 10, QLatin1Char('0')),
-                           QString(400, QLatin1Char('a' + i % 26))});
-            tr.commit();
-        }
+        const int n = 12000;
+        isiGerak(k, n);
         const KoneksiPtr baca = k.pembukaSerupa()();
         auto& file = static_cast<KoneksiSqlite&>(*baca);
         int baris = 0, tertinggi = 0;
@@ -455,6 +459,88 @@ private slots:
         else
             QVERIFY2(tertinggi > 4 * 1024 * 1024, qPrintable(QString::number(tertinggi)));
         QCOMPARE(baca->query(QStringLiteral("PRAGMA cache_size")).at(0).nilai(0).toLongLong(), -16384);
+    }
+
+    // The sums of such a scan taken whole (a side query of a report), and a part of the row ids summed
+    // within a SekaliLewat (as the parts side by side are) pass the table once too: the reading
+    // connection keeps a few of its pages, not the table, and has its own cache back. The same part
+    // outside it, the sums of a read through the index, and a second subquery keep theirs.
+    void jumlahTanpaMenahanHalaman_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("bagian");
+        QTest::addColumn<bool>("kecil");
+        const QString pindai = QStringLiteral("SELECT COUNT(*), SUM(Id + 0e0) FROM (SELECT Id, Isi FROM Gerak NOT INDEXED "
+                                              "WHERE Tanggal >= ? AND rowid > ? AND rowid <= ?) AS j");
+        const QString bagian = QStringLiteral("SELECT COUNT(*), SUM(Id + 0e0) FROM (SELECT Id, Isi FROM Gerak "
+                                              "WHERE +Tanggal >= ? AND rowid > ? AND rowid <= ?) AS j");
+        QTest::newRow("jumlah pindai") << pindai << false << true;
+        QTest::newRow("bagian") << bagian << true << true;
+        QTest::newRow("bagian tanpa tanda") << bagian << false << false;
+        QTest::newRow("jumlah indeks")
+            << QStringLiteral("SELECT COUNT(*), SUM(Id + 0e0) FROM (SELECT Id, Isi FROM Gerak "
+                              "WHERE Tanggal >= ? AND Id > ? AND Id <= ?) AS j")
+            << false << false;
+        QTest::newRow("subquery kedua")
+            << QStringLiteral("SELECT COUNT(*), SUM(Id + 0e0) + (SELECT COUNT(*) FROM Gerak WHERE Tanggal < ?) * 0 "
+                              "FROM (SELECT Id, Isi FROM Gerak NOT INDEXED WHERE Tanggal >= ? AND rowid > ? AND rowid <= ?) AS j")
+            << false << false;
+    }
+    void jumlahTanpaMenahanHalaman()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, bagian);
+        QFETCH(bool, kecil);
+        DatabaseUji db(QStringLiteral("sqlite"), QStringLiteral("rahasia"));
+        Koneksi& k = *db.koneksi();
+        const int n = 12000;
+        isiGerak(k, n);
+        const KoneksiPtr baca = k.pembukaSerupa()();
+        auto& file = static_cast<KoneksiSqlite&>(*baca);
+        QVariantList p{QStringLiteral("2025"), -1, n};
+        if (sql.count(QStringLiteral("?")) == 4)
+            p.prepend(QStringLiteral("0"));
+        std::optional<KoneksiSqlite::SekaliLewat> lewat;
+        if (bagian)
+            lewat.emplace(*baca);
+        const Rows r = file.query(sql, p);
+        lewat.reset();
+        QCOMPARE(r.at(0).nilai(0).toLongLong(), qint64(n));
+        QCOMPARE(r.at(0).nilai(1).toDouble(), double(n) * (n - 1) / 2);
+        int kini = 0, puncak = 0;
+        sqlite3_db_status(file.mesin(), SQLITE_DBSTATUS_CACHE_USED, &kini, &puncak, 0);
+        if (kecil)
+            QVERIFY2(kini < 2 * 1024 * 1024, qPrintable(QString::number(kini)));
+        else
+            QVERIFY2(kini > 4 * 1024 * 1024, qPrintable(QString::number(kini)));
+        QCOMPARE(baca->query(QStringLiteral("PRAGMA cache_size")).at(0).nilai(0).toLongLong(), -16384);
+    }
+
+    // The readers side by side read their parts so: a part over the whole 5 MB table leaves its reader
+    // a few of its pages, and the sums are the table's.
+    void bagianSejajarTanpaMenahanHalaman()
+    {
+        DatabaseUji db(QStringLiteral("sqlite"), QStringLiteral("rahasia"));
+        Koneksi& k = *db.koneksi();
+        const int n = 12000;
+        isiGerak(k, n);
+        std::atomic<int> tertinggi{0};
+        std::atomic<qint64> jumlah{0};
+        const auto baca = BacaSejajar::mulai(
+            k.pembukaSerupa(), 2, 0, n - 1, n, [&](Koneksi& sendiri, int, qint64 dari, qint64 sampai) {
+                const Rows r = sendiri.query(
+                    QStringLiteral("SELECT COUNT(*), SUM(Id + 0e0) FROM (SELECT Id, Isi FROM Gerak "
+                                   "WHERE +Tanggal >= ? AND rowid > ? AND rowid <= ?) AS j"),
+                    {QStringLiteral("2025"), dari, sampai});
+                jumlah += qint64(r.at(0).nilai(1).toDouble());
+                int kini = 0, puncak = 0;
+                sqlite3_db_status(static_cast<KoneksiSqlite&>(sendiri).mesin(), SQLITE_DBSTATUS_CACHE_USED, &kini,
+                                  &puncak, 0);
+                tertinggi = std::max(tertinggi.load(), kini);
+            });
+        baca->tunggu();
+        QCOMPARE(jumlah.load(), qint64(n) * (n - 1) / 2);
+        QVERIFY2(tertinggi < 2 * 1024 * 1024, qPrintable(QString::number(tertinggi)));
     }
 
     void penulisKeduaMenunggu()

@@ -69,18 +69,43 @@ constexpr int cacheKbBaca = 16384;
 constexpr int cacheKbLewat = 1024;
 
 // Whether sql reads one table in its own order and passes each page once: the scan a wide date range
-// asks for (dariRentang's NOT INDEXED), with nothing that looks rows up elsewhere or sorts them.
+// asks for (dariRentang's NOT INDEXED), with nothing that looks rows up elsewhere or sorts them; or the
+// sums of such a scan taken whole (tanyaSamping's and tanyaJumlah's parts: "SELECT COUNT(*), SUM(...)
+// FROM (scan) AS j", one row of aggregates the engine adds up as it passes the rows).
 bool sekaliLewat(const QString& sql)
 {
+    if (!sql.contains(QLatin1String("INDEXED"), Qt::CaseInsensitive))
+        return false;
     static const QRegularExpression pindai(
         QStringLiteral("^\\s*SELECT\\b[^;]*?\\bFROM\\s+\\w+\\s+NOT\\s+INDEXED\\b"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression lain(
         QStringLiteral("\\b(JOIN|ORDER\\s+BY|GROUP\\s+BY|DISTINCT|UNION|INTERSECT|EXCEPT)\\b|NOT\\s+INDEXED\\s*,"),
         QRegularExpression::CaseInsensitiveOption);
-    // One SELECT only: a subquery would look rows up in another table.
-    return sql.count(QStringLiteral("SELECT"), Qt::CaseInsensitive) == 1 && pindai.match(sql).hasMatch() &&
-           !lain.match(sql).hasMatch();
+    // The sums of one scan: the outer SELECT's one FROM opens the scan, which only its name follows.
+    static const QRegularExpression luar(QStringLiteral("^\\s*SELECT\\b[^;]*\\bFROM\\s*\\(\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression dari(QStringLiteral("\\bFROM\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dalam(QStringLiteral("^(.*)\\)\\s*(AS\\s+)?\\w+\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    if (lain.match(sql).hasMatch())
+        return false;
+    // One SELECT only, or the sums of one: a subquery elsewhere would look rows up in another table.
+    const qsizetype pilih = sql.count(QStringLiteral("SELECT"), Qt::CaseInsensitive);
+    if (pilih == 1)
+        return pindai.match(sql).hasMatch();
+    if (pilih != 2)
+        return false;
+    const qsizetype pertama = sql.indexOf(QStringLiteral("SELECT"), 0, Qt::CaseInsensitive);
+    const qsizetype kedua = sql.indexOf(QStringLiteral("SELECT"), pertama + 6, Qt::CaseInsensitive);
+    const QStringView kepala = QStringView(sql).left(kedua), ekor = QStringView(sql).mid(kedua);
+    QRegularExpressionMatchIterator satuDari = dari.globalMatch(kepala);
+    if (!luar.match(kepala).hasMatch() || !satuDari.hasNext() || (satuDari.next(), satuDari.hasNext()))
+        return false;
+    const QRegularExpressionMatch m = dalam.match(ekor);
+    return m.hasMatch() && pindai.match(m.capturedView(1)).hasMatch();
 }
 
 // The WAL is checkpointed by the idle timer (every second, once the last commit is two seconds old).
@@ -894,8 +919,41 @@ KepalaPtr KoneksiSqlite::kepalaHasil(sqlite3_stmt* st, Tersimpan* simpan, std::v
     return kepala;
 }
 
+// Set before the statement is prepared: the engine is given the cut as the statement is taken
+// (ambil), and the next statement has the connection's own cache again.
+struct KoneksiSqlite::CacheLewat {
+    KoneksiSqlite* k = nullptr;
+    // Only a reading connection's cache is cut (the shop's own keeps its pages between postings), and
+    // only it has its statement's text looked at.
+    CacheLewat(KoneksiSqlite& koneksi, const QString& sql)
+    {
+        if (koneksi.cacheKb_ <= cacheKbLewat)
+            return;
+        bool lewat = koneksi.sekaliLewat_;
+        if (!lewat) {
+            if (sql != koneksi.lewatSql_) {
+                koneksi.lewatSql_ = sql;
+                koneksi.lewatIni_ = sekaliLewat(sql);
+            }
+            lewat = koneksi.lewatIni_;
+        }
+        if (lewat) {
+            koneksi.cacheInginKb_ = cacheKbLewat;
+            k = &koneksi;
+        }
+    }
+    ~CacheLewat()
+    {
+        if (k)
+            k->cacheInginKb_ = k->cacheKb_;
+    }
+    CacheLewat(const CacheLewat&) = delete;
+    CacheLewat& operator=(const CacheLewat&) = delete;
+};
+
 Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
 {
+    const CacheLewat lewat(*this, sql);
     bool disimpan = false;
     Tersimpan* simpan = nullptr;
     TeksIkat teks(TeksIkat::perlu(params));
@@ -959,26 +1017,8 @@ Rows KoneksiSqlite::query(const QString& sql, const QVariantList& params)
 void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, const PenerimaKepala& kepala,
                              const PenerimaBaris& terima)
 {
-    // A reading connection's one pass over a table holds its page cache to a few pages meanwhile; the
-    // statement is prepared with it, and the next one has the connection's own again.
-    struct CacheLewat {
-        KoneksiSqlite* k = nullptr;
-        ~CacheLewat()
-        {
-            if (k)
-                k->cacheInginKb_ = k->cacheKb_;
-        }
-    } lewat;
-    if (cacheKb_ > cacheKbLewat) {
-        if (sql != lewatSql_) {
-            lewatSql_ = sql;
-            lewatIni_ = sekaliLewat(sql);
-        }
-        if (lewatIni_) {
-            cacheInginKb_ = cacheKbLewat;
-            lewat.k = this;
-        }
-    }
+    // A reading connection's one pass over a table holds its page cache to a few pages meanwhile.
+    const CacheLewat lewat(*this, sql);
     bool disimpan = false;
     Tersimpan* simpan = nullptr;
     TeksIkat teks(TeksIkat::perlu(params));
@@ -1038,6 +1078,18 @@ void KoneksiSqlite::telusuri(const QString& sql, const QVariantList& params, con
         gagal(rc);
     if (skema)
         lupakanPernyataan();
+}
+
+KoneksiSqlite::SekaliLewat::SekaliLewat(Koneksi& k) : k_(dynamic_cast<KoneksiSqlite*>(&k))
+{
+    if (k_)
+        lalu_ = std::exchange(k_->sekaliLewat_, true);
+}
+
+KoneksiSqlite::SekaliLewat::~SekaliLewat()
+{
+    if (k_)
+        k_->sekaliLewat_ = lalu_;
 }
 
 qint64 KoneksiSqlite::execute(const QString& sql, const QVariantList& params)

@@ -70,6 +70,21 @@ public:
     static void lepasBacaanTersimpan();
     static int jumlahBacaanTersimpan();
 
+    // While it lives, every read of k (when k is a file's reading connection) passes each page of its
+    // table once, as a range of the row ids read in the table's order does: the connection holds its
+    // page cache to a few pages during each read, as for a scan telusuri and query tell from its text.
+    class SekaliLewat {
+    public:
+        explicit SekaliLewat(Koneksi& k);
+        ~SekaliLewat();
+        SekaliLewat(const SekaliLewat&) = delete;
+        SekaliLewat& operator=(const SekaliLewat&) = delete;
+
+    private:
+        KoneksiSqlite* k_;
+        bool lalu_ = false;
+    };
+
 private:
     KoneksiSqlite() = default;
     // The kept reading connection of path and kunci that may read on, or none.
@@ -102,6 +117,9 @@ private:
     void aturTitikWal();
     static int kaitWal(void* diri, sqlite3* db, const char* nama, int halaman);
     friend struct FungsiUbah; // the engine's side of wp_ubah (executeUbah)
+    // A reading connection's one pass over a table (a scan or its sums) holds its page cache to a few
+    // pages while the statement runs, and has its own back after it.
+    struct CacheLewat;
     [[noreturn]] void gagal(int rc);
 
     sqlite3* db_ = nullptr;
@@ -121,6 +139,7 @@ private:
     // The last streamed read's SQL and whether it reads one table in one pass (sekaliLewat).
     QString lewatSql_;
     bool lewatIni_ = false;
+    bool sekaliLewat_ = false; // within a SekaliLewat
     // A reading connection (pembukaSerupa): the round of replacements it was opened in (0: never
     // kept) and the device and inode its file had under the path, before and after the open.
     bool bacaan_ = false;

@@ -77,29 +77,14 @@ inline bool hariJulian(int y, int m, int d, qint64& hari)
 }
 
 // A stored form read as its day (QDate::toJulianDay) and milliseconds since that day's midnight, which
-// is what bacaWaktu's QDateTime holds: false exactly where bacaWaktu gives an invalid one. The digits
-// are read at their fixed places in one pass (two dates a row of a year's list).
+// is what bacaWaktu's QDateTime holds: false exactly where bacaWaktu gives an invalid one, without the
+// calendar's objects (two dates a row of a year's list).
 inline bool bacaHariJam(const char* p, int n, qint64& hari, int& ms)
 {
-    if (n < 10 || p[4] != '-' || p[7] != '-')
+    int y, m, d, h, mi, s;
+    if (!bagianWaktu(p, n, y, m, d, h, mi, s) || h > 23 || mi > 59 || s > 59 || !hariJulian(y, m, d, hari))
         return false;
-    if (n > 10 && (n < 19 || (p[10] != ' ' && p[10] != 'T') || p[13] != ':' || p[16] != ':' ||
-                   (n > 19 && p[19] != '.')))
-        return false;
-    const auto u = reinterpret_cast<const unsigned char*>(p);
-    auto dua = [u](int i, unsigned& v) {
-        const unsigned a = unsigned(u[i]) - '0', b = unsigned(u[i + 1]) - '0';
-        v = a * 10 + b;
-        return a <= 9 && b <= 9;
-    };
-    unsigned abad, tahun, m, d, h = 0, mi = 0, s = 0;
-    if (!dua(0, abad) || !dua(2, tahun) || !dua(5, m) || !dua(8, d))
-        return false;
-    if (n > 10 && (!dua(11, h) || !dua(14, mi) || !dua(17, s)))
-        return false;
-    if (h > 23 || mi > 59 || s > 59 || !hariJulian(int(abad * 100 + tahun), int(m), int(d), hari))
-        return false;
-    ms = int(((h * 60 + mi) * 60 + s) * 1000);
+    ms = ((h * 60 + mi) * 60 + s) * 1000;
     return true;
 }
 

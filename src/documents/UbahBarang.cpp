@@ -100,14 +100,7 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
     // of the code as the read's (its first row). The write lock has been held since the transaction
     // began, as the read under lock holds it on the server.
     if (perRowid && berbeda == kolom.size() && kolomTeks(kolom)) {
-        QStringList set1;
-        const QString semua = kolom.join(QStringLiteral(", "));
-        for (int c = 0; c < kolom.size(); ++c)
-            set1 << kolom[c] + QStringLiteral(" = wp_ubah(") + QString::number(c) + QStringLiteral(", ") + semua +
-                        QLatin1Char(')');
-        const QString sqlUbah = QStringLiteral("UPDATE MASTERBARANG SET ") + set1.join(QStringLiteral(", ")) +
-                                QStringLiteral(" WHERE rowid = (SELECT rowid FROM MASTERBARANG WHERE Kode = ? "
-                                               "LIMIT 1)");
+        const QString sqlUbah = db::teksUbahPerKode(QStringLiteral("MASTERBARANG"), kolom);
         bool bisa = true;
         for (size_t awal = 0, akhir = 0; bisa && awal < urut.size(); awal = akhir) {
             akhir = awal + 1;

@@ -77,12 +77,6 @@ void turunkanStok(db::Koneksi& k, const QList<BarisPenjualan>& baris)
     TambahStokPerBaris(k, kode, tambah);
 }
 
-// The customer's row as the read under lock finds it: its code's first row.
-QString dimanaKode()
-{
-    return QStringLiteral("WHERE rowid = (SELECT rowid FROM MASTERPELANGGAN WHERE Kode = ? LIMIT 1)");
-}
-
 void catatPelanggan(db::Koneksi& k, const QString& kode, bool tunai, double grandTotal)
 {
     if (kode.isEmpty())
@@ -92,26 +86,18 @@ void catatPelanggan(db::Koneksi& k, const QString& kode, bool tunai, double gran
     {
         const NilaiIkat nilai[]{kode};
         const auto tambah = [](const QString& lama, double n) { return teksAngka(Val(lama) + n); };
+        static const QStringList kolomTunai{QStringLiteral("RatingTransaksi"), QStringLiteral("RatingAkumulasi")};
+        static const QStringList kolomKredit = QStringList{QStringLiteral("SaldoPiutang")} + kolomTunai;
+        static const QString sqlTunai = db::teksUbahPerKode(QStringLiteral("MASTERPELANGGAN"), kolomTunai);
+        static const QString sqlKredit = db::teksUbahPerKode(QStringLiteral("MASTERPELANGGAN"), kolomKredit);
         const std::optional<qint64> ditulis =
-            tunai ? k.executeUbah(QStringLiteral("UPDATE MASTERPELANGGAN SET "
-                                                 "RatingTransaksi = wp_ubah(0, RatingTransaksi, RatingAkumulasi), "
-                                                 "RatingAkumulasi = wp_ubah(1, RatingTransaksi, RatingAkumulasi) ") +
-                                      dimanaKode(),
-                                  nilai,
-                                  [&](QStringList& t) {
-                                      t[0] = tambah(t[0], 1);
-                                      t[1] = tambah(t[1], grandTotal);
-                                  })
-                  : k.executeUbah(QStringLiteral("UPDATE MASTERPELANGGAN SET "
-                                                 "SaldoPiutang = wp_ubah(0, SaldoPiutang, RatingTransaksi, RatingAkumulasi), "
-                                                 "RatingTransaksi = wp_ubah(1, SaldoPiutang, RatingTransaksi, RatingAkumulasi), "
-                                                 "RatingAkumulasi = wp_ubah(2, SaldoPiutang, RatingTransaksi, RatingAkumulasi) ") +
-                                      dimanaKode(),
-                                  nilai, [&](QStringList& t) {
-                                      t[0] = tambah(t[0], grandTotal);
-                                      t[1] = tambah(t[1], 1);
-                                      t[2] = tambah(t[2], grandTotal);
-                                  });
+            k.executeUbah(tunai ? sqlTunai : sqlKredit, nilai, [&](QStringList& t) {
+                const int c = tunai ? 0 : 1; // the balance first, where the sale is on credit
+                if (!tunai)
+                    t[0] = tambah(t[0], grandTotal);
+                t[c] = tambah(t[c], 1);
+                t[c + 1] = tambah(t[c + 1], grandTotal);
+            });
         if (ditulis)
             return;
     }

@@ -36,6 +36,17 @@ qint64 Koneksi::executeNilai(const QString& sql, std::span<const NilaiIkat> nila
     return execute(sql, params);
 }
 
+QString teksUbahPerKode(const QString& tabel, const QStringList& kolom)
+{
+    const QString semua = kolom.join(QStringLiteral(", "));
+    QStringList set;
+    for (int c = 0; c < kolom.size(); ++c)
+        set << kolom[c] + QStringLiteral(" = wp_ubah(") + QString::number(c) + QStringLiteral(", ") + semua +
+                   QLatin1Char(')');
+    return QStringLiteral("UPDATE ") + tabel + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) +
+           QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + tabel + QStringLiteral(" WHERE Kode = ? LIMIT 1)");
+}
+
 namespace {
 
 const QString belumTerbuka = QStringLiteral("Koneksi database belum terbuka");

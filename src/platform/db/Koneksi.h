@@ -273,6 +273,11 @@ bool buatTabelTandaPosting(Koneksi& k);
 
 using KoneksiPtr = std::shared_ptr<Koneksi>;
 
+// The executeUbah statement that changes kolom of tabel's first row of a code (bound as its one
+// value), each column set by its own wp_ubah over all of kolom: the same row a read of the code under
+// lock finds.
+QString teksUbahPerKode(const QString& tabel, const QStringList& kolom);
+
 // A connection object that was never opened: every statement fails as "not connected".
 KoneksiPtr koneksiTertutup();
 

@@ -7,6 +7,7 @@
 #include "TokoBench.h"
 
 #include "platform/convert/Konversi.h"
+#include "platform/system/Sistem.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -91,6 +92,27 @@ inline HeapMuat ukurHeapDuaMuat(const std::function<void()>& muat)
     const double pertama = heapMb();
     muat();
     return {pertama - diam, heapMb() - diam};
+}
+
+// The bare engine's streamed read of a statement, every cell's text copied out, in ms: the reference
+// run in turns with a window's reload. Its rows are freed and their pages given back after the
+// timing: the program holds nothing of the kind between two reloads, and the trim after the
+// window's list would otherwise give back the reference's rows too (some 120 MB for a year's
+// movements, a tenth of a second on the window's thread) and charge them to the window's longest
+// wait. (Before, that trim gave them back all the same, so the reference's pages were never warm.)
+inline double bacaBareMs(Toko& t, const QString& sql, const Teks& param)
+{
+    QElapsedTimer jam;
+    jam.start();
+    double ms;
+    {
+        Hasil h;
+        t.bare->jalankanAlir(s(sql), param, &h);
+        benchmark::DoNotOptimize(h.size());
+        ms = double(jam.nsecsElapsed()) / 1e6;
+    }
+    sys::kembalikanMemoriBebas();
+    return ms;
 }
 
 // A window's reload until it is on screen whole: it reads off the window's thread, which answers its

@@ -127,12 +127,7 @@ void ukurTahun(benchmark::State& st, Toko& t, const QDate& mulai, const QDate& a
     std::vector<double> bareMs, kamiMs;
     double tungguMaks = 0;
     for (auto _ : st) {
-        QElapsedTimer jamBare;
-        jamBare.start();
-        Hasil h;
-        t.bare->jalankanAlir(s(sql), paramBare, &h);
-        benchmark::DoNotOptimize(h.size());
-        bareMs.push_back(double(jamBare.nsecsElapsed()) / 1e6);
+        bareMs.push_back(bacaBareMs(t, sql, paramBare));
         // Timed to the nanosecond: the short registers take a few milliseconds.
         QElapsedTimer jam;
         double ms = 0;

@@ -164,14 +164,7 @@ template <class Jendela> void responsif(benchmark::State& st, QString jenis, int
     double tungguMaks = 0, awalMaks = 0, akhirMaks = 0, barisAwal = 0;
     int baris = 0;
     for (auto _ : st) {
-        {
-            QElapsedTimer jamBare;
-            jamBare.start();
-            Hasil h;
-            t.bare->jalankanAlir(s(qBare.sql), paramBare, &h);
-            benchmark::DoNotOptimize(h.size());
-            bareMs.push_back(double(jamBare.nsecsElapsed()) / 1e6);
-        }
+        bareMs.push_back(bacaBareMs(t, qBare.sql, paramBare));
         QElapsedTimer jam;
         // In fractions of a ms: a small report's whole reload is a few.
         double awal = -1;

@@ -95,23 +95,26 @@ inline HeapMuat ukurHeapDuaMuat(const std::function<void()>& muat)
 }
 
 // The bare engine's streamed read of a statement, every cell's text copied out, in ms: the reference
-// run in turns with a window's reload. Its rows are freed and their pages given back after the
-// timing: the program holds nothing of the kind between two reloads, and the trim after the
-// window's list would otherwise give back the reference's rows too (some 120 MB for a year's
-// movements, a tenth of a second on the window's thread) and charge them to the window's longest
-// wait. (Before, that trim gave them back all the same, so the reference's pages were never warm.)
+// run in turns with a window's reload. A big reference's rows are freed and their pages given back
+// after the timing, as the window does after a big list: the program holds nothing of the kind
+// between two reloads, and the trim after the window's list would otherwise give back the
+// reference's rows too (some 120 MB for a year's movements, a tenth of a second on the window's
+// thread) and charge them to the window's longest wait. The reference starts as before: on pages
+// given back after a big one, on the pages it left after a short one.
 inline double bacaBareMs(Toko& t, const QString& sql, const Teks& param)
 {
     QElapsedTimer jam;
     jam.start();
     double ms;
+    size_t baris;
     {
         Hasil h;
         t.bare->jalankanAlir(s(sql), param, &h);
-        benchmark::DoNotOptimize(h.size());
         ms = double(jam.nsecsElapsed()) / 1e6;
+        baris = h.size();
     }
-    sys::kembalikanMemoriBebas();
+    if (baris >= size_t(sys::kBarisDaftarBesar))
+        sys::kembalikanMemoriBebas();
     return ms;
 }
 

@@ -11,7 +11,10 @@
    checkpoints included), median and p95 of 200 postings in ms, in bare-posting's format; --tanpa
    leaves the named indexes out (what each index costs a posting: the same writes without it);
    --skema declares the columns as the program stores them (each text column with its length CHECK,
-   the dates DATETIME): what the stored format itself costs the same writes. */
+   the dates DATETIME): what the stored format itself costs the same writes.
+   Built with LANTAI_DALAM, the same run is a function the bench calls in its own process
+   (lantai_toko, which returns the mean in ms and prints nothing): the floor beside ours in one
+   process, on the same allocator and caches. */
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 #include <stdio.h>
@@ -119,9 +122,18 @@ static void indeks(const char *ix, const char *tabel, const char *kolom)
 /* A run of n numbered rows, written by the engine itself. */
 #define DERET(n) "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" #n ") "
 
+#ifdef LANTAI_DALAM
+#define GAGAL(n) return -(n) /* a refused run: no mean */
+double lantai_toko(int argc, char **argv)
+#else
+#define GAGAL(n) return (n)
 int main(int argc, char **argv)
+#endif
 {
     const char *file = 0, *kunci = 0;
+    tanpa = "";
+    skema = 0;
+    frames = frameTerakhir = 0;
     for (int i = 1; i < argc; i++) {
         if (strncmp(argv[i], "--tanpa=", 8) == 0)
             tanpa = argv[i] + 8;
@@ -133,10 +145,10 @@ int main(int argc, char **argv)
             kunci = argv[i];
     }
     if (!file)
-        return 2;
+        GAGAL(2);
     remove(file);
     if (sqlite3_open(file, &db))
-        return 1;
+        GAGAL(1);
     if (kunci)
         sqlite3_key(db, kunci, (int)strlen(kunci));
     jalan("PRAGMA journal_mode=WAL");
@@ -251,8 +263,19 @@ int main(int argc, char **argv)
     for (int i = 0; i < N; i++)
         jumlah += ms[i];
     qsort(ms, N, sizeof ms[0], banding);
+#ifndef LANTAI_DALAM
     printf("bare 20-line posting on a year-old shop's file (%s): mean %.2f ms, median %.2f ms, p95 %.2f ms, "
            "%.1f WAL frames a posting\n",
            kunci ? "encrypted" : "plain", jumlah / N, ms[N / 2], ms[N * 95 / 100], (double)frames / N);
+#endif
+    sqlite3_stmt *const semua[] = {rd, up, hd, dt, km, ks, rt, cn, cu, tp};
+    for (size_t i = 0; i < sizeof semua / sizeof semua[0]; i++)
+        sqlite3_finalize(semua[i]);
+    sqlite3_close(db);
+    db = 0;
+#ifdef LANTAI_DALAM
+    return jumlah / N;
+#else
     return 0;
+#endif
 }

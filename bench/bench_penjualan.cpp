@@ -329,6 +329,14 @@ std::string postingBare(Bare& e, const DataPenjualan& d)
 
 QString gProgramLantai; // bare-posting beside the bench, set by main
 
+} // namespace
+
+// bare-posting-toko's run as a function of the bench's own (lantai_dalam.c): the mean in ms, below 0
+// when refused.
+extern "C" double lantai_toko(int argc, char** argv);
+
+namespace {
+
 struct Lantai {
     double polos = 0, sandi = 0;
     double toko = 0; // bare-posting-toko: the same writes on a file shaped like the year-old shop
@@ -410,6 +418,9 @@ constexpr int kPostingGiliran = 200; // as many as the floor posts
 
 struct GiliranLantai {
     double rasio = 0, kami = 0, lantai = 0; // medians over the turns (ms)
+    // The same floor run as a function in the bench's own process (lantai_toko), in the same turns:
+    // its mean and ours' ratio to it (medians).
+    double dalam = 0, rasioDalam = 0;
 };
 
 double median(std::vector<double> v)
@@ -448,23 +459,36 @@ GiliranLantai giliranLantai(Toko& t, QRandomGenerator& acak, const QDateTime& se
         const std::unique_ptr<QTemporaryDir> folder = folderDi(dasar);
         return jalankanLantai(program, {folder->filePath(QStringLiteral("toko.db"))}).ms;
     };
-    std::vector<double> rasio, msKami, msLantai;
+    const auto dalam = [&] {
+        const std::unique_ptr<QTemporaryDir> folder = folderDi(dasar);
+        std::string path = folder->filePath(QStringLiteral("toko.db")).toStdString(), nama = "lantai";
+        char* argv[] = {nama.data(), path.data(), nullptr};
+        return lantai_toko(2, argv);
+    };
+    std::vector<double> rasio, msKami, msLantai, msDalam, rasioDalam;
     for (int i = 0; i < kGiliranLantai; ++i) {
-        double k = 0, l = 0;
+        double k = 0, l = 0, d = 0;
         if (i % 2 == 0) {
             k = kami();
             l = lantai();
+            d = dalam();
         } else {
+            d = dalam();
             l = lantai();
             k = kami();
         }
-        if (l <= 0)
+        if (l <= 0 || d <= 0)
             return g;
         rasio.push_back(k / l);
-        std::fprintf(stderr, "giliran %d: kami %.3f lantai %.3f rasio %.3f\n", i, k, l, k / l);
+        rasioDalam.push_back(k / d);
+        std::fprintf(stderr, "giliran %d: kami %.3f lantai %.3f rasio %.3f; lantai dalam proses %.3f rasio %.3f\n",
+                     i, k, l, k / l, d, k / d);
         msKami.push_back(k);
         msLantai.push_back(l);
+        msDalam.push_back(d);
     }
+    g.dalam = median(msDalam);
+    g.rasioDalam = median(rasioDalam);
     g.rasio = median(rasio);
     g.kami = median(msKami);
     g.lantai = median(msLantai);
@@ -539,6 +563,8 @@ void posting20(benchmark::State& st, QString jenis, bool ram = false)
         st.counters["giliran_rasio"] = g.rasio;
         st.counters["giliran_kami_us"] = g.kami * 1000;
         st.counters["giliran_lantai_us"] = g.lantai * 1000;
+        st.counters["giliran_dalam_us"] = g.dalam * 1000;
+        st.counters["giliran_rasio_dalam"] = g.rasioDalam;
     }
     hapusHariBench(t);
 }
@@ -951,13 +977,16 @@ public:
         }
         // The same in turns with the shop-shaped floor (giliranLantai): ours and the floor each posting
         // 200 sales side by side, the median over the turns of a repetition, then over the repetitions.
-        std::printf("\n%-28s %9s %12s %16s\n", "posting bergiliran (ms)", "kami", "lantai toko",
-                    "kami/lantai toko");
+        // lantai dalam: the same floor run in the bench's own process.
+        std::printf("\n%-28s %9s %12s %16s %13s %17s\n", "posting bergiliran (ms)", "kami", "lantai toko",
+                    "kami/lantai toko", "lantai dalam", "kami/lantai dalam");
         for (const auto& [nama, c] : median_) {
             if (nama.rfind("c_posting20/", 0) != 0 || nilai(c, "giliran_rasio") <= 0)
                 continue;
-            std::printf("%-28s %9.3f %12.3f %16.2f\n", nama.c_str(), nilai(c, "giliran_kami_us") / 1000,
-                        nilai(c, "giliran_lantai_us") / 1000, nilai(c, "giliran_rasio"));
+            std::printf("%-28s %9.3f %12.3f %16.2f %13.3f %17.2f\n", nama.c_str(),
+                        nilai(c, "giliran_kami_us") / 1000, nilai(c, "giliran_lantai_us") / 1000,
+                        nilai(c, "giliran_rasio"), nilai(c, "giliran_dalam_us") / 1000,
+                        nilai(c, "giliran_rasio_dalam"));
         }
         // A register: query to filled list, our query alone, the engine's query alone.
         std::printf("\n%-28s %9s %9s %9s %9s %9s\n", "register setahun (ms, median)", "kami", "lapisan",

@@ -7,11 +7,12 @@
    - the posting mark the program writes in every posting's transaction.
    The same bare engine calls as bare-posting, so the difference between the two is what the shop's
    file itself costs a posting, with no layer of ours on it.
-   usage: bare-posting-toko FILE [KEY] [--tanpa=ix_A,ix_B] [--skema]   prints the mean (WAL
+   usage: bare-posting-toko FILE [KEY] [--tanpa=ix_A,ix_B] [--skema] [--barang-penuh]   prints the mean (WAL
    checkpoints included), median and p95 of 200 postings in ms, in bare-posting's format; --tanpa
    leaves the named indexes out (what each index costs a posting: the same writes without it);
    --skema declares the columns as the program stores them (each text column with its length CHECK,
-   the dates DATETIME): what the stored format itself costs the same writes.
+   the dates DATETIME): what the stored format itself costs the same writes; --barang-penuh fills
+   14 of the items' 15 columns (a four-word name among them), as a shop's items are filled.
    Built with LANTAI_DALAM, the same run is a function the bench calls in its own process
    (lantai_toko, which returns the mean in ms and prints nothing): the floor beside ours in one
    process, on the same allocator and caches. */
@@ -25,6 +26,7 @@
 static sqlite3 *db;
 static const char *tanpa = ""; /* the indexes left out, comma-separated */
 static int skema;               /* --skema: the program's own column types */
+static int penuh;               /* --barang-penuh: every item column filled, as a shop's are */
 static void jalan(const char *sql);
 
 /* CREATE TABLE tabel from a list of columns: "Nama" a text column, "@Nama" a date, "#Nama" a memo
@@ -133,12 +135,15 @@ int main(int argc, char **argv)
     const char *file = 0, *kunci = 0;
     tanpa = "";
     skema = 0;
+    penuh = 0;
     frames = frameTerakhir = 0;
     for (int i = 1; i < argc; i++) {
         if (strncmp(argv[i], "--tanpa=", 8) == 0)
             tanpa = argv[i] + 8;
         else if (strcmp(argv[i], "--skema") == 0)
             skema = 1;
+        else if (strcmp(argv[i], "--barang-penuh") == 0)
+            penuh = 1;
         else if (!file)
             file = argv[i];
         else
@@ -173,11 +178,13 @@ int main(int argc, char **argv)
     jalan("CREATE TABLE TandaPosting (Token TEXT NOT NULL PRIMARY KEY, Hasil TEXT) WITHOUT ROWID");
 
     jalan("BEGIN");
-    sqlite3_stmt *ins = siapkan("INSERT INTO MASTERBARANG(Kode,Nama,HargaBeli,HargaJual,Jumlah) VALUES(?,?,'40000','43750','1000000')");
+    sqlite3_stmt *ins = siapkan(penuh ? "INSERT INTO MASTERBARANG(Kode,Nama,Kategori,Satuan,HargaBeli,HargaJual,HargaJual2,Qty,Jumlah,SuplierKode,SuplierNama,StokMin,Lokasi,DiskonPersen) "
+                                        "VALUES(?,?,'Minuman','PCS','40000','43750','43650','12','1000000','SUP001','Suplier Utama','5','RAK 7','0')"
+                                      : "INSERT INTO MASTERBARANG(Kode,Nama,HargaBeli,HargaJual,Jumlah) VALUES(?,?,'40000','43750','1000000')");
     for (int i = 0; i < 20000; i++) {
-        char k[16], n[32];
+        char k[16], n[64];
         snprintf(k, sizeof k, "BRG%05d", i);
-        snprintf(n, sizeof n, "Barang nomor %d", i);
+        snprintf(n, sizeof n, penuh ? "Merek Barang Varian Ukuran %d" : "Barang nomor %d", i);
         sqlite3_bind_text(ins, 1, k, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(ins, 2, n, -1, SQLITE_TRANSIENT);
         langkah(ins);

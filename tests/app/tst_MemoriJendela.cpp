@@ -7,6 +7,9 @@
 // arenas of the toolkit's painting threads, one a core, some 350 KB resident in each after the first
 // windows (now two arenas for every thread). WIRAPASAR_UJI_KALI sets another count (a measurement),
 // WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out.
+#include "platform/print/Dokumen.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Tujuan.h"
 #include "platform/system/Sistem.h"
 #include "platform/ui/Jendela.h"
 #include "platform/ui/Tema.h"
@@ -20,6 +23,9 @@
 #include <QtTest>
 
 #include <malloc.h>
+
+#include <memory>
+#include <vector>
 
 using namespace wp;
 
@@ -140,39 +146,52 @@ private slots:
              3);
     }
 
+    // 20,000 stock movements over the year before kHari.
+    static void isiGerakSetahun(DuniaJual& d)
+    {
+        DaftarJendelaLaporan();
+        db::Transaksi tr(*d.db.koneksi());
+        for (int i = 0; i < 20000; ++i)
+            d.sisip(QStringLiteral("KeluarMasuk"),
+                    {{"Faktur", QStringLiteral("F%1").arg(i)},
+                     {"Tanggal", QDateTime(kHari.addDays(-(i % 365)), QTime(10, 0))},
+                     {"Kode", QStringLiteral("B%1").arg(i % 500)},
+                     {"Nama", QStringLiteral("Barang %1").arg(i % 500)},
+                     {"Masuk", QString::number(i % 7)},
+                     {"Keluar", QStringLiteral("1")},
+                     {"Operator", QStringLiteral("ani")},
+                     {"Status", QStringLiteral("Masuk")},
+                     {"Keterangan", QStringLiteral("Pembelian")}});
+        tr.commit();
+    }
+
+    // The stock movements window, brought up and listing the year.
+    static EeLaporanKeluarMasuk* bukaGerakSetahun()
+    {
+        ui::beriFokus(QStringLiteral("EeLaporanKeluarMasuk"));
+        DuniaJual::proses(3);
+        auto* w = ui::jendela<EeLaporanKeluarMasuk>(QStringLiteral("EeLaporanKeluarMasuk"));
+        if (!w)
+            return nullptr;
+        {
+            const QSignalBlocker b1(w->TxtTanggal1), b2(w->TxtTanggal2);
+            w->TxtTanggal1->setDate(kHari.addDays(-365));
+            w->TxtTanggal2->setDate(kHari);
+        }
+        w->IsiLV1();
+        w->tungguDaftar();
+        return w;
+    }
+
     void gerakStokSetahun()
     {
         DuniaJual d;
-        DaftarJendelaLaporan();
-        {
-            db::Transaksi tr(*d.db.koneksi());
-            for (int i = 0; i < 20000; ++i)
-                d.sisip(QStringLiteral("KeluarMasuk"),
-                        {{"Faktur", QStringLiteral("F%1").arg(i)},
-                         {"Tanggal", QDateTime(kHari.addDays(-(i % 365)), QTime(10, 0))},
-                         {"Kode", QStringLiteral("B%1").arg(i % 500)},
-                         {"Nama", QStringLiteral("Barang %1").arg(i % 500)},
-                         {"Masuk", QString::number(i % 7)},
-                         {"Keluar", QStringLiteral("1")},
-                         {"Operator", QStringLiteral("ani")},
-                         {"Status", QStringLiteral("Masuk")},
-                         {"Keterangan", QStringLiteral("Pembelian")}});
-            tr.commit();
-        }
+        isiGerakSetahun(d);
         d.masuk();
         ukur("gerak stok setahun",
              [&] {
-                 ui::beriFokus(QStringLiteral("EeLaporanKeluarMasuk"));
-                 DuniaJual::proses(3);
-                 auto* w = ui::jendela<EeLaporanKeluarMasuk>(QStringLiteral("EeLaporanKeluarMasuk"));
+                 auto* w = bukaGerakSetahun();
                  QVERIFY(w);
-                 {
-                     const QSignalBlocker b1(w->TxtTanggal1), b2(w->TxtTanggal2);
-                     w->TxtTanggal1->setDate(kHari.addDays(-365));
-                     w->TxtTanggal2->setDate(kHari);
-                 }
-                 w->IsiLV1();
-                 w->tungguDaftar();
                  // What a reader is told of a cell is what the list shows there, asked twice alike.
                  QAccessibleInterface* daftar = QAccessible::queryAccessibleInterface(w->LV1);
                  QVERIFY(daftar && daftar->tableInterface());
@@ -186,6 +205,51 @@ private slots:
                  QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
              },
              3);
+    }
+
+    // A year's list printed: the window's copy of its rows and the long document are freed as the
+    // print ends; their pages go back to the system once the window has been drawn again, not at the
+    // next big list's reload. The queue keeps a small note of each job, made after the document, as
+    // the program's later allocations do: the freed pages lie below it, where the allocator does
+    // not give them back by itself.
+    void gerakStokSetahunDicetak()
+    {
+        struct Antrian final : print::Tujuan {
+            print::TujuanRekam ukuran;
+            std::vector<std::unique_ptr<char[]>> catatan;
+            int halaman = 0;
+            std::unique_ptr<print::Pengukur> pengukur() override { return ukuran.pengukur(); }
+            void cetak(const print::Dokumen& dokumen) override
+            {
+                halaman = int(dokumen.halaman.size());
+                catatan.push_back(std::make_unique<char[]>(256));
+            }
+        };
+        DuniaJual d;
+        isiGerakSetahun(d);
+        d.masuk();
+        auto* w = bukaGerakSetahun();
+        QVERIFY(w);
+        const auto antrian = std::make_shared<Antrian>();
+        print::aturTujuan(antrian);
+        // The first print fills what every later one shares (the printing fonts' caches).
+        w->CetakLAPORAN();
+        DuniaJual::proses(3);
+        sys::kembalikanMemoriBebas();
+        const double sebelum = residentMb();
+        w->CetakLAPORAN();
+        const double tercetak = residentMb();
+        DuniaJual::proses(3);
+        const double sesudah = residentMb();
+        print::aturTujuan(nullptr);
+        qInfo("cetak setahun: %d halaman; %.1f MB sebelum, %.1f MB sesudah cetak, %.1f MB setelah digambar",
+              antrian->halaman, sebelum, tercetak, sesudah);
+        QCOMPARE(int(antrian->catatan.size()), 2);
+        QVERIFY2(antrian->halaman >= print::Printer::kHalamanPanjang, qPrintable(QString::number(antrian->halaman)));
+        QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
+#if !defined(__SANITIZE_ADDRESS__)
+        QVERIFY2(sesudah - sebelum <= 3, qPrintable(QStringLiteral("%1 MB").arg(sesudah - sebelum)));
+#endif
     }
 };
 

@@ -2,6 +2,7 @@
 #include "platform/print/Printer.h"
 
 #include "platform/convert/Konversi.h"
+#include "platform/system/Sistem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -241,8 +242,16 @@ void Printer::EndDoc()
 {
     Dokumen selesai = std::move(dok_);
     KillDoc();
-    if (!selesai.kosong())
-        tujuan_->cetak(selesai);
+    if (selesai.kosong())
+        return;
+    // A long document (a year's list) and the rows its window copied to print it are freed on the
+    // window's thread as the print ends: their pages go back to the system once the window is drawn
+    // again, rather than staying resident until the next big list's trim gives them back on that
+    // thread (a year's movements printed: 213 MB, a 50 ms wait at the next reload).
+    const bool panjang = selesai.halaman.size() >= kHalamanPanjang;
+    tujuan_->cetak(selesai);
+    if (panjang)
+        sys::kembalikanMemoriBebasNanti();
 }
 
 void Printer::KillDoc()

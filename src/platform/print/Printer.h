@@ -104,6 +104,9 @@ public:
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
+    // A document of this many pages or more gives its memory back to the system once printed.
+    static constexpr int kHalamanPanjang = 100;
+
     // ---- font ------------------------------------------------------------------------------------
     void FontName(const QString& nama) { huruf_.nama = nama; }
     QString FontName() const { return huruf_.nama; }

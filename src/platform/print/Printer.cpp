@@ -247,7 +247,7 @@ void Printer::EndDoc()
     // A long document (a year's list) and the rows its window copied to print it are freed on the
     // window's thread as the print ends: their pages go back to the system once the window is drawn
     // again, rather than staying resident until the next big list's trim gives them back on that
-    // thread (a year's movements printed: 213 MB, a 50 ms wait at the next reload).
+    // thread (a year's movements printed: some 790 MB, a 50-100 ms wait at the next reload).
     const bool panjang = selesai.halaman.size() >= kHalamanPanjang;
     tujuan_->cetak(selesai);
     if (panjang)

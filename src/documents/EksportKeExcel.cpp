@@ -102,10 +102,22 @@ void BukaFileEksport(const QString& path, QWidget* induk)
 
 QString EksportKeExcel(db::Koneksi& k, const QString& sql, const QVariantList& params, QWidget* induk)
 {
+    // Declared before the rows, so it ends after them: a big export's rows and the workbook's cells,
+    // freed on the window's thread as the export returns, go back to the system once the window is
+    // drawn again (as a big list's do), rather than staying resident until the next big list's trim.
+    struct KembalikanSesudah {
+        qsizetype baris = 0;
+        ~KembalikanSesudah()
+        {
+            if (baris >= sys::kBarisDaftarBesar)
+                sys::kembalikanMemoriBebasNanti();
+        }
+    } kembalikan;
     JamPasir jam;
     db::Rows rows;
     try {
         rows = k.query(sql, params);
+        kembalikan.baris = rows.size();
     } catch (const db::DbError& e) {
         jam.lepas();
         if (e.jenis() == db::JenisGalat::KoneksiPutus)

@@ -6,7 +6,10 @@
 // at every ask and kept to the program's end (some 800 KB a year's list walked), and the allocator's
 // arenas of the toolkit's painting threads, one a core, some 350 KB resident in each after the first
 // windows (now two arenas for every thread). WIRAPASAR_UJI_KALI sets another count (a measurement),
-// WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out.
+// WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out. A year's list printed, and a big
+// spreadsheet export, give back what they freed once the window is drawn again (they kept 36 and
+// 74 MB resident until the next big list).
+#include "documents/EksportKeExcel.h"
 #include "platform/print/Dokumen.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Tujuan.h"
@@ -16,6 +19,7 @@
 #include "reports/DaftarJendelaLaporan.h"
 #include "reports/stock/EeLaporanKeluarMasuk.h"
 #include "support/DuniaJual.h"
+#include "support/ProsesUji.h"
 
 #include <QAccessible>
 #include <QDateEdit>
@@ -247,6 +251,35 @@ private slots:
         QCOMPARE(int(antrian->catatan.size()), 2);
         QVERIFY2(antrian->halaman >= print::Printer::kHalamanPanjang, qPrintable(QString::number(antrian->halaman)));
         QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
+#if !defined(__SANITIZE_ADDRESS__)
+        QVERIFY2(sesudah - sebelum <= 3, qPrintable(QStringLiteral("%1 MB").arg(sesudah - sebelum)));
+#endif
+    }
+
+    // The same for a big spreadsheet export: the rows it read and the workbook's cells are freed as
+    // it returns, and go back to the system once the window has been drawn again. The opener that
+    // recorded the file's path holds a note made after them.
+    void eksporSetahun()
+    {
+        DuniaJual d;
+        isiGerakSetahun(d);
+        PasangProsesUji proses;
+        const QString sql = QStringLiteral("SELECT * FROM KeluarMasuk");
+        // The first export fills what every later one shares.
+        QVERIFY(!EksportKeExcel(*d.db.koneksi(), sql).isEmpty());
+        DuniaJual::proses(3);
+        sys::kembalikanMemoriBebas();
+        const double sebelum = residentMb();
+        const QString path = EksportKeExcel(*d.db.koneksi(), sql);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(proses->dibuka.size(), 2);
+        const double diekspor = residentMb();
+        DuniaJual::proses(3);
+        const double sesudah = residentMb();
+        qInfo("ekspor setahun: %.1f MB sebelum, %.1f MB sesudah ekspor, %.1f MB setelah digambar", sebelum,
+              diekspor, sesudah);
+        for (const QString& f : proses->dibuka)
+            QFile::remove(f);
 #if !defined(__SANITIZE_ADDRESS__)
         QVERIFY2(sesudah - sebelum <= 3, qPrintable(QStringLiteral("%1 MB").arg(sesudah - sebelum)));
 #endif

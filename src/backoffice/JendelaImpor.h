@@ -20,6 +20,7 @@ class JendelaImpor : public QWidget {
     Q_OBJECT
 public:
     JendelaImpor(const QString& nama, const TataImpor& tata, QWidget* parent = nullptr);
+    ~JendelaImpor() override;
 
     // Writes the template workbook and opens it.
     void TEMPLATE();

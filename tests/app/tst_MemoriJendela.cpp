@@ -20,6 +20,7 @@
 #include "reports/stock/EeLaporanKeluarMasuk.h"
 #include "support/DuniaJual.h"
 #include "support/ProsesUji.h"
+#include "support/UkuranProses.h"
 
 #include <QAccessible>
 #include <QDateEdit>
@@ -36,17 +37,6 @@ using namespace wp;
 namespace {
 
 const QDate kHari(2024, 12, 31);
-
-double residentMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray baris = f.readLine(); !baris.isEmpty(); baris = f.readLine())
-        if (baris.startsWith("VmRSS:"))
-            return baris.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 // What a screen reader asks of a window: its accessible tree, every node's name, role and state.
 int jelajahi(QAccessibleInterface* a, int sisa)

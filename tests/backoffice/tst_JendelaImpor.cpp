@@ -4,9 +4,11 @@
 #include "DuniaBackoffice.h"
 
 #include "backoffice/JendelaImpor.h"
+#include "platform/system/Sistem.h"
 #include "platform/system/Terpisah.h"
 #include "platform/workbook/Workbook.h"
 #include "support/WorkbookBuatan.h"
+#include "support/UkuranProses.h"
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -131,6 +133,49 @@ private slots:
         d.pesan.jawab(ui::Jawaban::Tidak);
         w->CmdProses->click();
         QCOMPARE(d.pesan.jumlah(), 1);
+    }
+
+    // A big sheet goes back to the system once its window closes and the windows left are drawn: it
+    // stayed resident until the next big list. The file chooser's note of the next request is made
+    // after the sheet, as the program's later allocations would be, so the freed pages lie below it.
+    void lembarBesarDilepasSaatDitutup()
+    {
+        DuniaBackoffice d;
+        QList<QStringList> baris{{"Kode", "Nama", "Kategori", "Satuan", "HargaBeli", "HargaJual", "HargaJual2",
+                                  "Qty", "Jumlah", "SuplierKode", "SuplierNama", "Lokasi"}};
+        for (int i = 0; i < 20000; ++i)
+            baris << QStringList{QStringLiteral("B%1").arg(i),       QStringLiteral("Barang nomor %1").arg(i),
+                                 QStringLiteral("Kategori %1").arg(i % 40), QStringLiteral("PCS"),
+                                 QString::number(1000 + i),         QString::number(1200 + i),
+                                 QString::number(1100 + i),         QStringLiteral("12"),
+                                 QString::number(i % 900),          QStringLiteral("SUP%1").arg(i % 30),
+                                 QStringLiteral("Suplier %1").arg(i % 30), QStringLiteral("RAK %1").arg(i % 50)};
+        const QString path = tulisWorkbook(d.env.file("besar.xlsx"), {{"Barang", baris}});
+        baris.clear();
+        const auto bukaDanTutup = [&] {
+            auto* w = d.bukaLewat<FfImport1>(QStringLiteral("FfImport1"));
+            QVERIFY(w);
+            d.file.enqueue(path);
+            w->CmdCari->click();
+            pilihSheet(w, QStringLiteral("Barang"));
+            QCOMPARE(w->LV1->model()->rowCount(), 20000);
+            d.diminta.append(d.diminta.last());
+            QVERIFY(ui::tutupJendela(QStringLiteral("FfImport1")));
+            DuniaBackoffice::proses();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            DuniaBackoffice::proses();
+        };
+        // The first round fills what every later one shares (the reading process's link, the fonts).
+        bukaDanTutup();
+        sys::kembalikanMemoriBebas();
+        const double sebelum = residentMb();
+        bukaDanTutup();
+        const double sesudah = residentMb();
+        qInfo("impor 20.000 baris dibuka lalu ditutup: %.1f MB sebelum, %.1f MB sesudah", sebelum, sesudah);
+#if !defined(__SANITIZE_ADDRESS__)
+        // Some 3.8 MB stayed resident before; 0.5 MB is what a round leaves now.
+        QVERIFY2(sesudah - sebelum <= 2, qPrintable(QStringLiteral("%1 MB").arg(sesudah - sebelum)));
+#endif
     }
 
     void fileRusakDanPathKosong()

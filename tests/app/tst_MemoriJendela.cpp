@@ -6,9 +6,9 @@
 // at every ask and kept to the program's end (some 800 KB a year's list walked), and the allocator's
 // arenas of the toolkit's painting threads, one a core, some 350 KB resident in each after the first
 // windows (now two arenas for every thread). WIRAPASAR_UJI_KALI sets another count (a measurement),
-// WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out. A year's list printed, and a big
-// spreadsheet export, give back what they freed once the window is drawn again (they kept 36 and
-// 74 MB resident until the next big list).
+// WIRAPASAR_UJI_TANPA_AKSESIBEL leaves the accessible walk out. A year's list closed or printed, and
+// a big spreadsheet export, give back what they freed once the windows are drawn again (they kept
+// 2.4, 36 and 74 MB resident until the next big list).
 #include "documents/EksportKeExcel.h"
 #include "platform/print/Dokumen.h"
 #include "platform/print/Printer.h"
@@ -140,12 +140,12 @@ private slots:
              3);
     }
 
-    // 20,000 stock movements over the year before kHari.
+    // 20,500 stock movements over the year before kHari: a big list (sys::kBarisDaftarBesar).
     static void isiGerakSetahun(DuniaJual& d)
     {
         DaftarJendelaLaporan();
         db::Transaksi tr(*d.db.koneksi());
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < 20500; ++i)
             d.sisip(QStringLiteral("KeluarMasuk"),
                     {{"Faktur", QStringLiteral("F%1").arg(i)},
                      {"Tanggal", QDateTime(kHari.addDays(-(i % 365)), QTime(10, 0))},
@@ -199,6 +199,31 @@ private slots:
                  QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
              },
              3);
+    }
+
+    // A year's list let go with its window: its rows go back to the system once the windows left are
+    // drawn, not at the next big list.
+    void gerakStokSetahunDitutup()
+    {
+        DuniaJual d;
+        isiGerakSetahun(d);
+        d.masuk();
+        const auto bukaDanTutup = [] {
+            QVERIFY(bukaGerakSetahun());
+            QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
+            DuniaJual::proses(3);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            DuniaJual::proses(3);
+        };
+        bukaDanTutup();
+        sys::kembalikanMemoriBebas();
+        const double sebelum = residentMb();
+        bukaDanTutup();
+        const double sesudah = residentMb();
+        qInfo("gerak stok setahun ditutup: %.1f MB sebelum, %.1f MB sesudah", sebelum, sesudah);
+#if !defined(__SANITIZE_ADDRESS__)
+        QVERIFY2(sesudah - sebelum <= 2, qPrintable(QStringLiteral("%1 MB").arg(sesudah - sebelum)));
+#endif
     }
 
     // A year's list printed: the window's copy of its rows and the long document are freed as the

@@ -62,6 +62,14 @@ void ModelLaporan::aturJudul(QStringList judul)
     endResetModel();
 }
 
+ModelLaporan::~ModelLaporan()
+{
+    // A big list let go with its window: its rows go back to the system once the windows left are
+    // drawn, as when a big list is refilled.
+    if (rowCount() >= sys::kBarisDaftarBesar)
+        sys::kembalikanMemoriBebasNanti();
+}
+
 void ModelLaporan::isi(QList<QStringList> baris)
 {
     const bool besar = rowCount() >= sys::kBarisDaftarBesar;

@@ -20,6 +20,7 @@ class ModelLaporan : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
+    ~ModelLaporan() override;
 
     int rowCount(const QModelIndex& induk = {}) const override;
     int columnCount(const QModelIndex& induk = {}) const override;

@@ -215,14 +215,10 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             DuniaJual::proses(3);
         };
-        bukaDanTutup();
-        sys::kembalikanMemoriBebas();
-        const double sebelum = residentMb();
-        bukaDanTutup();
-        const double sesudah = residentMb();
-        qInfo("gerak stok setahun ditutup: %.1f MB sebelum, %.1f MB sesudah", sebelum, sesudah);
+        const SisaPutaran s = ukurPutaranKedua(bukaDanTutup);
+        qInfo("gerak stok setahun ditutup: %.1f MB sebelum, %.1f MB sesudah", s.sebelum, s.sesudah);
 #if !defined(__SANITIZE_ADDRESS__)
-        QVERIFY2(sesudah - sebelum <= 2, qPrintable(QStringLiteral("%1 MB").arg(sesudah - sebelum)));
+        QVERIFY2(s.naik() <= 2, qPrintable(QStringLiteral("%1 MB").arg(s.naik())));
 #endif
     }
 

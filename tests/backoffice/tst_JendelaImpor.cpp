@@ -165,16 +165,11 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             DuniaBackoffice::proses();
         };
-        // The first round fills what every later one shares (the reading process's link, the fonts).
-        bukaDanTutup();
-        sys::kembalikanMemoriBebas();
-        const double sebelum = residentMb();
-        bukaDanTutup();
-        const double sesudah = residentMb();
-        qInfo("impor 20.000 baris dibuka lalu ditutup: %.1f MB sebelum, %.1f MB sesudah", sebelum, sesudah);
+        const SisaPutaran s = ukurPutaranKedua(bukaDanTutup);
+        qInfo("impor 20.000 baris dibuka lalu ditutup: %.1f MB sebelum, %.1f MB sesudah", s.sebelum, s.sesudah);
 #if !defined(__SANITIZE_ADDRESS__)
         // Some 3.8 MB stayed resident before; 0.5 MB is what a round leaves now.
-        QVERIFY2(sesudah - sebelum <= 2, qPrintable(QStringLiteral("%1 MB").arg(sesudah - sebelum)));
+        QVERIFY2(s.naik() <= 2, qPrintable(QStringLiteral("%1 MB").arg(s.naik())));
 #endif
     }
 

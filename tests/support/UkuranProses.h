@@ -2,8 +2,12 @@
 // what a window gives back.
 #pragma once
 
+#include "platform/system/Sistem.h"
+
 #include <QByteArray>
 #include <QFile>
+
+#include <functional>
 
 inline double residentMb()
 {
@@ -14,4 +18,23 @@ inline double residentMb()
         if (baris.startsWith("VmRSS:"))
             return baris.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// A round (a window opened, used and closed) run twice: the first fills what every later one
+// shares (fonts, the reading thread, caches); the resident size before the second, the allocator's
+// free pages given back, and after it, with no trim of the test's own.
+struct SisaPutaran {
+    double sebelum = 0, sesudah = 0;
+    double naik() const { return sesudah - sebelum; }
+};
+
+inline SisaPutaran ukurPutaranKedua(const std::function<void()>& putaran)
+{
+    putaran();
+    wp::sys::kembalikanMemoriBebas();
+    SisaPutaran s;
+    s.sebelum = residentMb();
+    putaran();
+    s.sesudah = residentMb();
+    return s;
 }

@@ -431,6 +431,23 @@ private slots:
                        QString(400, QLatin1Char('a' + i % 26))});
         tr.commit();
     }
+    // The bytes of a connection's page cache in use now.
+    static int cacheTerpakai(Koneksi& k)
+    {
+        int kini = 0, puncak = 0;
+        sqlite3_db_status(static_cast<KoneksiSqlite&>(k).mesin(), SQLITE_DBSTATUS_CACHE_USED, &kini, &puncak, 0);
+        return kini;
+    }
+    // A one-pass read held the reading connection's cache to a few of the table's pages (kecil) or let
+    // it keep them (over 4 MB of the 5 MB table), and left it its own cache size.
+    static void periksaCacheBaca(Koneksi& baca, int terpakai, bool kecil)
+    {
+        if (kecil)
+            QVERIFY2(terpakai < 2 * 1024 * 1024, qPrintable(QString::number(terpakai)));
+        else
+            QVERIFY2(terpakai > 4 * 1024 * 1024, qPrintable(QString::number(terpakai)));
+        QCOMPARE(baca.query(QStringLiteral("PRAGMA cache_size")).at(0).nilai(0).toLongLong(), -16384);
+    }
     void pindaiTanpaMenahanHalaman()
     {
         QFETCH(QString, sql);
@@ -440,7 +457,6 @@ private slots:
         const int n = 12000;
         isiGerak(k, n);
         const KoneksiPtr baca = k.pembukaSerupa()();
-        auto& file = static_cast<KoneksiSqlite&>(*baca);
         int baris = 0, tertinggi = 0;
         qint64 jumlahId = 0;
         telusuri(
@@ -448,17 +464,11 @@ private slots:
             [&](const SelAlir* sel) {
                 ++baris;
                 jumlahId += sel[0].bulat;
-                int kini = 0, puncak = 0;
-                sqlite3_db_status(file.mesin(), SQLITE_DBSTATUS_CACHE_USED, &kini, &puncak, 0);
-                tertinggi = std::max(tertinggi, kini);
+                tertinggi = std::max(tertinggi, cacheTerpakai(*baca));
             });
         QCOMPARE(baris, n);
         QCOMPARE(jumlahId, qint64(n) * (n - 1) / 2);
-        if (kecil)
-            QVERIFY2(tertinggi < 2 * 1024 * 1024, qPrintable(QString::number(tertinggi)));
-        else
-            QVERIFY2(tertinggi > 4 * 1024 * 1024, qPrintable(QString::number(tertinggi)));
-        QCOMPARE(baca->query(QStringLiteral("PRAGMA cache_size")).at(0).nilai(0).toLongLong(), -16384);
+        periksaCacheBaca(*baca, tertinggi, kecil);
     }
 
     // The sums of such a scan taken whole (a side query of a report), and a part of the row ids summed
@@ -507,13 +517,7 @@ private slots:
         lewat.reset();
         QCOMPARE(r.at(0).nilai(0).toLongLong(), qint64(n));
         QCOMPARE(r.at(0).nilai(1).toDouble(), double(n) * (n - 1) / 2);
-        int kini = 0, puncak = 0;
-        sqlite3_db_status(file.mesin(), SQLITE_DBSTATUS_CACHE_USED, &kini, &puncak, 0);
-        if (kecil)
-            QVERIFY2(kini < 2 * 1024 * 1024, qPrintable(QString::number(kini)));
-        else
-            QVERIFY2(kini > 4 * 1024 * 1024, qPrintable(QString::number(kini)));
-        QCOMPARE(baca->query(QStringLiteral("PRAGMA cache_size")).at(0).nilai(0).toLongLong(), -16384);
+        periksaCacheBaca(*baca, cacheTerpakai(*baca), kecil);
     }
 
     // The readers side by side read their parts so: a part over the whole 5 MB table leaves its reader
@@ -533,10 +537,7 @@ private slots:
                                    "WHERE +Tanggal >= ? AND rowid > ? AND rowid <= ?) AS j"),
                     {QStringLiteral("2025"), dari, sampai});
                 jumlah += qint64(r.at(0).nilai(1).toDouble());
-                int kini = 0, puncak = 0;
-                sqlite3_db_status(static_cast<KoneksiSqlite&>(sendiri).mesin(), SQLITE_DBSTATUS_CACHE_USED, &kini,
-                                  &puncak, 0);
-                tertinggi = std::max(tertinggi.load(), kini);
+                tertinggi = std::max(tertinggi.load(), cacheTerpakai(sendiri));
             });
         baca->tunggu();
         QCOMPARE(jumlah.load(), qint64(n) * (n - 1) / 2);

@@ -174,46 +174,45 @@ void TabelSel::blokSelBaru()
 namespace {
 
 // The short values most cells hold compared and copied in a few loads and stores, where a call to
-// the library for each cost a tenth of a year's read; at most 16 bytes.
+// the library for each cost a tenth of a year's read; at most 16 bytes. For sizeof(T) <= n <=
+// 2 * sizeof(T), the first and the last sizeof(T) bytes (overlapping) cover all n.
+template <class T> bool samaUjung(const char* a, const char* b, size_t n)
+{
+    T a1, a2, b1, b2;
+    std::memcpy(&a1, a, sizeof(T));
+    std::memcpy(&b1, b, sizeof(T));
+    std::memcpy(&a2, a + n - sizeof(T), sizeof(T));
+    std::memcpy(&b2, b + n - sizeof(T), sizeof(T));
+    return a1 == b1 && a2 == b2;
+}
+
+template <class T> void salinUjung(char* d, const char* s, size_t n)
+{
+    T s1, s2;
+    std::memcpy(&s1, s, sizeof(T));
+    std::memcpy(&s2, s + n - sizeof(T), sizeof(T));
+    std::memcpy(d, &s1, sizeof(T));
+    std::memcpy(d + n - sizeof(T), &s2, sizeof(T));
+}
+
 bool samaPendek(const char* a, const char* b, size_t n)
 {
-    if (n >= 8) {
-        quint64 a1, a2, b1, b2;
-        std::memcpy(&a1, a, 8);
-        std::memcpy(&b1, b, 8);
-        std::memcpy(&a2, a + n - 8, 8);
-        std::memcpy(&b2, b + n - 8, 8);
-        return a1 == b1 && a2 == b2;
-    }
-    if (n >= 4) {
-        quint32 a1, a2, b1, b2;
-        std::memcpy(&a1, a, 4);
-        std::memcpy(&b1, b, 4);
-        std::memcpy(&a2, a + n - 4, 4);
-        std::memcpy(&b2, b + n - 4, 4);
-        return a1 == b1 && a2 == b2;
-    }
+    if (n >= 8)
+        return samaUjung<quint64>(a, b, n);
+    if (n >= 4)
+        return samaUjung<quint32>(a, b, n);
     return (n < 1 || a[0] == b[0]) && (n < 2 || a[1] == b[1]) && (n < 3 || a[2] == b[2]);
 }
 
 void salinPendek(char* d, const char* s, size_t n)
 {
-    if (n >= 8) {
-        quint64 s1, s2;
-        std::memcpy(&s1, s, 8);
-        std::memcpy(&s2, s + n - 8, 8);
-        std::memcpy(d, &s1, 8);
-        std::memcpy(d + n - 8, &s2, 8);
-    } else if (n >= 4) {
-        quint32 s1, s2;
-        std::memcpy(&s1, s, 4);
-        std::memcpy(&s2, s + n - 4, 4);
-        std::memcpy(d, &s1, 4);
-        std::memcpy(d + n - 4, &s2, 4);
-    } else {
+    if (n >= 8)
+        salinUjung<quint64>(d, s, n);
+    else if (n >= 4)
+        salinUjung<quint32>(d, s, n);
+    else
         for (size_t i = 0; i < n; ++i)
             d[i] = s[i];
-    }
 }
 
 } // namespace

@@ -210,10 +210,7 @@ private slots:
         d.masuk();
         const auto bukaDanTutup = [] {
             QVERIFY(bukaGerakSetahun());
-            QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
-            DuniaJual::proses(3);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            DuniaJual::proses(3);
+            QVERIFY(DuniaJual::tutupDanLepas(QStringLiteral("EeLaporanKeluarMasuk")));
         };
         const SisaPutaran s = ukurPutaranKedua(bukaDanTutup);
         qInfo("gerak stok setahun ditutup: %.1f MB sebelum, %.1f MB sesudah", s.sebelum, s.sesudah);

@@ -160,10 +160,7 @@ private slots:
             pilihSheet(w, QStringLiteral("Barang"));
             QCOMPARE(w->LV1->model()->rowCount(), 20000);
             d.diminta.append(d.diminta.last());
-            QVERIFY(ui::tutupJendela(QStringLiteral("FfImport1")));
-            DuniaBackoffice::proses();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            DuniaBackoffice::proses();
+            QVERIFY(DuniaBackoffice::tutupDanLepas(QStringLiteral("FfImport1")));
         };
         const SisaPutaran s = ukurPutaranKedua(bukaDanTutup);
         qInfo("impor 20.000 baris dibuka lalu ditutup: %.1f MB sebelum, %.1f MB sesudah", s.sebelum, s.sesudah);

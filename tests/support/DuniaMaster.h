@@ -127,6 +127,17 @@ struct DuniaMaster {
             tungguBacaan();
         }
     }
+    // Closes the window registered as nama and lets it go (its deferred deletion done), with the
+    // events before and after it run, as the program's loop would; false when it did not close.
+    static bool tutupDanLepas(const QString& nama)
+    {
+        if (!wp::ui::tutupJendela(nama))
+            return false;
+        proses();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        proses();
+        return true;
+    }
     // Every open window with a read off its thread (tungguDaftar) waits for it and shows its rows.
     static void tungguBacaan()
     {

@@ -76,16 +76,23 @@ inline bool hariJulian(int y, int m, int d, qint64& hari)
     return true;
 }
 
-// A stored form read as its day (QDate::toJulianDay) and milliseconds since that day's midnight, which
-// is what bacaWaktu's QDateTime holds: false exactly where bacaWaktu gives an invalid one, without the
-// calendar's objects (two dates a row of a year's list).
-inline bool bacaHariJam(const char* p, int n, qint64& hari, int& ms)
+// A date and a time of day as the day (QDate::toJulianDay) and the milliseconds since its midnight;
+// false where QDate(y, m, d) or QTime(h, mi, s) is not valid.
+inline bool hariJam(int y, int m, int d, int h, int mi, int s, qint64& hari, int& ms)
 {
-    int y, m, d, h, mi, s;
-    if (!bagianWaktu(p, n, y, m, d, h, mi, s) || h > 23 || mi > 59 || s > 59 || !hariJulian(y, m, d, hari))
+    if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59 || !hariJulian(y, m, d, hari))
         return false;
     ms = ((h * 60 + mi) * 60 + s) * 1000;
     return true;
+}
+
+// A stored form read as its day and milliseconds (hariJam), which is what bacaWaktu's QDateTime
+// holds: false exactly where bacaWaktu gives an invalid one, without the calendar's objects (two
+// dates a row of a year's list).
+inline bool bacaHariJam(const char* p, int n, qint64& hari, int& ms)
+{
+    int y, m, d, h, mi, s;
+    return bagianWaktu(p, n, y, m, d, h, mi, s) && hariJam(y, m, d, h, mi, s, hari, ms);
 }
 
 inline QDateTime bacaWaktu(const QString& teks)

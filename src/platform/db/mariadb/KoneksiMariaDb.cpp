@@ -1348,12 +1348,9 @@ void KoneksiMariaDb::isiAlir(MYSQL_STMT* st, const IkatanHasil& h, std::vector<S
             // The day and time taken as they are; a zero date (or one the day count does not take)
             // the long way, which reads a zero date as no date.
             const MYSQL_TIME& t = s.waktu;
-            qint64 hari = 0;
-            if (t.hour < 24 && t.minute < 60 && t.second < 60 &&
-                detail::hariJulian(int(t.year), int(t.month), int(t.day), hari)) {
+            if (detail::hariJam(int(t.year), int(t.month), int(t.day), int(t.hour), int(t.minute), int(t.second),
+                                c.hari, c.ms)) {
                 c.jenis = SelAlir::Jenis::Waktu;
-                c.hari = hari;
-                c.ms = int(((t.hour * 60 + t.minute) * 60 + t.second) * 1000);
             } else if (const QVariant w = dariWaktu(t); w.isValid()) {
                 c.aturWaktu(w.toDateTime());
             }

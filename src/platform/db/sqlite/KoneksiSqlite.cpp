@@ -644,7 +644,7 @@ void KoneksiSqlite::aturCache(int kb)
 sqlite3_stmt* KoneksiSqlite::ambil(const QString& sql, bool& disimpan, Tersimpan** simpan)
 {
     pastikanTerbuka();
-    if (cacheInginKb_ != cacheKiniKb_ && cacheInginKb_ > 0)
+    if (cacheInginKb_ > 0) // a PRAGMA only when it changes (aturCache)
         aturCache(cacheInginKb_);
     disimpan = false;
     if (simpan)

@@ -15,14 +15,28 @@
 
 using namespace wp::db;
 
+namespace {
+
+// One row of a one-column table: a cell of that kind over those bytes.
+void tambahSatu(TabelSel& t, SelAlir::Jenis jenis, const QByteArray& b)
+{
+    SelAlir s;
+    s.jenis = jenis;
+    s.p = b.constData();
+    s.n = int(b.size());
+    t.tambah(&s);
+}
+
+} // namespace
+
 class TstTabelSel : public QObject {
     Q_OBJECT
 
 private slots:
     void melewatiBlok()
     {
-        // 40,000 rows of three cells: past many blocks of 8,192 cells, the growing blocks of bytes up to
-        // 1 MB, and a value longer than a block between them.
+        // 40,000 rows of three cells: past the growing blocks of cells into the whole ones of 65,536, the
+        // growing blocks of bytes up to 1 MB, and a value longer than a block between them.
         constexpr int kBaris = 40000;
         const QByteArray panjang(3 * 1024 * 1024, 'x'); // longer than a block of bytes
         auto teks = [&panjang](int r) -> QByteArray {
@@ -79,13 +93,8 @@ private slots:
         }
         TabelSel t;
         t.mulai(std::make_shared<const KepalaRows>(QStringList{"Isi"}));
-        for (const auto& [jenis, b] : masuk) {
-            SelAlir s;
-            s.jenis = jenis;
-            s.p = b.constData();
-            s.n = int(b.size());
-            t.tambah(&s);
-        }
+        for (const auto& [jenis, b] : masuk)
+            tambahSatu(t, jenis, b);
         QCOMPARE(t.baris(), int(masuk.size()));
         for (int r = 0; r < t.baris(); ++r) {
             const QVariant v = t.nilai(r, 0);
@@ -143,13 +152,7 @@ private slots:
     // own: neither writes into the other's blocks.
     void pindah()
     {
-        auto tambahTeks = [](TabelSel& t, const QByteArray& b) {
-            SelAlir s;
-            s.jenis = SelAlir::Jenis::Teks;
-            s.p = b.constData();
-            s.n = int(b.size());
-            t.tambah(&s);
-        };
+        const auto tambahTeks = [](TabelSel& t, const QByteArray& b) { tambahSatu(t, SelAlir::Jenis::Teks, b); };
         const auto kepala = std::make_shared<const KepalaRows>(QStringList{"Isi"});
         TabelSel asal;
         asal.mulai(kepala);

@@ -245,22 +245,20 @@ private slots:
         const auto antrian = std::make_shared<Antrian>();
         print::aturTujuan(antrian);
         // The first print fills what every later one shares (the printing fonts' caches).
-        w->CetakLAPORAN();
-        DuniaJual::proses(3);
-        sys::kembalikanMemoriBebas();
-        const double sebelum = residentMb();
-        w->CetakLAPORAN();
-        const double tercetak = residentMb();
-        DuniaJual::proses(3);
-        const double sesudah = residentMb();
+        double tercetak = 0;
+        const SisaPutaran s = ukurPutaranKedua([&] {
+            w->CetakLAPORAN();
+            tercetak = residentMb();
+            DuniaJual::proses(3);
+        });
         print::aturTujuan(nullptr);
         qInfo("cetak setahun: %d halaman; %.1f MB sebelum, %.1f MB sesudah cetak, %.1f MB setelah digambar",
-              antrian->halaman, sebelum, tercetak, sesudah);
+              antrian->halaman, s.sebelum, tercetak, s.sesudah);
         QCOMPARE(int(antrian->catatan.size()), 2);
         QVERIFY2(antrian->halaman >= print::Printer::kHalamanPanjang, qPrintable(QString::number(antrian->halaman)));
         QVERIFY(ui::tutupJendela(QStringLiteral("EeLaporanKeluarMasuk")));
 #if !defined(__SANITIZE_ADDRESS__)
-        QVERIFY2(sesudah - sebelum <= 3, qPrintable(QStringLiteral("%1 MB").arg(sesudah - sebelum)));
+        QVERIFY2(s.naik() <= 3, qPrintable(QStringLiteral("%1 MB").arg(s.naik())));
 #endif
     }
 
@@ -274,22 +272,19 @@ private slots:
         PasangProsesUji proses;
         const QString sql = QStringLiteral("SELECT * FROM KeluarMasuk");
         // The first export fills what every later one shares.
-        QVERIFY(!EksportKeExcel(*d.db.koneksi(), sql).isEmpty());
-        DuniaJual::proses(3);
-        sys::kembalikanMemoriBebas();
-        const double sebelum = residentMb();
-        const QString path = EksportKeExcel(*d.db.koneksi(), sql);
-        QVERIFY(!path.isEmpty());
+        double diekspor = 0;
+        const SisaPutaran s = ukurPutaranKedua([&] {
+            QVERIFY(!EksportKeExcel(*d.db.koneksi(), sql).isEmpty());
+            diekspor = residentMb();
+            DuniaJual::proses(3);
+        });
         QCOMPARE(proses->dibuka.size(), 2);
-        const double diekspor = residentMb();
-        DuniaJual::proses(3);
-        const double sesudah = residentMb();
-        qInfo("ekspor setahun: %.1f MB sebelum, %.1f MB sesudah ekspor, %.1f MB setelah digambar", sebelum,
-              diekspor, sesudah);
+        qInfo("ekspor setahun: %.1f MB sebelum, %.1f MB sesudah ekspor, %.1f MB setelah digambar", s.sebelum,
+              diekspor, s.sesudah);
         for (const QString& f : proses->dibuka)
             QFile::remove(f);
 #if !defined(__SANITIZE_ADDRESS__)
-        QVERIFY2(sesudah - sebelum <= 3, qPrintable(QStringLiteral("%1 MB").arg(sesudah - sebelum)));
+        QVERIFY2(s.naik() <= 3, qPrintable(QStringLiteral("%1 MB").arg(s.naik())));
 #endif
     }
 };

@@ -54,8 +54,8 @@ qint64 ambilUrutanHari(db::Koneksi& k, const QDate& hari)
         tertinggi = std::max(tertinggi, Val(b.teks(nilai)));
     tertinggi = std::min(tertinggi, 9.0e15);
     const qint64 urutan = static_cast<qint64>(std::floor(tertinggi)) + 1;
-    if (perRowid && rows.size() == 1)
-        k.execute(QStringLiteral("UPDATE FakturPenjualan SET Nilai = ? WHERE rowid = ?"),
+    if (perRowid && rows.size() == 1) // one row: no statement journal (Koneksi::tanpaJurnalPernyataan)
+        k.execute(QStringLiteral("UPDATE OR FAIL FakturPenjualan SET Nilai = ? WHERE rowid = ?"),
                   {QString::number(urutan), rows[0].nilai(0)});
     else
         k.execute(QStringLiteral("UPDATE FakturPenjualan SET Nilai = ? WHERE Tanggal >= ? AND Tanggal < ?"),

@@ -43,7 +43,7 @@ QString teksUbahPerKode(const QString& tabel, const QStringList& kolom)
     for (int c = 0; c < kolom.size(); ++c)
         set << kolom[c] + QStringLiteral(" = wp_ubah(") + QString::number(c) + QStringLiteral(", ") + semua +
                    QLatin1Char(')');
-    return QStringLiteral("UPDATE ") + tabel + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) +
+    return QStringLiteral("UPDATE OR FAIL ") + tabel + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) +
            QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + tabel + QStringLiteral(" WHERE Kode = ? LIMIT 1)");
 }
 

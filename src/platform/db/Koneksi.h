@@ -251,7 +251,22 @@ public:
         return dialek() == Dialek::Sqlite ? ekspresi + QStringLiteral(" COLLATE NOCASE") : ekspresi;
     }
 
+    // Whether a write of several rows takes OR FAIL ("INSERT OR FAIL INTO ..."): inside a transaction
+    // on the file it spares the engine its statement journal, a copy of every page the statement
+    // changes, kept so that the statement's own failure alone could be undone. Here a failure rolls
+    // the whole transaction back instead: the connection refuses to commit it. Not outside a
+    // transaction, nor on the server (which undoes a failed statement itself, and has no OR FAIL).
+    bool tanpaJurnalPernyataan() const { return dialek() == Dialek::Sqlite && kedalaman_ > 0; }
+
     int kedalamanTransaksi() const { return kedalaman_; }
+
+protected:
+    // A statement of the open transaction failed and cannot be undone alone: it may only roll back.
+    void hanyaBisaBatal()
+    {
+        if (kedalaman_ > 0)
+            hanyaBatal_ = true;
+    }
 
 private:
     friend class Transaksi;
@@ -275,7 +290,8 @@ using KoneksiPtr = std::shared_ptr<Koneksi>;
 
 // The executeUbah statement that changes kolom of tabel's first row of a code (bound as its one
 // value), each column set by its own wp_ubah over all of kolom: the same row a read of the code under
-// lock finds.
+// lock finds. One row, so it goes without the statement journal (OR FAIL) in or out of a transaction:
+// its checks all come before its one write.
 QString teksUbahPerKode(const QString& tabel, const QStringList& kolom);
 
 // A connection object that was never opened: every statement fails as "not connected".

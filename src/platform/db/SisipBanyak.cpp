@@ -29,11 +29,11 @@ int perInsert(const QStringList& kolom)
     return std::clamp<int>(900 / static_cast<int>(kolom.size()), 1, 50);
 }
 
-QString tulisSisip(const QString& tabel, const QStringList& kolom, int baris)
+QString tulisSisip(const QString& awal, const QString& tabel, const QStringList& kolom, int baris)
 {
     const QString satuBaris =
         QLatin1Char('(') + QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
-    QString sql = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") + kolom.join(QStringLiteral(", ")) +
+    QString sql = awal + QStringLiteral(" INTO ") + tabel + QStringLiteral(" (") + kolom.join(QStringLiteral(", ")) +
                   QStringLiteral(") VALUES ");
     sql.reserve(sql.size() + baris * (satuBaris.size() + 2));
     for (int i = 0; i < baris; ++i) {
@@ -46,22 +46,26 @@ QString tulisSisip(const QString& tabel, const QStringList& kolom, int baris)
 
 // The statement text for a table, its columns and a number of rows, made once per thread: a posting
 // writes the same few shapes at every sale, and the text of 16 lines runs to a thousand characters.
-QString teksSisip(const QString& tabel, const QStringList& kolom, int baris)
+// Inside a transaction on the file the rows go without the engine's statement journal
+// (Koneksi::tanpaJurnalPernyataan).
+QString teksSisip(const Koneksi& k, const QString& tabel, const QStringList& kolom, int baris)
 {
+    static const QString biasa = QStringLiteral("INSERT"), tanpaJurnal = QStringLiteral("INSERT OR FAIL");
+    const QString& awal = k.tanpaJurnalPernyataan() ? tanpaJurnal : biasa;
     struct Teks {
-        QString tabel;
+        QString awal, tabel;
         QStringList kolom;
         int baris;
         QString sql;
     };
     thread_local std::vector<Teks> simpan;
     for (const Teks& t : simpan)
-        if (t.baris == baris && t.tabel == tabel && t.kolom == kolom)
+        if (t.baris == baris && t.tabel == tabel && t.kolom == kolom && t.awal == awal)
             return t.sql;
     constexpr size_t batas = 64; // a few shapes of a few tables; a stranger one is made each time
-    QString sql = tulisSisip(tabel, kolom, baris);
+    QString sql = tulisSisip(awal, tabel, kolom, baris);
     if (simpan.size() < batas)
-        simpan.push_back({tabel, kolom, baris, sql});
+        simpan.push_back({awal, tabel, kolom, baris, sql});
     return sql;
 }
 
@@ -82,7 +86,7 @@ void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom,
         nilai.clear();
         for (int i = mulai; i < akhir; ++i)
             nilai += nilaiBaris[i];
-        k.execute(teksSisip(tabel, kolom, akhir - mulai), nilai);
+        k.execute(teksSisip(k, tabel, kolom, akhir - mulai), nilai);
     }
 }
 
@@ -97,7 +101,7 @@ void sisipBanyak(Koneksi& k, const QString& tabel, const QStringList& kolom, std
     const int semua = int(nilai.size() / lebar);
     for (int mulai = 0, akhir = 0; mulai < semua; mulai = akhir) {
         akhir = mulai + barisSekali(semua - mulai, per);
-        k.executeNilai(teksSisip(tabel, kolom, akhir - mulai),
+        k.executeNilai(teksSisip(k, tabel, kolom, akhir - mulai),
                        nilai.subspan(size_t(mulai) * lebar, size_t(akhir - mulai) * lebar));
     }
 }

@@ -291,6 +291,47 @@ private slots:
         }
     }
 
+    // A statement of several rows that fails inside a transaction leaves nothing of itself committed.
+    // On the file it went without the statement journal, so the rows it wrote before the refused one
+    // are undone only with the whole transaction: a commit after the failure is refused and rolls back.
+    // The server undoes the statement alone and commits the rest.
+    void banyakBarisGagalDalamTransaksi_data() { DatabaseUji::tambahKolomJenis(); }
+    void banyakBarisGagalDalamTransaksi()
+    {
+        QFETCH(QString, jenis);
+        DatabaseUji db(jenis);
+        Koneksi& k = *db.koneksi();
+        buatTabelNilai(k);
+        const QStringList kolom{QStringLiteral("id"), QStringLiteral("teks")};
+        const QString panjang(251, QLatin1Char('x')), baik = QStringLiteral("BRG1");
+        const auto jumlah = [&] { return k.query(QStringLiteral("SELECT count(*) FROM uji")).at(0).nilai(0).toInt(); };
+        {
+            Transaksi t(k);
+            k.execute(QStringLiteral("INSERT INTO uji (id, teks) VALUES (1, 'sebelum')"));
+            std::vector<NilaiIkat> baris;
+            for (int i = 0; i < 20; ++i)
+                baris.insert(baris.end(), {NilaiIkat::bulat(10 + i), i == 12 ? panjang : baik});
+            WP_HARUS_GAGAL(JenisGalat::TerlaluPanjang, sisipBanyak(k, QStringLiteral("uji"), kolom, baris));
+            if (jenis == QLatin1String("sqlite")) {
+                QVERIFY_THROWS_EXCEPTION(DbError, t.commit());
+                QCOMPARE(jumlah(), 0);
+            } else {
+                t.commit();
+                QCOMPARE(jumlah(), 1);
+            }
+        }
+        // The same rows without the refused one, in a transaction again: all of them stay.
+        {
+            Transaksi t(k);
+            std::vector<NilaiIkat> baris;
+            for (int i = 0; i < 20; ++i)
+                baris.insert(baris.end(), {NilaiIkat::bulat(100 + i), baik});
+            sisipBanyak(k, QStringLiteral("uji"), kolom, baris);
+            t.commit();
+        }
+        QCOMPARE(jumlah(), jenis == QLatin1String("sqlite") ? 20 : 21);
+    }
+
     // Rows that share one value (the same text object, date or NULL in every row, as a posting's number,
     // date and operator on each of its lines) are written as rows holding copies of it: the same rows
     // read back from every chunk of the statements, and a shared text the column refuses (too long, a

@@ -55,6 +55,17 @@ using detail::batasPernyataan;
 using detail::bolehDisimpan;
 using detail::ubahSkema;
 
+// A write without the engine's statement journal (Koneksi::tanpaJurnalPernyataan): what it wrote
+// before it failed is not undone with it.
+bool tanpaJurnal(const QString& sql)
+{
+    QStringView t(sql);
+    while (!t.isEmpty() && t.front().isSpace())
+        t = t.mid(1);
+    return t.startsWith(QLatin1String("INSERT OR FAIL "), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("UPDATE OR FAIL "), Qt::CaseInsensitive);
+}
+
 // 64 MB of page cache (the engine takes it as it reads, not at once): a year's file is over 100 MB, and
 // a posting's item and index pages then stay in memory between sales.
 constexpr int cacheKb = 65536;
@@ -1151,8 +1162,13 @@ qint64 KoneksiSqlite::jalankan(sqlite3_stmt* st, const QString& sql, bool disimp
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE) {
+        // What such a statement wrote before it failed stays (OR FAIL: no statement journal), and a
+        // transaction the engine rolled back itself is gone: either way the transaction may only roll back.
+        if (!bacaSaja && (sqlite3_get_autocommit(db_) || tanpaJurnal(sql)))
+            hanyaBisaBatal();
         gagal(rc);
+    }
     if (!disimpan && ubahSkema(sql))
         lupakanPernyataan();
     return bacaSaja ? 0 : sqlite3_changes(db_);

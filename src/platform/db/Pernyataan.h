@@ -17,7 +17,7 @@ inline bool diawali(const QString& sql, std::initializer_list<const char*> kata)
     int i = 0;
     while (i < sql.size() && sql.at(i).isSpace())
         ++i;
-    const QStringView awal = QStringView(sql).mid(i, 8);
+    const QStringView awal = QStringView(sql).mid(i);
     for (const char* k : kata)
         if (awal.startsWith(QLatin1String(k), Qt::CaseInsensitive))
             return true;

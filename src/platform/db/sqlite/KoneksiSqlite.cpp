@@ -59,11 +59,7 @@ using detail::ubahSkema;
 // before it failed is not undone with it.
 bool tanpaJurnal(const QString& sql)
 {
-    QStringView t(sql);
-    while (!t.isEmpty() && t.front().isSpace())
-        t = t.mid(1);
-    return t.startsWith(QLatin1String("INSERT OR FAIL "), Qt::CaseInsensitive) ||
-           t.startsWith(QLatin1String("UPDATE OR FAIL "), Qt::CaseInsensitive);
+    return detail::diawali(sql, {"INSERT OR FAIL ", "UPDATE OR FAIL "});
 }
 
 // 64 MB of page cache (the engine takes it as it reads, not at once): a year's file is over 100 MB, and

@@ -164,10 +164,7 @@ JendelaImpor::~JendelaImpor()
     // A big sheet (a 100,000-item workbook holds some 31 MB) goes with the window: its pages go back
     // to the system once the windows left are drawn, as a big list's do.
     for (const workbook::Lembar& l : std::as_const(workbook_.lembar))
-        if (l.jumlahBaris() >= sys::kBarisDaftarBesar) {
-            sys::kembalikanMemoriBebasNanti();
-            return;
-        }
+        sys::kembalikanMemoriSesudahDaftar(l.jumlahBaris()); // several asks give one trim
 }
 
 void JendelaImpor::Header()

@@ -107,11 +107,7 @@ QString EksportKeExcel(db::Koneksi& k, const QString& sql, const QVariantList& p
     // drawn again (as a big list's do), rather than staying resident until the next big list's trim.
     struct KembalikanSesudah {
         qsizetype baris = 0;
-        ~KembalikanSesudah()
-        {
-            if (baris >= sys::kBarisDaftarBesar)
-                sys::kembalikanMemoriBebasNanti();
-        }
+        ~KembalikanSesudah() { sys::kembalikanMemoriSesudahDaftar(baris); }
     } kembalikan;
     JamPasir jam;
     db::Rows rows;

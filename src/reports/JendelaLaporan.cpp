@@ -317,8 +317,7 @@ void JendelaLaporan::muatUlangAlir(BacaAlirLaporan baca, std::function<void(cons
         tampilkan(*bersama->hasil);
         // A big read is over: what its threads allocated and freed goes back to the system, leaving
         // the list's own rows (once the list is drawn).
-        if (bersama->hasil->jumlahBaris() >= sys::kBarisDaftarBesar)
-            sys::kembalikanMemoriBebasNanti();
+        sys::kembalikanMemoriSesudahDaftar(bersama->hasil->jumlahBaris());
         gagal_.berhasil();
         emit daftarTampil(true);
         if (setelah)

@@ -246,6 +246,11 @@ void kembalikanMemoriBebasNanti() {
     QCoreApplication::postEvent(trim, new QEvent(TrimNanti::kJenis), Qt::LowEventPriority);
 }
 
+void kembalikanMemoriSesudahDaftar(qsizetype baris) {
+    if (baris >= kBarisDaftarBesar)
+        kembalikanMemoriBebasNanti();
+}
+
 void tambahSebelumAkhir(std::function<void()> langkah) {
     QMutexLocker l(&mutexProses());
     langkahAkhir().push_back(std::move(langkah));

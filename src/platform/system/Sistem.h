@@ -58,6 +58,9 @@ void kembalikanMemoriBebas();
 void kembalikanMemoriBebasNanti();
 // Lists of at least this many rows are big in that sense.
 constexpr int kBarisDaftarBesar = 20000;
+// After a list (a sheet, an export's rows) of baris rows was shown or let go: the trim above, once
+// the window's thread has painted, when the list was big.
+void kembalikanMemoriSesudahDaftar(qsizetype baris);
 
 // Run by endNow before the process ends (the settings store and the database register theirs).
 void tambahSebelumAkhir(std::function<void()> langkah);

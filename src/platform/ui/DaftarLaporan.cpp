@@ -66,13 +66,12 @@ ModelLaporan::~ModelLaporan()
 {
     // A big list let go with its window: its rows go back to the system once the windows left are
     // drawn, as when a big list is refilled.
-    if (rowCount() >= sys::kBarisDaftarBesar)
-        sys::kembalikanMemoriBebasNanti();
+    sys::kembalikanMemoriSesudahDaftar(rowCount());
 }
 
 void ModelLaporan::isi(QList<QStringList> baris)
 {
-    const bool besar = rowCount() >= sys::kBarisDaftarBesar;
+    const int lama = rowCount();
     beginResetModel();
     baris_ = std::move(baris);
     sumber_.reset();
@@ -80,21 +79,19 @@ void ModelLaporan::isi(QList<QStringList> baris)
     dibuat_.clear();
     endResetModel();
     // A big list let go: its reading threads' blocks go back to the system.
-    if (besar)
-        sys::kembalikanMemoriBebasNanti();
+    sys::kembalikanMemoriSesudahDaftar(lama);
 }
 
 void ModelLaporan::isi(std::shared_ptr<const SumberBaris> sumber)
 {
-    const bool besar = rowCount() >= sys::kBarisDaftarBesar;
+    const int lama = rowCount();
     beginResetModel();
     baris_.clear();
     sumber_ = std::move(sumber);
     jumlahSumber_ = sumber_ ? sumber_->jumlah() : 0;
     dibuat_.clear();
     endResetModel();
-    if (besar)
-        sys::kembalikanMemoriBebasNanti();
+    sys::kembalikanMemoriSesudahDaftar(lama);
 }
 
 void ModelLaporan::tumbuh()

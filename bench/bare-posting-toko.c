@@ -16,18 +16,13 @@
    Built with LANTAI_DALAM, the same run is a function the bench calls in its own process
    (lantai_toko, which returns the mean in ms and prints nothing): the floor beside ours in one
    process, on the same allocator and caches. */
-#define SQLITE_HAS_CODEC
-#include <sqlcipher/sqlite3.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-#include <time.h>
+#include "bare-sqlite.h"
 
-static sqlite3 *db;
+#include <string.h>
+
 static const char *tanpa = ""; /* the indexes left out, comma-separated */
 static int skema;               /* --skema: the program's own column types */
 static int penuh;               /* --barang-penuh: every item column filled, as a shop's are */
-static void jalan(const char *sql);
 
 /* CREATE TABLE tabel from a list of columns: "Nama" a text column, "@Nama" a date, "#Nama" a memo
    (a text without a length limit), "!Nama" the text key. */
@@ -51,41 +46,6 @@ static void tabel(const char *nama, const char *const *kolom)
     }
     snprintf(sql + n, sizeof sql - n, ")");
     jalan(sql);
-}
-
-static void jalan(const char *sql)
-{
-    char *galat = 0;
-    if (sqlite3_exec(db, sql, 0, 0, &galat)) {
-        fprintf(stderr, "%s: %s\n", sql, galat);
-        exit(1);
-    }
-}
-
-static sqlite3_stmt *siapkan(const char *sql)
-{
-    sqlite3_stmt *st = 0;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, 0)) {
-        fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        exit(1);
-    }
-    return st;
-}
-
-static void langkah(sqlite3_stmt *st)
-{
-    if (sqlite3_step(st) == SQLITE_ERROR) {
-        fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        exit(1);
-    }
-    sqlite3_reset(st);
-}
-
-static double kini(void)
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 static int banding(const void *a, const void *b)

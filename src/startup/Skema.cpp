@@ -131,15 +131,7 @@ QString perintahBuat(const db::Koneksi& k, const QString& namaTabel, const QStri
     return sql;
 }
 
-bool jalankan(db::Koneksi& k, const QString& sql)
-{
-    try {
-        k.execute(sql);
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
-}
+bool jalankan(db::Koneksi& k, const QString& sql) { return jalankanSkema(k, sql); }
 
 // Lower-cased name -> stored name. A catalogue that cannot be read counts as empty: every statement
 // is then sent and those on existing objects fail harmlessly.
@@ -154,7 +146,7 @@ QHash<QString, QString> petaNama(const QStringList& nama)
 QHash<QString, QString> tabelAda(db::Koneksi& k)
 {
     try {
-        return petaNama(k.daftarTabel());
+        return petaNama(cobaLagiSkema([&k] { return k.daftarTabel(); }));
     } catch (const db::DbError&) {
         return {};
     }
@@ -164,11 +156,12 @@ QSet<QString> indeksAda(db::Koneksi& k)
 {
     QSet<QString> ada;
     try {
-        const db::Rows rows =
-            diServer(k) ? k.query(QStringLiteral("SELECT INDEX_NAME FROM information_schema.STATISTICS "
+        const db::Rows rows = cobaLagiSkema([&k] {
+            return diServer(k) ? k.query(QStringLiteral("SELECT INDEX_NAME FROM information_schema.STATISTICS "
                                                  "WHERE TABLE_SCHEMA = DATABASE()"))
-                        : k.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"),
-                                  {QStringLiteral("index")});
+                               : k.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"),
+                                         {QStringLiteral("index")});
+        });
         for (const db::Baris b : rows)
             ada.insert(b.nilai(0).toString().toLower());
     } catch (const db::DbError&) {
@@ -181,7 +174,7 @@ std::optional<QSet<QString>> kolomTabel(db::Koneksi& k, const QString& tabel)
 {
     QSet<QString> hasil;
     try {
-        for (const QString& c : k.daftarKolom(tabel))
+        for (const QString& c : cobaLagiSkema([&] { return k.daftarKolom(tabel); }))
             hasil.insert(c.toLower());
     } catch (const db::DbError&) {
         return std::nullopt;
@@ -191,6 +184,16 @@ std::optional<QSet<QString>> kolomTabel(db::Koneksi& k, const QString& tabel)
 
 }  // namespace
 
+
+bool jalankanSkema(db::Koneksi& k, const QString& sql)
+{
+    try {
+        cobaLagiSkema([&] { return k.execute(sql); });
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
 
 int buatTabelPada(db::Koneksi& k)
 {

@@ -10,8 +10,12 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QThread>
 
 namespace wp {
+
+// How often cobaLagiSkema tries.
+inline constexpr int kCobaSkema = 4;
 
 // Desktop road: reopen the shared connection, then create the missing tables / add the missing
 // columns on it. Every failure is skipped; they never throw.
@@ -28,6 +32,38 @@ int buatTabelMySQLPada(db::Koneksi& k);
 // MASTERUSER keyed by kode) brought into this program's shape, rows kept; what cannot be done safely
 // is described in tolak. Part of tambahKolomPada; nothing on the desktop file.
 int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak);
+// One statement of the schema; true when it ran. Every other refusal is skipped by the callers: the
+// object is there already, or this database cannot take it.
+bool jalankanSkema(db::Koneksi& k, const QString& sql);
+
+// A refusal that says nothing of the statement: a lock another connection held (busy, lock time-out,
+// deadlock) or the server's link lost while it worked (gone away, lost during the query or its
+// reading), which the connection makes again at its next statement. A link that cannot be made, or
+// one the program closed, is not passing.
+inline bool galatSebentar(const db::DbError& e)
+{
+    if (e.jenis() == db::JenisGalat::Sibuk)
+        return true;
+    return e.jenis() == db::JenisGalat::KoneksiPutus && (e.kode() == 2006 || e.kode() == 2013 || e.kode() == 2055);
+}
+
+// A read or statement of the schema refused for a passing reason is tried again, a few times and a
+// moment apart; only then does the refusal reach the caller, which skips the table or column and
+// would leave the database short of it until the next start.
+template <class F>
+auto cobaLagiSkema(F kerja)
+{
+    for (int coba = 1;; ++coba) {
+        try {
+            return kerja();
+        } catch (const db::DbError& e) {
+            if (coba >= kCobaSkema || !galatSebentar(e))
+                throw;
+        }
+        QThread::msleep(50 * coba);
+    }
+}
+
 // The search indexes (document numbers and dates, item codes of movements and sale lines).
 int buatIndeksPada(db::Koneksi& k);
 // Whether the schema gives tabel (a plain table name, without regard to case) an index that leads

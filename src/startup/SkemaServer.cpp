@@ -20,15 +20,6 @@ QString kutipServer(const QString& nama)
     return QLatin1Char('`') + n + QLatin1Char('`');
 }
 
-bool jalankanServer(db::Koneksi& k, const QString& sql)
-{
-    try {
-        k.execute(sql);
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
-}
 
 struct InfoTabel {
     QString nama;  // as stored
@@ -81,7 +72,7 @@ int kunciMasterUser(db::Koneksi& k, const InfoTabel& t, QStringList& tolak)
         return 0;
     const QString tabel = kutipServer(t.nama);
     if (t.kunci.size() == 1 && t.kolom.contains(t.kunci.first().toLower()))
-        jalankanServer(k, QStringLiteral("UPDATE ") + tabel + QStringLiteral(" SET `Nama` = ") +
+        jalankanSkema(k, QStringLiteral("UPDATE ") + tabel + QStringLiteral(" SET `Nama` = ") +
                               kutipServer(t.kunci.first()) + QStringLiteral(" WHERE `Nama` IS NULL"));
     QStringList ganda;
     try {
@@ -108,7 +99,7 @@ int kunciMasterUser(db::Koneksi& k, const InfoTabel& t, QStringList& tolak)
             bagian << QStringLiteral("MODIFY ") + kutipServer(c) + QLatin1Char(' ') + t.kolom.value(c.toLower()) +
                           QStringLiteral(" NULL DEFAULT NULL");
     bagian << QStringLiteral("MODIFY `Nama` VARCHAR(250) NOT NULL") << QStringLiteral("ADD PRIMARY KEY (`Nama`)");
-    return jalankanServer(k, QStringLiteral("ALTER TABLE ") + tabel + QLatin1Char(' ') +
+    return jalankanSkema(k, QStringLiteral("ALTER TABLE ") + tabel + QLatin1Char(' ') +
                                  bagian.join(QStringLiteral(", ")))
                ? 1
                : 0;
@@ -126,7 +117,7 @@ int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak)
         info = bacaInfo(k);
         const db::Rows d = k.query(QStringLiteral("SELECT @@collation_database"));
         if (!d.empty() && d.at(0).nilai(0).toString() != kolasi)
-            jalankanServer(k, QStringLiteral("ALTER DATABASE CHARACTER SET utf8mb4 COLLATE ") + kolasi);
+            jalankanSkema(k, QStringLiteral("ALTER DATABASE CHARACTER SET utf8mb4 COLLATE ") + kolasi);
     } catch (const db::DbError&) {
         return 0;
     }
@@ -144,7 +135,7 @@ int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak)
             bagian << QStringLiteral("ADD COLUMN `_rid` BIGINT NOT NULL AUTO_INCREMENT INVISIBLE")
                    << QStringLiteral("ADD PRIMARY KEY (`_rid`)");
         // Each table in one statement: the server copies it once, and a failure leaves it as it was.
-        if (!bagian.isEmpty() && jalankanServer(k, QStringLiteral("ALTER TABLE ") + kutipServer(t.nama) +
+        if (!bagian.isEmpty() && jalankanSkema(k, QStringLiteral("ALTER TABLE ") + kutipServer(t.nama) +
                                                        QLatin1Char(' ') + bagian.join(QStringLiteral(", "))))
             ++berhasil;
         if (t.nama.compare(QLatin1String("MASTERUSER"), Qt::CaseInsensitive) == 0)

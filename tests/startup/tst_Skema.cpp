@@ -3,12 +3,16 @@
 
 #include "startup/Global.h"
 #include "support/DatabaseUji.h"
+#include "support/KoneksiDepan.h"
 #include "support/LingkunganUji.h"
 #include "support/PesanUji.h"
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace wp;
 using wp::db::JenisGalat;
@@ -96,6 +100,7 @@ private slots:
     void databaseKosong();
     void bentukLama_data() { DatabaseUji::tambahKolomJenis(); }
     void bentukLama();
+    void galatSebentarDicobaLagi();
     void jalurServer();
     void gandaHurufDikatakanSekali();
     void rutinGlobal();
@@ -312,6 +317,85 @@ void TestSkema::bentukLama()
 
     QCOMPARE(buatTabelPada(k), 0);
     QCOMPARE(tambahKolomPada(k), 0);
+}
+
+// A statement or catalogue read of the schema refused for a passing reason (a deadlock, a link lost
+// while the server worked) is tried again, so the table keeps every column; any other refusal is
+// skipped at once, as an upgrade of an owner's database needs. The refusals come from the stand-in,
+// in the server's numbers, so the file serves for both roads.
+void TestSkema::galatSebentarDicobaLagi()
+{
+    const QString jenis = QStringLiteral("sqlite");
+    DatabaseUji d(jenis);
+    KoneksiDepan k(d.koneksi());
+    QCOMPARE(buatTabelPada(k), 40);
+
+    struct Tolak {
+        QRegularExpression pola; // the statement's text, or the catalogue read
+        int kali;                // refused this many times, then let through
+        db::JenisGalat jenis;
+        int kode;
+        int dicoba = 0;
+    };
+    const auto tambah = [](const char* tabel, const char* kolom) {
+        return QRegularExpression(QStringLiteral("^ALTER TABLE [`\"]%1[`\"] ADD COLUMN [`\"]%2[`\"]")
+                                      .arg(QLatin1String(tabel), QLatin1String(kolom)));
+    };
+    std::vector<Tolak> tolak{
+        {tambah("\\w+Global", "DiskonFaktur"), 1, JenisGalat::Sibuk, 1213},
+        {QRegularExpression("^daftarKolom PembelianDetail$"), 2, JenisGalat::KoneksiPutus, 2013},
+        {tambah("PembelianDetail", "HargaJual"), 99, JenisGalat::Sibuk, 1205},
+        {tambah("\\w+", "Kategori"), 99, JenisGalat::Lain, 1118},
+        {QRegularExpression("^daftarKolom Hutang$"), 99, JenisGalat::KoneksiPutus, 0},
+    };
+    // How often each statement comes on a database that refuses nothing.
+    std::vector<int> biasa;
+    {
+        DatabaseUji polos(jenis);
+        KoneksiDepan p(polos.koneksi());
+        buatTabelPada(p);
+        biasa.assign(tolak.size(), 0);
+        p.sebelum_ = [&](const QString& sql) {
+            for (size_t i = 0; i < tolak.size(); ++i)
+                biasa[i] += tolak[i].pola.match(sql).hasMatch();
+        };
+        tambahKolomPada(p);
+    }
+    QVERIFY(biasa[0] >= 2 && biasa[1] >= 1 && biasa[2] == 1 && biasa[3] > 1 && biasa[4] >= 1);
+
+    k.sebelum_ = [&tolak](const QString& sql) {
+        for (Tolak& t : tolak)
+            if (t.pola.match(sql).hasMatch() && t.dicoba++ < t.kali)
+                throw db::DbError(t.jenis, t.kode, QStringLiteral("ditolak uji"));
+    };
+    tambahKolomPada(k);
+    k.sebelum_ = nullptr;
+
+    // Let through the second time (the deadlock) or the third (the lost link).
+    QCOMPARE(tolak[0].dicoba, biasa[0] + 1);
+    QCOMPARE(tolak[1].dicoba, biasa[1] + 2);
+    for (const char* t : {"PembelianGlobal", "PenjualanGlobal"})
+        QCOMPARE(k.daftarKolom(t), namaKolom(*CariTabel(t)));
+    // Tried kCobaSkema times, then skipped like any refusal; the table's other columns are there.
+    QCOMPARE(tolak[2].dicoba, kCobaSkema);
+    QStringList beli = namaKolom(*CariTabel("PembelianDetail"));
+    beli.removeOne("HargaJual");
+    QCOMPARE(k.daftarKolom("PembelianDetail"), beli);
+    // Refusals that are not passing come once each, and the rest of the table goes on.
+    QCOMPARE(tolak[3].dicoba, biasa[3]);
+    QVERIFY(k.daftarKolom("Kas").contains("Pemasukan"));
+    QVERIFY(!k.daftarKolom("Kas").contains("Kategori"));
+    QCOMPARE(tolak[4].dicoba, biasa[4]);
+    QCOMPARE(k.daftarKolom("Hutang").size(), 1);
+
+    // The next start adds what was skipped.
+    QVERIFY(tambahKolomPada(k) > 0);
+    for (const DefinisiTabel& t : DaftarTabel()) {
+        QStringList ada = k.daftarKolom(t.nama), ingin = namaKolom(t);
+        std::sort(ada.begin(), ada.end());
+        std::sort(ingin.begin(), ingin.end());
+        QCOMPARE(ada, ingin);
+    }
 }
 
 void TestSkema::jalurServer()

@@ -44,6 +44,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+
+#include <sched.h>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -421,6 +423,36 @@ struct GiliranLantai {
     // The same floor run as a function in the bench's own process (lantai_toko), in the same turns:
     // its mean and ours' ratio to it (medians).
     double dalam = 0, rasioDalam = 0;
+    // The floor on a file stored as the program stores it (--skema --barang-penuh: every text
+    // column with its length CHECK, the items' columns filled), in the same turns.
+    double format = 0, rasioFormat = 0;
+};
+
+// The turns run on one processor: this machine's processors ran the same loop at speeds up to 1.7x
+// apart, and a side moved between them in the middle of a turn; the floor's process inherits it.
+class SatuProsesor {
+public:
+    SatuProsesor()
+    {
+        const int cpu = sched_getcpu();
+        if (cpu < 0 || sched_getaffinity(0, sizeof lama_, &lama_) != 0)
+            return;
+        cpu_set_t satu;
+        CPU_ZERO(&satu);
+        CPU_SET(cpu, &satu);
+        aktif_ = sched_setaffinity(0, sizeof satu, &satu) == 0;
+    }
+    ~SatuProsesor()
+    {
+        if (aktif_)
+            sched_setaffinity(0, sizeof lama_, &lama_);
+    }
+    SatuProsesor(const SatuProsesor&) = delete;
+    SatuProsesor& operator=(const SatuProsesor&) = delete;
+
+private:
+    cpu_set_t lama_{};
+    bool aktif_ = false;
 };
 
 double median(std::vector<double> v)
@@ -455,40 +487,50 @@ GiliranLantai giliranLantai(Toko& t, QRandomGenerator& acak, const QDateTime& se
         }
         return total / kPostingGiliran;
     };
-    const auto lantai = [&] {
+    const auto lantai = [&](const QStringList& pilihan) {
         const std::unique_ptr<QTemporaryDir> folder = folderDi(dasar);
-        return jalankanLantai(program, {folder->filePath(QStringLiteral("toko.db"))}).ms;
+        return jalankanLantai(program, QStringList{folder->filePath(QStringLiteral("toko.db"))} + pilihan).ms;
     };
+    const QStringList formatProgram{QStringLiteral("--skema"), QStringLiteral("--barang-penuh")};
     const auto dalam = [&] {
         const std::unique_ptr<QTemporaryDir> folder = folderDi(dasar);
         std::string path = folder->filePath(QStringLiteral("toko.db")).toStdString(), nama = "lantai";
         char* argv[] = {nama.data(), path.data(), nullptr};
         return lantai_toko(2, argv);
     };
-    std::vector<double> rasio, msKami, msLantai, msDalam, rasioDalam;
+    const SatuProsesor pin;
+    std::vector<double> rasio, msKami, msLantai, msDalam, rasioDalam, msFormat, rasioFormat;
     for (int i = 0; i < kGiliranLantai; ++i) {
-        double k = 0, l = 0, d = 0;
+        double k = 0, l = 0, d = 0, f = 0;
         if (i % 2 == 0) {
             k = kami();
-            l = lantai();
+            l = lantai({});
+            f = lantai(formatProgram);
             d = dalam();
         } else {
             d = dalam();
-            l = lantai();
+            f = lantai(formatProgram);
+            l = lantai({});
             k = kami();
         }
-        if (l <= 0 || d <= 0)
+        if (l <= 0 || d <= 0 || f <= 0)
             return g;
         rasio.push_back(k / l);
         rasioDalam.push_back(k / d);
-        std::fprintf(stderr, "giliran %d: kami %.3f lantai %.3f rasio %.3f; lantai dalam proses %.3f rasio %.3f\n",
-                     i, k, l, k / l, d, k / d);
+        rasioFormat.push_back(k / f);
+        std::fprintf(stderr,
+                     "giliran %d: kami %.3f lantai %.3f rasio %.3f; lantai dalam proses %.3f rasio %.3f; "
+                     "lantai format program %.3f rasio %.3f\n",
+                     i, k, l, k / l, d, k / d, f, k / f);
         msKami.push_back(k);
         msLantai.push_back(l);
         msDalam.push_back(d);
+        msFormat.push_back(f);
     }
     g.dalam = median(msDalam);
     g.rasioDalam = median(rasioDalam);
+    g.format = median(msFormat);
+    g.rasioFormat = median(rasioFormat);
     g.rasio = median(rasio);
     g.kami = median(msKami);
     g.lantai = median(msLantai);
@@ -565,6 +607,8 @@ void posting20(benchmark::State& st, QString jenis, bool ram = false)
         st.counters["giliran_lantai_us"] = g.lantai * 1000;
         st.counters["giliran_dalam_us"] = g.dalam * 1000;
         st.counters["giliran_rasio_dalam"] = g.rasioDalam;
+        st.counters["giliran_format_us"] = g.format * 1000;
+        st.counters["giliran_rasio_format"] = g.rasioFormat;
     }
     hapusHariBench(t);
 }
@@ -977,16 +1021,19 @@ public:
         }
         // The same in turns with the shop-shaped floor (giliranLantai): ours and the floor each posting
         // 200 sales side by side, the median over the turns of a repetition, then over the repetitions.
-        // lantai dalam: the same floor run in the bench's own process.
-        std::printf("\n%-28s %9s %12s %16s %13s %17s\n", "posting bergiliran (ms)", "kami", "lantai toko",
-                    "kami/lantai toko", "lantai dalam", "kami/lantai dalam");
+        // lantai dalam: the same floor run in the bench's own process; lantai format: the floor on a file
+        // stored as the program stores it (the length CHECKs, the items filled). All on one processor.
+        std::printf("\n%-28s %9s %12s %16s %13s %17s %14s %18s\n", "posting bergiliran (ms)", "kami",
+                    "lantai toko", "kami/lantai toko", "lantai dalam", "kami/lantai dalam", "lantai format",
+                    "kami/lantai format");
         for (const auto& [nama, c] : median_) {
             if (nama.rfind("c_posting20/", 0) != 0 || nilai(c, "giliran_rasio") <= 0)
                 continue;
-            std::printf("%-28s %9.3f %12.3f %16.2f %13.3f %17.2f\n", nama.c_str(),
+            std::printf("%-28s %9.3f %12.3f %16.2f %13.3f %17.2f %14.3f %18.2f\n", nama.c_str(),
                         nilai(c, "giliran_kami_us") / 1000, nilai(c, "giliran_lantai_us") / 1000,
                         nilai(c, "giliran_rasio"), nilai(c, "giliran_dalam_us") / 1000,
-                        nilai(c, "giliran_rasio_dalam"));
+                        nilai(c, "giliran_rasio_dalam"), nilai(c, "giliran_format_us") / 1000,
+                        nilai(c, "giliran_rasio_format"));
         }
         // A register: query to filled list, our query alone, the engine's query alone.
         std::printf("\n%-28s %9s %9s %9s %9s %9s\n", "register setahun (ms, median)", "kami", "lapisan",

@@ -36,14 +36,16 @@ int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak);
 // object is there already, or this database cannot take it.
 bool jalankanSkema(db::Koneksi& k, const QString& sql);
 
-// A refusal that says nothing of the statement: a lock another connection held (busy, lock time-out,
-// deadlock) or the server's link lost while it worked (gone away, lost during the query or its
-// reading), which the connection makes again at its next statement. A link that cannot be made, or
-// one the program closed, is not passing.
+// A refusal that says nothing of the statement and ends at once: the server's deadlock (1213, the
+// statement undone, to be sent again) or its link lost while it worked (gone away, lost during the
+// query or its reading), which the connection makes again at its next statement. A lock that was
+// waited for until its time ran out (the file's busy time-out, the server's 1205) is not tried again:
+// each try would wait as long again, for every statement of the start. Nor is a link that cannot be
+// made, or one the program closed.
 inline bool galatSebentar(const db::DbError& e)
 {
     if (e.jenis() == db::JenisGalat::Sibuk)
-        return true;
+        return e.kode() == 1213;
     return e.jenis() == db::JenisGalat::KoneksiPutus && (e.kode() == 2006 || e.kode() == 2013 || e.kode() == 2055);
 }
 

@@ -344,9 +344,12 @@ void TestSkema::galatSebentarDicobaLagi()
     std::vector<Tolak> tolak{
         {tambah("\\w+Global", "DiskonFaktur"), 1, JenisGalat::Sibuk, 1213},
         {QRegularExpression("^daftarKolom PembelianDetail$"), 2, JenisGalat::KoneksiPutus, 2013},
-        {tambah("PembelianDetail", "HargaJual"), 99, JenisGalat::Sibuk, 1205},
+        {tambah("PembelianDetail", "HargaJual"), 99, JenisGalat::Sibuk, 1213},
         {tambah("\\w+", "Kategori"), 99, JenisGalat::Lain, 1118},
-        {QRegularExpression("^daftarKolom Hutang$"), 99, JenisGalat::KoneksiPutus, 0},
+        {QRegularExpression("^daftarKolom FakturPenjualan$"), 99, JenisGalat::KoneksiPutus, 0},
+        // Locks waited for until their time ran out: the server's, the file's busy time-out.
+        {tambah("\\w+", "Keterangan"), 99, JenisGalat::Sibuk, 1205},
+        {tambah("\\w+", "Status"), 99, JenisGalat::Sibuk, 5},
     };
     // How often each statement comes on a database that refuses nothing.
     std::vector<int> biasa;
@@ -361,7 +364,8 @@ void TestSkema::galatSebentarDicobaLagi()
         };
         tambahKolomPada(p);
     }
-    QVERIFY(biasa[0] >= 2 && biasa[1] >= 1 && biasa[2] == 1 && biasa[3] > 1 && biasa[4] >= 1);
+    QVERIFY(biasa[0] >= 2 && biasa[1] >= 1 && biasa[2] == 1 && biasa[3] > 1 && biasa[4] >= 1 && biasa[5] > 1 &&
+            biasa[6] > 1);
 
     k.sebelum_ = [&tolak](const QString& sql) {
         for (Tolak& t : tolak)
@@ -386,7 +390,11 @@ void TestSkema::galatSebentarDicobaLagi()
     QVERIFY(k.daftarKolom("Kas").contains("Pemasukan"));
     QVERIFY(!k.daftarKolom("Kas").contains("Kategori"));
     QCOMPARE(tolak[4].dicoba, biasa[4]);
-    QCOMPARE(k.daftarKolom("Hutang").size(), 1);
+    QCOMPARE(k.daftarKolom("FakturPenjualan").size(), 1);
+    QCOMPARE(tolak[5].dicoba, biasa[5]);
+    QCOMPARE(tolak[6].dicoba, biasa[6]);
+    QVERIFY(!k.daftarKolom("Kas").contains("Keterangan"));
+    QVERIFY(!k.daftarKolom("Kas").contains("Status"));
 
     // The next start adds what was skipped.
     QVERIFY(tambahKolomPada(k) > 0);

@@ -210,7 +210,7 @@ int buatTabelPada(db::Koneksi& k)
     // The posting marks of the database layer: made here with the shop's tables, so that no posting
     // has to make a table on its way.
     try {
-        if (db::buatTabelTandaPosting(k))
+        if (cobaLagiSkema([&k] { return db::buatTabelTandaPosting(k); }))
             ++berhasil;
     } catch (const db::DbError&) {
     }

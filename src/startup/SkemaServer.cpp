@@ -76,11 +76,15 @@ int kunciMasterUser(db::Koneksi& k, const InfoTabel& t, QStringList& tolak)
                               kutipServer(t.kunci.first()) + QStringLiteral(" WHERE `Nama` IS NULL"));
     QStringList ganda;
     try {
-        for (const db::Baris b : k.query(QStringLiteral("SELECT MIN(`Nama`) FROM ") + tabel +
-                                         QStringLiteral(" GROUP BY `Nama` HAVING COUNT(*) > 1 ORDER BY 1")))
-            ganda << b.nilai(0).toString();
-        if (!k.query(QStringLiteral("SELECT 1 FROM ") + tabel + QStringLiteral(" WHERE `Nama` IS NULL")).empty())
-            ganda << QStringLiteral("(tanpa nama)");
+        ganda = cobaLagiSkema([&] {
+            QStringList g;
+            for (const db::Baris b : k.query(QStringLiteral("SELECT MIN(`Nama`) FROM ") + tabel +
+                                             QStringLiteral(" GROUP BY `Nama` HAVING COUNT(*) > 1 ORDER BY 1")))
+                g << b.nilai(0).toString();
+            if (!k.query(QStringLiteral("SELECT 1 FROM ") + tabel + QStringLiteral(" WHERE `Nama` IS NULL")).empty())
+                g << QStringLiteral("(tanpa nama)");
+            return g;
+        });
     } catch (const db::DbError&) {
         return 0;
     }
@@ -114,8 +118,8 @@ int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak)
     const QString kolasi = db::kolasiTeks(k);
     QHash<QString, InfoTabel> info;
     try {
-        info = bacaInfo(k);
-        const db::Rows d = k.query(QStringLiteral("SELECT @@collation_database"));
+        info = cobaLagiSkema([&k] { return bacaInfo(k); });
+        const db::Rows d = cobaLagiSkema([&k] { return k.query(QStringLiteral("SELECT @@collation_database")); });
         if (!d.empty() && d.at(0).nilai(0).toString() != kolasi)
             jalankanSkema(k, QStringLiteral("ALTER DATABASE CHARACTER SET utf8mb4 COLLATE ") + kolasi);
     } catch (const db::DbError&) {

@@ -380,6 +380,26 @@ private slots:
                 QVERIFY(r.at(i).isNull(QStringLiteral("memo")));
         }
 
+        // Days that change from value to value, with no date between them: each row keeps its own.
+        {
+            const QDate hariHari[]{hari, hari, hari.addDays(1), hari, QDate(), hari.addDays(1), hari.addDays(1)};
+            std::vector<NilaiIkat> nilai;
+            for (int i = 0; i < n; ++i)
+                nilai.insert(nilai.end(), {NilaiIkat::bulat(300 + i), NilaiIkat(bersama),
+                                           NilaiIkat::tanggal(hariHari[i % 7]), NilaiIkat()});
+            sisipBanyak(k, QStringLiteral("uji"), kolom, nilai);
+            const Rows h = k.query(QStringLiteral("SELECT waktu FROM uji WHERE id >= ? ORDER BY id"), {300});
+            QCOMPARE(h.size(), n);
+            for (int i = 0; i < n; ++i) {
+                const QDate ingin = hariHari[i % 7];
+                if (ingin.isValid())
+                    QCOMPARE(h.at(i).waktuTersimpan(0), QDateTime(ingin, QTime(0, 0), Qt::UTC));
+                else
+                    QVERIFY(h.at(i).isNull(QStringLiteral("waktu")));
+            }
+            k.execute(QStringLiteral("DELETE FROM uji WHERE id >= ?"), {300});
+        }
+
         const QString nul = QStringLiteral("ab") + QChar(0) + QStringLiteral("c");
         for (const QString& salah : {nul, QString(251, QLatin1Char('x')), QString(251, QChar(0x00e9))}) {
             const QString dibagi = tulis(100, salah, true);

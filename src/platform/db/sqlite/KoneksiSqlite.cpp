@@ -796,6 +796,11 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, std::span<const NilaiIkat> nilai, Tek
     const int jumlah = sqlite3_bind_parameter_count(st);
     if (jumlah != qsizetype(nilai.size()))
         throw galatJumlahParameter(jumlah, qsizetype(nilai.size()));
+    // A posting binds its one date on every line: the text of the last day written is bound again
+    // from where it stands, which stays for the statement's run.
+    QDate hariTertulis;
+    const char* teksHari = nullptr;
+    int panjangHari = 0;
     for (int i = 0; i < jumlah; ++i) {
         const NilaiIkat& v = nilai[size_t(i)];
         const int pos = i + 1;
@@ -808,7 +813,16 @@ void KoneksiSqlite::ikat(sqlite3_stmt* st, std::span<const NilaiIkat> nilai, Tek
             rb = sqlite3_bind_int64(st, pos, v.bulat());
             break;
         case NilaiIkat::Jenis::Tanggal:
-            ikatTanggal(st, pos, v.tanggal(), QTime(0, 0), teks);
+            if (teksHari && v.tanggal() == hariTertulis) {
+                rb = sqlite3_bind_text(st, pos, teksHari, panjangHari, SQLITE_STATIC);
+            } else if (v.tanggal().isValid()) {
+                teksHari = teks.sisa();
+                ikatTanggal(st, pos, v.tanggal(), QTime(0, 0), teks);
+                panjangHari = int(teks.sisa() - teksHari);
+                hariTertulis = v.tanggal();
+            } else {
+                rb = sqlite3_bind_null(st, pos);
+            }
             break;
         case NilaiIkat::Jenis::Null:
             rb = sqlite3_bind_null(st, pos);

@@ -29,6 +29,40 @@ bool kolomTeks(const QStringList& kolom)
     return true;
 }
 
+// The statements of one set of columns on one engine, made once per thread: every posting changes
+// the same few sets (a sale the stock, a purchase the stock and the prices).
+struct TeksUbah {
+    QStringList kolom;
+    bool perRowid;
+    QString baca, tulis, ubah; // ubah empty where the one-statement road does not serve
+    qsizetype berbeda;         // the columns named, each once
+};
+
+TeksUbah teksUbah(const QStringList& kolom, bool perRowid, const QString& kunciBaris)
+{
+    thread_local std::vector<TeksUbah> simpan;
+    for (const TeksUbah& t : simpan)
+        if (t.perRowid == perRowid && t.kolom == kolom)
+            return t;
+    TeksUbah t{kolom, perRowid, {}, {}, {}, QSet<QString>(kolom.cbegin(), kolom.cend()).size()};
+    const QString daftar = kolom.join(QStringLiteral(", "));
+    QStringList set;
+    for (const QString& c : kolom)
+        set << c + QStringLiteral(" = ?");
+    // On the file the row read is written back by its rowid: one b-tree descent instead of the code's
+    // index and then the table, for every item of every posting; the stored code is then not needed.
+    t.baca = (perRowid ? QStringLiteral("SELECT rowid, NULL, ") : QStringLiteral("SELECT NULL, Kode, ")) + daftar +
+             QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + kunciBaris;
+    t.tulis = QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
+              (perRowid ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" WHERE Kode = ?"));
+    if (perRowid && t.berbeda == kolom.size() && kolomTeks(kolom))
+        t.ubah = db::teksUbahPerKode(QStringLiteral("MASTERBARANG"), kolom);
+    constexpr size_t batas = 16; // a stranger set is made each time
+    if (simpan.size() < batas)
+        simpan.push_back(t);
+    return t;
+}
+
 } // namespace
 
 QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, const QStringList& kolom,
@@ -54,25 +88,15 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
         const int c = a.lipat.compare(b.lipat, Qt::CaseSensitive); // QMap's order of QString keys
         return c < 0 || (c == 0 && a.i < b.i);
     });
-    const QString daftar = kolom.join(QStringLiteral(", "));
-    QStringList set;
-    for (const QString& c : kolom)
-        set << c + QStringLiteral(" = ?");
-    // On the file the row read is written back by its rowid: one b-tree descent instead of the code's
-    // index and then the table, for every item of every posting; the stored code is then not needed.
     const bool perRowid = k.dialek() == db::Dialek::Sqlite;
-    const QString sqlBaca =
-        (perRowid ? QStringLiteral("SELECT rowid, NULL, ") : QStringLiteral("SELECT NULL, Kode, ")) + daftar +
-        QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris();
-    const QString sqlTulis =
-        QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
-        (perRowid ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" WHERE Kode = ?"));
+    const TeksUbah teks = teksUbah(kolom, perRowid, k.kunciBaris());
+    const QString &sqlBaca = teks.baca, &sqlTulis = teks.tulis, &sqlUbah = teks.ubah;
+    const qsizetype berbeda = teks.berbeda;
 
     // One map for every item, its texts set anew from each row read; the lines change them in place,
     // and it holds them while the statement runs (a column the change dropped writes ""). A change
     // that added or dropped a column leaves a map that is emptied for the next item.
     NilaiBarang nilai;
-    const qsizetype berbeda = QSet<QString>(kolom.cbegin(), kolom.cend()).size();
     static const QString kosong;
     // The item's lines [awal, akhir) applied to its stored texts (lama(c) for kolom[c]); the texts to
     // write are then read from nilai by tulis(c).
@@ -99,8 +123,7 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
     // row's stored texts go to the lines as the engine writes it (wp_ubah), found by the same look-up
     // of the code as the read's (its first row). The write lock has been held since the transaction
     // began, as the read under lock holds it on the server.
-    if (perRowid && berbeda == kolom.size() && kolomTeks(kolom)) {
-        const QString sqlUbah = db::teksUbahPerKode(QStringLiteral("MASTERBARANG"), kolom);
+    if (!sqlUbah.isEmpty()) {
         bool bisa = true;
         for (size_t awal = 0, akhir = 0; bisa && awal < urut.size(); awal = akhir) {
             akhir = awal + 1;

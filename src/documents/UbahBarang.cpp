@@ -38,8 +38,9 @@ struct TeksUbah {
     qsizetype berbeda;         // the columns named, each once
 };
 
-TeksUbah teksUbah(const QStringList& kolom, bool perRowid, const QString& kunciBaris)
+TeksUbah teksUbah(const db::Koneksi& k, const QStringList& kolom)
 {
+    const bool perRowid = k.dialek() == db::Dialek::Sqlite;
     thread_local std::vector<TeksUbah> simpan;
     for (const TeksUbah& t : simpan)
         if (t.perRowid == perRowid && t.kolom == kolom)
@@ -52,7 +53,7 @@ TeksUbah teksUbah(const QStringList& kolom, bool perRowid, const QString& kunciB
     // On the file the row read is written back by its rowid: one b-tree descent instead of the code's
     // index and then the table, for every item of every posting; the stored code is then not needed.
     t.baca = (perRowid ? QStringLiteral("SELECT rowid, NULL, ") : QStringLiteral("SELECT NULL, Kode, ")) + daftar +
-             QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + kunciBaris;
+             QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?") + k.kunciBaris();
     t.tulis = QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(QStringLiteral(", ")) +
               (perRowid ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" WHERE Kode = ?"));
     if (perRowid && t.berbeda == kolom.size() && kolomTeks(kolom))
@@ -89,7 +90,7 @@ QList<bool> UbahBarangPerBaris(db::Koneksi& k, const QStringList& kodeBaris, con
         return c < 0 || (c == 0 && a.i < b.i);
     });
     const bool perRowid = k.dialek() == db::Dialek::Sqlite;
-    const TeksUbah teks = teksUbah(kolom, perRowid, k.kunciBaris());
+    const TeksUbah teks = teksUbah(k, kolom);
     const QString &sqlBaca = teks.baca, &sqlTulis = teks.tulis, &sqlUbah = teks.ubah;
     const qsizetype berbeda = teks.berbeda;
 

@@ -131,8 +131,6 @@ QString perintahBuat(const db::Koneksi& k, const QString& namaTabel, const QStri
     return sql;
 }
 
-bool jalankan(db::Koneksi& k, const QString& sql) { return jalankanSkema(k, sql); }
-
 // Lower-cased name -> stored name. A catalogue that cannot be read counts as empty: every statement
 // is then sent and those on existing objects fail harmlessly.
 QHash<QString, QString> petaNama(const QStringList& nama)
@@ -157,10 +155,11 @@ QSet<QString> indeksAda(db::Koneksi& k)
     QSet<QString> ada;
     try {
         const db::Rows rows = cobaLagiSkema([&k] {
-            return diServer(k) ? k.query(QStringLiteral("SELECT INDEX_NAME FROM information_schema.STATISTICS "
-                                                 "WHERE TABLE_SCHEMA = DATABASE()"))
-                               : k.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"),
-                                         {QStringLiteral("index")});
+            return diServer(k)
+                       ? k.query(QStringLiteral("SELECT INDEX_NAME FROM information_schema.STATISTICS "
+                                                "WHERE TABLE_SCHEMA = DATABASE()"))
+                       : k.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"),
+                                 {QStringLiteral("index")});
         });
         for (const db::Baris b : rows)
             ada.insert(b.nilai(0).toString().toLower());
@@ -203,8 +202,8 @@ int buatTabelPada(db::Koneksi& k)
         if (ada.contains(t.nama.toLower()) || t.kolom.isEmpty())
             continue;
         const DefinisiKolom& pertama = t.kolom.first();
-        if (jalankan(k, perintahBuat(k, t.nama, definisi(k, pertama), pertama.kunci ? pertama.nama : QString(),
-                                     false)))
+        if (jalankanSkema(k, perintahBuat(k, t.nama, definisi(k, pertama),
+                                          pertama.kunci ? pertama.nama : QString(), false)))
             ++berhasil;
     }
     // The posting marks of the database layer: made here with the shop's tables, so that no posting
@@ -239,7 +238,7 @@ int tambahKolomPada(db::Koneksi& k)
             if (kolomAda.contains(c.nama.toLower()))
                 continue;
             // Keys come only with the create: a key column added later stays an ordinary column.
-            if (jalankan(k, awalan + definisi(k, c))) {
+            if (jalankanSkema(k, awalan + definisi(k, c))) {
                 ++berhasil;
                 kolomAda.insert(c.nama.toLower());
             }
@@ -269,7 +268,7 @@ int buatTabelMySQLPada(db::Koneksi& k)
             continue;
         const QString kolomNama = QString::fromLatin1(t.kolom);
         const QString pertama = kutip(k, kolomNama) + QLatin1Char(' ') + QString::fromLatin1(t.tipe);
-        if (jalankan(k, perintahBuat(k, nama, pertama, t.kunci ? kolomNama : QString(), true)))
+        if (jalankanSkema(k, perintahBuat(k, nama, pertama, t.kunci ? kolomNama : QString(), true)))
             ++berhasil;
     }
     // MASTERUSER (keyed by Nama) and the tables the list leaves out come in the desktop way.
@@ -287,9 +286,9 @@ int buatIndeksPada(db::Koneksi& k)
         if (nama.isEmpty() || !ada.contains(indeks.toLower()))
             continue;
         // Names are our own constants and the table's stored name, quoted as identifiers.
-        jalankan(k, diServer(k) ? QStringLiteral("DROP INDEX ") + kutip(k, indeks) + QStringLiteral(" ON ") +
-                                      kutip(k, nama)
-                                : QStringLiteral("DROP INDEX IF EXISTS ") + kutip(k, indeks));
+        jalankanSkema(k, diServer(k) ? QStringLiteral("DROP INDEX ") + kutip(k, indeks) +
+                                           QStringLiteral(" ON ") + kutip(k, nama)
+                                     : QStringLiteral("DROP INDEX IF EXISTS ") + kutip(k, indeks));
     }
     for (const IndeksProgram& ix : indeksProgram()) {
         const QString nama = tabel.value(QString::fromLatin1(ix.tabel).toLower());
@@ -307,9 +306,9 @@ int buatIndeksPada(db::Koneksi& k)
         QString daftarKolom = kutip(k, kolomNama);
         if (ix.kolom2)
             daftarKolom += QStringLiteral(", ") + kutip(k, kolomNama2);
-        if (jalankan(k, QStringLiteral("CREATE INDEX IF NOT EXISTS ") + kutip(k, indeks) +
-                            QStringLiteral(" ON ") + kutip(k, nama) + QStringLiteral(" (") + daftarKolom +
-                            QLatin1Char(')')))
+        if (jalankanSkema(k, QStringLiteral("CREATE INDEX IF NOT EXISTS ") + kutip(k, indeks) +
+                                 QStringLiteral(" ON ") + kutip(k, nama) + QStringLiteral(" (") +
+                                 daftarKolom + QLatin1Char(')')))
             ++berhasil;
     }
     return berhasil;

@@ -20,7 +20,6 @@ QString kutipServer(const QString& nama)
     return QLatin1Char('`') + n + QLatin1Char('`');
 }
 
-
 struct InfoTabel {
     QString nama;  // as stored
     QString mesin;
@@ -73,7 +72,7 @@ int kunciMasterUser(db::Koneksi& k, const InfoTabel& t, QStringList& tolak)
     const QString tabel = kutipServer(t.nama);
     if (t.kunci.size() == 1 && t.kolom.contains(t.kunci.first().toLower()))
         jalankanSkema(k, QStringLiteral("UPDATE ") + tabel + QStringLiteral(" SET `Nama` = ") +
-                              kutipServer(t.kunci.first()) + QStringLiteral(" WHERE `Nama` IS NULL"));
+                             kutipServer(t.kunci.first()) + QStringLiteral(" WHERE `Nama` IS NULL"));
     QStringList ganda;
     try {
         ganda = cobaLagiSkema([&] {
@@ -104,7 +103,7 @@ int kunciMasterUser(db::Koneksi& k, const InfoTabel& t, QStringList& tolak)
                           QStringLiteral(" NULL DEFAULT NULL");
     bagian << QStringLiteral("MODIFY `Nama` VARCHAR(250) NOT NULL") << QStringLiteral("ADD PRIMARY KEY (`Nama`)");
     return jalankanSkema(k, QStringLiteral("ALTER TABLE ") + tabel + QLatin1Char(' ') +
-                                 bagian.join(QStringLiteral(", ")))
+                                bagian.join(QStringLiteral(", ")))
                ? 1
                : 0;
 }
@@ -140,7 +139,7 @@ int rapikanTabelServerPada(db::Koneksi& k, QStringList& tolak)
                    << QStringLiteral("ADD PRIMARY KEY (`_rid`)");
         // Each table in one statement: the server copies it once, and a failure leaves it as it was.
         if (!bagian.isEmpty() && jalankanSkema(k, QStringLiteral("ALTER TABLE ") + kutipServer(t.nama) +
-                                                       QLatin1Char(' ') + bagian.join(QStringLiteral(", "))))
+                                                      QLatin1Char(' ') + bagian.join(QStringLiteral(", "))))
             ++berhasil;
         if (t.nama.compare(QLatin1String("MASTERUSER"), Qt::CaseInsensitive) == 0)
             berhasil += kunciMasterUser(k, t, tolak);
